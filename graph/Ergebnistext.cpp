@@ -1,0 +1,36 @@
+#include "graph/Ergebnistext.h"
+
+#include "rtl/Convert.h"
+
+std::string PaarText(const TKantenliste& liste, std::string_view trenner)
+{
+    std::string text;
+    for (int i = 1; i <= liste.Anzahl; ++i) {
+        text += liste.Kanten[i].Von;
+        text += liste.Kanten[i].Nach;
+        text += trenner;
+    }
+    return text;
+}
+
+std::string AdjazenzlisteText(const TGraph& G, const TAdjazenzmatrix& M)
+{
+    std::string text;
+    for (int i = 1; i <= G.KnotenAnzahl; ++i) {
+        if (i > 1)
+            text += '\n';
+        text += G.Knoten[i];
+        text += ':';
+        const char* trenner = " ";
+        for (int j = 1; j <= G.KnotenAnzahl; ++j) {
+            const bool kante = i == j ? M[i][j] != 0 : M[i][j] != Unendlich;
+            if (!kante)
+                continue;
+            text += trenner;
+            text += G.Knoten[j];
+            text += " (" + rtl::IntToStr(M[i][j]) + ")";
+            trenner = ", ";
+        }
+    }
+    return text;
+}

@@ -1,0 +1,42 @@
+#include "graph/Notation.h"
+
+#include "rtl/Convert.h"
+
+#include <cassert>
+
+namespace {
+
+constexpr std::size_t GewichtAb = 3; // zero-based: the fourth character
+constexpr std::size_t GewichtLaenge = 10;
+
+} // namespace
+
+char LiesKnotenzeile(std::string_view zeile)
+{
+    assert(!zeile.empty());
+    return zeile.empty() ? ' ' : zeile.front();
+}
+
+TKante LiesKantenzeile(std::string_view zeile)
+{
+    const std::string_view gewicht =
+        zeile.size() > GewichtAb ? zeile.substr(GewichtAb, GewichtLaenge) : std::string_view{};
+    TKante kante;
+    kante.Gewicht = rtl::StrToInt(gewicht);
+    // The weight text exists, so the line has at least four characters.
+    kante.Von = zeile[0];
+    kante.Nach = zeile[1];
+    return kante;
+}
+
+std::string Knotenzeile(char name)
+{
+    return std::string(1, name);
+}
+
+std::string Kantenzeile(const TKante& kante)
+{
+    std::string zeile{kante.Von, kante.Nach, ','};
+    zeile += rtl::IntToStr(kante.Gewicht);
+    return zeile;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "adt/U_adt.h"
+#include "rtl/OneBasedArray.h"
+
+#include <cstdint>
+#include <filesystem>
+
+constexpr int MaxKnoten = 10;
+constexpr int MaxKanten = 100;
+// The weight that marks a missing edge in an adjacency matrix.
+constexpr std::int32_t Unendlich = 0x3FFFFFFF;
+
+// Node names are single bytes of the ANSI code page, compared by code.
+
+// An edge between two node names. In a graph it is undirected; in a result
+// list the pair is ordered and Gewicht is not set.
+struct TKante {
+    char Von = ' ';
+    char Nach = ' ';
+    std::int32_t Gewicht = Unendlich;
+
+    friend bool operator==(const TKante&, const TKante&) = default;
+};
+
+// A result: entries 1 to Anzahl are in use.
+struct TKantenliste {
+    std::int32_t Anzahl = 0;
+    rtl::OneBasedArray<TKante, MaxKanten> Kanten;
+};
+
+// Row and column i belong to node number i; always filled in all cells.
+using TAdjazenzmatrix = rtl::OneBasedArray<rtl::OneBasedArray<std::int32_t, MaxKnoten>, MaxKnoten>;
+
+// A node number carried by the iterative traversals' containers.
+class TKnotenElement : public TElement {
+public:
+    explicit TKnotenElement(std::int32_t nr) : Nr(nr) {}
+
+    std::int32_t Nr;
+};
+
+// The graph a command works on: plain data, read and written directly.
+// Nothing needs to be unique or consistent: duplicate names, edges to names
+// no node has, loops and parallel edges are all allowed. Whoever fills it
+// keeps within MaxKnoten and MaxKanten; entries above the counts keep what
+// the constructor put there.
+class TGraph {
+public:
+    TGraph();
+
+    std::int32_t KnotenAnzahl;
+    std::int32_t KantenAnzahl;
+    rtl::OneBasedArray<char, MaxKnoten> Knoten;
+    rtl::OneBasedArray<TKante, MaxKanten> Kanten;
+
+    // Fills all cells of M: 0 on the diagonal, Unendlich elsewhere, then the
+    // weight of every edge whose names match the row's and column's node,
+    // in both directions; of parallel edges the last one listed wins.
+    void Adjazenzmatrix(TAdjazenzmatrix& M) const;
+
+    void LadeAusDatei(const std::filesystem::path& DateiName);
+    void SpeichereInDatei(const std::filesystem::path& DateiName) const;
+
+    // True when every listed node touches an even number of edges; a loop
+    // counts once. Connectivity is not looked at.
+    bool ExistiertEulerkreis() const;
+    void FindeEulerkreis(TKantenliste& Liste) const;
+
+    void Tiefensuche(TKantenliste& Liste) const;
+    void TiefensucheMitStack(TKantenliste& Liste) const;
+    void BreitensucheMitQueue(TKantenliste& Liste) const;
+
+    void Hamiltonkreis(TKantenliste& Liste) const;
+    void TSP(TKantenliste& Liste) const;
+
+    void Dijkstra(std::int32_t Start, TKantenliste& Liste) const;
+};

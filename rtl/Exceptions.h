@@ -1,0 +1,40 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace rtl {
+
+// Base of every error that ends a command with a message for the user.
+// Messages are UTF-8; graph data inside them has been converted from the
+// ANSI code page by whoever composed the message.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : Message(std::move(message)) {}
+    const char* what() const noexcept override { return Message.c_str(); }
+
+    std::string Message;
+};
+
+// A text that is no valid 32-bit integer.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A failure of file input or output; ErrorCode is the runtime's error number.
+class EInOutError : public Exception {
+public:
+    EInOutError(std::string message, int errorCode)
+        : Exception(std::move(message)), ErrorCode(errorCode) {}
+
+    int ErrorCode;
+};
+
+// A checked class cast met an object of another class.
+class EInvalidCast : public Exception {
+public:
+    EInvalidCast() : Exception("Invalid class typecast") {}
+};
+
+} // namespace rtl

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+
+// Reaching the window's parts the way a user does: by what they show.
+namespace window {
+
+inline QPlainTextEdit* Memo(TForm1& form, const char* name)
+{
+    return form.findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+}
+
+// Replaces the text of both memos as if typed.
+inline void SetGraph(TForm1& form, const QString& nodes, const QString& edges)
+{
+    Memo(form, "M_Knoten")->setPlainText(nodes);
+    Memo(form, "M_Kanten")->setPlainText(edges);
+}
+
+inline QAction* Item(TForm1& form, const char* name)
+{
+    return form.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// Chooses a menu item as a user does.
+inline void Choose(TForm1& form, const char* name)
+{
+    QAction* item = Item(form, name);
+    QVERIFY2(item, name);
+    item->trigger();
+}
+
+// Column and row as the grid shows them, header cells at 0.
+inline QString Cell(TForm1& form, int column, int row)
+{
+    return form.findChild<QTableWidget*>(QStringLiteral("SG_Matrix"))->item(row, column)->text();
+}
+
+} // namespace window

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QPlainTextEdit;
+
+// Graph data is ANSI (Windows-1252) bytes; the window shows Unicode.
+
+QString FromAnsi(std::string_view ansi);
+
+// The ANSI bytes of a text, or nothing when the code page cannot hold one of
+// its characters; that character is then put into *missing.
+std::optional<std::string> ToAnsi(const QString& text, char32_t* missing = nullptr);
+
+// The lines of an edit list as ANSI bytes. A character the code page cannot
+// hold raises an error naming the list and the line.
+std::vector<std::string> AnsiLines(const QStringList& lines, const char* listName);
+
+// The lines of a memo as the user sees them; a line break after the last
+// line adds no line.
+QStringList MemoLines(const QPlainTextEdit& memo);
+void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& ansiLines);

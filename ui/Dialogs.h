@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The settings of a file dialog as the form stores them. FileName is the
+// name chosen last, at first the stored one.
+struct TDateiDialog {
+    QString DefaultExt;
+    QString FileName;
+    QString Filter; // "Name|Pattern|Name|Pattern"
+};
+
+// The modal dialogs a command may show. The program uses real Qt dialogs;
+// tests answer them.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // One text, one OK button, no icon.
+    virtual void Message(QWidget* owner, const QString& text) = 0;
+    // OK hands back the text in the field, Cancel the default answer.
+    virtual QString Input(QWidget* owner, const QString& caption, const QString& prompt,
+                          const QString& defaultAnswer) = 0;
+    // True when the user chose a file; its name is then in dialog.FileName.
+    virtual bool OpenFile(QWidget* owner, TDateiDialog& dialog) = 0;
+    virtual bool SaveFile(QWidget* owner, TDateiDialog& dialog) = 0;
+    // The message of an error that ended a command.
+    virtual void Error(QWidget* owner, const QString& message) = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+
+class QtDialogs : public Dialogs {
+public:
+    void Message(QWidget* owner, const QString& text) override;
+    QString Input(QWidget* owner, const QString& caption, const QString& prompt,
+                  const QString& defaultAnswer) override;
+    bool OpenFile(QWidget* owner, TDateiDialog& dialog) override;
+    bool SaveFile(QWidget* owner, TDateiDialog& dialog) override;
+    void Error(QWidget* owner, const QString& message) override;
+};

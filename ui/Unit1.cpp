@@ -1,0 +1,237 @@
+#include "ui/Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include "graph/Dijkstra.h"
+#include "graph/Ergebnistext.h"
+#include "graph/Eulerkreis.h"
+#include "graph/Zeilenlisten.h"
+#include "rtl/Convert.h"
+#include "rtl/Exceptions.h"
+#include "ui/AnsiText.h"
+
+#include <QFile>
+#include <QTableWidgetItem>
+
+#include <new>
+
+namespace {
+
+std::filesystem::path LocalPath(const QString& fileName)
+{
+    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
+}
+
+} // namespace
+
+TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), dialogs_(dialogs)
+{
+    ui->setupUi(this);
+    OD = StoredDialog("OD");
+    SD = StoredDialog("SD");
+    PrepareGrid();
+    ConnectMenu();
+}
+
+TForm1::~TForm1() = default;
+
+TDateiDialog TForm1::StoredDialog(const char* name) const
+{
+    const auto setting = [&](const char* key) { return property((std::string(name) + '_' + key).c_str()).toString(); };
+    return {setting("DefaultExt"), setting("FileName"), setting("Filter")};
+}
+
+void TForm1::PrepareGrid()
+{
+    // One fixed header row and column, drawn like buttons; every cell exists
+    // from the start so that commands only set texts.
+    QTableWidget& grid = *ui->SG_Matrix;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            auto* item = new QTableWidgetItem;
+            if (row == 0 || column == 0) {
+                item->setBackground(grid.palette().button());
+                item->setFlags(Qt::ItemIsEnabled);
+            }
+            grid.setItem(row, column, item);
+        }
+    }
+}
+
+void TForm1::ConnectMenu()
+{
+    ui->N1->setSeparator(true);
+    Bind(ui->MI_Oeffnen, &TForm1::MI_OeffnenClick);
+    Bind(ui->MI_Speichern, &TForm1::MI_SpeichernClick);
+    Bind(ui->MI_Beenden, &TForm1::MI_BeendenClick);
+    Bind(ui->MI_ExistenzEulerkreis, &TForm1::MI_ExistenzEulerkreisClick);
+    Bind(ui->MI_FindeEulerkreis, &TForm1::MI_FindeEulerkreisClick);
+    Bind(ui->MI_Adjazenzmatrix, &TForm1::MI_AdjazenzmatrixClick);
+    Bind(ui->MI_Adjanzenzliste, &TForm1::MI_AdjanzenzlisteClick);
+    Bind(ui->MI_Tiefensuche, &TForm1::MI_TiefensucheClick);
+    Bind(ui->MI_Tiefensuche_mit_Stack, &TForm1::MI_Tiefensuche_mit_StackClick);
+    Bind(ui->MI_Breitensuche_mit_Queue, &TForm1::MI_Breitensuche_mit_QueueClick);
+    Bind(ui->MI_Hamilton, &TForm1::MI_HamiltonClick);
+    Bind(ui->MI_TSP, &TForm1::MI_TSPClick);
+    Bind(ui->MI_Dijkstra, &TForm1::MI_DijkstraClick);
+}
+
+void TForm1::Bind(QAction* item, Handler handler)
+{
+    connect(item, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+}
+
+void TForm1::RunCommand(Handler handler)
+{
+    try {
+        (this->*handler)();
+    } catch (const std::bad_alloc&) {
+        dialogs_.Error(this, QStringLiteral("Nicht genügend Arbeitsspeicher."));
+    } catch (const std::exception& e) {
+        dialogs_.Error(this, QString::fromUtf8(e.what()));
+    } catch (...) {
+        dialogs_.Error(this, QStringLiteral("Unbekannter Fehler."));
+    }
+}
+
+TGraph TForm1::GraphAusMemos() const
+{
+    return GraphAusZeilen(AnsiLines(MemoLines(*ui->M_Knoten), ListeDerKnoten),
+                          AnsiLines(MemoLines(*ui->M_Kanten), ListeDerKanten));
+}
+
+void TForm1::GraphInMemos(const TGraph& G)
+{
+    SetMemoLines(*ui->M_Kanten, KantenZeilen(G));
+    SetMemoLines(*ui->M_Knoten, KnotenZeilen(G));
+}
+
+void TForm1::SetCell(int column, int row, const QString& text)
+{
+    ui->SG_Matrix->item(row, column)->setText(text);
+}
+
+void TForm1::Show(const std::string& ansiText)
+{
+    dialogs_.Message(this, FromAnsi(ansiText));
+}
+
+void TForm1::MI_OeffnenClick()
+{
+    if (!dialogs_.OpenFile(this, OD))
+        return;
+    TGraph G;
+    G.LadeAusDatei(LocalPath(OD.FileName));
+    GraphInMemos(G);
+}
+
+void TForm1::MI_SpeichernClick()
+{
+    if (!dialogs_.SaveFile(this, SD))
+        return;
+    const TGraph G = GraphAusMemos();
+    G.SpeichereInDatei(LocalPath(SD.FileName));
+}
+
+void TForm1::MI_BeendenClick()
+{
+    close();
+}
+
+void TForm1::MI_ExistenzEulerkreisClick()
+{
+    const TGraph G = GraphAusMemos();
+    Show(G.ExistiertEulerkreis() ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!");
+}
+
+void TForm1::MI_FindeEulerkreisClick()
+{
+    const TGraph G = GraphAusMemos();
+    TKantenliste Kreis;
+    G.FindeEulerkreis(Kreis);
+    Show(EulerkreisText(G, Kreis));
+}
+
+void TForm1::MI_AdjazenzmatrixClick()
+{
+    const TGraph G = GraphAusMemos();
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    for (int a = 1; a <= MaxKnoten; ++a) {
+        const QString name = FromAnsi(std::string(1, G.Knoten[a]));
+        SetCell(a, 0, name);
+        SetCell(0, a, name);
+        for (int b = 1; b <= MaxKnoten; ++b) {
+            QString text;
+            if (a <= G.KnotenAnzahl && b <= G.KnotenAnzahl)
+                text = M[a][b] == Unendlich ? QStringLiteral("---") : QString::number(M[a][b]);
+            SetCell(a, b, text);
+        }
+    }
+}
+
+void TForm1::MI_AdjanzenzlisteClick()
+{
+    const TGraph G = GraphAusMemos();
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    Show(AdjazenzlisteText(G, M));
+}
+
+void TForm1::ShowTraversal(void (TGraph::*traversal)(TKantenliste&) const)
+{
+    const TGraph G = GraphAusMemos();
+    TKantenliste Liste;
+    (G.*traversal)(Liste);
+    Show(PaarText(Liste, ", "));
+}
+
+void TForm1::MI_TiefensucheClick()
+{
+    ShowTraversal(&TGraph::Tiefensuche);
+}
+
+void TForm1::MI_Tiefensuche_mit_StackClick()
+{
+    ShowTraversal(&TGraph::TiefensucheMitStack);
+}
+
+void TForm1::MI_Breitensuche_mit_QueueClick()
+{
+    ShowTraversal(&TGraph::BreitensucheMitQueue);
+}
+
+void TForm1::ShowRoundTrip(void (TGraph::*search)(TKantenliste&) const, const char* none)
+{
+    const TGraph G = GraphAusMemos();
+    TKantenliste Kreis;
+    (G.*search)(Kreis);
+    Show(Kreis.Anzahl == 0 ? std::string(none) : PaarText(Kreis, "-"));
+}
+
+void TForm1::MI_HamiltonClick()
+{
+    ShowRoundTrip(&TGraph::Hamiltonkreis, "Es gibt keinen Hamiltonkreis");
+}
+
+void TForm1::MI_TSPClick()
+{
+    ShowRoundTrip(&TGraph::TSP, "Es gibt keine Rundreise");
+}
+
+void TForm1::MI_DijkstraClick()
+{
+    const TGraph G = GraphAusMemos();
+    const QString answer = dialogs_.Input(this, QStringLiteral("Startknoten"), QStringLiteral("Von wo starten?"),
+                                          QStringLiteral("1"));
+    const auto ansi = ToAnsi(answer);
+    // A character outside the code page is no digit either.
+    if (!ansi)
+        throw rtl::EConvertError(rtl::InvalidIntegerMessage(answer.toStdString()));
+    const std::int32_t Start = rtl::StrToInt(*ansi);
+    PruefeStartknoten(G, Start);
+    TKantenliste Baum;
+    G.Dijkstra(Start, Baum);
+    Show(PaarText(Baum, "-"));
+}
