@@ -30,6 +30,9 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     ui->setupUi(this);
     OD = StoredDialog("OD");
     SD = StoredDialog("SD");
+    // Labels grow to their text, whatever font stands in for the stored one.
+    ui->Label1->adjustSize();
+    ui->Label2->adjustSize();
     PrepareGrid();
     ConnectMenu();
 }

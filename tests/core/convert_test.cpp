@@ -1,1 +1,95 @@
+#include "rtl/Convert.h"
+#include "rtl/Exceptions.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+struct Case {
+    const char* text;
+    std::optional<std::int32_t> value; // nothing: the conversion fails
+};
+
+const Case Cases[] = {
+    {"0", 0},
+    {"42", 42},
+    {"+42", 42},
+    {"-42", -42},
+    {"007", 7},
+    {" 5", 5},
+    {"     5", 5},
+    {"2147483647", 2147483647},
+    {"-2147483648", -2147483647 - 1},
+    {"2147483648", std::nullopt},
+    {"-2147483649", std::nullopt},
+    {"00000000000000000000000000012", 12},
+    {"99999999999999999999999999999", std::nullopt},
+    {"$10", 16},
+    {"$ff", 255},
+    {"$FF", 255},
+    {"x1A", 26},
+    {"X1a", 26},
+    {"0x1f", 31},
+    {"0X1F", 31},
+    {" $10", 16},
+    {"$7FFFFFFF", 2147483647},
+    {"$80000000", std::nullopt},
+    {"$FFFFFFFF", std::nullopt},
+    {"$", std::nullopt},
+    {"x", std::nullopt},
+    {"0x", std::nullopt},
+    {"$g", std::nullopt},
+    {"-$10", std::nullopt},
+    {"+0x10", std::nullopt},
+    {"", std::nullopt},
+    {" ", std::nullopt},
+    {"+", std::nullopt},
+    {"-", std::nullopt},
+    {"5 ", std::nullopt},
+    {"- 5", std::nullopt},
+    {"+-5", std::nullopt},
+    {"1e3", std::nullopt},
+    {"1.0", std::nullopt},
+    {"12a", std::nullopt},
+    {"\t5", std::nullopt},
+    {"\xe4", std::nullopt},
+};
+
+TEST(StrToInt, FollowsTheRulesAndItsLimits)
+{
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string("text: '") + c.text + "'");
+        if (c.value) {
+            EXPECT_EQ(rtl::StrToInt(c.text), *c.value);
+        } else {
+            EXPECT_THROW(rtl::StrToInt(c.text), rtl::EConvertError);
+        }
+    }
+}
+
+TEST(StrToInt, MessageQuotesTheWholeTextInUtf8)
+{
+    const auto message = [](std::string_view text) {
+        try {
+            rtl::StrToInt(text);
+        } catch (const rtl::EConvertError& e) {
+            return e.Message;
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message(" 5 "), "' 5 ' is not a valid integer value");
+    EXPECT_EQ(message(""), "'' is not a valid integer value");
+    EXPECT_EQ(message("\xe4"), "'\xc3\xa4' is not a valid integer value");
+}
+
+TEST(IntToStr, WritesDecimal)
+{
+    EXPECT_EQ(rtl::IntToStr(0), "0");
+    EXPECT_EQ(rtl::IntToStr(-5), "-5");
+    EXPECT_EQ(rtl::IntToStr(2147483647), "2147483647");
+    EXPECT_EQ(rtl::IntToStr(-2147483647 - 1), "-2147483648");
+}
+
+} // namespace
