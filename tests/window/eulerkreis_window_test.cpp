@@ -1,10 +1,82 @@
+#include "FakeDialogs.h"
+#include "WindowTestSupport.h"
+
 #include <QTest>
 
-class Placeholder : public QObject {
+using namespace window;
+
+class EulerkreisWindowTest : public QObject {
     Q_OBJECT
+
 private slots:
-    void nothingYet() {}
+    void answersOnTheDefaultGraph()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Choose(form, "MI_ExistenzEulerkreis");
+        Choose(form, "MI_FindeEulerkreis");
+        QCOMPARE(d.messages, QStringList({"Ja, es gibt einen Eulerkreis!", "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-"}));
+        QVERIFY(d.errors.isEmpty());
+    }
+
+    void showsOneTextPerCommand_data()
+    {
+        QTest::addColumn<QString>("nodes");
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("message");
+
+        const QString finde = QStringLiteral("MI_FindeEulerkreis");
+        const QString existenz = QStringLiteral("MI_ExistenzEulerkreis");
+        const QString kein = QStringLiteral("Vom ersten Knoten aus gibt es keinen Eulerkreis durch alle Kanten!");
+        QTest::newRow("rotation") << "A\nB\nC\nD\nE" << "CD,1\nDE,2\nEC,3\nAB,4\nBC,5\nCA,6" << finde
+                                  << "CB-BA-AC-CE-ED-DC-";
+        QTest::newRow("loop: test") << "A" << "AA,1" << existenz << "Nein, es gibt keinen Eulerkreis!";
+        QTest::newRow("loop: circuit") << "A" << "AA,1" << finde << "AA-";
+        QTest::newRow("no edges: test") << "A\nB" << "" << existenz << "Ja, es gibt einen Eulerkreis!";
+        QTest::newRow("no edges: empty text") << "A\nB" << "" << finde << "";
+        QTest::newRow("umlaut names") << QString::fromUtf8("Ä\nö") << QString::fromUtf8("Äö,1\nöÄ,2") << finde
+                                      << QString::fromUtf8("Äö-öÄ-");
+        QTest::newRow("open path") << "A\nB\nC" << "AB,1\nBC,2" << finde << kein;
+        QTest::newRow("open walk rotated") << "A\nB\nC\nD\nE" << "DB,1\nAD,2\nAD,3\nDE,4\nAD,5" << finde << kein;
+        QTest::newRow("two cycles: test") << "A\nB\nC\nD" << "AB,1\nBA,2\nCD,3\nDC,4" << existenz
+                                          << "Ja, es gibt einen Eulerkreis!";
+        QTest::newRow("two cycles: stuck") << "A\nB\nC\nD" << "AB,1\nBA,2\nCD,3\nDC,4" << finde << kein;
+        QTest::newRow("first node without edges") << "A" << "BC,1" << finde << kein;
+    }
+
+    void showsOneTextPerCommand()
+    {
+        QFETCH(QString, nodes);
+        QFETCH(QString, edges);
+        QFETCH(QString, item);
+        QFETCH(QString, message);
+        FakeDialogs d;
+        TForm1 form(d);
+        SetGraph(form, nodes, edges);
+        Choose(form, qPrintable(item));
+        QCOMPARE(d.messages, QStringList{message});
+        QVERIFY(d.errors.isEmpty());
+    }
+
+    void aBadWeightEndsEitherCommandWithTheError_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Prüfe Existenz") << "MI_ExistenzEulerkreis";
+        QTest::newRow("Finde Eulerkreis") << "MI_FindeEulerkreis";
+    }
+
+    void aBadWeightEndsEitherCommandWithTheError()
+    {
+        QFETCH(QString, item);
+        FakeDialogs d;
+        TForm1 form(d);
+        SetGraph(form, "A\nB", "AB,1\nBA,x");
+        Choose(form, qPrintable(item));
+        QVERIFY(d.messages.isEmpty());
+        QCOMPARE(d.errors, QStringList{"'x' is not a valid integer value"});
+    }
 };
 
-QTEST_MAIN(Placeholder)
+QTEST_MAIN(EulerkreisWindowTest)
 #include "eulerkreis_window_test.moc"
