@@ -1,1 +1,302 @@
+#include "TestGraphs.h"
+
+#include "graph/Dijkstra.h"
+#include "graph/Ergebnistext.h"
+#include "rtl/Exceptions.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::int32_t U = Unendlich;
+constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
+
+// Edges given as records, so that weights no edge line can carry are possible.
+TGraph GraphOf(std::string_view names, std::initializer_list<TKante> kanten)
+{
+    TGraph G = MakeGraph(names, {});
+    for (const TKante& kante : kanten)
+        G.Kanten[++G.KantenAnzahl] = kante;
+    return G;
+}
+
+std::string Baum(const TGraph& G, std::int32_t start)
+{
+    TKantenliste Liste;
+    G.Dijkstra(start, Liste);
+    return PaarText(Liste, "-");
+}
+
+struct Case {
+    const char* why;
+    const char* names;
+    std::initializer_list<TKante> kanten;
+    std::int32_t start;
+    const char* tree;
+};
+
+const Case Cases[] = {
+    {"from C: B over A (2 + 1) replaces the direct 6, F comes over D", "ABCDEF",
+     {{'A', 'B', 1}, {'A', 'C', 2}, {'A', 'D', 3}, {'A', 'E', 4}, {'B', 'C', 5}, {'B', 'C', 6}, {'B', 'E', 7},
+      {'C', 'E', 8}, {'D', 'F', 9}, {'E', 'F', 10}},
+     3, "AC-BA-DA-EA-FD-"},
+    {"B and D tie at 1: B finishes first and D's equal offer to C does not replace it", "ABCD",
+     {{'A', 'B', 1}, {'B', 'C', 1}, {'C', 'D', 1}, {'D', 'A', 1}, {'A', 'C', 5}, {'B', 'D', 5}}, 1, "BA-CB-DA-"},
+    {"tie between two offers from the start's side: the first offer stays", "ABCD",
+     {{'A', 'B', 2}, {'A', 'C', 2}, {'B', 'D', 1}, {'C', 'D', 1}}, 1, "BA-CA-DB-"},
+    {"weight 0 is an edge; C's equal offer over B keeps A", "ABC", {{'A', 'B', 0}, {'B', 'C', 1}, {'C', 'A', 1}}, 1,
+     "BA-CA-"},
+    {"weight 0 chain", "ABC", {{'A', 'B', 0}, {'B', 'C', 0}, {'A', 'C', 1}}, 1, "BA-CB-"},
+    {"an edge of weight Unendlich is missing", "AB", {{'A', 'B', U}}, 1, "B?-"},
+    {"one below Unendlich is an edge", "AB", {{'A', 'B', U - 1}}, 1, "BA-"},
+    {"a path of length Unendlich or more counts as not reached", "ABC", {{'A', 'B', U - 1}, {'B', 'C', 1}}, 1,
+     "BA-C?-"},
+    {"Unendlich inside a path is no shortcut", "ABC", {{'A', 'B', 1}, {'B', 'C', U}, {'A', 'C', 5}}, 1, "BA-CA-"},
+    {"unreached nodes keep their place", "ABCD", {{'A', 'B', 1}, {'A', 'C', 1}}, 1, "BA-CA-D?-"},
+    {"an isolated start reaches nobody", "ABCD", {{'A', 'B', 1}, {'A', 'C', 1}}, 4, "A?-B?-C?-"},
+    {"one node", "A", {}, 1, ""},
+    {"start by position, not by name", "BA", {{'A', 'B', 4}}, 2, "BA-"},
+    {"a loop is never used", "AB", {{'A', 'A', -5}, {'B', 'B', -5}, {'A', 'B', 2}}, 1, "BA-"},
+    {"of parallel edges the later one counts", "ABC", {{'A', 'B', 1}, {'A', 'B', 9}, {'A', 'C', 5}, {'C', 'B', 1}},
+     1, "BC-CA-"},
+    {"two positions with one name share their edges", "ABA", {{'A', 'B', 1}}, 1, "BA-AB-"},
+    {"an edge to a name no node has leaves no trace", "AB", {{'A', 'Z', 1}, {'Z', 'B', 1}}, 1, "B?-"},
+    // Outside the data model: what the steps give with exact sums.
+    {"a negative weight lowers an unfinished node", "ABC", {{'A', 'B', 5}, {'A', 'C', 2}, {'C', 'B', -10}}, 1,
+     "BC-CA-"},
+    {"a finished node is not revisited", "ABC", {{'A', 'B', 2}, {'A', 'C', 3}, {'B', 'C', -10}}, 1, "BA-CB-"},
+    {"an unreached node is never finished, so its edges offer nothing", "ABC", {{'B', 'C', -5}}, 1, "B?-C?-"},
+    {"Unendlich from a negative distance reaches", "ABC", {{'A', 'B', -5}, {'B', 'C', U}}, 1, "BA-CB-"},
+    {"the greatest weight is no edge", "AB", {{'A', 'B', Max32}}, 1, "B?-"},
+    {"a sum far above 32 bits stays unreached", "ABC", {{'A', 'B', U - 1}, {'B', 'C', Max32}}, 1, "BA-C?-"},
+    {"a sum far below 32 bits still lowers", "ABC", {{'A', 'B', Min32}, {'B', 'C', Min32}, {'A', 'C', 0}}, 1,
+     "BA-CB-"},
+};
+
+TEST(Dijkstra, GivesTheTreeTheStepsGive)
+{
+    for (const Case& c : Cases)
+        EXPECT_EQ(Baum(GraphOf(c.names, c.kanten), c.start), c.tree) << c.why;
+}
+
+TEST(Dijkstra, LeavesTheListEmptyForAStartOutsideTheNodes)
+{
+    const TGraph G = DefaultGraph();
+    for (const std::int32_t start : {0, -1, 7, MaxKnoten, MaxKnoten + 1, Min32, Max32}) {
+        TKantenliste Liste;
+        Liste.Anzahl = 5;
+        G.Dijkstra(start, Liste);
+        EXPECT_EQ(Liste.Anzahl, 0) << start;
+    }
+    TKantenliste Liste;
+    Liste.Anzahl = 5;
+    TGraph{}.Dijkstra(1, Liste);
+    EXPECT_EQ(Liste.Anzahl, 0);
+}
+
+TEST(PruefeStartknoten, RefusesNumbersOutsideTheNodesNamingNumberAndRange)
+{
+    struct StartCase {
+        const char* names;
+        std::int32_t start;
+        const char* message; // nullptr: accepted
+    };
+    const StartCase cases[] = {
+        {"ABCDEF", 1, nullptr},
+        {"ABCDEF", 6, nullptr},
+        {"ABCDEF", 0, "Startknoten 0 gibt es nicht, gültig sind die Nummern 1 bis 6."},
+        {"ABCDEF", -1, "Startknoten -1 gibt es nicht, gültig sind die Nummern 1 bis 6."},
+        {"ABCDEF", 7, "Startknoten 7 gibt es nicht, gültig sind die Nummern 1 bis 6."},
+        {"ABCDEF", Min32, "Startknoten -2147483648 gibt es nicht, gültig sind die Nummern 1 bis 6."},
+        {"ABCDEFGHIJ", 10, nullptr},
+        {"ABCDEFGHIJ", 11, "Startknoten 11 gibt es nicht, gültig sind die Nummern 1 bis 10."},
+        {"A", 1, nullptr},
+        {"A", 2, "Startknoten 2 gibt es nicht, gültig ist nur die Nummer 1."},
+        {"", 1, "Startknoten 1 gibt es nicht, der Graph hat keinen Knoten, von dem aus gestartet werden kann."},
+        {"", 0, "Startknoten 0 gibt es nicht, der Graph hat keinen Knoten, von dem aus gestartet werden kann."},
+    };
+    for (const StartCase& c : cases) {
+        const TGraph G = MakeGraph(c.names, {});
+        try {
+            PruefeStartknoten(G, c.start);
+            EXPECT_EQ(c.message, nullptr) << c.names << " " << c.start;
+        } catch (const rtl::Exception& e) {
+            EXPECT_STREQ(e.what(), c.message ? c.message : "(accepted)") << c.names << " " << c.start;
+        }
+    }
+}
+
+// Deterministic on every platform, unlike the standard distributions.
+class Zufall {
+public:
+    explicit Zufall(std::uint64_t seed) : state_(seed * 2654435761u + 1) {}
+
+    // 0 to n - 1.
+    int Below(int n)
+    {
+        state_ = state_ * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(n));
+    }
+
+    std::int32_t Any32()
+    {
+        const auto hi = static_cast<std::uint32_t>(Below(1 << 16));
+        const auto lo = static_cast<std::uint32_t>(Below(1 << 16));
+        return static_cast<std::int32_t>(hi << 16 | lo);
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+// Weights from 0 to Unendlich: many small ones for ties, and large ones so
+// that some paths add up to Unendlich or more.
+std::int32_t ModelWeight(Zufall& z)
+{
+    switch (z.Below(8)) {
+    case 0: return 0;
+    case 1: return U;
+    case 2: return U - 1;
+    case 3: return U / 2 + z.Below(3) - 1;
+    case 4: return U / 4 + z.Below(1 << 28);
+    default: return 1 + z.Below(9);
+    }
+}
+
+std::int32_t AnyWeight(Zufall& z)
+{
+    const std::int32_t borders[] = {Min32, Min32 + 1, -U - 1, -U, -1, 0, 1, U - 1, U, U + 1, Max32 - 1, Max32};
+    if (z.Below(2) == 0)
+        return borders[z.Below(static_cast<int>(std::size(borders)))];
+    return z.Any32();
+}
+
+// n nodes with the distinct names from A on; parallel edges, loops and now
+// and then an edge to a name that no node has.
+template <class Weight>
+TGraph RandomGraph(Zufall& z, Weight weight)
+{
+    const int n = 1 + z.Below(MaxKnoten);
+    TGraph G = MakeGraph(std::string_view("ABCDEFGHIJ", static_cast<std::size_t>(n)), {});
+    const auto name = [&] { return z.Below(12) == 0 ? 'Z' : static_cast<char>('A' + z.Below(n)); };
+    G.KantenAnzahl = z.Below(3 * n + 1);
+    for (int k = 1; k <= G.KantenAnzahl; ++k) {
+        const char von = name();
+        const char nach = z.Below(10) == 0 ? von : name();
+        G.Kanten[k] = TKante{von, nach, weight(z)};
+    }
+    return G;
+}
+
+using Abstaende = rtl::OneBasedArray<rtl::OneBasedArray<std::int64_t, MaxKnoten>, MaxKnoten>;
+
+// Floyd–Warshall over the matrix, Unendlich off the diagonal meaning no edge.
+Abstaende KuerzesteWege(const TGraph& G, const TAdjazenzmatrix& M)
+{
+    const int n = G.KnotenAnzahl;
+    constexpr std::int64_t Keiner = std::numeric_limits<std::int64_t>::max() / 4;
+    Abstaende D;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            D[i][j] = i == j ? 0 : (M[i][j] == U ? Keiner : M[i][j]);
+    for (int k = 1; k <= n; ++k)
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (D[i][k] + D[k][j] < D[i][j])
+                    D[i][j] = D[i][k] + D[k][j];
+    return D;
+}
+
+TEST(Dijkstra, TreeGivesShortestPathsOnGeneratedGraphs)
+{
+    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+        Zufall z(seed);
+        const TGraph G = RandomGraph(z, ModelWeight);
+        const int n = G.KnotenAnzahl;
+        TAdjazenzmatrix M;
+        G.Adjazenzmatrix(M);
+        const Abstaende D = KuerzesteWege(G, M);
+
+        for (int start = 1; start <= n; ++start) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", start " + std::to_string(start));
+            TKantenliste Liste;
+            G.Dijkstra(start, Liste);
+            ASSERT_EQ(Liste.Anzahl, n - 1);
+
+            // Node numbers of the predecessors, 0 for the start, -1 for none.
+            rtl::OneBasedArray<int, MaxKnoten> vor;
+            vor[start] = 0;
+            for (int i = 1, e = 1; i <= n; ++i) {
+                if (i == start)
+                    continue;
+                const TKante& eintrag = Liste.Kanten[e++];
+                ASSERT_EQ(eintrag.Von, G.Knoten[i]);
+                vor[i] = eintrag.Nach == KeinVorgaenger ? -1 : eintrag.Nach - 'A' + 1;
+                ASSERT_TRUE(vor[i] == -1 || (vor[i] >= 1 && vor[i] <= n && vor[i] != i)) << eintrag.Nach;
+            }
+
+            // Tree distances by walking to the start; a cycle would take more than n steps.
+            rtl::OneBasedArray<std::int64_t, MaxKnoten> baum;
+            for (int i = 1; i <= n; ++i) {
+                baum[i] = vor[i] == -1 ? U : 0;
+                int schritte = 0;
+                for (int k = i; vor[i] != -1 && k != start; k = vor[k]) {
+                    ASSERT_LE(++schritte, n) << "node " << i;
+                    ASSERT_NE(vor[k], -1) << "node " << i << " hangs on an unreached node";
+                    ASSERT_LT(M[vor[k]][k], U) << "no edge " << vor[k] << "-" << k;
+                    baum[i] += M[vor[k]][k];
+                }
+                const std::int64_t kuerzest = D[start][i] < U ? D[start][i] : U;
+                EXPECT_EQ(baum[i], kuerzest) << "node " << i;
+            }
+
+            // No edge offers any node a shorter way than the tree's.
+            for (int u = 1; u <= n; ++u) {
+                for (int v = 1; v <= n; ++v) {
+                    if (u != v && baum[u] < U && M[u][v] < U) {
+                        EXPECT_GE(std::min<std::int64_t>(baum[u] + M[u][v], U), baum[v]) << u << "-" << v;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Dijkstra, AnyWeightAndAnyStartGiveAWellFormedList)
+{
+    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+        Zufall z(seed);
+        TGraph G = RandomGraph(z, AnyWeight);
+        // Duplicate names, and one that looks like the missing predecessor.
+        if (z.Below(3) == 0)
+            G.Knoten[1 + z.Below(G.KnotenAnzahl)] = z.Below(2) == 0 ? '?' : 'A';
+        const int n = G.KnotenAnzahl;
+        for (const std::int32_t start : {Min32, -1, 0, 1, n / 2 + 1, n, n + 1, MaxKnoten + 1, Max32}) {
+            TKantenliste Liste;
+            G.Dijkstra(start, Liste);
+            const bool gueltig = start >= 1 && start <= n;
+            ASSERT_EQ(Liste.Anzahl, gueltig ? n - 1 : 0) << seed << " " << start;
+            for (int i = 1, e = 1; gueltig && i <= n; ++i) {
+                if (i == start)
+                    continue;
+                const TKante& eintrag = Liste.Kanten[e++];
+                ASSERT_EQ(eintrag.Von, G.Knoten[i]);
+                bool bekannt = eintrag.Nach == KeinVorgaenger;
+                for (int k = 1; k <= n; ++k)
+                    bekannt = bekannt || eintrag.Nach == G.Knoten[k];
+                ASSERT_TRUE(bekannt) << seed << " " << start << " " << eintrag.Nach;
+            }
+        }
+    }
+}
+
+} // namespace
