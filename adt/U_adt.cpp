@@ -1,5 +1,16 @@
 #include "adt/U_adt.h"
 
+TElement::~TElement()
+{
+    // Each element is unlinked before it is freed, so its own destructor
+    // finds an empty Next and the loop here does all the work.
+    std::unique_ptr<TElement> rest = std::move(Next);
+    while (rest != nullptr) {
+        std::unique_ptr<TElement> following = std::move(rest->Next);
+        rest = std::move(following);
+    }
+}
+
 TStack::~TStack()
 {
     while (!IsEmpty())
@@ -8,6 +19,8 @@ TStack::~TStack()
 
 void TStack::Push(std::unique_ptr<TElement> element)
 {
+    if (element == nullptr)
+        return;
     element->Next = std::move(FTop);
     FTop = std::move(element);
 }
@@ -28,12 +41,17 @@ TQueue::~TQueue()
 
 void TQueue::Enqueue(std::unique_ptr<TElement> element)
 {
-    TElement* added = element.get();
+    if (element == nullptr)
+        return;
+    // A fresh element has no Next, and then this is the element itself.
+    TElement* last = element.get();
+    while (last->Next != nullptr)
+        last = last->Next.get();
     if (IsEmpty())
         FHead = std::move(element);
     else
         FTail->Next = std::move(element);
-    FTail = added;
+    FTail = last;
 }
 
 void TQueue::Dequeue()

@@ -2,15 +2,15 @@
 
 #include <memory>
 
-// An element of a singly linked chain. A chain owns its elements through
-// Next; the containers below unlink before they free, so freeing never
-// recurses along a chain.
+// An element of a singly linked chain; it owns the rest of its chain through
+// Next. Freeing an element frees that rest one by one, so even a long chain
+// is freed without recursion.
 class TElement {
 public:
     TElement() = default;
     TElement(const TElement&) = delete;
     TElement& operator=(const TElement&) = delete;
-    virtual ~TElement() = default;
+    virtual ~TElement();
 
     std::unique_ptr<TElement> Next;
 };
@@ -23,6 +23,8 @@ public:
     TStack& operator=(const TStack&) = delete;
     virtual ~TStack();
 
+    // The element's Next is replaced by the former top, so whatever chain it
+    // brought is freed. Null is ignored.
     void Push(std::unique_ptr<TElement> element);
     // Frees the top element; nothing when empty.
     void Pop();
@@ -42,6 +44,8 @@ public:
     TQueue& operator=(const TQueue&) = delete;
     virtual ~TQueue();
 
+    // The element's Next is left as it is: a chain that it brings joins the
+    // queue behind it, and the tail moves to the chain's end. Null is ignored.
     void Enqueue(std::unique_ptr<TElement> element);
     // Frees the head element; nothing when empty.
     void Dequeue();
