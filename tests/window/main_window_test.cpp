@@ -220,8 +220,10 @@ private slots:
         TForm1 form(d);
         SetGraph(form, nodes, edges);
         const QStringList before = Grid(form);
-        for (const char* item : {"MI_Adjazenzmatrix", "MI_Adjanzenzliste", "MI_ExistenzEulerkreis", "MI_Tiefensuche",
-                                 "MI_Hamilton", "MI_Dijkstra"}) {
+        // Every command that reads the memos.
+        for (const char* item : {"MI_Adjazenzmatrix", "MI_Adjanzenzliste", "MI_ExistenzEulerkreis",
+                                 "MI_FindeEulerkreis", "MI_Tiefensuche", "MI_Tiefensuche_mit_Stack",
+                                 "MI_Breitensuche_mit_Queue", "MI_Hamilton", "MI_TSP", "MI_Dijkstra"}) {
             Choose(form, item);
             QCOMPARE(d.errors.size(), 1);
             QCOMPARE(d.errors.takeFirst(), error);

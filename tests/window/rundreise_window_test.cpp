@@ -55,24 +55,6 @@ private slots:
         QCOMPARE(d.messages, QStringList({hamilton, tsp}));
         QVERIFY(d.errors.isEmpty());
     }
-
-    void aBadWeightEndsEitherCommandWithTheError_data()
-    {
-        QTest::addColumn<QString>("item");
-        QTest::newRow("Hamilton") << "MI_Hamilton";
-        QTest::newRow("TSP") << "MI_TSP";
-    }
-
-    void aBadWeightEndsEitherCommandWithTheError()
-    {
-        QFETCH(QString, item);
-        FakeDialogs d;
-        TForm1 form(d);
-        SetGraph(form, "A\nB", "AB,1\nBA,x");
-        Choose(form, qPrintable(item));
-        QVERIFY(d.messages.isEmpty());
-        QCOMPARE(d.errors, QStringList{"'x' is not a valid integer value"});
-    }
 };
 
 QTEST_MAIN(RundreiseWindowTest)

@@ -61,25 +61,6 @@ private slots:
         QCOMPARE(d.messages, QStringList({tief, tief, breit}));
         QVERIFY(d.errors.isEmpty());
     }
-
-    void aBadWeightEndsEachCommandWithTheError_data()
-    {
-        QTest::addColumn<QString>("item");
-        QTest::newRow("Tiefensuche") << Tiefensuche;
-        QTest::newRow("Tiefensuche mit Stack") << MitStack;
-        QTest::newRow("Breitensuche mit Queue") << MitQueue;
-    }
-
-    void aBadWeightEndsEachCommandWithTheError()
-    {
-        QFETCH(QString, item);
-        FakeDialogs d;
-        TForm1 form(d);
-        SetGraph(form, "A\nB", "AB,1\nBA,x");
-        Choose(form, qPrintable(item));
-        QVERIFY(d.messages.isEmpty());
-        QCOMPARE(d.errors, QStringList{"'x' is not a valid integer value"});
-    }
 };
 
 QTEST_MAIN(TraversierungWindowTest)
