@@ -1,6 +1,7 @@
 #include "ui/QtDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -31,32 +32,97 @@ void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text)
     box.exec();
 }
 
-// "Name|Pattern|..." to Qt's "Name (Pattern)" entries. "*.*" means every
-// file, which on this system is "*".
-QStringList NameFilters(const QString& filter)
+// One choice of a dialog's filter: its name and its patterns, separated by
+// blanks as Qt wants them. "*.*" means every file, which on this system is "*".
+struct NameFilter {
+    QString name, patterns;
+
+    QString ForQt() const { return name + QStringLiteral(" (") + patterns + u')'; }
+};
+
+QString QtPatterns(QString patterns)
+{
+    patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+    return patterns.replace(u';', u' ');
+}
+
+// "Name|Pattern|Name|Pattern", as the form stores it.
+QList<NameFilter> NameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(u'|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString pattern = parts[i + 1];
-        pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
-        filters << parts[i] + QStringLiteral(" (") + pattern.replace(u';', u' ') + u')';
-    }
+    QList<NameFilter> filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << NameFilter{parts[i], QtPatterns(parts[i + 1])};
     return filters;
 }
 
+// Qt would take a typed "*.txt", the name each dialog starts with, for the
+// name of a file. Here, as in the file dialogs the program's users know, a
+// name with wildcards filters the list instead and the dialog stays open.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* owner, const TDateiDialog& dialog, AcceptMode mode)
+        : QFileDialog(owner), filters_(NameFilters(dialog.Filter))
+    {
+        setOption(DontUseNativeDialog);
+        // The filter choices show their names alone: "Textdateien", "(Alle Dateien)".
+        setOption(HideNameFilterDetails);
+        setAcceptMode(mode);
+        // Opening accepts a name that does not exist, saving replaces without asking.
+        setFileMode(AnyFile);
+        setOption(DontConfirmOverwrite);
+        SetFilters(filters_);
+        // A name typed without an extension gets this one.
+        setDefaultSuffix(dialog.DefaultExt);
+        // The name chosen last, with its folder; at first the stored "*.txt".
+        selectFile(dialog.FileName);
+    }
+
+protected:
+    void accept() override
+    {
+        // The name as typed, before Qt adds the default extension.
+        const QString extension = defaultSuffix();
+        setDefaultSuffix(QString());
+        const QStringList typed = selectedFiles();
+        setDefaultSuffix(extension);
+        const QFileInfo name(typed.isEmpty() ? QString() : typed.constFirst());
+        if (name.fileName().contains(u'*') || name.fileName().contains(u'?'))
+            FilterBy(name);
+        else
+            QFileDialog::accept();
+    }
+
+private:
+    void SetFilters(const QList<NameFilter>& filters)
+    {
+        QStringList forQt;
+        for (const NameFilter& f : filters)
+            forQt << f.ForQt();
+        setNameFilters(forQt);
+    }
+
+    void FilterBy(const QFileInfo& name)
+    {
+        setDirectory(name.absolutePath());
+        const QString patterns = QtPatterns(name.fileName());
+        for (const NameFilter& f : filters_) {
+            if (f.patterns == patterns) {
+                SetFilters(filters_);
+                selectNameFilter(f.ForQt());
+                return;
+            }
+        }
+        // A pattern of the user's own comes first, named by itself.
+        SetFilters(QList<NameFilter>{{patterns, patterns}} + filters_);
+    }
+
+    QList<NameFilter> filters_;
+};
+
 bool RunFileDialog(QWidget* owner, TDateiDialog& dialog, QFileDialog::AcceptMode mode)
 {
-    QFileDialog fd(owner);
-    fd.setOption(QFileDialog::DontUseNativeDialog);
-    fd.setOption(QFileDialog::HideNameFilterDetails);
-    fd.setAcceptMode(mode);
-    // Opening accepts a name that does not exist, saving replaces without asking.
-    fd.setFileMode(QFileDialog::AnyFile);
-    fd.setOption(QFileDialog::DontConfirmOverwrite);
-    fd.setDefaultSuffix(dialog.DefaultExt);
-    fd.setNameFilters(NameFilters(dialog.Filter));
-    fd.selectFile(dialog.FileName);
+    FileDialog fd(owner, dialog, mode);
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
         return false;
     dialog.FileName = fd.selectedFiles().constFirst();

@@ -1,1 +1,369 @@
+#include "rtl/Textdatei.h"
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of its own for each test, removed with all it holds.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "graphen-textdatei-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("no temporary folder");
+        path_ = pattern;
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void WriteFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::set<std::string> Names(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+mode_t Permissions(const fs::path& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST(InOutError, GivesTheRuntimesMessageForEachSystemError)
+{
+    TempFolder folder;
+    struct Case {
+        int systemError;
+        fs::path name;
+        const char* message;
+        int code;
+    };
+    const Case cases[] = {
+        {ENOENT, folder / "g.txt", "File not found", 2},
+        {ENOENT, "g.txt", "File not found", 2},
+        {ENOENT, folder / "fehlt" / "g.txt", "Invalid filename", 3},
+        {ENOTDIR, folder / "g.txt", "Invalid filename", 3},
+        {ENAMETOOLONG, folder / "g.txt", "Invalid filename", 3},
+        {EMFILE, folder / "g.txt", "Too many open files", 4},
+        {ENFILE, folder / "g.txt", "Too many open files", 4},
+        {EACCES, folder / "g.txt", "File access denied", 5},
+        {EPERM, folder / "g.txt", "File access denied", 5},
+        {EROFS, folder / "g.txt", "File access denied", 5},
+        {EISDIR, folder / "g.txt", "File access denied", 5},
+        {ENOSPC, folder / "g.txt", "Disk full", 101},
+        {EFBIG, folder / "g.txt", "Disk full", 101},
+        {EDQUOT, folder / "g.txt", "Disk full", 101},
+        {EIO, folder / "g.txt", "I/O error 5", EIO},
+        {ELOOP, folder / "g.txt", "I/O error 40", ELOOP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.systemError);
+        const rtl::EInOutError e = rtl::InOutError(c.systemError, c.name);
+        EXPECT_EQ(e.Message, c.message);
+        EXPECT_EQ(e.ErrorCode, c.code);
+    }
+}
+
+// Every line up to the end of the input, read whole.
+TEST(TextReader, SplitsTheInputIntoLines)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+        std::int64_t lineCount;
+    };
+    const Case cases[] = {
+        {"empty file", "", {}, 0},
+        {"last line without line end", "A\nB", {"A", "B"}, 2},
+        {"CR LF and LF alike", "A\r\nB\nC\r\n", {"A", "B", "C"}, 3},
+        {"empty lines count", "\n\r\n\n", {"", "", ""}, 3},
+        {"a CR is never text", "A\rB\r\r\n\r", {"AB", ""}, 2},
+        {"byte 26 ends the input", "A\x1a" "B\nC", {"A"}, 1},
+        {"byte 26 at a line start", "A\n\x1a\nB", {"A"}, 1},
+        {"bytes as they are", std::string("\xC4\0\t \xFF\n", 6), {std::string("\xC4\0\t \xFF", 5)}, 1},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(folder / "t.txt", c.bytes);
+        rtl::TextReader reader(folder / "t.txt");
+        std::vector<std::string> lines;
+        std::string line;
+        while (reader.ReadLine(line))
+            lines.push_back(line);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_TRUE(line.empty());
+        EXPECT_EQ(reader.LineCount(), c.lineCount);
+        EXPECT_FALSE(reader.ReadLine(line)) << "the end stays the end";
+    }
+}
+
+TEST(TextReader, ReadsAnIntegerTheRuntimesWay)
+{
+    struct Case {
+        std::string bytes;
+        std::int32_t value;
+        const char* rest; // the next line after the number, nullptr for none
+        const char* error = nullptr;
+    };
+    const Case cases[] = {
+        {"", 0, nullptr},
+        {" \t\r\n\n\x01 ", 0, nullptr},
+        {"\n\n  42 Knoten\nA", 42, " Knoten"},
+        {"-3\r\nA", -3, ""},
+        {"+7", 7, nullptr},
+        {"$1A\n", 26, ""},
+        {"0x10 ", 16, " "},
+        {std::string(32, '0') + "7\n", 0, "7"},
+        {"12\x1a" "34", 12, nullptr},
+        {"\x1a" "5", 0, nullptr},
+        {"2147483647", 2147483647, nullptr},
+        {"2147483648", 0, nullptr, "Invalid numeric input"},
+        {"6x\n", 0, nullptr, "Invalid numeric input"},
+        {"AB,1\n", 0, nullptr, "Invalid numeric input"},
+        {"\xA0" "5", 0, nullptr, "Invalid numeric input"},
+        {"5\x80", 0, nullptr, "Invalid numeric input"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WriteFile(folder / "t.txt", c.bytes);
+        rtl::TextReader reader(folder / "t.txt");
+        if (c.error) {
+            try {
+                reader.ReadInteger();
+                ADD_FAILURE() << "no error";
+            } catch (const rtl::EInOutError& e) {
+                EXPECT_EQ(e.Message, c.error);
+                EXPECT_EQ(e.ErrorCode, rtl::InvalidNumericInput);
+            }
+            continue;
+        }
+        EXPECT_EQ(reader.ReadInteger(), c.value);
+        std::string line;
+        EXPECT_EQ(reader.ReadLine(line), c.rest != nullptr);
+        if (c.rest) {
+            EXPECT_EQ(line, c.rest);
+        }
+    }
+}
+
+TEST(TextReader, HoldsOnlyTheAskedPartOfALine)
+{
+    struct Case {
+        std::string bytes;
+        std::size_t maxLength;
+        const char* first;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"ABCDEFGH\nnext", 3, "ABC", "next"},
+        {"AB\r\r\rC\r\nnext", 3, "ABC", "next"},
+        {"ABC\r\nnext", 3, "ABC", "next"},
+        {"A\nnext", 13, "A", "next"},
+        {"ABC\nnext", 0, "", "next"},
+        {std::string(100000, 'x') + "\r\nnext", 13, "xxxxxxxxxxxxx", "next"},
+        {"AB" + std::string(100000, 'x') + "\x1a\nnext", 2, "AB", nullptr},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 20));
+        WriteFile(folder / "t.txt", c.bytes);
+        rtl::TextReader reader(folder / "t.txt");
+        std::string line;
+        ASSERT_TRUE(reader.ReadLine(line, c.maxLength));
+        EXPECT_EQ(line, c.first);
+        EXPECT_EQ(reader.LineCount(), 1);
+        EXPECT_EQ(reader.ReadLine(line), c.next != nullptr);
+        if (c.next) {
+            EXPECT_EQ(line, c.next);
+        }
+    }
+}
+
+// A line of 256 MiB, made as a sparse file, is passed over without being held.
+TEST(TextReader, PassesOverAHugeLineWithoutHoldingIt)
+{
+    TempFolder folder;
+    const fs::path name = folder / "t.txt";
+    constexpr off_t Huge = off_t{256} << 20;
+    WriteFile(name, "A");
+    fs::resize_file(name, Huge);
+    {
+        std::ofstream(name, std::ios::binary | std::ios::in | std::ios::ate) << "\nnext\n";
+    }
+    struct rusage before;
+    ::getrusage(RUSAGE_SELF, &before);
+
+    rtl::TextReader reader(name);
+    std::string line;
+    ASSERT_TRUE(reader.ReadLine(line, 13));
+    EXPECT_EQ(line.size(), 13u);
+    EXPECT_EQ(line[0], 'A');
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "next");
+
+    struct rusage after;
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kB more at the peak";
+}
+
+TEST(TextWriter, EndsEveryLineWithCrLf)
+{
+    TempFolder folder;
+    {
+        rtl::TextWriter writer(folder / "t.txt");
+        writer.WriteLine("A");
+        writer.WriteLine("");
+        writer.WriteLine(std::string("\xC4\0\x1a", 3));
+        writer.WriteLine(std::string(10000, 'x'));
+        writer.Close();
+    }
+    const std::string expected = std::string("A\r\n\r\n\xC4\0\x1a\r\n", 10) + std::string(10000, 'x') + "\r\n";
+    EXPECT_TRUE(ReadFile(folder / "t.txt") == expected);
+    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"t.txt"}));
+}
+
+// Until Close the earlier file stands as it was; a writer given up leaves
+// nothing behind.
+TEST(TextWriter, PutsTheFileInPlaceOnlyOnClose)
+{
+    TempFolder folder;
+    const fs::path name = folder / "t.txt";
+    WriteFile(name, "earlier");
+    for (const bool close : {false, true}) {
+        SCOPED_TRACE(close ? "closed" : "given up");
+        {
+            rtl::TextWriter writer(name);
+            writer.WriteLine(std::string(10000, 'n'));
+            EXPECT_EQ(ReadFile(name), "earlier");
+            EXPECT_EQ(Names(folder.path()).size(), 2u) << "the new file beside it";
+            if (close)
+                writer.Close();
+        }
+        EXPECT_TRUE(ReadFile(name) == (close ? std::string(10000, 'n') + "\r\n" : "earlier"));
+        EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"t.txt"}));
+    }
+}
+
+TEST(TextWriter, GivesANewFileTheUsualPermissionsAndKeepsThoseOfAnOldOne)
+{
+    struct Case {
+        const char* name;
+        mode_t umask;
+        mode_t earlier; // 0 for a new file
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {"new, umask 022", 022, 0, 0644},
+        {"new, umask 077", 077, 0, 0600},
+        {"new, umask 0", 0, 0, 0666},
+        {"existing 0640", 022, 0640, 0640},
+        {"existing 0606", 077, 0606, 0606},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path name = folder / "t.txt";
+        fs::remove(name);
+        if (c.earlier) {
+            WriteFile(name, "earlier");
+            ::chmod(name.c_str(), c.earlier);
+        }
+        const mode_t saved = ::umask(c.umask);
+        {
+            rtl::TextWriter writer(name);
+            writer.WriteLine("A");
+            writer.Close();
+        }
+        ::umask(saved);
+        EXPECT_EQ(Permissions(name), c.expected);
+        EXPECT_EQ(ReadFile(name), "A\r\n");
+    }
+}
+
+// The user means the file a link names: it is replaced and the link stays.
+TEST(TextWriter, WritesThroughSymbolicLinks)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links; // link, what it names
+        const char* written;                                    // the name written to
+        const char* target;                                     // the file that gets the lines
+    };
+    const Case cases[] = {
+        {"relative link", {{"link", "t.txt"}}, "link", "t.txt"},
+        {"link from a subfolder", {{"sub/link", "../t.txt"}}, "sub/link", "t.txt"},
+        {"chain of links", {{"l1", "l2"}, {"l2", "sub/l3"}, {"sub/l3", "../t.txt"}}, "l1", "t.txt"},
+        {"dangling link", {{"link", "sub/new.txt"}}, "link", "sub/new.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        fs::create_directory(folder / "sub");
+        WriteFile(folder / "t.txt", "earlier");
+        for (const auto& [link, target] : c.links)
+            fs::create_symlink(target, folder / link);
+        {
+            rtl::TextWriter writer(folder / c.written);
+            writer.WriteLine("A");
+            writer.Close();
+        }
+        EXPECT_EQ(ReadFile(folder / c.target), "A\r\n");
+        for (const auto& [link, target] : c.links)
+            EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
+            EXPECT_NE(entry.path().extension(), ".tmp") << "left behind: " << entry.path();
+    }
+}
+
+// A device cannot be replaced by a file; it takes the lines itself.
+TEST(TextWriter, WritesADeviceInPlace)
+{
+    {
+        rtl::TextWriter writer("/dev/null");
+        writer.WriteLine("A");
+        writer.Close();
+    }
+    struct stat st;
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+} // namespace

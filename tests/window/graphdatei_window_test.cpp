@@ -1,10 +1,336 @@
-#include <QTest>
+#include "FakeDialogs.h"
+#include "WindowTestSupport.h"
 
-class Placeholder : public QObject {
+#include "ui/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+using namespace window;
+
+namespace {
+
+const QString DefaultNodes = QStringLiteral("A\nB\nC\nD\nE\nF");
+const QString DefaultEdges = QStringLiteral("AB,1\nAC,2\nAD,3\nAE,4\nBC,5\nBC,6\nBE,7\nCE,8\nDF,9\nEF,10");
+const QByteArray DefaultFile = "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\n"
+                               "AB,1\r\nAC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n";
+const QByteArray EarlierFile = "1\r\nX\r\n---------------------\r\n0\r\n";
+const QString Filter = QStringLiteral("Textdateien|*.txt|(Alle Dateien)|*.*");
+
+void WriteFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+QString Memos(TForm1& form)
+{
+    return Memo(form, "M_Knoten")->toPlainText() + u'|' + Memo(form, "M_Kanten")->toPlainText();
+}
+
+QStringList Grid(TForm1& form)
+{
+    QStringList cells;
+    for (int row = 0; row <= MaxKnoten; ++row)
+        for (int column = 0; column <= MaxKnoten; ++column)
+            cells << Cell(form, column, row);
+    return cells;
+}
+
+// Acts on the next modal dialog of class T once it is shown.
+template <typename T>
+void OnNextModal(const std::function<void(T*)>& act, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [act, triesLeft] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()); dialog && dialog->isVisible())
+            act(dialog);
+        else if (triesLeft > 0)
+            OnNextModal<T>(act, triesLeft - 1);
+    });
+}
+
+// Types a name into the dialog's name field and presses Enter.
+void Accept(QFileDialog* dialog, const QString& name)
+{
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(field);
+    field->setText(name);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+QString NameField(QFileDialog* dialog)
+{
+    const auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    return field ? field->text() : QStringLiteral("(no field)");
+}
+
+QStringList FilterChoices(QFileDialog* dialog)
+{
+    QStringList choices;
+    if (const auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < combo->count(); ++i)
+            choices << combo->itemText(i);
+    return choices;
+}
+
+} // namespace
+
+class GraphdateiWindowTest : public QObject {
     Q_OBJECT
+
 private slots:
-    void nothingYet() {}
+    // Each dialog starts with the stored settings and then with the name
+    // chosen in it last; cancelling changes nothing.
+    void fileDialogsStartWithTheNameChosenInThemLast()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.txt");
+        const QString b = dir.filePath("b.txt");
+        FakeDialogs d;
+        TForm1 form(d);
+        SetGraph(form, "X", "XX,1");
+
+        Choose(form, "MI_Oeffnen");
+        Choose(form, "MI_Speichern");
+        QCOMPARE(Memos(form), QStringLiteral("X|XX,1"));
+        QVERIFY(QDir(dir.path()).isEmpty());
+
+        d.fileAnswers << a << b << a;
+        Choose(form, "MI_Speichern");
+        Choose(form, "MI_Speichern");
+        Choose(form, "MI_Oeffnen");
+        Choose(form, "MI_Oeffnen");
+        Choose(form, "MI_Speichern");
+        QVERIFY(d.errors.isEmpty());
+
+        const QStringList started = {"*.txt", "*.txt", "*.txt", a, "*.txt", a, b};
+        QCOMPARE(d.fileDialogs.size(), started.size());
+        for (qsizetype i = 0; i < started.size(); ++i) {
+            QCOMPARE(d.fileDialogs[i].FileName, started[i]);
+            QCOMPARE(d.fileDialogs[i].DefaultExt, QStringLiteral("txt"));
+            QCOMPARE(d.fileDialogs[i].Filter, Filter);
+        }
+    }
+
+    void savingTheDefaultMemosWrites19LinesOf109Bytes()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath("g.txt");
+        WriteFile(name, QByteArray(500, 'o'));
+        FakeDialogs d;
+        TForm1 form(d);
+        d.fileAnswers << name;
+        Choose(form, "MI_Speichern");
+        QVERIFY(d.errors.isEmpty());
+        QCOMPARE(ReadFile(name), DefaultFile);
+        QCOMPARE(ReadFile(name).size(), qsizetype(109));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"g.txt"});
+    }
+
+    // What the file holds replaces both memos; the grid keeps what the last
+    // "Adjazenzmatrix" showed.
+    void openingReplacesBothMemos_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("memos");
+        QTest::newRow("the default file") << DefaultFile << DefaultNodes + u'|' + DefaultEdges;
+        QTest::newRow("an empty file") << QByteArray() << QStringLiteral("|");
+        QTest::newRow("nodes only") << QByteArray("2\nA\nB") << QStringLiteral("A\nB|");
+        QTest::newRow("a node count of 0") << QByteArray("0\n-\n1\nAB,1\n") << QStringLiteral("|AB,1");
+        QTest::newRow("the written form") << QByteArray("1\nAlpha\n-\n1\nAB; 5\n") << QStringLiteral("A|AB,5");
+        QTest::newRow("ANSI bytes") << QByteArray("1\n\xC4\n-\n1\n\xC4\xE9,-3\n") << QString::fromUtf8("Ä|Äé,-3");
+    }
+
+    void openingReplacesBothMemos()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, memos);
+        QTemporaryDir dir;
+        const QString name = dir.filePath("g.txt");
+        WriteFile(name, file);
+        FakeDialogs d;
+        TForm1 form(d);
+        Choose(form, "MI_Adjazenzmatrix");
+        const QStringList grid = Grid(form);
+        SetGraph(form, "X", "XX,1");
+        d.fileAnswers << name;
+        Choose(form, "MI_Oeffnen");
+        QVERIFY(d.errors.isEmpty());
+        QCOMPARE(Memos(form), memos);
+        QCOMPARE(Grid(form), grid);
+    }
+
+    void savedMemosComeBackFromTheFile()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath("g.txt");
+        FakeDialogs d;
+        TForm1 form(d);
+        SetGraph(form, QString::fromUtf8("Ä\nb\n"), QString::fromUtf8("Äb,-7\nbb,2147483647\n"));
+        d.fileAnswers << name << name;
+        Choose(form, "MI_Speichern");
+        SetGraph(form, "X", "XX,1");
+        Choose(form, "MI_Oeffnen");
+        QVERIFY(d.errors.isEmpty());
+        QCOMPARE(Memos(form), QString::fromUtf8("Ä\nb|Äb,-7\nbb,2147483647"));
+    }
+
+    // A failed load leaves both memos as they were and has closed the file,
+    // so saving onto it succeeds at once.
+    void aFailedLoadKeepsBothMemos_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing file") << "fehlt.txt" << QByteArray() << "File not found";
+        QTest::newRow("missing folder") << "fehlt/g.txt" << QByteArray() << "Invalid filename";
+        QTest::newRow("a folder") << "." << QByteArray() << "File access denied";
+        QTest::newRow("6x") << "g.txt" << QByteArray("6x\nA\n") << "Invalid numeric input";
+        QTest::newRow("no separator") << "g.txt" << QByteArray("1\nA\n1\nAB,1\n") << "Invalid numeric input";
+        QTest::newRow("a weight") << "g.txt" << QByteArray("0\n-\n1\nAB,x\n") << "'x' is not a valid integer value";
+        QTest::newRow("too many nodes") << "g.txt" << QByteArray("11\n")
+                                        << QString::fromUtf8("Die Datei kündigt 11 Knoten an, erlaubt sind höchstens 10.");
+        QTest::newRow("an empty line") << "g.txt" << QByteArray("2\r\nA\r\n\r\nB\r\n")
+                                       << "Zeile 3 der Datei ist leer, erwartet wird eine Knotenzeile.";
+        QTest::newRow("the file ends early") << "g.txt" << QByteArray("1\nA\n-\n2\nAB,1\n")
+                                             << "Die Datei endet nach Zeile 5, erwartet wird noch eine Kantenzeile.";
+    }
+
+    void aFailedLoadKeepsBothMemos()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString path = QDir::cleanPath(dir.filePath(name));
+        if (name == "g.txt")
+            WriteFile(path, file);
+        FakeDialogs d;
+        TForm1 form(d);
+        SetGraph(form, "X\nY", "XY,1");
+        d.fileAnswers << path;
+        Choose(form, "MI_Oeffnen");
+        QCOMPARE(d.errors, QStringList{error});
+        QCOMPARE(Memos(form), QStringLiteral("X\nY|XY,1"));
+
+        if (name == "g.txt") {
+            d.fileAnswers << path;
+            Choose(form, "MI_Speichern");
+            QCOMPARE(d.errors.size(), 1);
+            QCOMPARE(ReadFile(path), QByteArray("2\r\nX\r\nY\r\n---------------------\r\n1\r\nXY,1\r\n"));
+        }
+    }
+
+    // A failed save leaves the earlier file as it was and nothing beside it.
+    void aFailedSaveKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a weight in the memo") << "alt.txt" << "AB,x" << "'x' is not a valid integer value";
+        QTest::newRow("missing folder") << "fehlt/g.txt" << "AB,1" << "Invalid filename";
+        QTest::newRow("a folder") << "ordner" << "AB,1" << "File access denied";
+        QTest::newRow("below a file") << "alt.txt/g.txt" << "AB,1" << "Invalid filename";
+    }
+
+    void aFailedSaveKeepsTheEarlierFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, edges);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("alt.txt"), EarlierFile);
+        QVERIFY(QDir(dir.path()).mkdir("ordner"));
+        FakeDialogs d;
+        TForm1 form(d);
+        SetGraph(form, "A\nB", edges);
+        d.fileAnswers << dir.filePath(name);
+        Choose(form, "MI_Speichern");
+        QCOMPARE(d.errors, QStringList{error});
+        QCOMPARE(ReadFile(dir.filePath("alt.txt")), EarlierFile);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList({"alt.txt", "ordner"}));
+        QVERIFY(QDir(dir.filePath("ordner")).isEmpty());
+        QCOMPARE(Memos(form), "A\nB|" + edges);
+    }
+
+    // The real dialogs: the stored settings, a typed "*.txt" or "*.*" filters
+    // instead of naming a file, a name without extension gets ".txt", the
+    // save dialog replaces without asking, the next one starts at the name
+    // chosen last, and the open dialog accepts a name that does not exist.
+    void realFileDialogs()
+    {
+        QTemporaryDir dir;
+        const QString saved = dir.filePath("graph.txt");
+        WriteFile(saved, EarlierFile);
+        QtDialogs dialogs;
+        TForm1 form(dialogs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        QStringList seen;
+        OnNextModal<QFileDialog>([&](QFileDialog* fd) {
+            seen << QStringLiteral("save: ") + NameField(fd) + u' '
+                        + fd->defaultSuffix() + u' ' + FilterChoices(fd).join(u',') + u' '
+                        + QString::number(fd->acceptMode() == QFileDialog::AcceptSave);
+            fd->setDirectory(dir.path());
+            Accept(fd, QStringLiteral("*.txt"));
+            seen << QStringLiteral("after *.txt: ") + (fd->isVisible() ? "open " : "closed ") + fd->selectedNameFilter();
+            Accept(fd, QStringLiteral("*.*"));
+            seen << QStringLiteral("after *.*: ") + (fd->isVisible() ? "open " : "closed ") + fd->selectedNameFilter();
+            Accept(fd, dir.filePath("graph"));
+        });
+        Choose(form, "MI_Speichern");
+        QCOMPARE(ReadFile(saved), DefaultFile);
+
+        SetGraph(form, "X", "XX,1");
+        OnNextModal<QFileDialog>([&](QFileDialog* fd) {
+            seen << QStringLiteral("open: ") + NameField(fd) + u' '
+                        + QString::number(fd->acceptMode() == QFileDialog::AcceptOpen);
+            Accept(fd, dir.filePath("fehlt"));
+            OnNextModal<QMessageBox>([&](QMessageBox* box) {
+                seen << QStringLiteral("error: ") + box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+        });
+        Choose(form, "MI_Oeffnen");
+        QCOMPARE(Memos(form), QStringLiteral("X|XX,1"));
+
+        OnNextModal<QFileDialog>([&](QFileDialog* fd) {
+            seen << QStringLiteral("save again: ") + fd->directory().absoluteFilePath(NameField(fd));
+            fd->reject();
+        });
+        Choose(form, "MI_Speichern");
+
+        QCOMPARE(seen, QStringList({
+                           "save: *.txt txt Textdateien,(Alle Dateien) 1",
+                           "after *.txt: open Textdateien",
+                           "after *.*: open (Alle Dateien)",
+                           "open: *.txt 1",
+                           "error: File not found",
+                           "save again: " + saved,
+                       }));
+        QCOMPARE(ReadFile(saved), DefaultFile);
+    }
 };
 
-QTEST_MAIN(Placeholder)
+QTEST_MAIN(GraphdateiWindowTest)
 #include "graphdatei_window_test.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "graph/U_Graph.h"
+
+namespace rtl {
+class TextReader;
+class TextWriter;
+} // namespace rtl
+
+// The graph text file: a count line with the number of nodes, one node line
+// per node, a separator line, a count line with the number of edges, one
+// edge line per edge.
+
+inline constexpr const char* Trennzeile = "---------------------";
+
+// Reads a graph from a file that stands at its start. Counts below 1 read
+// no lines; a count above the graph's capacity, an empty node or edge line
+// and a file that ends before its announced lines are refused with a
+// message naming the count or the line. A weight that does not convert
+// raises EConvertError.
+TGraph LiesGraph(rtl::TextReader& datei);
+
+// Writes G in the written form of its lines. Refuses, before writing
+// anything, counts above the graph's capacity.
+void SchreibeGraph(const TGraph& G, rtl::TextWriter& datei);
