@@ -69,71 +69,82 @@ void Kreisliste(const TGraph& G, const TPfad& Pfad, int n, TKantenliste& Liste)
     }
 }
 
+// The state that both searches share: the matrix as neighbour sets, the
+// nodes on the current path, and that path by node numbers. Names are looked
+// up only for the circuit handed back, which keeps the search to
+// whole-number stores.
+struct TSuchstand {
+    explicit TSuchstand(const TGraph& G) : Alle(AlleBis(G.KnotenAnzahl))
+    {
+        G.Adjazenzmatrix(M);
+        Nachbarmengen(M, G.KnotenAnzahl, Nachbarn);
+    }
+
+    // Puts k at the end of the path.
+    void Betrete(int k)
+    {
+        Besucht |= Bit(k);
+        Weg[++WegLaenge] = k;
+    }
+
+    void Verlasse(int k)
+    {
+        --WegLaenge;
+        Besucht &= ~Bit(k);
+    }
+
+    // The nodes joined to k by an edge that are not on the path.
+    TKnotenmenge Frei(int k) const { return Nachbarn[k] & ~Besucht; }
+
+    TAdjazenzmatrix M;
+    TNachbarn Nachbarn;
+    const TKnotenmenge Alle;
+    TKnotenmenge Besucht = 0;
+    TPfad Weg;
+    int WegLaenge = 0;
+};
+
 } // namespace
 
 void TGraph::Hamiltonkreis(TKantenliste& Liste) const
 {
-    TKantenliste Kreis;
-    if (!HatSuchbareKnoten(KnotenAnzahl)) {
-        Liste = Kreis;
+    Liste = TKantenliste{};
+    if (!HatSuchbareKnoten(KnotenAnzahl))
         return;
-    }
 
-    TAdjazenzmatrix M;
-    Adjazenzmatrix(M);
-    TNachbarn Nachbarn;
-    Nachbarmengen(M, KnotenAnzahl, Nachbarn);
-    const TKnotenmenge Alle = AlleBis(KnotenAnzahl);
-    TKnotenmenge Besucht = 0;
-    // The current path by node numbers; its edges join neighbouring entries.
-    // Names are looked up only for the circuit handed back, which keeps the
-    // search to whole-number stores.
-    TPfad Weg;
-    int WegLaenge = 0;
+    TSuchstand S(*this);
     TPfad Letzter;
     bool Gefunden = false;
 
     // Every path is followed to its end and each circuit replaces the one
     // before, so the last circuit in search order is the one handed back.
     const auto SucheKreis = [&](const auto& SucheKreis, int k) -> void {
-        Besucht |= Bit(k);
-        Weg[++WegLaenge] = k;
-        if (Besucht == Alle) {
-            if (IstKante(M[k][1])) {
-                Letzter = Weg;
+        S.Betrete(k);
+        if (S.Besucht == S.Alle) {
+            if (IstKante(S.M[k][1])) {
+                Letzter = S.Weg;
                 Gefunden = true;
             }
         } else {
             // The calls below leave Besucht as they found it, so the set of
             // candidates can be taken once.
-            for (TKnotenmenge frei = Nachbarn[k] & ~Besucht; frei != 0; frei &= frei - 1)
+            for (TKnotenmenge frei = S.Frei(k); frei != 0; frei &= frei - 1)
                 SucheKreis(SucheKreis, Kleinster(frei));
         }
-        --WegLaenge;
-        Besucht &= ~Bit(k);
+        S.Verlasse(k);
     };
     SucheKreis(SucheKreis, 1);
     if (Gefunden)
-        Kreisliste(*this, Letzter, KnotenAnzahl, Kreis);
-    Liste = Kreis;
+        Kreisliste(*this, Letzter, KnotenAnzahl, Liste);
 }
 
 void TGraph::TSP(TKantenliste& Liste) const
 {
-    TKantenliste BesterWeg;
-    if (!HatSuchbareKnoten(KnotenAnzahl)) {
-        Liste = BesterWeg;
+    Liste = TKantenliste{};
+    if (!HatSuchbareKnoten(KnotenAnzahl))
         return;
-    }
 
-    TAdjazenzmatrix M;
-    Adjazenzmatrix(M);
-    TNachbarn Nachbarn;
-    Nachbarmengen(M, KnotenAnzahl, Nachbarn);
-    const TKnotenmenge Alle = AlleBis(KnotenAnzahl);
-    TKnotenmenge Besucht = 0;
-    TPfad Weg; // by node numbers, as in Hamiltonkreis
-    int WegLaenge = 0;
+    TSuchstand S(*this);
     TPfad Bester;
     bool Gefunden = false;
     // Totals in 64 bits: a round trip has at most MaxKnoten edges, so its
@@ -145,29 +156,26 @@ void TGraph::TSP(TKantenliste& Liste) const
     // Only a strictly shorter round trip replaces the stored one, so of
     // several of least weight the first in search order stays.
     const auto SucheRundreise = [&](const auto& SucheRundreise, int k) -> void {
-        Besucht |= Bit(k);
-        Weg[++WegLaenge] = k;
-        if (Besucht == Alle) {
-            const std::int32_t w = M[k][1];
+        S.Betrete(k);
+        if (S.Besucht == S.Alle) {
+            const std::int32_t w = S.M[k][1];
             if (IstKante(w) && Laenge + w < BesteLaenge) {
                 BesteLaenge = Laenge + w;
-                Bester = Weg;
+                Bester = S.Weg;
                 Gefunden = true;
             }
         } else {
-            for (TKnotenmenge frei = Nachbarn[k] & ~Besucht; frei != 0; frei &= frei - 1) {
+            for (TKnotenmenge frei = S.Frei(k); frei != 0; frei &= frei - 1) {
                 const int i = Kleinster(frei);
-                const std::int32_t w = M[k][i];
+                const std::int32_t w = S.M[k][i];
                 Laenge += w;
                 SucheRundreise(SucheRundreise, i);
                 Laenge -= w;
             }
         }
-        --WegLaenge;
-        Besucht &= ~Bit(k);
+        S.Verlasse(k);
     };
     SucheRundreise(SucheRundreise, 1);
     if (Gefunden)
-        Kreisliste(*this, Bester, KnotenAnzahl, BesterWeg);
-    Liste = BesterWeg;
+        Kreisliste(*this, Bester, KnotenAnzahl, Liste);
 }

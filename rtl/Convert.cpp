@@ -79,7 +79,10 @@ std::int32_t StrToInt(std::string_view text)
 
 std::string InvalidIntegerMessage(std::string_view utf8Text)
 {
-    return "'" + std::string(utf8Text) + "' is not a valid integer value";
+    std::string message = "'";
+    message += utf8Text;
+    message += "' is not a valid integer value";
+    return message;
 }
 
 std::string IntToStr(std::int64_t value)
