@@ -240,6 +240,21 @@ private slots:
         QCOMPARE(Cell(form, 1, 1), QStringLiteral("1"));
     }
 
+    void readsWhatTheUserTyped()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        QPlainTextEdit* edges = Memo(form, "M_Kanten");
+        edges->moveCursor(QTextCursor::End);
+        QTest::keyClick(edges, Qt::Key_Return);
+        QTest::keyClicks(edges, "FA,0");
+        Choose(form, "MI_Adjazenzmatrix");
+        QCOMPARE(Cell(form, 1, 6), QStringLiteral("0"));
+        QTest::keyClicks(edges, "x");
+        Choose(form, "MI_Adjazenzmatrix");
+        QCOMPARE(d.errors, QStringList{QStringLiteral("'0x' is not a valid integer value")});
+    }
+
     void takesNodeNamesFromTheCodePage()
     {
         FakeDialogs d;
