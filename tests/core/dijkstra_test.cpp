@@ -4,6 +4,8 @@
 #include "graph/Ergebnistext.h"
 #include "rtl/Exceptions.h"
 
+#include "Zufall.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -135,48 +137,25 @@ TEST(PruefeStartknoten, RefusesNumbersOutsideTheNodesNamingNumberAndRange)
     }
 }
 
-// Deterministic on every platform, unlike the standard distributions.
-class Zufall {
-public:
-    explicit Zufall(std::uint64_t seed) : state_(seed * 2654435761u + 1) {}
-
-    // 0 to n - 1.
-    int Below(int n)
-    {
-        state_ = state_ * 6364136223846793005u + 1442695040888963407u;
-        return static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(n));
-    }
-
-    std::int32_t Any32()
-    {
-        const auto hi = static_cast<std::uint32_t>(Below(1 << 16));
-        const auto lo = static_cast<std::uint32_t>(Below(1 << 16));
-        return static_cast<std::int32_t>(hi << 16 | lo);
-    }
-
-private:
-    std::uint64_t state_;
-};
-
 // Weights from 0 to Unendlich: many small ones for ties, and large ones so
 // that some paths add up to Unendlich or more.
 std::int32_t ModelWeight(Zufall& z)
 {
-    switch (z.Below(8)) {
+    switch (z.Bis(8)) {
     case 0: return 0;
     case 1: return U;
     case 2: return U - 1;
-    case 3: return U / 2 + z.Below(3) - 1;
-    case 4: return U / 4 + z.Below(1 << 28);
-    default: return 1 + z.Below(9);
+    case 3: return U / 2 + z.Bis(3) - 1;
+    case 4: return U / 4 + z.Bis(1 << 28);
+    default: return 1 + z.Bis(9);
     }
 }
 
 std::int32_t AnyWeight(Zufall& z)
 {
     const std::int32_t borders[] = {Min32, Min32 + 1, -U - 1, -U, -1, 0, 1, U - 1, U, U + 1, Max32 - 1, Max32};
-    if (z.Below(2) == 0)
-        return borders[z.Below(static_cast<int>(std::size(borders)))];
+    if (z.Bis(2) == 0)
+        return borders[z.Bis(static_cast<int>(std::size(borders)))];
     return z.Any32();
 }
 
@@ -185,13 +164,13 @@ std::int32_t AnyWeight(Zufall& z)
 template <class Weight>
 TGraph RandomGraph(Zufall& z, Weight weight)
 {
-    const int n = 1 + z.Below(MaxKnoten);
+    const int n = 1 + z.Bis(MaxKnoten);
     TGraph G = MakeGraph(std::string_view("ABCDEFGHIJ", static_cast<std::size_t>(n)), {});
-    const auto name = [&] { return z.Below(12) == 0 ? 'Z' : static_cast<char>('A' + z.Below(n)); };
-    G.KantenAnzahl = z.Below(3 * n + 1);
+    const auto name = [&] { return z.Bis(12) == 0 ? 'Z' : static_cast<char>('A' + z.Bis(n)); };
+    G.KantenAnzahl = z.Bis(3 * n + 1);
     for (int k = 1; k <= G.KantenAnzahl; ++k) {
         const char von = name();
-        const char nach = z.Below(10) == 0 ? von : name();
+        const char nach = z.Bis(10) == 0 ? von : name();
         G.Kanten[k] = TKante{von, nach, weight(z)};
     }
     return G;
@@ -277,8 +256,8 @@ TEST(Dijkstra, AnyWeightAndAnyStartGiveAWellFormedList)
         Zufall z(seed);
         TGraph G = RandomGraph(z, AnyWeight);
         // Duplicate names, and one that looks like the missing predecessor.
-        if (z.Below(3) == 0)
-            G.Knoten[1 + z.Below(G.KnotenAnzahl)] = z.Below(2) == 0 ? '?' : 'A';
+        if (z.Bis(3) == 0)
+            G.Knoten[1 + z.Bis(G.KnotenAnzahl)] = z.Bis(2) == 0 ? '?' : 'A';
         const int n = G.KnotenAnzahl;
         for (const std::int32_t start : {Min32, -1, 0, 1, n / 2 + 1, n, n + 1, MaxKnoten + 1, Max32}) {
             TKantenliste Liste;

@@ -3,6 +3,8 @@
 #include "graph/Ergebnistext.h"
 #include "graph/Eulerkreis.h"
 
+#include "Zufall.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,20 +157,6 @@ TEST(IstEulerkreis, AcceptsOnlyClosedWalksUsingEveryEdgeOnce)
 }
 
 // --- Property over many small generated graphs ---
-
-class Zufall {
-public:
-    explicit Zufall(std::uint32_t saat) : zustand_(saat) {}
-
-    int Bis(int n) // 0 .. n - 1
-    {
-        zustand_ = zustand_ * 1664525u + 1013904223u;
-        return static_cast<int>((zustand_ >> 16) % static_cast<std::uint32_t>(n));
-    }
-
-private:
-    std::uint32_t zustand_;
-};
 
 // Few names, so loops, parallel edges, duplicate node names, edges to names
 // no node carries and the space of an unlisted first node all occur.

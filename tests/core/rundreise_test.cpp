@@ -2,6 +2,8 @@
 
 #include "graph/Ergebnistext.h"
 
+#include "Zufall.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,21 +132,6 @@ TEST(Rundreise, AGraphBeyondItsCapacityHasNoCircuit)
         EXPECT_EQ(Rundreise(G), "");
     }
 }
-
-// Small deterministic generator, so a failing graph can be rebuilt.
-class Zufall {
-public:
-    explicit Zufall(std::uint64_t seed) : state_(seed) {}
-
-    int Bis(int n) // 0 .. n-1
-    {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(n));
-    }
-
-private:
-    std::uint64_t state_;
-};
 
 TGraph ZufallsGraph(Zufall& z)
 {

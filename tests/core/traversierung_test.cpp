@@ -3,6 +3,8 @@
 #include "graph/Ergebnistext.h"
 #include "rtl/ClassCast.h"
 
+#include "Zufall.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,26 +94,6 @@ TEST(Traversierung, FollowsExactlyTheWeightsFromOneBelowUnendlich)
         }
     }
 }
-
-// A deterministic source of small numbers.
-class Zufall {
-public:
-    explicit Zufall(std::uint64_t seed) : state_(seed) {}
-
-    // In 0 to n - 1.
-    int Bis(int n)
-    {
-        state_ += 0x9E3779B97F4A7C15u;
-        std::uint64_t z = state_;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        z ^= z >> 31;
-        return static_cast<int>(z % static_cast<std::uint64_t>(n));
-    }
-
-private:
-    std::uint64_t state_;
-};
 
 // Sizes 0 to 10 in turn; weights from the limits of the neighbour test, loops
 // and parallel edges come by chance, and so, when `doppelt`, do repeated node
