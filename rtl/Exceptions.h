@@ -10,10 +10,16 @@ namespace rtl {
 // ANSI code page by whoever composed the message.
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string message) : Message(std::move(message)) {}
+    explicit Exception(std::string message, std::string details = {})
+        : Message(std::move(message)), Details(std::move(details))
+    {
+    }
     const char* what() const noexcept override { return Message.c_str(); }
 
     std::string Message;
+    // Where the error is and what it means, in German, for a line below the
+    // message; empty when the message says it all.
+    std::string Details;
 };
 
 // A text that is no valid 32-bit integer.

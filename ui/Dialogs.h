@@ -18,14 +18,15 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // One text, one OK button, no icon.
-    virtual void Message(QWidget* owner, const QString& text) = 0;
+    // One text, one OK button, no icon; details, when given, stand below the
+    // text in smaller type.
+    virtual void Message(QWidget* owner, const QString& text, const QString& details = {}) = 0;
     // OK hands back the text in the field, Cancel the default answer.
     virtual QString Input(QWidget* owner, const QString& caption, const QString& prompt,
                           const QString& defaultAnswer) = 0;
     // True when the user chose a file; its name is then in dialog.FileName.
     virtual bool OpenFile(QWidget* owner, TDateiDialog& dialog) = 0;
     virtual bool SaveFile(QWidget* owner, TDateiDialog& dialog) = 0;
-    // The message of an error that ended a command.
-    virtual void Error(QWidget* owner, const QString& message) = 0;
+    // The message of an error that ended a command, and what it means below it.
+    virtual void Error(QWidget* owner, const QString& message, const QString& details = {}) = 0;
 };

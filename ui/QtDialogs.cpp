@@ -24,11 +24,12 @@ protected:
     }
 };
 
-void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text)
+void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& details)
 {
     ScreenCentredBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
     // Node names such as '<' must not turn the text into markup.
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(details);
     box.exec();
 }
 
@@ -131,9 +132,9 @@ bool RunFileDialog(QWidget* owner, TDateiDialog& dialog, QFileDialog::AcceptMode
 
 } // namespace
 
-void QtDialogs::Message(QWidget* owner, const QString& text)
+void QtDialogs::Message(QWidget* owner, const QString& text, const QString& details)
 {
-    ShowBox(owner, QMessageBox::NoIcon, text);
+    ShowBox(owner, QMessageBox::NoIcon, text, details);
 }
 
 QString QtDialogs::Input(QWidget* owner, const QString& caption, const QString& prompt, const QString& defaultAnswer)
@@ -155,7 +156,7 @@ bool QtDialogs::SaveFile(QWidget* owner, TDateiDialog& dialog)
     return RunFileDialog(owner, dialog, QFileDialog::AcceptSave);
 }
 
-void QtDialogs::Error(QWidget* owner, const QString& message)
+void QtDialogs::Error(QWidget* owner, const QString& message, const QString& details)
 {
-    ShowBox(owner, QMessageBox::Critical, message);
+    ShowBox(owner, QMessageBox::Critical, message, details);
 }

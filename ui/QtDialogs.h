@@ -4,10 +4,10 @@
 
 class QtDialogs : public Dialogs {
 public:
-    void Message(QWidget* owner, const QString& text) override;
+    void Message(QWidget* owner, const QString& text, const QString& details = {}) override;
     QString Input(QWidget* owner, const QString& caption, const QString& prompt,
                   const QString& defaultAnswer) override;
     bool OpenFile(QWidget* owner, TDateiDialog& dialog) override;
     bool SaveFile(QWidget* owner, TDateiDialog& dialog) override;
-    void Error(QWidget* owner, const QString& message) override;
+    void Error(QWidget* owner, const QString& message, const QString& details = {}) override;
 };

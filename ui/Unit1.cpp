@@ -91,6 +91,8 @@ void TForm1::RunCommand(Handler handler)
         (this->*handler)();
     } catch (const std::bad_alloc&) {
         dialogs_.Error(this, QStringLiteral("Nicht genügend Arbeitsspeicher."));
+    } catch (const rtl::Exception& e) {
+        dialogs_.Error(this, QString::fromStdString(e.Message), QString::fromStdString(e.Details));
     } catch (const std::exception& e) {
         dialogs_.Error(this, QString::fromUtf8(e.what()));
     } catch (...) {

@@ -12,9 +12,11 @@ public:
         QString caption, prompt, defaultAnswer;
     };
 
-    // Shown texts, in order.
+    // Shown texts, in order, and the details below each.
     QStringList messages;
+    QStringList messageDetails;
     QStringList errors;
+    QStringList errorDetails;
     QList<InputCall> inputs;
     QList<TDateiDialog> fileDialogs; // the settings each file dialog started with
 
@@ -22,7 +24,11 @@ public:
     QQueue<QString> inputAnswers;
     QQueue<QString> fileAnswers;
 
-    void Message(QWidget*, const QString& text) override { messages << text; }
+    void Message(QWidget*, const QString& text, const QString& details = {}) override
+    {
+        messages << text;
+        messageDetails << details;
+    }
 
     QString Input(QWidget*, const QString& caption, const QString& prompt, const QString& defaultAnswer) override
     {
@@ -33,7 +39,11 @@ public:
     bool OpenFile(QWidget*, TDateiDialog& dialog) override { return AnswerFile(dialog); }
     bool SaveFile(QWidget*, TDateiDialog& dialog) override { return AnswerFile(dialog); }
 
-    void Error(QWidget*, const QString& message) override { errors << message; }
+    void Error(QWidget*, const QString& message, const QString& details = {}) override
+    {
+        errors << message;
+        errorDetails << details;
+    }
 
 private:
     bool AnswerFile(TDateiDialog& dialog)
