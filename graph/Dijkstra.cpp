@@ -19,62 +19,6 @@ void PruefeStartknoten(const TGraph& G, std::int32_t Start)
 
 void TGraph::Dijkstra(std::int32_t Start, TKantenliste& Liste) const
 {
-    Liste.Anzahl = 0;
-    if (Start < 1 || Start > KnotenAnzahl)
-        return;
-
-    TAdjazenzmatrix M;
-    Adjazenzmatrix(M);
-
-    // Distances in 64 bits: a distance never rises above Unendlich, and a
-    // finished node's distance is a sum of at most MaxKnoten weights, so a
-    // distance plus any 32-bit weight cannot overflow.
-    rtl::OneBasedArray<std::int64_t, MaxKnoten> Abstand;
-    rtl::OneBasedArray<std::int32_t, MaxKnoten> Vorgaenger;
-    rtl::OneBasedArray<bool, MaxKnoten> Fertig;
-    for (int i = 1; i <= KnotenAnzahl; ++i) {
-        Abstand[i] = Unendlich;
-        Vorgaenger[i] = -1;
-        Fertig[i] = false;
-    }
-    Abstand[Start] = 0;
-
-    // The unfinished node with the least distance below Unendlich, the lowest
-    // number of several; -1 when there is none.
-    const auto NaechsterKnoten = [&]() -> std::int32_t {
-        std::int64_t bester = Unendlich;
-        std::int32_t knoten = -1;
-        for (int i = 1; i <= KnotenAnzahl; ++i) {
-            if (Abstand[i] < bester && !Fertig[i]) {
-                knoten = i;
-                bester = Abstand[i];
-            }
-        }
-        return knoten;
-    };
-
-    // Exactly one pass per node, also once no node is left to finish.
-    for (int pass = 1; pass <= KnotenAnzahl; ++pass) {
-        const std::int32_t d = NaechsterKnoten();
-        if (d == -1)
-            continue;
-        Fertig[d] = true;
-        for (int j = 1; j <= KnotenAnzahl; ++j) {
-            // A missing edge adds Unendlich and so never lowers a distance;
-            // an equal offer keeps the earlier predecessor.
-            const std::int64_t angebot = Abstand[d] + M[d][j];
-            if (!Fertig[j] && angebot < Abstand[j]) {
-                Abstand[j] = angebot;
-                Vorgaenger[j] = d;
-            }
-        }
-    }
-
-    for (int i = 1; i <= KnotenAnzahl; ++i) {
-        if (i == Start)
-            continue;
-        ++Liste.Anzahl;
-        Liste.Kanten[Liste.Anzahl].Von = Knoten[i];
-        Liste.Kanten[Liste.Anzahl].Nach = Vorgaenger[i] == -1 ? KeinVorgaenger : Knoten[Vorgaenger[i]];
-    }
+    TDijkstrabeobachter ohne;
+    beobachtet::Dijkstra(*this, Start, Liste, ohne);
 }

@@ -13,7 +13,6 @@ namespace {
 // The bytes of a line that the notation looks at: the name, or Von, Nach,
 // the separator and ten characters of weight. The rest is never held.
 constexpr std::size_t KnotenzeileGenutzt = 1;
-constexpr std::size_t KantenzeileGenutzt = 13;
 
 struct Zeilenart {
     const char* plural;

@@ -4,25 +4,21 @@
 
 #include <cassert>
 
-namespace {
-
-constexpr std::size_t GewichtAb = 3; // zero-based: the fourth character
-constexpr std::size_t GewichtLaenge = 10;
-
-} // namespace
-
 char LiesKnotenzeile(std::string_view zeile)
 {
     assert(!zeile.empty());
     return zeile.empty() ? ' ' : zeile.front();
 }
 
+std::string_view Gewichtstext(std::string_view zeile)
+{
+    return zeile.size() > GewichtAb ? zeile.substr(GewichtAb, GewichtLaenge) : std::string_view{};
+}
+
 TKante LiesKantenzeile(std::string_view zeile)
 {
-    const std::string_view gewicht =
-        zeile.size() > GewichtAb ? zeile.substr(GewichtAb, GewichtLaenge) : std::string_view{};
     TKante kante;
-    kante.Gewicht = rtl::StrToInt(gewicht);
+    kante.Gewicht = rtl::StrToInt(Gewichtstext(zeile));
     // The weight text exists, so the line has at least four characters.
     kante.Von = zeile[0];
     kante.Nach = zeile[1];

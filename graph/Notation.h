@@ -2,6 +2,7 @@
 
 #include "graph/U_Graph.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,14 @@ char LiesKnotenzeile(std::string_view zeile);
 // when the weight text is no integer, so a line shorter than four
 // characters fails with an empty weight text.
 TKante LiesKantenzeile(std::string_view zeile);
+
+// The characters of an edge line that hold its weight: from the fourth, at
+// most GewichtLaenge of them; empty when the line is shorter.
+std::string_view Gewichtstext(std::string_view zeile);
+inline constexpr std::size_t GewichtAb = 3; // zero-based: the fourth character
+inline constexpr std::size_t GewichtLaenge = 10;
+// Of an edge line, the characters after the weight field are not read.
+inline constexpr std::size_t KantenzeileGenutzt = GewichtAb + GewichtLaenge;
 
 std::string Knotenzeile(char name);
 // Von, Nach, "," and the weight in decimal.

@@ -17,4 +17,11 @@ std::optional<char> UnicodeToAnsi(char32_t character);
 // ANSI bytes to UTF-8, for messages that quote graph data.
 std::string AnsiToUtf8(std::string_view ansi);
 
+// UTF-8 to ANSI bytes, or nothing when the code page cannot hold one of its
+// characters; that character is then put into *missing. A byte that is no
+// valid UTF-8 stands for U+FFFD, which the code page lacks.
+std::optional<std::string> Utf8ToAnsi(std::string_view utf8, char32_t* missing = nullptr);
+
+void AppendUtf8(std::string& out, char32_t character);
+
 } // namespace rtl

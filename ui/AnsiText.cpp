@@ -1,20 +1,9 @@
 #include "ui/AnsiText.h"
 
 #include "rtl/AnsiCodePage.h"
-#include "rtl/Convert.h"
-#include "rtl/Exceptions.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
-
-namespace {
-
-std::string CodePoint(char32_t c)
-{
-    return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper().toStdString();
-}
-
-} // namespace
 
 QString FromAnsi(std::string_view ansi)
 {
@@ -41,19 +30,12 @@ std::optional<std::string> ToAnsi(const QString& text, char32_t* missing)
     return ansi;
 }
 
-std::vector<std::string> AnsiLines(const QStringList& lines, const char* listName)
+std::vector<std::string> Utf8Lines(const QStringList& lines)
 {
     std::vector<std::string> result;
     result.reserve(static_cast<std::size_t>(lines.size()));
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        char32_t c = 0;
-        auto ansi = ToAnsi(lines[n], &c);
-        if (!ansi)
-            throw rtl::Exception("Zeile " + rtl::IntToStr(n + 1) + " der " + listName + " enthält das Zeichen „"
-                                 + QString::fromUcs4(&c, 1).toStdString() + "“ (" + CodePoint(c)
-                                 + "), das sich nicht als 8-Bit-Zeichen (Windows-1252) speichern lässt.");
-        result.push_back(std::move(*ansi));
-    }
+    for (const QString& line : lines)
+        result.push_back(line.toStdString());
     return result;
 }
 

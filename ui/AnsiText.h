@@ -18,9 +18,8 @@ QString FromAnsi(std::string_view ansi);
 // its characters; that character is then put into *missing.
 std::optional<std::string> ToAnsi(const QString& text, char32_t* missing = nullptr);
 
-// The lines of an edit list as ANSI bytes. A character the code page cannot
-// hold raises an error naming the list and the line.
-std::vector<std::string> AnsiLines(const QStringList& lines, const char* listName);
+// Lines in UTF-8, as the core reads the edit lists.
+std::vector<std::string> Utf8Lines(const QStringList& lines);
 
 // The lines of a memo as the user sees them; a line break after the last
 // line adds no line.

@@ -2,9 +2,7 @@
 
 #include "ui_Unit1.h"
 
-#include "graph/Dijkstra.h"
-#include "graph/Ergebnistext.h"
-#include "graph/Eulerkreis.h"
+#include "graph/Ergebnis.h"
 #include "graph/Zeilenlisten.h"
 #include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
@@ -102,8 +100,7 @@ void TForm1::RunCommand(Handler handler)
 
 TGraph TForm1::GraphAusMemos() const
 {
-    return GraphAusZeilen(AnsiLines(MemoLines(*ui->M_Knoten), ListeDerKnoten),
-                          AnsiLines(MemoLines(*ui->M_Kanten), ListeDerKanten));
+    return GraphAusListen(Utf8Lines(MemoLines(*ui->M_Knoten)), Utf8Lines(MemoLines(*ui->M_Kanten)));
 }
 
 void TForm1::GraphInMemos(const TGraph& G)
@@ -117,9 +114,9 @@ void TForm1::SetCell(int column, int row, const QString& text)
     ui->SG_Matrix->item(row, column)->setText(text);
 }
 
-void TForm1::Show(const std::string& ansiText)
+void TForm1::Zeige(const TErgebnis& ergebnis)
 {
-    dialogs_.Message(this, FromAnsi(ansiText));
+    dialogs_.Message(this, FromAnsi(ergebnis.Text), QString::fromStdString(ergebnis.Fakten));
 }
 
 void TForm1::MI_OeffnenClick()
@@ -146,16 +143,12 @@ void TForm1::MI_BeendenClick()
 
 void TForm1::MI_ExistenzEulerkreisClick()
 {
-    const TGraph G = GraphAusMemos();
-    Show(G.ExistiertEulerkreis() ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!");
+    Zeige(FuehreAus(TBefehl::ExistenzEulerkreis, GraphAusMemos()));
 }
 
 void TForm1::MI_FindeEulerkreisClick()
 {
-    const TGraph G = GraphAusMemos();
-    TKantenliste Kreis;
-    G.FindeEulerkreis(Kreis);
-    Show(EulerkreisText(G, Kreis));
+    Zeige(FuehreAus(TBefehl::FindeEulerkreis, GraphAusMemos()));
 }
 
 void TForm1::MI_AdjazenzmatrixClick()
@@ -178,51 +171,32 @@ void TForm1::MI_AdjazenzmatrixClick()
 
 void TForm1::MI_AdjanzenzlisteClick()
 {
-    const TGraph G = GraphAusMemos();
-    TAdjazenzmatrix M;
-    G.Adjazenzmatrix(M);
-    Show(AdjazenzlisteText(G, M));
-}
-
-void TForm1::ShowTraversal(void (TGraph::*traversal)(TKantenliste&) const)
-{
-    const TGraph G = GraphAusMemos();
-    TKantenliste Liste;
-    (G.*traversal)(Liste);
-    Show(PaarText(Liste, ", "));
+    Zeige(FuehreAus(TBefehl::Adjazenzliste, GraphAusMemos()));
 }
 
 void TForm1::MI_TiefensucheClick()
 {
-    ShowTraversal(&TGraph::Tiefensuche);
+    Zeige(FuehreAus(TBefehl::Tiefensuche, GraphAusMemos()));
 }
 
 void TForm1::MI_Tiefensuche_mit_StackClick()
 {
-    ShowTraversal(&TGraph::TiefensucheMitStack);
+    Zeige(FuehreAus(TBefehl::TiefensucheMitStack, GraphAusMemos()));
 }
 
 void TForm1::MI_Breitensuche_mit_QueueClick()
 {
-    ShowTraversal(&TGraph::BreitensucheMitQueue);
-}
-
-void TForm1::ShowRoundTrip(void (TGraph::*search)(TKantenliste&) const, const char* none)
-{
-    const TGraph G = GraphAusMemos();
-    TKantenliste Kreis;
-    (G.*search)(Kreis);
-    Show(Kreis.Anzahl == 0 ? std::string(none) : PaarText(Kreis, "-"));
+    Zeige(FuehreAus(TBefehl::BreitensucheMitQueue, GraphAusMemos()));
 }
 
 void TForm1::MI_HamiltonClick()
 {
-    ShowRoundTrip(&TGraph::Hamiltonkreis, "Es gibt keinen Hamiltonkreis");
+    Zeige(FuehreAus(TBefehl::Hamilton, GraphAusMemos()));
 }
 
 void TForm1::MI_TSPClick()
 {
-    ShowRoundTrip(&TGraph::TSP, "Es gibt keine Rundreise");
+    Zeige(FuehreAus(TBefehl::TSP, GraphAusMemos()));
 }
 
 void TForm1::MI_DijkstraClick()
@@ -234,9 +208,5 @@ void TForm1::MI_DijkstraClick()
     // A character outside the code page is no digit either.
     if (!ansi)
         throw rtl::EConvertError(rtl::InvalidIntegerMessage(answer.toStdString()));
-    const std::int32_t Start = rtl::StrToInt(*ansi);
-    PruefeStartknoten(G, Start);
-    TKantenliste Baum;
-    G.Dijkstra(Start, Baum);
-    Show(PaarText(Baum, "-"));
+    Zeige(FuehreAus(TBefehl::Dijkstra, G, rtl::StrToInt(*ansi)));
 }

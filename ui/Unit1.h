@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/Ergebnis.h"
 #include "graph/U_Graph.h"
 #include "ui/Dialogs.h"
 
@@ -52,9 +53,8 @@ private:
     void RunCommand(Handler handler);
     TDateiDialog StoredDialog(const char* name) const;
     void SetCell(int column, int row, const QString& text);
-    void Show(const std::string& ansiText);
-    void ShowTraversal(void (TGraph::*traversal)(TKantenliste&) const);
-    void ShowRoundTrip(void (TGraph::*search)(TKantenliste&) const, const char* none);
+    // The result's text in the message box, its facts below it.
+    void Zeige(const TErgebnis& ergebnis);
 
     std::unique_ptr<Ui::TForm1> ui;
     Dialogs& dialogs_;

@@ -3,8 +3,6 @@
 #include "graph/Ergebnistext.h"
 #include "rtl/ClassCast.h"
 
-#include "Zufall.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,41 +93,13 @@ TEST(Traversierung, FollowsExactlyTheWeightsFromOneBelowUnendlich)
     }
 }
 
-// Sizes 0 to 10 in turn; weights from the limits of the neighbour test, loops
-// and parallel edges come by chance, and so, when `doppelt`, do repeated node
-// names and edges to names that no node has.
-TGraph Erzeuge(int nummer, bool doppelt)
-{
-    Zufall z(static_cast<std::uint64_t>(nummer));
-    TGraph G;
-    G.KnotenAnzahl = nummer % (MaxKnoten + 1);
-    const std::string namen = "ABCDEFGHIJKL";
-    for (int i = 1; i <= G.KnotenAnzahl; ++i)
-        G.Knoten[i] = doppelt && z.Bis(4) == 0 ? namen[z.Bis(G.KnotenAnzahl)] : namen[i - 1];
-
-    const std::int32_t gewichte[] = {1, 2, 7, Unendlich - 1, 0, -3, Unendlich, Unendlich + 1,
-                                     std::numeric_limits<std::int32_t>::min()};
-    // Without nodes an edge still names someone.
-    const int vorrat = std::max(1, G.KnotenAnzahl + (doppelt ? 2 : 0));
-    const int kanten = z.Bis(3 * G.KnotenAnzahl + 2);
-    G.KantenAnzahl = kanten;
-    for (int k = 1; k <= kanten; ++k) {
-        G.Kanten[k].Von = namen[z.Bis(vorrat)];
-        G.Kanten[k].Nach = namen[z.Bis(vorrat)];
-        // Usable weights come twice as often as the others.
-        const int w = z.Bis(13);
-        G.Kanten[k].Gewicht = w < 8 ? gewichte[w % 4] : gewichte[w - 4];
-    }
-    return G;
-}
-
 constexpr int AnzahlGraphen = 3000;
 
 TEST(Traversierung, BothDepthFirstOperationsAgreeOnEveryGraph)
 {
     for (int nummer = 0; nummer < AnzahlGraphen; ++nummer) {
         SCOPED_TRACE(nummer);
-        const TGraph G = Erzeuge(nummer, true);
+        const TGraph G = ErzeugterGraph(nummer, true);
         const TKantenliste rekursiv = Ergebnis(G, &TGraph::Tiefensuche);
         const TKantenliste mitStack = Ergebnis(G, &TGraph::TiefensucheMitStack);
         ASSERT_EQ(rekursiv.Anzahl, mitStack.Anzahl);
@@ -196,7 +166,7 @@ TEST(Traversierung, BuildsASpanningForestRootedAtEachPartsLowestNode)
 {
     for (int nummer = 0; nummer < AnzahlGraphen; ++nummer) {
         SCOPED_TRACE(nummer);
-        const TGraph G = Erzeuge(nummer, false);
+        const TGraph G = ErzeugterGraph(nummer, false);
         const int n = G.KnotenAnzahl;
         TAdjazenzmatrix M;
         G.Adjazenzmatrix(M);

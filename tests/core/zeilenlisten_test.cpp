@@ -1,3 +1,5 @@
+#include "TestGraphs.h"
+
 #include "graph/Zeilenlisten.h"
 #include "rtl/Exceptions.h"
 
@@ -50,6 +52,177 @@ TEST(Zeilen, WriteTheGraphInItsWrittenForm)
     EXPECT_EQ(KantenZeilen(G), (Zeilen{"AB,7", "BA,-2", "AA,16"}));
     EXPECT_TRUE(KnotenZeilen(TGraph{}).empty());
     EXPECT_TRUE(KantenZeilen(TGraph{}).empty());
+}
+
+} // namespace
+
+namespace {
+
+// Where the commands' reading stops, as the window needs it to show the line.
+TEST(GraphAusListen, ErrorsNameTheirLine)
+{
+    const struct {
+        const char* name;
+        Zeilen knoten, kanten;
+        TListenstelle stelle;
+        bool konvertierung;
+    } faelle[] = {
+        {"a weight", {"A"}, {"AB,1", "AB,1 "}, {TListe::Kanten, 2}, true},
+        {"an empty node line", {"A", "", "B"}, {}, {TListe::Knoten, 2}, false},
+        {"too many edges", {"A"}, Zeilen(101, "AA,1"), {TListe::Kanten, 101}, false},
+        {"a character outside the code page", {"A"}, {"AB,1", "A\xC4\x81,1"}, {TListe::Kanten, 2}, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        try {
+            GraphAusListen(f.knoten, f.kanten);
+            ADD_FAILURE() << "no error";
+        } catch (const rtl::Exception& e) {
+            const auto* stelle = dynamic_cast<const TListenstelle*>(&e);
+            ASSERT_NE(stelle, nullptr);
+            EXPECT_EQ(*stelle, f.stelle);
+            EXPECT_EQ(dynamic_cast<const rtl::EConvertError*>(&e) != nullptr, f.konvertierung);
+        }
+    }
+}
+
+TEST(GraphAusListen, SaysWhatAWeightMustLookLike)
+{
+    try {
+        GraphAusListen({"A"}, {"AB,1", "AC,2", "AB,1 "});
+        FAIL();
+    } catch (const rtl::EConvertError& e) {
+        EXPECT_EQ(e.Message, "'1 ' is not a valid integer value");
+        EXPECT_EQ(e.Details,
+                  "Zeile 3 der Liste der Kanten: „AB,1 “ – das Gewicht muss eine ganze Zahl sein, ohne Leerzeichen danach.");
+    }
+}
+
+std::vector<std::string> Texte(const TListenlesung& L)
+{
+    std::vector<std::string> texte;
+    for (const TBefund& b : L.Befunde)
+        texte.push_back(b.Text);
+    return texte;
+}
+
+TEST(LiesListen, NamesEveryLineItSkipsOrReadsOtherwiseThanItLooks)
+{
+    const struct {
+        const char* name;
+        Zeilen knoten, kanten;
+        std::vector<std::string> befunde;
+    } faelle[] = {
+        {"the default graph", {"A", "B", "C", "D", "E", "F"}, {"AB,1", "AC,2", "BC,5", "BC,6"}, {}},
+        {"a weight", {"A", "B"}, {"AB,1", "AB,x", "AB"},
+         {"Zeile 2 der Liste der Kanten: „x“ ist kein gültiges Gewicht",
+          "Zeile 3 der Liste der Kanten: „AB“ hat kein Gewicht"}},
+        {"empty lines", {"A", "", "B"}, {"", "AB,1"},
+         {"Zeile 2 der Liste der Knoten ist leer", "Zeile 1 der Liste der Kanten ist leer"}},
+        {"a node line of several characters, a name twice", {"Alpha", "B", "A"}, {},
+         {"Zeile 1 der Liste der Knoten: nur „A“ ist der Name, „lpha“ wird nicht gelesen",
+          "Zeile 3 der Liste der Knoten: den Namen „A“ hat schon Zeile 1, beide Knoten haben dieselben Kanten"}},
+        {"unknown nodes", {"A", "B"}, {"AX,1", "ab,1", "XX,1"},
+         {"Zeile 1 der Liste der Kanten: den Knoten „X“ gibt es in der Liste der Knoten nicht, die Kante zählt für "
+          "keinen Knoten",
+          "Zeile 2 der Liste der Kanten: die Knoten „a“ und „b“ gibt es in der Liste der Knoten nicht, die Kante "
+          "zählt für keinen Knoten",
+          "Zeile 3 der Liste der Kanten: den Knoten „X“ gibt es in der Liste der Knoten nicht, die Kante zählt für "
+          "keinen Knoten"}},
+        {"weights that are no edge for some", {"A", "B"}, {"AB,0", "AB,-2", "AB,1073741823"},
+         {"Zeile 1 der Liste der Kanten: das Gewicht 0 zählt nur für Dijkstra und den Eulerkreis als Kante",
+          "Zeile 2 der Liste der Kanten: das Gewicht -2 ist negativ und zählt nur für den Eulerkreis als Kante",
+          "Zeile 3 der Liste der Kanten: das Gewicht 1073741823 steht in der Matrix für „keine Kante“, nur der "
+          "Eulerkreis nimmt sie"}},
+        {"a weight cut after ten characters", {"A", "B"}, {"AB,10000000005"},
+         {"Zeile 1 der Liste der Kanten: nur „1000000000“ ist das Gewicht, „5“ wird nicht gelesen"}},
+        {"a character outside the code page", {"A", "\xC4\x81"}, {},
+         {"Zeile 2 der Liste der Knoten: das Zeichen „\xC4\x81“ lässt sich nicht als 8-Bit-Zeichen speichern"}},
+        {"more nodes than there is room for", Zeilen(12, "A"), {},
+         {"Zeile 2 der Liste der Knoten: den Namen „A“ hat schon Zeile 1, beide Knoten haben dieselben Kanten",
+          "Zeile 3 der Liste der Knoten: den Namen „A“ hat schon Zeile 1, beide Knoten haben dieselben Kanten",
+          "Zeile 4 der Liste der Knoten: den Namen „A“ hat schon Zeile 1, beide Knoten haben dieselben Kanten",
+          "Zeile 5 der Liste der Knoten: den Namen „A“ hat schon Zeile 1, beide Knoten haben dieselben Kanten",
+          "Zeile 6 der Liste der Knoten: den Namen „A“ hat schon Zeile 1, beide Knoten haben dieselben Kanten",
+          "Zeile 7 der Liste der Knoten: den Namen „A“ hat schon Zeile 1, beide Knoten haben dieselben Kanten",
+          "Zeile 8 der Liste der Knoten: den Namen „A“ hat schon Zeile 1, beide Knoten haben dieselben Kanten",
+          "Zeile 9 der Liste der Knoten: den Namen „A“ hat schon Zeile 1, beide Knoten haben dieselben Kanten",
+          "Zeile 10 der Liste der Knoten: den Namen „A“ hat schon Zeile 1, beide Knoten haben dieselben Kanten",
+          "Zeile 11 der Liste der Knoten: mehr als 10 Knoten haben keinen Platz, ab hier wird nichts gelesen"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(Texte(LiesListen(f.knoten, f.kanten)), f.befunde);
+    }
+}
+
+TEST(LiesListen, SkipsWhatItCannotReadAndKeepsTheRest)
+{
+    const TListenlesung L = LiesListen({"A", "", "B", "C"}, {"AB,1", "AB,x", "BC,3"});
+    EXPECT_TRUE(L.HatFehler());
+    ASSERT_EQ(L.G.KnotenAnzahl, 3);
+    EXPECT_EQ(L.G.Knoten[3], 'C');
+    EXPECT_EQ(L.KnotenZeile[3], 4);
+    ASSERT_EQ(L.G.KantenAnzahl, 2);
+    EXPECT_EQ(L.G.Kanten[2], (TKante{'B', 'C', 3}));
+    EXPECT_EQ(L.KantenZeile[2], 3);
+}
+
+// A line of one to three parts: names, separators, digits, blanks, a byte the
+// code page lacks, and sometimes nothing at all.
+std::string ErzeugteZeile(Zufall& z)
+{
+    static const std::string teile[] = {"A", "B", "x", ",", ";", " ", "1", "-", "0", "$F", "12345678901",
+                                        "1073741823", "\xC4\x81", "\xFF", ""};
+    std::string zeile;
+    for (int n = z.Bis(6); n > 0; --n)
+        zeile += teile[z.Bis(static_cast<int>(std::size(teile)))];
+    return zeile;
+}
+
+// Both readings come from the same rules: where the commands accept the
+// lists, the lenient reading gives the same graph and no error; every line
+// the lenient reading takes reads alone the same way for the commands, and
+// every line it skips for an error, the commands refuse too.
+TEST(LiesListen, AgreesWithTheCommandsReadingOnGeneratedLists)
+{
+    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+        SCOPED_TRACE(seed);
+        Zufall z(seed);
+        Zeilen knoten(static_cast<std::size_t>(z.Bis(13))), kanten(static_cast<std::size_t>(z.Bis(8)));
+        for (std::string& zeile : knoten)
+            zeile = ErzeugteZeile(z);
+        for (std::string& zeile : kanten)
+            zeile = ErzeugteZeile(z);
+        const TListenlesung L = LiesListen(knoten, kanten);
+
+        bool angenommen = true;
+        TGraph streng;
+        try {
+            streng = GraphAusListen(knoten, kanten);
+        } catch (const rtl::Exception&) {
+            angenommen = false;
+        }
+        ASSERT_EQ(angenommen, !L.HatFehler());
+        if (angenommen) {
+            ASSERT_EQ(L.G.KnotenAnzahl, streng.KnotenAnzahl);
+            ASSERT_EQ(L.G.KantenAnzahl, streng.KantenAnzahl);
+            ASSERT_EQ(L.G.Knoten, streng.Knoten);
+            ASSERT_EQ(L.G.Kanten, streng.Kanten);
+        }
+        for (int i = 1; i <= L.G.KnotenAnzahl; ++i)
+            ASSERT_EQ(GraphAusListen({knoten[static_cast<std::size_t>(L.KnotenZeile[i] - 1)]}, {}).Knoten[1], L.G.Knoten[i]);
+        for (int k = 1; k <= L.G.KantenAnzahl; ++k)
+            ASSERT_EQ(GraphAusListen({}, {kanten[static_cast<std::size_t>(L.KantenZeile[k] - 1)]}).Kanten[1], L.G.Kanten[k]);
+        for (const TBefund& b : L.Befunde) {
+            if (!b.IstFehler() || b.Art == TBefundart::Zuviel)
+                continue;
+            const std::string& zeile = (b.Stelle.Liste == TListe::Knoten ? knoten : kanten)[static_cast<std::size_t>(b.Stelle.Zeile - 1)];
+            const Zeilen allein{zeile};
+            EXPECT_THROW(b.Stelle.Liste == TListe::Knoten ? GraphAusListen(allein, {}) : GraphAusListen({}, allein),
+                         rtl::Exception);
+        }
+    }
 }
 
 } // namespace

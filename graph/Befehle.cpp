@@ -1,0 +1,225 @@
+#include "graph/Dijkstra.h"
+#include "graph/Ergebnis.h"
+#include "graph/Ergebnistext.h"
+#include "graph/Eulerkreis.h"
+#include "graph/Kantenregeln.h"
+#include "graph/Rundreise.h"
+#include "graph/Traversierung.h"
+
+#include <utility>
+
+// Each command runs its algorithm with an observer that notes what the
+// views need beside the list: the edge each entry stands for, and the
+// numbers the algorithm computes on the way.
+
+namespace {
+
+std::int32_t ErsterKnoten(const TGraph& G, char name)
+{
+    for (std::int32_t i = 1; i <= G.KnotenAnzahl && i <= MaxKnoten; ++i)
+        if (G.Knoten[i] == name)
+            return i;
+    return 0;
+}
+
+TErgebniskante Matrixeintrag(const TGraph& G, std::int32_t von, std::int32_t nach)
+{
+    return {Matrixkante(G, von, nach), von, nach};
+}
+
+struct TEulernotiz : TEulerbeobachter {
+    TEulernotiz(const TGraph& G, TErgebnis& E) : G(G), E(E) {}
+
+    void Grad(std::int32_t i, std::int32_t grad) { E.Grad[i] = grad; }
+
+    void Schritt(std::int32_t k, char von, char nach)
+    {
+        E.Kanten[++Anzahl] = {k, ErsterKnoten(G, von), ErsterKnoten(G, nach)};
+    }
+
+    // The entries turn as the list does.
+    void Drehung()
+    {
+        for (std::int32_t i = 1; i < Anzahl; ++i)
+            std::swap(E.Kanten[i], E.Kanten[i + 1]);
+    }
+
+    const TGraph& G;
+    TErgebnis& E;
+    std::int32_t Anzahl = 0;
+};
+
+struct TTraversierungsnotiz : TTraversierungsbeobachter {
+    TTraversierungsnotiz(const TGraph& G, TErgebnis& E) : G(G), E(E) {}
+
+    void Wurzel(std::int32_t i) { E.Baum[i] = ++E.Baeume; }
+
+    void Baumkante(std::int32_t von, std::int32_t nach)
+    {
+        E.Kanten[++Anzahl] = Matrixeintrag(G, von, nach);
+        E.Baum[nach] = E.Baeume;
+    }
+
+    const TGraph& G;
+    TErgebnis& E;
+    std::int32_t Anzahl = 0;
+};
+
+// Follows the path by node numbers and keeps the one the search hands back:
+// for Hamilton the last circuit, for TSP the last improvement.
+struct TRundreisenotiz : TRundreisebeobachter {
+    explicit TRundreisenotiz(bool nurBeste) : NurBeste(nurBeste) {}
+
+    void Betrete(std::int32_t k) { Pfad[++Tiefe] = k; }
+    void Verlasse(std::int32_t) { --Tiefe; }
+    void Vollstaendig(std::int32_t) { ++Wege; }
+    void Kreis()
+    {
+        if (!NurBeste)
+            Behalten = Pfad;
+    }
+    void Bester(std::int64_t laenge)
+    {
+        Behalten = Pfad;
+        Gesamt = laenge;
+    }
+
+    bool NurBeste;
+    beobachtet::TPfad Pfad{};
+    beobachtet::TPfad Behalten{};
+    std::int32_t Tiefe = 0;
+    std::int64_t Wege = 0;
+    std::int64_t Gesamt = 0;
+};
+
+struct TDijkstranotiz : TDijkstrabeobachter {
+    TDijkstranotiz(const TGraph& G, std::int32_t Start, TErgebnis& E) : E(E)
+    {
+        for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i) {
+            E.Abstand[i] = Unendlich;
+            Vorgaenger[i] = 0;
+        }
+        E.Abstand[Start] = 0;
+    }
+
+    void Angebot(std::int32_t d, std::int32_t j, std::int64_t angebot, bool besser)
+    {
+        if (besser) {
+            E.Abstand[j] = angebot;
+            Vorgaenger[j] = d;
+        }
+    }
+
+    TErgebnis& E;
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> Vorgaenger{};
+};
+
+void Eulerkreis(const TGraph& G, TErgebnis& E)
+{
+    TEulernotiz notiz(G, E);
+    beobachtet::FindeEulerkreis(G, E.Liste, notiz);
+    E.ListeGezeigt = IstEulerkreis(G, E.Liste);
+    E.Text = EulerkreisText(G, E.Liste);
+    E.Start = G.KnotenAnzahl >= 1 ? 1 : 0;
+}
+
+void Existenz(const TGraph& G, TErgebnis& E)
+{
+    TEulernotiz notiz(G, E);
+    E.MitGraden = true;
+    E.Text = beobachtet::ExistiertEulerkreis(G, notiz) ? "Ja, es gibt einen Eulerkreis!"
+                                                        : "Nein, es gibt keinen Eulerkreis!";
+}
+
+template <class Traversierung>
+void Traversiere(const TGraph& G, TErgebnis& E, Traversierung traversierung)
+{
+    TTraversierungsnotiz notiz(G, E);
+    traversierung(G, E.Liste, notiz);
+    E.ListeGezeigt = true;
+    E.Text = PaarText(E.Liste, ", ");
+    E.Start = G.KnotenAnzahl >= 1 ? 1 : 0;
+}
+
+template <class Suche>
+void Rundreise(const TGraph& G, TErgebnis& E, Suche suche, bool tsp, const char* keiner)
+{
+    TRundreisenotiz notiz(tsp);
+    suche(G, E.Liste, notiz);
+    E.VollstaendigeWege = notiz.Wege;
+    E.ListeGezeigt = E.Liste.Anzahl > 0;
+    E.Text = E.ListeGezeigt ? PaarText(E.Liste, "-") : std::string(keiner);
+    if (!E.ListeGezeigt)
+        return;
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    std::int64_t summe = 0;
+    const std::int32_t n = E.Liste.Anzahl;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t von = notiz.Behalten[i];
+        const std::int32_t nach = notiz.Behalten[i < n ? i + 1 : 1];
+        E.Kanten[i] = Matrixeintrag(G, von, nach);
+        summe += M[von][nach];
+    }
+    E.Laenge = summe;
+    E.Start = 1;
+}
+
+void Dijkstra(const TGraph& G, std::int32_t Start, TErgebnis& E)
+{
+    PruefeStartknoten(G, Start);
+    TDijkstranotiz notiz(G, Start, E);
+    beobachtet::Dijkstra(G, Start, E.Liste, notiz);
+    E.MitAbstaenden = true;
+    E.ListeGezeigt = true;
+    E.Text = PaarText(E.Liste, "-");
+    E.Start = Start;
+    std::int32_t eintrag = 0;
+    for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i) {
+        if (i == Start)
+            continue;
+        const std::int32_t vor = notiz.Vorgaenger[i];
+        E.Kanten[++eintrag] = vor == 0 ? TErgebniskante{0, i, 0} : Matrixeintrag(G, i, vor);
+    }
+}
+
+} // namespace
+
+TErgebnis FuehreAus(TBefehl befehl, const TGraph& G, std::int32_t Start)
+{
+    TErgebnis E;
+    E.Befehl = befehl;
+    switch (befehl) {
+    case TBefehl::ExistenzEulerkreis:
+        Existenz(G, E);
+        break;
+    case TBefehl::FindeEulerkreis:
+        Eulerkreis(G, E);
+        break;
+    case TBefehl::Adjazenzliste: {
+        TAdjazenzmatrix M;
+        G.Adjazenzmatrix(M);
+        E.Text = AdjazenzlisteText(G, M);
+        break;
+    }
+    case TBefehl::Tiefensuche:
+        Traversiere(G, E, [](auto&... a) { beobachtet::Tiefensuche(a...); });
+        break;
+    case TBefehl::TiefensucheMitStack:
+        Traversiere(G, E, [](auto&... a) { beobachtet::TiefensucheMitStack(a...); });
+        break;
+    case TBefehl::BreitensucheMitQueue:
+        Traversiere(G, E, [](auto&... a) { beobachtet::BreitensucheMitQueue(a...); });
+        break;
+    case TBefehl::Hamilton:
+        Rundreise(G, E, [](auto&... a) { beobachtet::Hamiltonkreis(a...); }, false, "Es gibt keinen Hamiltonkreis");
+        break;
+    case TBefehl::TSP:
+        Rundreise(G, E, [](auto&... a) { beobachtet::TSP(a...); }, true, "Es gibt keine Rundreise");
+        break;
+    case TBefehl::Dijkstra:
+        Dijkstra(G, Start, E);
+        break;
+    }
+    return E;
+}

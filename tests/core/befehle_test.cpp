@@ -1,0 +1,188 @@
+#include "TestGraphs.h"
+
+#include "graph/Dijkstra.h"
+#include "graph/Ergebnis.h"
+#include "graph/Ergebnistext.h"
+#include "graph/Eulerkreis.h"
+#include "graph/Kantenregeln.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<std::int32_t> KantenNummern(const TErgebnis& E)
+{
+    std::vector<std::int32_t> nummern;
+    for (int i = 1; i <= E.Liste.Anzahl; ++i)
+        nummern.push_back(E.Kanten[i].Kante);
+    return nummern;
+}
+
+// The edge beside each entry: the one the algorithm used, not merely one
+// between the same names.
+TEST(FuehreAus, NamesTheEdgeEachEntryUses)
+{
+    const struct {
+        const char* name;
+        TBefehl befehl;
+        const char* knoten;
+        Zeilen kanten;
+        std::int32_t start;
+        std::vector<std::int32_t> nummern;
+    } faelle[] = {
+        // Of parallel edges the matrix holds the last listed one.
+        {"TSP", TBefehl::TSP, "ABC", {"AB,5", "BC,1", "AB,2", "CA,3"}, 1, {3, 2, 4}},
+        {"Hamilton", TBefehl::Hamilton, "ABC", {"AB,5", "BC,1", "AB,2", "CA,3"}, 1, {4, 2, 3}},
+        {"Tiefensuche", TBefehl::Tiefensuche, "ABC", {"AB,5", "BC,1", "AB,2", "CA,3"}, 1, {3, 2}},
+        {"Tiefensuche mit Stack", TBefehl::TiefensucheMitStack, "ABC", {"AB,5", "BC,1", "AB,2", "CA,3"}, 1, {3, 2}},
+        {"Breitensuche", TBefehl::BreitensucheMitQueue, "ABC", {"AB,5", "BC,1", "AB,2", "CA,3"}, 1, {3, 4}},
+        {"Dijkstra", TBefehl::Dijkstra, "ABC", {"AB,5", "BC,1", "AB,2", "CA,3"}, 2, {3, 2}},
+        // The Euler construction walks single edges: the last listed first.
+        {"Eulerkreis", TBefehl::FindeEulerkreis, "AB", {"AB,1", "AB,2"}, 1, {2, 1}},
+        {"Eulerkreis, rotated", TBefehl::FindeEulerkreis, "ABCDE", {"CD,1", "DE,2", "EC,3", "AB,4", "BC,5", "CA,6"}, 1,
+         {5, 4, 6, 3, 2, 1}},
+        {"Dijkstra, a node not reached", TBefehl::Dijkstra, "ABC", {"AB,1"}, 1, {1, 0}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TErgebnis E = FuehreAus(f.befehl, MakeGraph(f.knoten, f.kanten), f.start);
+        EXPECT_EQ(KantenNummern(E), f.nummern);
+    }
+}
+
+TEST(FuehreAus, CarriesTheNumbersBehindTheResult)
+{
+    const TGraph G = DefaultGraph();
+    const TErgebnis tsp = FuehreAus(TBefehl::TSP, G);
+    EXPECT_EQ(tsp.Text, "AB-BC-CE-EF-FD-DA-");
+    EXPECT_EQ(tsp.Laenge, 37);
+    EXPECT_EQ(tsp.VollstaendigeWege, 4);
+    EXPECT_EQ(FuehreAus(TBefehl::Hamilton, G).Laenge, 37);
+    const TErgebnis k4 = FuehreAus(TBefehl::Hamilton, MakeGraph("ABCD", {"AB,1", "AC,1", "AD,1", "BC,1", "BD,1", "CD,1"}));
+    EXPECT_EQ(k4.VollstaendigeWege, 6);
+
+    const TErgebnis dijkstra = FuehreAus(TBefehl::Dijkstra, G, 6);
+    EXPECT_EQ(dijkstra.Text, "AD-BA-CA-DF-EF-");
+    const std::int64_t abstaende[] = {12, 13, 14, 9, 10, 0};
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(dijkstra.Abstand[i], abstaende[i - 1]) << i;
+
+    const TErgebnis existenz = FuehreAus(TBefehl::ExistenzEulerkreis, MakeGraph("ABC", {"AB,1", "BC,1", "CC,1"}));
+    EXPECT_EQ(existenz.Text, "Nein, es gibt keinen Eulerkreis!");
+    EXPECT_EQ(existenz.Grad[1], 1);
+    EXPECT_EQ(existenz.Grad[2], 2);
+    EXPECT_EQ(existenz.Grad[3], 2);
+
+    const TErgebnis wald = FuehreAus(TBefehl::Tiefensuche, MakeGraph("ABCDE", {"AC,1", "BD,2"}));
+    EXPECT_EQ(wald.Baeume, 3);
+    const std::int32_t baeume[] = {1, 2, 1, 2, 3};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(wald.Baum[i], baeume[i - 1]) << i;
+
+    const TErgebnis keine = FuehreAus(TBefehl::TSP, MakeGraph("ABC", {"AB,1"}));
+    EXPECT_EQ(keine.Text, "Es gibt keine Rundreise");
+    EXPECT_FALSE(keine.ListeGezeigt);
+    EXPECT_FALSE(keine.Laenge);
+}
+
+TEST(FuehreAus, RefusesAStartOutsideTheNodes)
+{
+    EXPECT_THROW(FuehreAus(TBefehl::Dijkstra, DefaultGraph(), 7), rtl::Exception);
+}
+
+std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
+{
+    TKantenliste L;
+    switch (befehl) {
+    case TBefehl::ExistenzEulerkreis:
+        return G.ExistiertEulerkreis() ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!";
+    case TBefehl::FindeEulerkreis:
+        G.FindeEulerkreis(L);
+        return EulerkreisText(G, L);
+    case TBefehl::Adjazenzliste: {
+        TAdjazenzmatrix M;
+        G.Adjazenzmatrix(M);
+        return AdjazenzlisteText(G, M);
+    }
+    case TBefehl::Tiefensuche:
+        G.Tiefensuche(L);
+        return PaarText(L, ", ");
+    case TBefehl::TiefensucheMitStack:
+        G.TiefensucheMitStack(L);
+        return PaarText(L, ", ");
+    case TBefehl::BreitensucheMitQueue:
+        G.BreitensucheMitQueue(L);
+        return PaarText(L, ", ");
+    case TBefehl::Hamilton:
+        G.Hamiltonkreis(L);
+        return L.Anzahl == 0 ? "Es gibt keinen Hamiltonkreis" : PaarText(L, "-");
+    case TBefehl::TSP:
+        G.TSP(L);
+        return L.Anzahl == 0 ? "Es gibt keine Rundreise" : PaarText(L, "-");
+    case TBefehl::Dijkstra:
+        G.Dijkstra(start, L);
+        return PaarText(L, "-");
+    }
+    return {};
+}
+
+const TBefehl AlleBefehle[] = {TBefehl::ExistenzEulerkreis, TBefehl::FindeEulerkreis, TBefehl::Adjazenzliste,
+                               TBefehl::Tiefensuche,        TBefehl::TiefensucheMitStack, TBefehl::BreitensucheMitQueue,
+                               TBefehl::Hamilton,           TBefehl::TSP,                TBefehl::Dijkstra};
+
+// An observed run gives the plain run's text, and every entry's edge joins
+// the entry's names, its node numbers carry them, and a matrix-based result
+// names the edge the matrix holds.
+TEST(FuehreAus, AgreesWithThePlainOperationsOnGeneratedGraphs)
+{
+    for (int nummer = 0; nummer < 1500; ++nummer) {
+        SCOPED_TRACE(nummer);
+        const TGraph G = ErzeugterGraph(nummer, true);
+        if (G.KnotenAnzahl > 8)
+            continue; // the round trips would take long for a unit test
+        const std::int32_t start = 1 + nummer % std::max(1, G.KnotenAnzahl);
+        for (TBefehl befehl : AlleBefehle) {
+            SCOPED_TRACE(static_cast<int>(befehl));
+            if (befehl == TBefehl::Dijkstra && G.KnotenAnzahl == 0)
+                continue;
+            const TErgebnis E = FuehreAus(befehl, G, start);
+            ASSERT_EQ(E.Text, PlainText(befehl, G, start));
+            const bool matrix = befehl != TBefehl::FindeEulerkreis;
+            for (int i = 1; i <= E.Liste.Anzahl; ++i) {
+                const TKante& eintrag = E.Liste.Kanten[i];
+                const TErgebniskante& kante = E.Kanten[i];
+                if (kante.Kante == 0) {
+                    // Negative weights can pull a distance so low that even
+                    // a missing edge offers less.
+                    ASSERT_EQ(befehl, TBefehl::Dijkstra);
+                    ASSERT_TRUE(eintrag.Nach == KeinVorgaenger || Matrixkante(G, kante.Von, kante.Nach) == 0);
+                    continue;
+                }
+                ASSERT_TRUE(Verbindet(G.Kanten[kante.Kante], eintrag.Von, eintrag.Nach));
+                if (kante.Von != 0)
+                    ASSERT_EQ(G.Knoten[kante.Von], eintrag.Von);
+                if (kante.Nach != 0)
+                    ASSERT_EQ(G.Knoten[kante.Nach], eintrag.Nach);
+                if (matrix)
+                    ASSERT_EQ(kante.Kante, Matrixkante(G, kante.Von, kante.Nach));
+            }
+            if (befehl == TBefehl::FindeEulerkreis && E.ListeGezeigt) {
+                std::vector<std::int32_t> nummern = KantenNummern(E);
+                std::sort(nummern.begin(), nummern.end());
+                for (int k = 1; k <= G.KantenAnzahl; ++k)
+                    ASSERT_EQ(nummern[static_cast<std::size_t>(k - 1)], k);
+            }
+            if (E.Laenge) {
+                std::int64_t summe = 0;
+                for (int i = 1; i <= E.Liste.Anzahl; ++i)
+                    summe += G.Kanten[E.Kanten[i].Kante].Gewicht;
+                ASSERT_EQ(*E.Laenge, summe);
+            }
+        }
+    }
+}
+
+} // namespace
