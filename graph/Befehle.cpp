@@ -2,6 +2,8 @@
 #include "graph/Ergebnis.h"
 #include "graph/Ergebnistext.h"
 #include "graph/Eulerkreis.h"
+#include "graph/Eulerweg.h"
+#include "graph/Eulerwegtext.h"
 #include "graph/Kantenregeln.h"
 #include "graph/Rundreise.h"
 #include "graph/Traversierung.h"
@@ -123,6 +125,19 @@ void Eulerkreis(const TGraph& G, TErgebnis& E)
     E.Start = G.KnotenAnzahl >= 1 ? 1 : 0;
 }
 
+void Eulerweg(const TGraph& G, TErgebnis& E)
+{
+    TEulernotiz notiz(G, E);
+    const TEulerweglage L = beobachtet::FindeEulerweg(G, E.Liste, notiz);
+    E.ListeGezeigt = L.Existiert();
+    E.Text = EulerwegText(L, E.Liste);
+    E.Fakten = EulerwegFakten(L);
+    if (E.Liste.Anzahl > 0)
+        E.Start = ErsterKnoten(G, E.Liste.Kanten[1].Von);
+    else if (E.ListeGezeigt)
+        E.Start = G.KnotenAnzahl >= 1 ? 1 : 0;
+}
+
 void Existenz(const TGraph& G, TErgebnis& E)
 {
     TEulernotiz notiz(G, E);
@@ -195,6 +210,9 @@ TErgebnis FuehreAus(TBefehl befehl, const TGraph& G, std::int32_t Start)
         break;
     case TBefehl::FindeEulerkreis:
         Eulerkreis(G, E);
+        break;
+    case TBefehl::FindeEulerweg:
+        Eulerweg(G, E);
         break;
     case TBefehl::Adjazenzliste: {
         TAdjazenzmatrix M;

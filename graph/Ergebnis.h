@@ -10,6 +10,7 @@
 enum class TBefehl {
     ExistenzEulerkreis,
     FindeEulerkreis,
+    FindeEulerweg,
     Adjazenzliste,
     Tiefensuche,
     TiefensucheMitStack,
@@ -49,8 +50,8 @@ struct TErgebnis {
     // The text shows the list; false when a sentence stands in its place.
     bool ListeGezeigt = false;
 
-    // The node the result starts from (Dijkstra's start, node 1 for the
-    // others); 0 when there is none.
+    // The node the result starts from (Dijkstra's start, the Euler path's
+    // first node, node 1 for the others); 0 when there is none.
     std::int32_t Start = 0;
     // Round trips: the total weight of the round trip shown.
     std::optional<std::int64_t> Laenge;

@@ -14,15 +14,14 @@ void TGraph::FindeEulerkreis(TKantenliste& Liste) const
     beobachtet::FindeEulerkreis(*this, Liste, ohne);
 }
 
-bool IstEulerkreis(const TGraph& G, const TKantenliste& Liste)
+bool IstEulerweg(const TGraph& G, const TKantenliste& Liste)
 {
     const int n = Liste.Anzahl;
     if (n != G.KantenAnzahl || n < 0 || n > MaxKanten)
         return false;
 
-    for (int i = 1; i <= n; ++i) {
-        const char weiter = i < n ? Liste.Kanten[i + 1].Von : Liste.Kanten[1].Von;
-        if (Liste.Kanten[i].Nach != weiter)
+    for (int i = 1; i < n; ++i) {
+        if (Liste.Kanten[i].Nach != Liste.Kanten[i + 1].Von)
             return false;
     }
 
@@ -39,6 +38,12 @@ bool IstEulerkreis(const TGraph& G, const TKantenliste& Liste)
         benutzt[k] = true;
     }
     return true;
+}
+
+bool IstEulerkreis(const TGraph& G, const TKantenliste& Liste)
+{
+    const int n = Liste.Anzahl;
+    return IstEulerweg(G, Liste) && (n == 0 || Liste.Kanten[n].Nach == Liste.Kanten[1].Von);
 }
 
 std::string EulerkreisText(const TGraph& G, const TKantenliste& Liste)

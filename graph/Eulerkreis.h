@@ -10,6 +10,10 @@
 // list that is no circuit.
 inline constexpr const char* KeinEulerkreis = "Vom ersten Knoten aus gibt es keinen Eulerkreis durch alle Kanten!";
 
+// True when entries 1 to Anzahl form a walk (each Nach is the next Von) that
+// uses every edge of G exactly once, in either direction.
+bool IstEulerweg(const TGraph& G, const TKantenliste& Liste);
+
 // True when entries 1 to Anzahl form a closed walk (each Nach is the next
 // Von, the last Nach the first Von) that uses every edge of G exactly once,
 // in either direction. The empty list is the circuit of a graph without edges.
@@ -30,6 +34,9 @@ struct TEulerbeobachter {
     void Drehung() {}
     // Free edges remain, but none can be reached any more.
     void Festgefahren() {}
+    // The Euler path passed over free edge k at the current node: taking it
+    // would cut the free edges in two, and another free edge is there.
+    void Bruecke(std::int32_t) {}
 };
 
 namespace beobachtet {

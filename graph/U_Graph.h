@@ -66,6 +66,9 @@ public:
     // counts once. Connectivity is not looked at.
     bool ExistiertEulerkreis() const;
     void FindeEulerkreis(TKantenliste& Liste) const;
+    // A walk over every edge once, from one odd node to the other or closed;
+    // empty when there is none (graph/Eulerweg.h says when).
+    void FindeEulerweg(TKantenliste& Liste) const;
 
     void Tiefensuche(TKantenliste& Liste) const;
     void TiefensucheMitStack(TKantenliste& Liste) const;

@@ -68,6 +68,7 @@ void TForm1::ConnectMenu()
     Bind(ui->MI_Beenden, &TForm1::MI_BeendenClick);
     Bind(ui->MI_ExistenzEulerkreis, &TForm1::MI_ExistenzEulerkreisClick);
     Bind(ui->MI_FindeEulerkreis, &TForm1::MI_FindeEulerkreisClick);
+    Bind(ui->MI_FindeEulerweg, &TForm1::MI_FindeEulerwegClick);
     Bind(ui->MI_Adjazenzmatrix, &TForm1::MI_AdjazenzmatrixClick);
     Bind(ui->MI_Adjanzenzliste, &TForm1::MI_AdjanzenzlisteClick);
     Bind(ui->MI_Tiefensuche, &TForm1::MI_TiefensucheClick);
@@ -149,6 +150,11 @@ void TForm1::MI_ExistenzEulerkreisClick()
 void TForm1::MI_FindeEulerkreisClick()
 {
     Zeige(FuehreAus(TBefehl::FindeEulerkreis, GraphAusMemos()));
+}
+
+void TForm1::MI_FindeEulerwegClick()
+{
+    Zeige(FuehreAus(TBefehl::FindeEulerweg, GraphAusMemos()));
 }
 
 void TForm1::MI_AdjazenzmatrixClick()

@@ -30,6 +30,7 @@ public:
     void MI_BeendenClick();
     void MI_ExistenzEulerkreisClick();
     void MI_FindeEulerkreisClick();
+    void MI_FindeEulerwegClick();
     void MI_AdjazenzmatrixClick();
     void MI_AdjanzenzlisteClick();
     void MI_TiefensucheClick();

@@ -4,6 +4,8 @@
 #include "graph/Ergebnis.h"
 #include "graph/Ergebnistext.h"
 #include "graph/Eulerkreis.h"
+#include "graph/Eulerweg.h"
+#include "graph/Eulerwegtext.h"
 #include "graph/Kantenregeln.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,8 @@ TEST(FuehreAus, NamesTheEdgeEachEntryUses)
         {"Eulerkreis, rotated", TBefehl::FindeEulerkreis, "ABCDE", {"CD,1", "DE,2", "EC,3", "AB,4", "BC,5", "CA,6"}, 1,
          {5, 4, 6, 3, 2, 1}},
         {"Dijkstra, a node not reached", TBefehl::Dijkstra, "ABC", {"AB,1"}, 1, {1, 0}},
+        // The Euler path takes the lowest-numbered edge that is no bridge.
+        {"Eulerweg", TBefehl::FindeEulerweg, "AB", {"AB,1", "AB,2", "AB,3"}, 1, {1, 2, 3}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -102,6 +106,9 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
     case TBefehl::FindeEulerkreis:
         G.FindeEulerkreis(L);
         return EulerkreisText(G, L);
+    case TBefehl::FindeEulerweg:
+        G.FindeEulerweg(L);
+        return EulerwegText(Eulerweglage(G), L);
     case TBefehl::Adjazenzliste: {
         TAdjazenzmatrix M;
         G.Adjazenzmatrix(M);
@@ -129,9 +136,11 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
     return {};
 }
 
-const TBefehl AlleBefehle[] = {TBefehl::ExistenzEulerkreis, TBefehl::FindeEulerkreis, TBefehl::Adjazenzliste,
-                               TBefehl::Tiefensuche,        TBefehl::TiefensucheMitStack, TBefehl::BreitensucheMitQueue,
-                               TBefehl::Hamilton,           TBefehl::TSP,                TBefehl::Dijkstra};
+const TBefehl AlleBefehle[] = {
+    TBefehl::ExistenzEulerkreis, TBefehl::FindeEulerkreis,      TBefehl::FindeEulerweg, TBefehl::Adjazenzliste,
+    TBefehl::Tiefensuche,        TBefehl::TiefensucheMitStack,  TBefehl::BreitensucheMitQueue, TBefehl::Hamilton,
+    TBefehl::TSP,                TBefehl::Dijkstra,
+};
 
 // An observed run gives the plain run's text, and every entry's edge joins
 // the entry's names, its node numbers carry them, and a matrix-based result
@@ -150,7 +159,8 @@ TEST(FuehreAus, AgreesWithThePlainOperationsOnGeneratedGraphs)
                 continue;
             const TErgebnis E = FuehreAus(befehl, G, start);
             ASSERT_EQ(E.Text, PlainText(befehl, G, start));
-            const bool matrix = befehl != TBefehl::FindeEulerkreis;
+            const bool euler = befehl == TBefehl::FindeEulerkreis || befehl == TBefehl::FindeEulerweg;
+            const bool matrix = !euler;
             for (int i = 1; i <= E.Liste.Anzahl; ++i) {
                 const TKante& eintrag = E.Liste.Kanten[i];
                 const TErgebniskante& kante = E.Kanten[i];
@@ -169,7 +179,7 @@ TEST(FuehreAus, AgreesWithThePlainOperationsOnGeneratedGraphs)
                 if (matrix)
                     ASSERT_EQ(kante.Kante, Matrixkante(G, kante.Von, kante.Nach));
             }
-            if (befehl == TBefehl::FindeEulerkreis && E.ListeGezeigt) {
+            if (euler && E.ListeGezeigt) {
                 std::vector<std::int32_t> nummern = KantenNummern(E);
                 std::sort(nummern.begin(), nummern.end());
                 for (int k = 1; k <= G.KantenAnzahl; ++k)

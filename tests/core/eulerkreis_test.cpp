@@ -3,12 +3,12 @@
 #include "graph/Ergebnistext.h"
 #include "graph/Eulerkreis.h"
 
+#include "Namensteile.h"
 #include "Zufall.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -174,37 +174,18 @@ TGraph Erzeuge(Zufall& zufall, int knoten, int kanten)
     return G;
 }
 
-// Independent of the code under test: every name ends an even number of
-// edges (loops twice), and every edge hangs together with the first node.
+// Every name ends an even number of edges, and every edge hangs together
+// with the first node.
 bool HatEulerkreisVomErstenKnoten(const TGraph& G)
 {
     if (G.KantenAnzahl == 0)
         return true;
-    std::array<int, 256> grad{};
-    std::array<int, 256> gruppe{};
-    for (int c = 0; c < 256; ++c)
-        gruppe[c] = c;
-    const auto code = [](char c) { return static_cast<unsigned char>(c); };
-    const auto wurzel = [&](int c) {
-        while (gruppe[c] != c)
-            c = gruppe[c];
-        return c;
-    };
+    const Namensteile teile(G);
     for (int k = 1; k <= G.KantenAnzahl; ++k) {
-        const TKante& e = G.Kanten[k];
-        ++grad[code(e.Von)];
-        ++grad[code(e.Nach)];
-        gruppe[wurzel(code(e.Von))] = wurzel(code(e.Nach));
-    }
-    for (int k = 1; k <= G.KantenAnzahl; ++k) {
-        if (wurzel(code(G.Kanten[k].Von)) != wurzel(code(G.Knoten[1])))
+        if (!teile.Zusammen(G.Kanten[k].Von, G.Knoten[1]))
             return false;
     }
-    for (int g : grad) {
-        if (g % 2 != 0)
-            return false;
-    }
-    return true;
+    return teile.Ungerade() == 0;
 }
 
 // Sorted end pairs of the edges against those of the steps, and the chain.

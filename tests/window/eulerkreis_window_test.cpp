@@ -58,6 +58,40 @@ private slots:
         QCOMPARE(d.messages, QStringList{message});
         QVERIFY(d.errors.isEmpty());
     }
+
+    void findsTheEulerPath_data()
+    {
+        QTest::addColumn<QString>("nodes");
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("details");
+
+        QTest::newRow("house of Nikolaus")
+            << "A\nB\nC\nD\nE" << "AB,1\nAC,2\nBC,3\nBD,4\nBE,5\nCD,6\nCE,7\nDE,8" << "DB-BA-AC-CB-BE-EC-CD-DE-"
+            << "Genau D und E haben ungeraden Grad: der Weg beginnt bei D und endet bei E.";
+        QTest::newRow("umlaut names") << QString::fromUtf8("Ä\nö") << QString::fromUtf8("öÄ,1") << QString::fromUtf8("Äö-")
+                                      << QString::fromUtf8("Genau Ä und ö haben ungeraden Grad: der Weg beginnt bei Ä "
+                                                           "und endet bei ö.");
+        QTest::newRow("four odd nodes")
+            << "A\nB\nC\nD" << "AB,1\nAC,2\nAD,3\nBC,4\nBD,5\nCD,6" << "Es gibt keinen Eulerweg!"
+            << QString::fromUtf8("Ungeraden Grad haben 4 Knoten: A, B, C und D. Ein Eulerweg lässt höchstens zwei zu, "
+                                 "seinen Anfang und sein Ende.");
+    }
+
+    void findsTheEulerPath()
+    {
+        QFETCH(QString, nodes);
+        QFETCH(QString, edges);
+        QFETCH(QString, message);
+        QFETCH(QString, details);
+        FakeDialogs d;
+        TForm1 form(d);
+        SetGraph(form, nodes, edges);
+        Choose(form, "MI_FindeEulerweg");
+        QCOMPARE(d.messages, QStringList{message});
+        QCOMPARE(d.messageDetails, QStringList{details});
+        QVERIFY(d.errors.isEmpty());
+    }
 };
 
 QTEST_MAIN(EulerkreisWindowTest)

@@ -82,7 +82,7 @@ private slots:
         TForm1 form(d);
         const QStringList expected = {
             "Datei: Öffnen... | Speichern... | - | Beenden",
-            "Eulerkreis: Prüfe Existenz | Finde Eulerkreis",
+            "Eulerkreis: Prüfe Existenz | Finde Eulerkreis | Finde Eulerweg",
             "Darstellung als...: Adjazenzmatrix | Adjazenzliste",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue",
             "Rundreiseproblem: Hamilton | TSP",
@@ -222,7 +222,7 @@ private slots:
         const QStringList before = Grid(form);
         // Every command that reads the memos.
         for (const char* item : {"MI_Adjazenzmatrix", "MI_Adjanzenzliste", "MI_ExistenzEulerkreis",
-                                 "MI_FindeEulerkreis", "MI_Tiefensuche", "MI_Tiefensuche_mit_Stack",
+                                 "MI_FindeEulerkreis", "MI_FindeEulerweg", "MI_Tiefensuche", "MI_Tiefensuche_mit_Stack",
                                  "MI_Breitensuche_mit_Queue", "MI_Hamilton", "MI_TSP", "MI_Dijkstra"}) {
             Choose(form, item);
             QCOMPARE(d.errors.size(), 1);
