@@ -172,12 +172,15 @@ TEST(FuehreAus, AgreesWithThePlainOperationsOnGeneratedGraphs)
                     continue;
                 }
                 ASSERT_TRUE(Verbindet(G.Kanten[kante.Kante], eintrag.Von, eintrag.Nach));
-                if (kante.Von != 0)
+                if (kante.Von != 0) {
                     ASSERT_EQ(G.Knoten[kante.Von], eintrag.Von);
-                if (kante.Nach != 0)
+                }
+                if (kante.Nach != 0) {
                     ASSERT_EQ(G.Knoten[kante.Nach], eintrag.Nach);
-                if (matrix)
+                }
+                if (matrix) {
                     ASSERT_EQ(kante.Kante, Matrixkante(G, kante.Von, kante.Nach));
+                }
             }
             if (euler && E.ListeGezeigt) {
                 std::vector<std::int32_t> nummern = KantenNummern(E);
