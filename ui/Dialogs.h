@@ -10,7 +10,12 @@ struct TDateiDialog {
     QString DefaultExt;
     QString FileName;
     QString Filter; // "Name|Pattern|Name|Pattern"
+    // The folder the dialog shows while FileName names none of its own.
+    QString InitialDir = {};
 };
+
+// The answers to the question before typed lists would be lost.
+enum class SaveAnswer { Save, Discard, Cancel };
 
 // The modal dialogs a command may show. The program uses real Qt dialogs;
 // tests answer them.
@@ -29,4 +34,6 @@ public:
     virtual bool SaveFile(QWidget* owner, TDateiDialog& dialog) = 0;
     // The message of an error that ended a command, and what it means below it.
     virtual void Error(QWidget* owner, const QString& message, const QString& details = {}) = 0;
+    // The question with the buttons "Speichern", "Verwerfen" and "Abbrechen".
+    virtual SaveAnswer AskSave(QWidget* owner, const QString& question) = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/QtDialogs.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -75,7 +76,10 @@ public:
         SetFilters(filters_);
         // A name typed without an extension gets this one.
         setDefaultSuffix(dialog.DefaultExt);
-        // The name chosen last, with its folder; at first the stored "*.txt".
+        // The name chosen last, with its folder; at first the stored "*.txt"
+        // in the folder the program gives.
+        if (!dialog.InitialDir.isEmpty())
+            setDirectory(dialog.InitialDir);
         selectFile(dialog.FileName);
     }
 
@@ -159,4 +163,25 @@ bool QtDialogs::SaveFile(QWidget* owner, TDateiDialog& dialog)
 void QtDialogs::Error(QWidget* owner, const QString& message, const QString& details)
 {
     ShowBox(owner, QMessageBox::Critical, message, details);
+}
+
+SaveAnswer QtDialogs::AskSave(QWidget* owner, const QString& question)
+{
+    ScreenCentredBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), question,
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box.setTextFormat(Qt::PlainText);
+    // The words are the program's own, whatever translation Qt finds.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
 }

@@ -10,4 +10,5 @@ public:
     bool OpenFile(QWidget* owner, TDateiDialog& dialog) override;
     bool SaveFile(QWidget* owner, TDateiDialog& dialog) override;
     void Error(QWidget* owner, const QString& message, const QString& details = {}) override;
+    SaveAnswer AskSave(QWidget* owner, const QString& question) override;
 };

@@ -7,7 +7,12 @@
 #include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
 #include "ui/AnsiText.h"
+#include "ui/ContentZoom.h"
+#include "ui/FileDrop.h"
+#include "ui/WholeValueTips.h"
 
+#include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QTableWidgetItem>
 
@@ -33,6 +38,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     ui->Label2->adjustSize();
     PrepareGrid();
     ConnectMenu();
+    ConnectDesktop();
 }
 
 TForm1::~TForm1() = default;
@@ -58,11 +64,15 @@ void TForm1::PrepareGrid()
             grid.setItem(row, column, item);
         }
     }
+    grid.setItemDelegate(new WholeValueTips(&grid));
 }
 
 void TForm1::ConnectMenu()
 {
     ui->N1->setSeparator(true);
+    // Styles that give a separator's text a heading would show the "-".
+    ui->N1->setText(QString());
+    Bind(ui->MI_Neu, &TForm1::MI_NeuClick);
     Bind(ui->MI_Oeffnen, &TForm1::MI_OeffnenClick);
     Bind(ui->MI_Speichern, &TForm1::MI_SpeichernClick);
     Bind(ui->MI_Beenden, &TForm1::MI_BeendenClick);
@@ -86,8 +96,13 @@ void TForm1::Bind(QAction* item, Handler handler)
 
 void TForm1::RunCommand(Handler handler)
 {
+    RunCommand([this, handler] { (this->*handler)(); });
+}
+
+void TForm1::RunCommand(const std::function<void()>& command)
+{
     try {
-        (this->*handler)();
+        command();
     } catch (const std::bad_alloc&) {
         dialogs_.Error(this, QStringLiteral("Nicht genügend Arbeitsspeicher."));
     } catch (const rtl::Exception& e) {
@@ -120,13 +135,35 @@ void TForm1::Zeige(const TErgebnis& ergebnis)
     dialogs_.Message(this, FromAnsi(ergebnis.Text), QString::fromStdString(ergebnis.Fakten));
 }
 
+void TForm1::MI_NeuClick()
+{
+    if (!OfferToSave())
+        return;
+    GraphInMemos(TGraph{});
+    RememberLists();
+}
+
 void TForm1::MI_OeffnenClick()
 {
-    if (!dialogs_.OpenFile(this, OD))
+    if (!OfferToSave() || !dialogs_.OpenFile(this, OD))
         return;
+    Load(OD.FileName);
+}
+
+void TForm1::OpenFile(const QString& fileName)
+{
+    RunCommand([this, fileName] {
+        if (OfferToSave())
+            Load(fileName);
+    });
+}
+
+void TForm1::Load(const QString& fileName)
+{
     TGraph G;
-    G.LadeAusDatei(LocalPath(OD.FileName));
+    G.LadeAusDatei(LocalPath(fileName));
     GraphInMemos(G);
+    Used(fileName);
 }
 
 void TForm1::MI_SpeichernClick()
@@ -135,11 +172,122 @@ void TForm1::MI_SpeichernClick()
         return;
     const TGraph G = GraphAusMemos();
     G.SpeichereInDatei(LocalPath(SD.FileName));
+    Used(SD.FileName);
 }
 
 void TForm1::MI_BeendenClick()
 {
     close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(OfferToSave());
+}
+
+void TForm1::ConnectDesktop()
+{
+    SetShortcuts();
+    AddZoomKeys();
+    auto* drop = new FileDrop([this](const QString& fileName) { OpenFile(fileName); }, this);
+    drop->Watch(*this);
+    drop->Watch(*ui->M_Knoten->viewport());
+    drop->Watch(*ui->M_Kanten->viewport());
+    OD.InitialDir = SD.InitialDir = history_.Folder();
+    ShowRecentFiles();
+    RememberLists();
+}
+
+void TForm1::SetShortcuts()
+{
+    // The lists take Ctrl with letters for editing and Alt with letters for
+    // the menus; the commands take F2 to F9, leaving F1 and F10 to help and
+    // the menu bar as desktops use them.
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {ui->MI_Neu, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ui->MI_Oeffnen, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {ui->MI_Speichern, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {ui->MI_Beenden, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ui->MI_ExistenzEulerkreis, QKeySequence(Qt::Key_F2)},
+        {ui->MI_FindeEulerkreis, QKeySequence(Qt::Key_F3)},
+        {ui->MI_Adjazenzmatrix, QKeySequence(Qt::Key_F4)},
+        {ui->MI_Adjanzenzliste, QKeySequence(Qt::Key_F5)},
+        {ui->MI_Tiefensuche, QKeySequence(Qt::Key_F6)},
+        {ui->MI_Breitensuche_mit_Queue, QKeySequence(Qt::Key_F7)},
+        {ui->MI_Hamilton, QKeySequence(Qt::Key_F8)},
+        {ui->MI_Dijkstra, QKeySequence(Qt::Key_F9)},
+    };
+    for (const auto& [item, key] : keys)
+        item->setShortcut(key);
+}
+
+void TForm1::AddZoomKeys()
+{
+    zoom_ = std::make_unique<ContentZoom>(*this);
+    const auto add = [this](const QList<QKeySequence>& keys, void (ContentZoom::*step)()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, step] { (zoom_.get()->*step)(); });
+    };
+    // Ctrl+= for keyboards where "+" needs Shift.
+    add({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &ContentZoom::In);
+    add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &ContentZoom::Out);
+    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &ContentZoom::Reset);
+}
+
+bool TForm1::OfferToSave()
+{
+    if (!ListsChanged())
+        return true;
+    switch (dialogs_.AskSave(this, QStringLiteral("Die Änderungen am Graphen sichern?"))) {
+    case SaveAnswer::Save:
+        // A save that fails or is cancelled leaves the lists changed.
+        RunCommand(&TForm1::MI_SpeichernClick);
+        return !ListsChanged();
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TForm1::ListsChanged() const
+{
+    return saved_.Differ(MemoLines(*ui->M_Knoten), MemoLines(*ui->M_Kanten));
+}
+
+void TForm1::RememberLists()
+{
+    saved_.Remember(MemoLines(*ui->M_Knoten), MemoLines(*ui->M_Kanten));
+}
+
+void TForm1::Used(const QString& fileName)
+{
+    RememberLists();
+    history_.Used(fileName);
+    OD.InitialDir = SD.InitialDir = history_.Folder();
+    ShowRecentFiles();
+}
+
+void TForm1::ShowRecentFiles()
+{
+    QMenu& menu = *ui->MI_ZuletztGeoeffnet;
+    // Deleted later, not at once: the entry just chosen is still sending its signal.
+    for (QAction* entry : menu.actions()) {
+        menu.removeAction(entry);
+        entry->deleteLater();
+    }
+    const QStringList files = history_.Files();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString fileName = files[i];
+        QString text = QDir::toNativeSeparators(fileName);
+        text.replace(u'&', QStringLiteral("&&"));
+        QAction* entry = menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(text));
+        connect(entry, &QAction::triggered, this, [this, fileName] { OpenFile(fileName); });
+    }
+    menu.menuAction()->setEnabled(!files.isEmpty());
 }
 
 void TForm1::MI_ExistenzEulerkreisClick()

@@ -3,11 +3,16 @@
 #include "graph/Ergebnis.h"
 #include "graph/U_Graph.h"
 #include "ui/Dialogs.h"
+#include "ui/FileHistory.h"
+#include "ui/SavedLists.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
+
+class ContentZoom;
 
 namespace Ui {
 class TForm1;
@@ -25,6 +30,7 @@ public:
     TGraph GraphAusMemos() const;
     void GraphInMemos(const TGraph& G);
 
+    void MI_NeuClick();
     void MI_OeffnenClick();
     void MI_SpeichernClick();
     void MI_BeendenClick();
@@ -40,8 +46,15 @@ public:
     void MI_TSPClick();
     void MI_DijkstraClick();
 
+    // Opens a file named on the command line, dropped onto the window or
+    // chosen from "Zuletzt geöffnet" as "Öffnen..." opens the chosen one.
+    void OpenFile(const QString& fileName);
+
     TDateiDialog OD;
     TDateiDialog SD;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     using Handler = void (TForm1::*)();
@@ -49,9 +62,23 @@ private:
     void PrepareGrid();
     void ConnectMenu();
     void Bind(QAction* item, Handler handler);
+    void ConnectDesktop();
+    void SetShortcuts();
+    void AddZoomKeys();
     // Runs one command; an error that ends it is shown, never passed on to
     // Qt's event loop.
     void RunCommand(Handler handler);
+    void RunCommand(const std::function<void()>& command);
+    // True when the lists may be replaced or closed: they hold nothing
+    // typed since they were last opened or saved, or the user saved or
+    // discarded it.
+    bool OfferToSave();
+    bool ListsChanged() const;
+    void Load(const QString& fileName);
+    // The lists were just opened from fileName or saved to it.
+    void Used(const QString& fileName);
+    void RememberLists();
+    void ShowRecentFiles();
     TDateiDialog StoredDialog(const char* name) const;
     void SetCell(int column, int row, const QString& text);
     // The result's text in the message box, its facts below it.
@@ -59,4 +86,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     Dialogs& dialogs_;
+    SavedLists saved_;
+    FileHistory history_;
+    std::unique_ptr<ContentZoom> zoom_;
 };

@@ -1,13 +1,30 @@
+#include "ui/CommandLine.h"
 #include "ui/QtDialogs.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <algorithm>
+#include <iostream>
+
 int main(int argc, char* argv[])
 {
+    const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+    const StartRequest start = ReadCommandLine(args, GRAPHEN_VERSION);
+    if (start.exitCode) {
+        std::cout << start.out << std::flush;
+        std::cerr << start.err << std::flush;
+        return *start.exitCode;
+    }
+
     QApplication app(argc, argv);
+    // Ties the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("graphen"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("graphen")));
     // The interface is German whatever the system's language, Qt's own
     // dialog buttons included.
     QTranslator qtGerman;
@@ -16,5 +33,7 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     TForm1 Form1(dialogs);
     Form1.show();
+    if (!start.fileName.empty())
+        Form1.OpenFile(QFile::decodeName(QByteArray::fromStdString(start.fileName)));
     return QApplication::exec();
 }

@@ -19,10 +19,13 @@ public:
     QStringList errorDetails;
     QList<InputCall> inputs;
     QList<TDateiDialog> fileDialogs; // the settings each file dialog started with
+    QStringList questions;
 
-    // Answers; an empty queue means Cancel.
+    // Answers; an empty queue means Cancel, except for the question before
+    // typed lists are lost, which the user then answers with "Verwerfen".
     QQueue<QString> inputAnswers;
     QQueue<QString> fileAnswers;
+    QQueue<SaveAnswer> saveAnswers;
 
     void Message(QWidget*, const QString& text, const QString& details = {}) override
     {
@@ -43,6 +46,12 @@ public:
     {
         errors << message;
         errorDetails << details;
+    }
+
+    SaveAnswer AskSave(QWidget*, const QString& question) override
+    {
+        questions << question;
+        return saveAnswers.isEmpty() ? SaveAnswer::Discard : saveAnswers.dequeue();
     }
 
 private:

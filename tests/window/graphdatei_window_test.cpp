@@ -302,6 +302,11 @@ private slots:
         QCOMPARE(ReadFile(saved), DefaultFile);
 
         SetGraph(form, "X", "XX,1");
+        // The typed lists would be lost: the question comes first.
+        OnNextModal<QMessageBox>([&](QMessageBox* box) {
+            seen << QStringLiteral("question: ") + box->text();
+            box->button(QMessageBox::Discard)->click();
+        });
         OnNextModal<QFileDialog>([&](QFileDialog* fd) {
             seen << QStringLiteral("open: ") + NameField(fd) + u' '
                         + QString::number(fd->acceptMode() == QFileDialog::AcceptOpen);
@@ -324,6 +329,7 @@ private slots:
                            "save: *.txt txt Textdateien,(Alle Dateien) 1",
                            "after *.txt: open Textdateien",
                            "after *.*: open (Alle Dateien)",
+                           "question: Die Änderungen am Graphen sichern?",
                            "open: *.txt 1",
                            "error: File not found",
                            "save again: " + saved,

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMap>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -15,6 +17,12 @@ namespace {
 
 const QString DefaultNodes = QStringLiteral("A\nB\nC\nD\nE\nF");
 const QString DefaultEdges = QStringLiteral("AB,1\nAC,2\nAD,3\nAE,4\nBC,5\nBC,6\nBE,7\nCE,8\nDF,9\nEF,10");
+
+// A menu's caption as it reads, without the mark of its access key.
+QString Caption(const QAction* menuAction)
+{
+    return QString(menuAction->text()).remove(u'&');
+}
 
 QStringList Grid(TForm1& form)
 {
@@ -81,7 +89,7 @@ private slots:
         FakeDialogs d;
         TForm1 form(d);
         const QStringList expected = {
-            "Datei: Öffnen... | Speichern... | - | Beenden",
+            "Datei: Neu | Öffnen... | Zuletzt geöffnet | Speichern... | - | Beenden",
             "Eulerkreis: Prüfe Existenz | Finde Eulerkreis | Finde Eulerweg",
             "Darstellung als...: Adjazenzmatrix | Adjazenzliste",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue",
@@ -91,14 +99,68 @@ private slots:
         QStringList menus;
         for (QAction* menuAction : form.menuBar()->actions()) {
             QStringList items;
-            for (QAction* item : menuAction->menu()->actions()) {
+            for (QAction* item : menuAction->menu()->actions())
                 items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-                QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->text()));
-            }
-            menus << menuAction->text() + QStringLiteral(": ") + items.join(QStringLiteral(" | "));
+            menus << Caption(menuAction) + QStringLiteral(": ") + items.join(QStringLiteral(" | "));
         }
         QCOMPARE(menus, expected);
         QVERIFY(Item(form, "N1")->isSeparator());
+        // Drawn as a line alone: styles put a separator's text beside it.
+        QCOMPARE(Item(form, "N1")->text(), QString());
+    }
+
+    // Every item that has a key, and only those, as the menus show them.
+    void showsTheShortcutsInTheMenus()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        const QMap<QString, QString> expected = {
+            {"MI_Neu", "Ctrl+N"},        {"MI_Oeffnen", "Ctrl+O"},
+            {"MI_Speichern", "Ctrl+S"},  {"MI_Beenden", "Ctrl+Q"},
+            {"MI_ExistenzEulerkreis", "F2"}, {"MI_FindeEulerkreis", "F3"},
+            {"MI_Adjazenzmatrix", "F4"}, {"MI_Adjanzenzliste", "F5"},
+            {"MI_Tiefensuche", "F6"},    {"MI_Breitensuche_mit_Queue", "F7"},
+            {"MI_Hamilton", "F8"},       {"MI_Dijkstra", "F9"},
+        };
+        QMap<QString, QString> shown;
+        for (QAction* menuAction : form.menuBar()->actions()) {
+            for (QAction* item : menuAction->menu()->actions()) {
+                if (!item->shortcut().isEmpty())
+                    shown.insert(item->objectName(), item->shortcut().toString(QKeySequence::PortableText));
+            }
+        }
+        QCOMPARE(shown, expected);
+    }
+
+    // Alt with the marked letter opens the menu and types nothing into the list.
+    void menusOpenWithAltAndALetter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+D") << int(Qt::Key_D) << "Datei";
+        QTest::newRow("Alt+E") << int(Qt::Key_E) << "Eulerkreis";
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << "Darstellung als...";
+        QTest::newRow("Alt+T") << int(Qt::Key_T) << "Traversierung";
+        QTest::newRow("Alt+R") << int(Qt::Key_R) << "Rundreiseproblem";
+        QTest::newRow("Alt+K") << int(Qt::Key_K) << "Kürzeste Wege";
+    }
+
+    void menusOpenWithAltAndALetter()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        FakeDialogs d;
+        TForm1 form(d);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QPlainTextEdit* nodes = Memo(form, "M_Knoten");
+        nodes->setFocus();
+        QTest::keyClick(nodes, Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QCOMPARE(Caption(qobject_cast<QMenu*>(QApplication::activePopupWidget())->menuAction()), menu);
+        QApplication::activePopupWidget()->close();
+        QCOMPARE(nodes->toPlainText(), DefaultNodes);
     }
 
     void tabsFromNodesToEdgesToGrid()
@@ -114,6 +176,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Memo(form, "M_Kanten")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form.findChild<QWidget*>("SG_Matrix"));
+        // Tab leaves the grid as it leaves the lists, from any cell.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Memo(form, "M_Knoten")));
         QCOMPARE(Memo(form, "M_Knoten")->toPlainText(), DefaultNodes);
     }
 

@@ -1,0 +1,48 @@
+# Installs the build into a prefix of its own and looks for what a desktop
+# needs: the program, its menu entry, its icon and its description.
+# -DBUILD_DIR=<build tree> -DPREFIX=<empty folder to install into>
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE code OUTPUT_QUIET)
+if(NOT code EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${code}")
+endif()
+
+set(expected
+    bin/graphen
+    share/applications/graphen.desktop
+    share/metainfo/graphen.metainfo.xml
+    share/icons/hicolor/scalable/apps/graphen.svg)
+foreach(size 16 22 24 32 48 64 128 256)
+    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/graphen.png)
+endforeach()
+
+set(missing)
+foreach(file ${expected})
+    if(NOT EXISTS ${PREFIX}/${file})
+        list(APPEND missing ${file})
+    endif()
+endforeach()
+if(missing)
+    message(FATAL_ERROR "not installed: ${missing}")
+endif()
+
+# The installed program runs, with the libraries of the system.
+execute_process(COMMAND ${PREFIX}/bin/graphen --version RESULT_VARIABLE code OUTPUT_VARIABLE out)
+if(NOT code EQUAL 0 OR NOT out MATCHES "^graphen ")
+    message(FATAL_ERROR "bin/graphen --version: ${code} ${out}")
+endif()
+# Each PNG is as large as its folder says: width and height stand in bytes
+# 16 to 23 of its header.
+foreach(size 16 22 24 32 48 64 128 256)
+    file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/graphen.png header LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 32 8 width)
+    string(SUBSTRING "${header}" 40 8 height)
+    math(EXPR width "0x${width}")
+    math(EXPR height "0x${height}")
+    if(NOT width EQUAL size OR NOT height EQUAL size)
+        message(FATAL_ERROR "the ${size}x${size} icon is ${width}x${height}")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${PREFIX})

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QSizeF>
+
+#include <utility>
+
+class QMainWindow;
+class QMenu;
+class QTableView;
+class QWidget;
+
+// Enlarges a window's content in steps, for a projector: the window's font,
+// the place and size of every control, the cells of its grids, its menus
+// and the window itself grow together, so the arrangement stays the same.
+class ContentZoom {
+public:
+    // Takes the window's present state as the stored one, step 0.
+    explicit ContentZoom(QMainWindow& window);
+
+    void In();
+    void Out();
+    void Reset();
+    double Factor() const;
+
+private:
+    void SetStep(int step);
+
+    QMainWindow& window_;
+    QFont font_;
+    QList<std::pair<QWidget*, QRect>> controls_;
+    // A grid's stored cell size, and what its frame takes beyond its cells.
+    struct Grid {
+        QTableView* view;
+        QSize cell;
+        QSize frame;
+    };
+    QList<Grid> grids_;
+    QList<QMenu*> menus_;
+    // The window's size at step 0 as the user left it, and the size the last
+    // step gave it: a window resized since is scaled from its new size.
+    QSizeF unscaledSize_;
+    QSize givenSize_;
+    int step_ = 0;
+};
