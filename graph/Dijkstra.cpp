@@ -7,20 +7,22 @@
 
 void PruefeStartknoten(const TGraph& G, std::int32_t Start)
 {
-    if (Start >= 1 && Start <= G.KnotenAnzahl)
+    const int n = GenutzteKnoten(G);
+    if (Start >= 1 && Start <= n)
         return;
     const std::string nicht = "Startknoten " + rtl::IntToStr(Start) + " gibt es nicht, ";
-    if (G.KnotenAnzahl < 1)
+    if (n < 1)
         throw rtl::Exception(nicht + "der Graph hat keinen Knoten, von dem aus gestartet werden kann.");
-    if (G.KnotenAnzahl == 1)
+    if (n == 1)
         throw rtl::Exception(nicht + "gültig ist nur die Nummer 1.");
-    throw rtl::Exception(nicht + "gültig sind die Nummern 1 bis " + rtl::IntToStr(G.KnotenAnzahl) + ".");
+    throw rtl::Exception(nicht + "gültig sind die Nummern 1 bis " + rtl::IntToStr(n) + ".");
 }
 
 void TGraph::Dijkstra(std::int32_t Start, TKantenliste& Liste) const
 {
     Liste.Anzahl = 0;
-    if (Start < 1 || Start > KnotenAnzahl)
+    const int n = GenutzteKnoten(*this);
+    if (Start < 1 || Start > n)
         return;
 
     TAdjazenzmatrix M;
@@ -32,7 +34,7 @@ void TGraph::Dijkstra(std::int32_t Start, TKantenliste& Liste) const
     rtl::OneBasedArray<std::int64_t, MaxKnoten> Abstand;
     rtl::OneBasedArray<std::int32_t, MaxKnoten> Vorgaenger;
     rtl::OneBasedArray<bool, MaxKnoten> Fertig;
-    for (int i = 1; i <= KnotenAnzahl; ++i) {
+    for (int i = 1; i <= n; ++i) {
         Abstand[i] = Unendlich;
         Vorgaenger[i] = -1;
         Fertig[i] = false;
@@ -44,7 +46,7 @@ void TGraph::Dijkstra(std::int32_t Start, TKantenliste& Liste) const
     const auto NaechsterKnoten = [&]() -> std::int32_t {
         std::int64_t bester = Unendlich;
         std::int32_t knoten = -1;
-        for (int i = 1; i <= KnotenAnzahl; ++i) {
+        for (int i = 1; i <= n; ++i) {
             if (Abstand[i] < bester && !Fertig[i]) {
                 knoten = i;
                 bester = Abstand[i];
@@ -54,12 +56,12 @@ void TGraph::Dijkstra(std::int32_t Start, TKantenliste& Liste) const
     };
 
     // Exactly one pass per node, also once no node is left to finish.
-    for (int pass = 1; pass <= KnotenAnzahl; ++pass) {
+    for (int pass = 1; pass <= n; ++pass) {
         const std::int32_t d = NaechsterKnoten();
         if (d == -1)
             continue;
         Fertig[d] = true;
-        for (int j = 1; j <= KnotenAnzahl; ++j) {
+        for (int j = 1; j <= n; ++j) {
             // A missing edge adds Unendlich and so never lowers a distance;
             // an equal offer keeps the earlier predecessor.
             const std::int64_t angebot = Abstand[d] + M[d][j];
@@ -70,7 +72,7 @@ void TGraph::Dijkstra(std::int32_t Start, TKantenliste& Liste) const
         }
     }
 
-    for (int i = 1; i <= KnotenAnzahl; ++i) {
+    for (int i = 1; i <= n; ++i) {
         if (i == Start)
             continue;
         ++Liste.Anzahl;

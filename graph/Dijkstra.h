@@ -9,12 +9,12 @@
 // outside 0 to Unendlich give what exact arithmetic gives. A node at
 // distance Unendlich or more counts as not reached.
 //
-// A start number outside 1 to KnotenAnzahl leaves Liste empty; the command
+// A start number outside 1 to GenutzteKnoten leaves Liste empty; the command
 // refuses such a number first with PruefeStartknoten.
 
 // Stands as the predecessor of a node that the start does not reach.
 inline constexpr char KeinVorgaenger = '?';
 
-// Refuses a start number outside 1 to KnotenAnzahl with a message that names
+// Refuses a start number outside 1 to GenutzteKnoten with a message that names
 // the number and the valid range.
 void PruefeStartknoten(const TGraph& G, std::int32_t Start);

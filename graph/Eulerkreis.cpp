@@ -14,9 +14,10 @@ bool Verbindet(const TKante& kante, char a, char b)
 bool TGraph::ExistiertEulerkreis() const
 {
     bool gerade = true;
-    for (int i = 1; i <= KnotenAnzahl; ++i) {
+    const int kanten = GenutzteKanten(*this);
+    for (int i = 1; i <= GenutzteKnoten(*this); ++i) {
         int grad = 0;
-        for (int k = 1; k <= KantenAnzahl; ++k) {
+        for (int k = 1; k <= kanten; ++k) {
             // A loop touches its node once.
             if (Knoten[i] == Kanten[k].Von || Knoten[i] == Kanten[k].Nach)
                 ++grad;
@@ -33,14 +34,15 @@ void TGraph::FindeEulerkreis(TKantenliste& Liste) const
     benutzt.Fill(false);
     Liste.Anzahl = 0;
     char aktuell = Knoten[1];
-    int frei = KantenAnzahl;
+    const int kanten = GenutzteKanten(*this);
+    int frei = kanten;
     // Rotations since the last step; after Anzahl of them the list and the
     // current node are back where they were, so no step can follow.
     int drehungen = 0;
 
     while (frei > 0) {
         int gewaehlt = 0;
-        for (int k = 1; k <= KantenAnzahl; ++k) {
+        for (int k = 1; k <= kanten; ++k) {
             if (!benutzt[k] && (Kanten[k].Von == aktuell || Kanten[k].Nach == aktuell))
                 gewaehlt = k;
         }
@@ -64,7 +66,7 @@ void TGraph::FindeEulerkreis(TKantenliste& Liste) const
         if (n == 0 || drehungen == n)
             return;
 
-        // An edge is still free, so n + 1 <= KantenAnzahl: the scratch entry
+        // An edge is still free, so n + 1 <= kanten: the scratch entry
         // lies within the list.
         Liste.Kanten[n + 1] = Liste.Kanten[1];
         for (int i = 1; i <= n; ++i)

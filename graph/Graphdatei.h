@@ -21,5 +21,7 @@ inline constexpr const char* Trennzeile = "---------------------";
 TGraph LiesGraph(rtl::TextReader& datei);
 
 // Writes G in the written form of its lines. Refuses, before writing
-// anything, counts above the graph's capacity.
+// anything, counts above the graph's capacity and a name holding a byte that
+// a line cannot carry (rtl::LineCanCarry), naming the line of the list that
+// holds it: node i is line i of the node list, edge k line k of the edge list.
 void SchreibeGraph(const TGraph& G, rtl::TextWriter& datei);

@@ -28,7 +28,7 @@ void Anhaengen(TKantenliste& Liste, char von, char nach)
 std::int32_t NaechsterNachbar(const TGraph& G, const TAdjazenzmatrix& M, const TBesucht& Besucht, std::int32_t p)
 {
     std::int32_t Nachbar = -1;
-    for (std::int32_t j = G.KnotenAnzahl; j >= 1; --j) {
+    for (std::int32_t j = GenutzteKnoten(G); j >= 1; --j) {
         if (!Besucht[j] && IstNachbar(M, p, j))
             Nachbar = j;
     }
@@ -78,7 +78,7 @@ void Traversiere(const TGraph& G, TKantenliste& Liste)
     TAdjazenzmatrix M;
     G.Adjazenzmatrix(M);
 
-    for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i) {
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
         if (Besucht[i])
             continue;
         Besucht[i] = true;
@@ -116,7 +116,7 @@ void TGraph::Tiefensuche(TKantenliste& Liste) const
 
         void Besuche(std::int32_t p)
         {
-            for (std::int32_t j = 1; j <= G.KnotenAnzahl; ++j) {
+            for (std::int32_t j = 1; j <= GenutzteKnoten(G); ++j) {
                 if (!Besucht[j] && IstNachbar(M, p, j)) {
                     Anhaengen(Liste, G.Knoten[p], G.Knoten[j]);
                     Besucht[j] = true;
@@ -127,7 +127,7 @@ void TGraph::Tiefensuche(TKantenliste& Liste) const
     };
     Suche suche{*this, M, Besucht, Liste};
 
-    for (std::int32_t i = 1; i <= KnotenAnzahl; ++i) {
+    for (std::int32_t i = 1; i <= GenutzteKnoten(*this); ++i) {
         if (!Besucht[i]) {
             Besucht[i] = true;
             suche.Besuche(i);

@@ -1,5 +1,17 @@
 #include "graph/U_Graph.h"
 
+#include <algorithm>
+
+std::int32_t GenutzteKnoten(const TGraph& G)
+{
+    return std::clamp(G.KnotenAnzahl, 0, MaxKnoten);
+}
+
+std::int32_t GenutzteKanten(const TGraph& G)
+{
+    return std::clamp(G.KantenAnzahl, 0, MaxKanten);
+}
+
 TGraph::TGraph() : KnotenAnzahl(0), KantenAnzahl(0)
 {
     Knoten.Fill(' ');
@@ -8,10 +20,11 @@ TGraph::TGraph() : KnotenAnzahl(0), KantenAnzahl(0)
 
 void TGraph::Adjazenzmatrix(TAdjazenzmatrix& M) const
 {
+    const int kanten = GenutzteKanten(*this);
     for (int i = 1; i <= MaxKnoten; ++i) {
         for (int j = 1; j <= MaxKnoten; ++j) {
             M[i][j] = i == j ? 0 : Unendlich;
-            for (int k = 1; k <= KantenAnzahl; ++k) {
+            for (int k = 1; k <= kanten; ++k) {
                 const TKante& e = Kanten[k];
                 if ((Knoten[i] == e.Von && Knoten[j] == e.Nach) || (Knoten[i] == e.Nach && Knoten[j] == e.Von))
                     M[i][j] = e.Gewicht;

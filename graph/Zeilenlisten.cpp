@@ -45,7 +45,7 @@ TGraph GraphAusZeilen(const Zeilen& knotenZeilen, const Zeilen& kantenZeilen)
 Zeilen KnotenZeilen(const TGraph& G)
 {
     Zeilen zeilen;
-    for (int i = 1; i <= G.KnotenAnzahl; ++i)
+    for (int i = 1; i <= GenutzteKnoten(G); ++i)
         zeilen.push_back(Knotenzeile(G.Knoten[i]));
     return zeilen;
 }
@@ -53,7 +53,7 @@ Zeilen KnotenZeilen(const TGraph& G)
 Zeilen KantenZeilen(const TGraph& G)
 {
     Zeilen zeilen;
-    for (int k = 1; k <= G.KantenAnzahl; ++k)
+    for (int k = 1; k <= GenutzteKanten(G); ++k)
         zeilen.push_back(Kantenzeile(G.Kanten[k]));
     return zeilen;
 }

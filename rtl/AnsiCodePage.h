@@ -17,4 +17,7 @@ std::optional<char> UnicodeToAnsi(char32_t character);
 // ANSI bytes to UTF-8, for messages that quote graph data.
 std::string AnsiToUtf8(std::string_view ansi);
 
+// A character as messages name it: "U+00C4", at least four hex digits.
+std::string CodePoint(char32_t character);
+
 } // namespace rtl

@@ -7,15 +7,6 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-namespace {
-
-std::string CodePoint(char32_t c)
-{
-    return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper().toStdString();
-}
-
-} // namespace
-
 QString FromAnsi(std::string_view ansi)
 {
     QString text;
@@ -50,7 +41,7 @@ std::vector<std::string> AnsiLines(const QStringList& lines, const char* listNam
         auto ansi = ToAnsi(lines[n], &c);
         if (!ansi)
             throw rtl::Exception("Zeile " + rtl::IntToStr(n + 1) + " der " + listName + " enthält das Zeichen „"
-                                 + QString::fromUcs4(&c, 1).toStdString() + "“ (" + CodePoint(c)
+                                 + QString::fromUcs4(&c, 1).toStdString() + "“ (" + rtl::CodePoint(c)
                                  + "), das sich nicht als 8-Bit-Zeichen (Windows-1252) speichern lässt.");
         result.push_back(std::move(*ansi));
     }

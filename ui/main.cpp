@@ -1,3 +1,4 @@
+#include "rtl/FileBytes.h"
 #include "ui/QtDialogs.h"
 #include "ui/Unit1.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    rtl::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     // The interface is German whatever the system's language, Qt's own
     // dialog buttons included.

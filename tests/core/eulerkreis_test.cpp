@@ -1,18 +1,13 @@
+#include "Models.h"
 #include "TestGraphs.h"
 
 #include "graph/Ergebnistext.h"
 #include "graph/Eulerkreis.h"
 
-#include "Zufall.h"
-
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -35,7 +30,7 @@ TEST(Eulerkreis, AnswersBothCommandsOnTheTypicalGraphs)
 {
     const std::string kein = KeinEulerkreis;
     const Fall faelle[] = {
-        {"default graph", "ABCDEF", {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+        {"default graph", "ABCDEF", DefaultEdgeLines,
          true, "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-"},
         {"with a rotation", "ABCDE", {"CD,1", "DE,2", "EC,3", "AB,4", "BC,5", "CA,6"}, true, "CB-BA-AC-CE-ED-DC-"},
         {"no edges", "ABC", {}, true, ""},
@@ -172,58 +167,6 @@ TGraph Erzeuge(Zufall& zufall, int knoten, int kanten)
     for (int k = 1; k <= kanten; ++k)
         G.Kanten[k] = {Namen[zufall.Bis(5)], Namen[zufall.Bis(5)], k};
     return G;
-}
-
-// Independent of the code under test: every name ends an even number of
-// edges (loops twice), and every edge hangs together with the first node.
-bool HatEulerkreisVomErstenKnoten(const TGraph& G)
-{
-    if (G.KantenAnzahl == 0)
-        return true;
-    std::array<int, 256> grad{};
-    std::array<int, 256> gruppe{};
-    for (int c = 0; c < 256; ++c)
-        gruppe[c] = c;
-    const auto code = [](char c) { return static_cast<unsigned char>(c); };
-    const auto wurzel = [&](int c) {
-        while (gruppe[c] != c)
-            c = gruppe[c];
-        return c;
-    };
-    for (int k = 1; k <= G.KantenAnzahl; ++k) {
-        const TKante& e = G.Kanten[k];
-        ++grad[code(e.Von)];
-        ++grad[code(e.Nach)];
-        gruppe[wurzel(code(e.Von))] = wurzel(code(e.Nach));
-    }
-    for (int k = 1; k <= G.KantenAnzahl; ++k) {
-        if (wurzel(code(G.Kanten[k].Von)) != wurzel(code(G.Knoten[1])))
-            return false;
-    }
-    for (int g : grad) {
-        if (g % 2 != 0)
-            return false;
-    }
-    return true;
-}
-
-// Sorted end pairs of the edges against those of the steps, and the chain.
-bool GeschlossenUndJedeKanteEinmal(const TGraph& G, const TKantenliste& liste)
-{
-    if (liste.Anzahl != G.KantenAnzahl)
-        return false;
-    std::vector<std::pair<char, char>> kanten, schritte;
-    for (int k = 1; k <= G.KantenAnzahl; ++k)
-        kanten.push_back(std::minmax(G.Kanten[k].Von, G.Kanten[k].Nach));
-    for (int i = 1; i <= liste.Anzahl; ++i) {
-        const TKante& s = liste.Kanten[i];
-        if (s.Nach != liste.Kanten[i % liste.Anzahl + 1].Von)
-            return false;
-        schritte.push_back(std::minmax(s.Von, s.Nach));
-    }
-    std::sort(kanten.begin(), kanten.end());
-    std::sort(schritte.begin(), schritte.end());
-    return kanten == schritte;
 }
 
 std::string Beschreibung(const TGraph& G)
