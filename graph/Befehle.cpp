@@ -18,7 +18,7 @@ namespace {
 
 std::int32_t ErsterKnoten(const TGraph& G, char name)
 {
-    for (std::int32_t i = 1; i <= G.KnotenAnzahl && i <= MaxKnoten; ++i)
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
         if (G.Knoten[i] == name)
             return i;
     return 0;
@@ -97,7 +97,7 @@ struct TRundreisenotiz : TRundreisebeobachter {
 struct TDijkstranotiz : TDijkstrabeobachter {
     TDijkstranotiz(const TGraph& G, std::int32_t Start, TErgebnis& E) : E(E)
     {
-        for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i) {
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
             E.Abstand[i] = Unendlich;
             Vorgaenger[i] = 0;
         }
@@ -190,7 +190,7 @@ void Dijkstra(const TGraph& G, std::int32_t Start, TErgebnis& E)
     E.Text = PaarText(E.Liste, "-");
     E.Start = Start;
     std::int32_t eintrag = 0;
-    for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i) {
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
         if (i == Start)
             continue;
         const std::int32_t vor = notiz.Vorgaenger[i];

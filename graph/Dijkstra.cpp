@@ -7,14 +7,15 @@
 
 void PruefeStartknoten(const TGraph& G, std::int32_t Start)
 {
-    if (Start >= 1 && Start <= G.KnotenAnzahl)
+    const int n = GenutzteKnoten(G);
+    if (Start >= 1 && Start <= n)
         return;
     const std::string nicht = "Startknoten " + rtl::IntToStr(Start) + " gibt es nicht, ";
-    if (G.KnotenAnzahl < 1)
+    if (n < 1)
         throw rtl::Exception(nicht + "der Graph hat keinen Knoten, von dem aus gestartet werden kann.");
-    if (G.KnotenAnzahl == 1)
+    if (n == 1)
         throw rtl::Exception(nicht + "gültig ist nur die Nummer 1.");
-    throw rtl::Exception(nicht + "gültig sind die Nummern 1 bis " + rtl::IntToStr(G.KnotenAnzahl) + ".");
+    throw rtl::Exception(nicht + "gültig sind die Nummern 1 bis " + rtl::IntToStr(n) + ".");
 }
 
 void TGraph::Dijkstra(std::int32_t Start, TKantenliste& Liste) const

@@ -11,13 +11,13 @@
 // outside 0 to Unendlich give what exact arithmetic gives. A node at
 // distance Unendlich or more counts as not reached.
 //
-// A start number outside 1 to KnotenAnzahl leaves Liste empty; the command
+// A start number outside 1 to GenutzteKnoten leaves Liste empty; the command
 // refuses such a number first with PruefeStartknoten.
 
 // Stands as the predecessor of a node that the start does not reach.
 inline constexpr char KeinVorgaenger = '?';
 
-// Refuses a start number outside 1 to KnotenAnzahl with a message that names
+// Refuses a start number outside 1 to GenutzteKnoten with a message that names
 // the number and the valid range.
 void PruefeStartknoten(const TGraph& G, std::int32_t Start);
 
@@ -39,7 +39,8 @@ template <class Beobachter>
 void Dijkstra(const TGraph& G, std::int32_t Start, TKantenliste& Liste, Beobachter& B)
 {
     Liste.Anzahl = 0;
-    if (Start < 1 || Start > G.KnotenAnzahl)
+    const int n = GenutzteKnoten(G);
+    if (Start < 1 || Start > n)
         return;
 
     TAdjazenzmatrix M;
@@ -51,7 +52,7 @@ void Dijkstra(const TGraph& G, std::int32_t Start, TKantenliste& Liste, Beobacht
     rtl::OneBasedArray<std::int64_t, MaxKnoten> Abstand;
     rtl::OneBasedArray<std::int32_t, MaxKnoten> Vorgaenger;
     rtl::OneBasedArray<bool, MaxKnoten> Fertig;
-    for (int i = 1; i <= G.KnotenAnzahl; ++i) {
+    for (int i = 1; i <= n; ++i) {
         Abstand[i] = Unendlich;
         Vorgaenger[i] = -1;
         Fertig[i] = false;
@@ -63,7 +64,7 @@ void Dijkstra(const TGraph& G, std::int32_t Start, TKantenliste& Liste, Beobacht
     const auto NaechsterKnoten = [&]() -> std::int32_t {
         std::int64_t bester = Unendlich;
         std::int32_t knoten = -1;
-        for (int i = 1; i <= G.KnotenAnzahl; ++i) {
+        for (int i = 1; i <= n; ++i) {
             if (Abstand[i] < bester && !Fertig[i]) {
                 knoten = i;
                 bester = Abstand[i];
@@ -73,13 +74,13 @@ void Dijkstra(const TGraph& G, std::int32_t Start, TKantenliste& Liste, Beobacht
     };
 
     // Exactly one pass per node, also once no node is left to finish.
-    for (int pass = 1; pass <= G.KnotenAnzahl; ++pass) {
+    for (int pass = 1; pass <= n; ++pass) {
         const std::int32_t d = NaechsterKnoten();
         B.Durchgang(pass, d);
         if (d == -1)
             continue;
         Fertig[d] = true;
-        for (int j = 1; j <= G.KnotenAnzahl; ++j) {
+        for (int j = 1; j <= n; ++j) {
             if (Fertig[j])
                 continue;
             // A missing edge adds Unendlich and so never lowers a distance;
@@ -94,7 +95,7 @@ void Dijkstra(const TGraph& G, std::int32_t Start, TKantenliste& Liste, Beobacht
         }
     }
 
-    for (int i = 1; i <= G.KnotenAnzahl; ++i) {
+    for (int i = 1; i <= n; ++i) {
         if (i == Start)
             continue;
         ++Liste.Anzahl;

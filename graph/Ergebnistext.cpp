@@ -16,13 +16,14 @@ std::string PaarText(const TKantenliste& liste, std::string_view trenner)
 std::string AdjazenzlisteText(const TGraph& G, const TAdjazenzmatrix& M)
 {
     std::string text;
-    for (int i = 1; i <= G.KnotenAnzahl; ++i) {
+    const int n = GenutzteKnoten(G);
+    for (int i = 1; i <= n; ++i) {
         if (i > 1)
             text += '\n';
         text += G.Knoten[i];
         text += ':';
         const char* trenner = " ";
-        for (int j = 1; j <= G.KnotenAnzahl; ++j) {
+        for (int j = 1; j <= n; ++j) {
             const bool kante = i == j ? M[i][j] != 0 : M[i][j] != Unendlich;
             if (!kante)
                 continue;

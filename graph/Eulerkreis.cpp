@@ -17,7 +17,7 @@ void TGraph::FindeEulerkreis(TKantenliste& Liste) const
 bool IstEulerweg(const TGraph& G, const TKantenliste& Liste)
 {
     const int n = Liste.Anzahl;
-    if (n != G.KantenAnzahl || n < 0 || n > MaxKanten)
+    if (n != GenutzteKanten(G) || n < 0)
         return false;
 
     for (int i = 1; i < n; ++i) {

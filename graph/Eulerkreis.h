@@ -46,7 +46,7 @@ namespace beobachtet {
 inline std::int32_t Grad(const TGraph& G, std::int32_t i)
 {
     std::int32_t grad = 0;
-    for (std::int32_t k = 1; k <= G.KantenAnzahl; ++k) {
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
         if (Beruehrt(G.Kanten[k], G.Knoten[i]))
             ++grad;
     }
@@ -57,7 +57,7 @@ template <class Beobachter>
 bool ExistiertEulerkreis(const TGraph& G, Beobachter& B)
 {
     bool gerade = true;
-    for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i) {
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
         const std::int32_t grad = Grad(G, i);
         B.Grad(i, grad);
         if (grad % 2 != 0)
@@ -73,14 +73,15 @@ void FindeEulerkreis(const TGraph& G, TKantenliste& Liste, Beobachter& B)
     benutzt.Fill(false);
     Liste.Anzahl = 0;
     char aktuell = G.Knoten[1];
-    std::int32_t frei = G.KantenAnzahl;
+    const std::int32_t kanten = GenutzteKanten(G);
+    std::int32_t frei = kanten;
     // Rotations since the last step; after Anzahl of them the list and the
     // current node are back where they were, so no step can follow.
     std::int32_t drehungen = 0;
 
     while (frei > 0) {
         std::int32_t gewaehlt = 0;
-        for (std::int32_t k = 1; k <= G.KantenAnzahl; ++k) {
+        for (std::int32_t k = 1; k <= kanten; ++k) {
             if (!benutzt[k] && Beruehrt(G.Kanten[k], aktuell))
                 gewaehlt = k;
         }
@@ -107,7 +108,7 @@ void FindeEulerkreis(const TGraph& G, TKantenliste& Liste, Beobachter& B)
             return;
         }
 
-        // An edge is still free, so n + 1 <= KantenAnzahl: the scratch entry
+        // An edge is still free, so n + 1 <= kanten: the scratch entry
         // lies within the list.
         Liste.Kanten[n + 1] = Liste.Kanten[1];
         for (std::int32_t i = 1; i <= n; ++i)

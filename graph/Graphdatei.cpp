@@ -1,6 +1,8 @@
 #include "graph/Graphdatei.h"
 
 #include "graph/Notation.h"
+#include "graph/Zeilenlisten.h"
+#include "rtl/AnsiCodePage.h"
 #include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Textdatei.h"
@@ -28,13 +30,47 @@ std::string Text(std::int64_t zahl)
     return rtl::IntToStr(zahl);
 }
 
-// A graph beyond its capacity has no entries to write from.
-void PruefeKapazitaet(const TGraph& G)
+// A byte that no line can carry, as the message names it.
+std::string Steuerzeichen(char c)
+{
+    const std::string code = rtl::CodePoint(rtl::AnsiToUnicode(c));
+    switch (c) {
+    case '\r':
+        return code + " (Wagenrücklauf)";
+    case '\n':
+        return code + " (Zeilenvorschub)";
+    case '\x1a':
+        return code + " (Dateiende, Strg+Z)";
+    default:
+        return code;
+    }
+}
+
+// Node i stands in line i of the node list, edge k in line k of the edge
+// list, and so the message names the line of the list.
+void PruefeZeichen(char c, int zeile, const char* liste)
+{
+    if (!rtl::LineCanCarry(c))
+        throw rtl::Exception("Zeile " + Text(zeile) + " der " + liste + " enthält das Steuerzeichen "
+                                 + Steuerzeichen(c) + ", das sich nicht in einer Zeile der Datei speichern lässt.",
+                             "Es wurde nichts gespeichert.");
+}
+
+// A graph beyond its capacity has no entries to write from, and a name that
+// a line cannot carry would not read back: the file would not open again.
+void PruefeSchreibbar(const TGraph& G)
 {
     for (const auto& [anzahl, art] : {std::pair{G.KnotenAnzahl, Knotenzeilen}, std::pair{G.KantenAnzahl, Kantenzeilen}})
         if (anzahl > art.hoechstens)
             throw rtl::Exception("Der Graph hat " + Text(anzahl) + " " + art.plural + ", erlaubt sind höchstens "
                                  + Text(art.hoechstens) + ".");
+    for (int i = 1; i <= G.KnotenAnzahl; ++i)
+        PruefeZeichen(G.Knoten[i], i, ListeDerKnoten);
+    // The weight is written in decimal digits, so only the names can hold such a byte.
+    for (int k = 1; k <= G.KantenAnzahl; ++k) {
+        PruefeZeichen(G.Kanten[k].Von, k, ListeDerKanten);
+        PruefeZeichen(G.Kanten[k].Nach, k, ListeDerKanten);
+    }
 }
 
 std::int32_t LiesAnzahl(rtl::TextReader& datei, const Zeilenart& art)
@@ -78,7 +114,7 @@ TGraph LiesGraph(rtl::TextReader& datei)
 
 void SchreibeGraph(const TGraph& G, rtl::TextWriter& datei)
 {
-    PruefeKapazitaet(G);
+    PruefeSchreibbar(G);
     datei.WriteLine(Text(G.KnotenAnzahl));
     for (int i = 1; i <= G.KnotenAnzahl; ++i)
         datei.WriteLine(Knotenzeile(G.Knoten[i]));
@@ -105,7 +141,7 @@ void TGraph::LadeAusDatei(const std::filesystem::path& DateiName)
 void TGraph::SpeichereInDatei(const std::filesystem::path& DateiName) const
 {
     // Refused before the file is touched.
-    PruefeKapazitaet(*this);
+    PruefeSchreibbar(*this);
     rtl::TextWriter datei(DateiName);
     SchreibeGraph(*this, datei);
     datei.Close();

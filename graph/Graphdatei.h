@@ -13,13 +13,15 @@ class TextWriter;
 
 inline constexpr const char* Trennzeile = "---------------------";
 
-// Reads a graph from a file that stands at its start. Counts below 1 read
-// no lines; a count above the graph's capacity, an empty node or edge line
-// and a file that ends before its announced lines are refused with a
-// message naming the count or the line. A weight that does not convert
-// raises EConvertError.
+// Reads a graph from a reader that stands at the start of the file, or of
+// its bytes in memory. Counts below 1 read no lines; a count above the
+// graph's capacity, an empty node or edge line and a file that ends before
+// its announced lines are refused with a message naming the count or the
+// line. A weight that does not convert raises EConvertError.
 TGraph LiesGraph(rtl::TextReader& datei);
 
 // Writes G in the written form of its lines. Refuses, before writing
-// anything, counts above the graph's capacity.
+// anything, counts above the graph's capacity and a name holding a byte that
+// a line cannot carry (rtl::LineCanCarry), naming the line of the list that
+// holds it: node i is line i of the node list, edge k line k of the edge list.
 void SchreibeGraph(const TGraph& G, rtl::TextWriter& datei);

@@ -49,11 +49,12 @@ void Tiefensuche(const TGraph& G, TKantenliste& Liste, Beobachter& B)
     Liste.Anzahl = 0;
     TAdjazenzmatrix M;
     G.Adjazenzmatrix(M);
+    const std::int32_t n = GenutzteKnoten(G);
 
     // The recursion shares this call's matrix, flags and list.
     const auto Besuche = [&](const auto& Besuche, std::int32_t p) -> void {
         B.Betrete(p);
-        for (std::int32_t j = 1; j <= G.KnotenAnzahl; ++j) {
+        for (std::int32_t j = 1; j <= n; ++j) {
             if (!Besucht[j] && IstNachbar(M, p, j)) {
                 Anhaengen(Liste, G.Knoten[p], G.Knoten[j]);
                 Besucht[j] = true;
@@ -64,7 +65,7 @@ void Tiefensuche(const TGraph& G, TKantenliste& Liste, Beobachter& B)
         B.Verlasse(p);
     };
 
-    for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i) {
+    for (std::int32_t i = 1; i <= n; ++i) {
         if (!Besucht[i]) {
             Besucht[i] = true;
             B.Wurzel(i);
@@ -79,7 +80,7 @@ inline std::int32_t NaechsterNachbar(const TGraph& G, const TAdjazenzmatrix& M, 
                                      std::int32_t p)
 {
     std::int32_t Nachbar = -1;
-    for (std::int32_t j = G.KnotenAnzahl; j >= 1; --j) {
+    for (std::int32_t j = GenutzteKnoten(G); j >= 1; --j) {
         if (!Besucht[j] && IstNachbar(M, p, j))
             Nachbar = j;
     }
@@ -129,7 +130,7 @@ void Traversiere(const TGraph& G, TKantenliste& Liste, Beobachter& B)
     TAdjazenzmatrix M;
     G.Adjazenzmatrix(M);
 
-    for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i) {
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
         if (Besucht[i])
             continue;
         Besucht[i] = true;

@@ -54,6 +54,8 @@ public:
     rtl::OneBasedArray<char, MaxKnoten> Knoten;
     rtl::OneBasedArray<TKante, MaxKanten> Kanten;
 
+    friend bool operator==(const TGraph&, const TGraph&) = default;
+
     // Fills all cells of M: 0 on the diagonal, Unendlich elsewhere, then the
     // weight of every edge whose names match the row's and column's node,
     // in both directions; of parallel edges the last one listed wins.
@@ -79,3 +81,16 @@ public:
 
     void Dijkstra(std::int32_t Start, TKantenliste& Liste) const;
 };
+
+// The nodes and the edges that the arrays hold: a count below 0 reads as 0,
+// one above the capacity as the capacity. The operations read no further, so
+// that a graph filled beyond its capacity, too, gives a defined result.
+inline std::int32_t GenutzteKnoten(const TGraph& G)
+{
+    return G.KnotenAnzahl < 0 ? 0 : G.KnotenAnzahl > MaxKnoten ? MaxKnoten : G.KnotenAnzahl;
+}
+
+inline std::int32_t GenutzteKanten(const TGraph& G)
+{
+    return G.KantenAnzahl < 0 ? 0 : G.KantenAnzahl > MaxKanten ? MaxKanten : G.KantenAnzahl;
+}

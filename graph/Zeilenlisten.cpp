@@ -30,15 +30,6 @@ std::string Zeichen(char32_t c)
     return text;
 }
 
-std::string CodePoint(char32_t c)
-{
-    static const char* const hex = "0123456789ABCDEF";
-    std::string digits;
-    for (char32_t rest = c; rest != 0 || digits.size() < 4; rest >>= 4)
-        digits.insert(digits.begin(), hex[rest & 0xF]);
-    return "U+" + digits;
-}
-
 std::string ZeileDer(TListenstelle stelle)
 {
     return "Zeile " + Zahl(stelle.Zeile) + " der " + ListenName(stelle.Liste);
@@ -64,7 +55,7 @@ std::string Meldung(const TLesefehler& f)
 {
     switch (f.Art) {
     case TBefundart::Fremdzeichen:
-        return ZeileDer(f.Stelle) + " enthält das Zeichen „" + Zeichen(f.Fremd) + "“ (" + CodePoint(f.Fremd)
+        return ZeileDer(f.Stelle) + " enthält das Zeichen „" + Zeichen(f.Fremd) + "“ (" + rtl::CodePoint(f.Fremd)
                + "), das sich nicht als 8-Bit-Zeichen (Windows-1252) speichern lässt.";
     case TBefundart::Leer:
         return ZeileDer(f.Stelle) + " ist leer.";
@@ -363,7 +354,7 @@ TListenlesung LiesListen(const Zeilen& knotenUtf8, const Zeilen& kantenUtf8)
 Zeilen KnotenZeilen(const TGraph& G)
 {
     Zeilen zeilen;
-    for (int i = 1; i <= G.KnotenAnzahl; ++i)
+    for (int i = 1; i <= GenutzteKnoten(G); ++i)
         zeilen.push_back(Knotenzeile(G.Knoten[i]));
     return zeilen;
 }
@@ -371,7 +362,7 @@ Zeilen KnotenZeilen(const TGraph& G)
 Zeilen KantenZeilen(const TGraph& G)
 {
     Zeilen zeilen;
-    for (int k = 1; k <= G.KantenAnzahl; ++k)
+    for (int k = 1; k <= GenutzteKanten(G); ++k)
         zeilen.push_back(Kantenzeile(G.Kanten[k]));
     return zeilen;
 }

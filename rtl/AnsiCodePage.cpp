@@ -1,6 +1,7 @@
 #include "rtl/AnsiCodePage.h"
 
 #include <array>
+#include <cstdio>
 
 namespace rtl {
 
@@ -118,6 +119,13 @@ std::string AnsiToUtf8(std::string_view ansi)
     for (char byte : ansi)
         AppendUtf8(out, AnsiToUnicode(byte));
     return out;
+}
+
+std::string CodePoint(char32_t character)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
+    return text;
 }
 
 } // namespace rtl

@@ -24,4 +24,7 @@ std::optional<std::string> Utf8ToAnsi(std::string_view utf8, char32_t* missing =
 
 void AppendUtf8(std::string& out, char32_t character);
 
+// A character as messages name it: "U+00C4", at least four hex digits.
+std::string CodePoint(char32_t character);
+
 } // namespace rtl

@@ -1,3 +1,4 @@
+#include "rtl/FileBytes.h"
 #include "ui/CommandLine.h"
 #include "ui/QtDialogs.h"
 #include "ui/Unit1.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[])
 {
+    rtl::IgnoreFileSizeSignal();
     const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
     const StartRequest start = ReadCommandLine(args, GRAPHEN_VERSION);
     if (start.exitCode) {

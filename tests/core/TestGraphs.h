@@ -1,14 +1,26 @@
 #pragma once
 
+#include "graph/Graphdatei.h"
 #include "graph/Zeilenlisten.h"
-
-#include "Zufall.h"
+#include "rtl/Bytes.h"
+#include "rtl/Textdatei.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
+
+// The graphs of the tests, core and window alike.
+
+// The graph the window starts with, as its two lists...
+inline const Zeilen DefaultNodeLines{"A", "B", "C", "D", "E", "F"};
+inline const Zeilen DefaultEdgeLines{"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"};
+
+// ...and as the file that saving it writes: 19 lines, 109 bytes.
+inline const std::string DefaultFile = "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\n"
+                                       "AB,1\r\nAC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n";
 
 // A graph from its node names ("ABC", one per character) and edge lines.
 inline TGraph MakeGraph(std::string_view names, const Zeilen& edgeLines)
@@ -19,10 +31,85 @@ inline TGraph MakeGraph(std::string_view names, const Zeilen& edgeLines)
     return GraphAusZeilen(nodeLines, edgeLines);
 }
 
-// The graph the window starts with.
 inline TGraph DefaultGraph()
 {
-    return MakeGraph("ABCDEF", {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"});
+    return GraphAusZeilen(DefaultNodeLines, DefaultEdgeLines);
+}
+
+// A graph as the bytes of its file and back, without the file system; the
+// bytes can come in pieces of at most `piece`, as from a file.
+inline std::string FileBytes(const TGraph& G)
+{
+    std::string bytes;
+    rtl::MemorySink sink(bytes);
+    rtl::TextWriter writer(sink);
+    SchreibeGraph(G, writer);
+    writer.Close();
+    return bytes;
+}
+
+inline TGraph FromFileBytes(std::string_view bytes, std::size_t piece = std::string_view::npos)
+{
+    rtl::MemorySource source(bytes, piece);
+    rtl::TextReader reader(source);
+    return LiesGraph(reader);
+}
+
+// A deterministic source of numbers for generated test graphs, the same on
+// every platform (unlike the standard distributions), so that a failing
+// graph can be rebuilt from its seed.
+class Zufall {
+public:
+    explicit Zufall(std::uint64_t seed) : state_(seed) {}
+
+    // In 0 to n - 1.
+    int Bis(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+
+    // Any 32-bit signed value.
+    std::int32_t Any32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Next() >> 32)); }
+
+private:
+    std::uint64_t Next()
+    {
+        state_ += 0x9E3779B97F4A7C15u;
+        std::uint64_t z = state_;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+
+    std::uint64_t state_;
+};
+
+// Any 32-bit weight, the borders of the edge tests and of the range half of
+// the time.
+inline std::int32_t AnyWeight(Zufall& z)
+{
+    constexpr std::int32_t U = Unendlich;
+    constexpr std::int32_t Min32 = INT32_MIN;
+    constexpr std::int32_t Max32 = INT32_MAX;
+    const std::int32_t borders[] = {Min32, Min32 + 1, -U - 1, -U, -1, 0, 1, U - 1, U, U + 1, Max32 - 1, Max32};
+    if (z.Bis(2) == 0)
+        return borders[z.Bis(static_cast<int>(std::size(borders)))];
+    return z.Any32();
+}
+
+// 1 to 10 nodes with the distinct names from A on; up to three edges per
+// node, with parallel edges, loops and now and then an edge to a name that
+// no node has; each weight from weight(z).
+template <class Weight>
+TGraph RandomGraph(Zufall& z, Weight weight)
+{
+    const int n = 1 + z.Bis(MaxKnoten);
+    TGraph G = MakeGraph(std::string_view("ABCDEFGHIJ", static_cast<std::size_t>(n)), {});
+    const auto name = [&] { return z.Bis(12) == 0 ? 'Z' : static_cast<char>('A' + z.Bis(n)); };
+    G.KantenAnzahl = z.Bis(3 * n + 1);
+    for (int k = 1; k <= G.KantenAnzahl; ++k) {
+        const char von = name();
+        const char nach = z.Bis(10) == 0 ? von : name();
+        G.Kanten[k] = TKante{von, nach, weight(z)};
+    }
+    return G;
 }
 
 // Sizes 0 to 10 in turn; weights from the limits of the neighbour test, loops

@@ -1,10 +1,9 @@
+#include "Models.h"
 #include "TestGraphs.h"
 
 #include "graph/Dijkstra.h"
 #include "graph/Ergebnistext.h"
 #include "rtl/Exceptions.h"
-
-#include "Zufall.h"
 
 #include <gtest/gtest.h>
 
@@ -151,50 +150,6 @@ std::int32_t ModelWeight(Zufall& z)
     }
 }
 
-std::int32_t AnyWeight(Zufall& z)
-{
-    const std::int32_t borders[] = {Min32, Min32 + 1, -U - 1, -U, -1, 0, 1, U - 1, U, U + 1, Max32 - 1, Max32};
-    if (z.Bis(2) == 0)
-        return borders[z.Bis(static_cast<int>(std::size(borders)))];
-    return z.Any32();
-}
-
-// n nodes with the distinct names from A on; parallel edges, loops and now
-// and then an edge to a name that no node has.
-template <class Weight>
-TGraph RandomGraph(Zufall& z, Weight weight)
-{
-    const int n = 1 + z.Bis(MaxKnoten);
-    TGraph G = MakeGraph(std::string_view("ABCDEFGHIJ", static_cast<std::size_t>(n)), {});
-    const auto name = [&] { return z.Bis(12) == 0 ? 'Z' : static_cast<char>('A' + z.Bis(n)); };
-    G.KantenAnzahl = z.Bis(3 * n + 1);
-    for (int k = 1; k <= G.KantenAnzahl; ++k) {
-        const char von = name();
-        const char nach = z.Bis(10) == 0 ? von : name();
-        G.Kanten[k] = TKante{von, nach, weight(z)};
-    }
-    return G;
-}
-
-using Abstaende = rtl::OneBasedArray<rtl::OneBasedArray<std::int64_t, MaxKnoten>, MaxKnoten>;
-
-// Floyd–Warshall over the matrix, Unendlich off the diagonal meaning no edge.
-Abstaende KuerzesteWege(const TGraph& G, const TAdjazenzmatrix& M)
-{
-    const int n = G.KnotenAnzahl;
-    constexpr std::int64_t Keiner = std::numeric_limits<std::int64_t>::max() / 4;
-    Abstaende D;
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            D[i][j] = i == j ? 0 : (M[i][j] == U ? Keiner : M[i][j]);
-    for (int k = 1; k <= n; ++k)
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                if (D[i][k] + D[k][j] < D[i][j])
-                    D[i][j] = D[i][k] + D[k][j];
-    return D;
-}
-
 TEST(Dijkstra, TreeGivesShortestPathsOnGeneratedGraphs)
 {
     for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
@@ -203,7 +158,7 @@ TEST(Dijkstra, TreeGivesShortestPathsOnGeneratedGraphs)
         const int n = G.KnotenAnzahl;
         TAdjazenzmatrix M;
         G.Adjazenzmatrix(M);
-        const Abstaende D = KuerzesteWege(G, M);
+        const Abstaende D = KuerzesteWege(M, n);
 
         for (int start = 1; start <= n; ++start) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", start " + std::to_string(start));

@@ -1,18 +1,16 @@
+#include "Models.h"
 #include "TestGraphs.h"
 
 #include "graph/Ergebnistext.h"
 #include "graph/Eulerkreis.h"
 
 #include "Namensteile.h"
-#include "Zufall.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -35,7 +33,7 @@ TEST(Eulerkreis, AnswersBothCommandsOnTheTypicalGraphs)
 {
     const std::string kein = KeinEulerkreis;
     const Fall faelle[] = {
-        {"default graph", "ABCDEF", {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+        {"default graph", "ABCDEF", DefaultEdgeLines,
          true, "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-"},
         {"with a rotation", "ABCDE", {"CD,1", "DE,2", "EC,3", "AB,4", "BC,5", "CA,6"}, true, "CB-BA-AC-CE-ED-DC-"},
         {"no edges", "ABC", {}, true, ""},
@@ -174,39 +172,11 @@ TGraph Erzeuge(Zufall& zufall, int knoten, int kanten)
     return G;
 }
 
-// Every name ends an even number of edges, and every edge hangs together
-// with the first node.
-bool HatEulerkreisVomErstenKnoten(const TGraph& G)
-{
-    if (G.KantenAnzahl == 0)
-        return true;
-    const Namensteile teile(G);
-    for (int k = 1; k <= G.KantenAnzahl; ++k) {
-        if (!teile.Zusammen(G.Kanten[k].Von, G.Knoten[1]))
-            return false;
-    }
-    return teile.Ungerade() == 0;
-}
+#include "Namensteile.h"
 
-// Sorted end pairs of the edges against those of the steps, and the chain.
-bool GeschlossenUndJedeKanteEinmal(const TGraph& G, const TKantenliste& liste)
-{
-    if (liste.Anzahl != G.KantenAnzahl)
-        return false;
-    std::vector<std::pair<char, char>> kanten, schritte;
-    for (int k = 1; k <= G.KantenAnzahl; ++k)
-        kanten.push_back(std::minmax(G.Kanten[k].Von, G.Kanten[k].Nach));
-    for (int i = 1; i <= liste.Anzahl; ++i) {
-        const TKante& s = liste.Kanten[i];
-        if (s.Nach != liste.Kanten[i % liste.Anzahl + 1].Von)
-            return false;
-        schritte.push_back(std::minmax(s.Von, s.Nach));
-    }
-    std::sort(kanten.begin(), kanten.end());
-    std::sort(schritte.begin(), schritte.end());
-    return kanten == schritte;
-}
+#include <gtest/gtest.h>
 
+#include <algorithm>
 std::string Beschreibung(const TGraph& G)
 {
     std::string text = "Knoten '";

@@ -2,6 +2,7 @@
 
 #include "graph/Graphdatei.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Textdatei.h"
 
 #include "TestFiles.h"
 
@@ -19,7 +20,9 @@
 #include <grp.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,9 +30,6 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
-
-const std::string DefaultFile = "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\n"
-                                "AB,1\r\nAC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n";
 
 // What an earlier save left in the folder.
 const std::string EarlierFile = "1\r\nX\r\n---------------------\r\n0\r\n";
@@ -43,6 +43,8 @@ void AddContents(const fs::path& folder, const fs::path& below, std::map<std::st
         const fs::file_type type = fs::symlink_status(entry.path()).type();
         if (type == fs::file_type::symlink) {
             contents[name.string()] = "link to " + fs::read_symlink(entry.path()).string();
+        } else if (type == fs::file_type::fifo || type == fs::file_type::socket) {
+            contents[name.string()] = type == fs::file_type::fifo ? "pipe" : "socket";
         } else if (type == fs::file_type::directory) {
             contents[name.string()] = "folder";
             AddContents(folder, name, contents);
@@ -57,12 +59,6 @@ std::map<std::string, std::string> Contents(const fs::path& folder)
     std::map<std::string, std::string> contents;
     AddContents(folder, {}, contents);
     return contents;
-}
-
-bool Same(const TGraph& a, const TGraph& b)
-{
-    return a.KnotenAnzahl == b.KnotenAnzahl && a.KantenAnzahl == b.KantenAnzahl && a.Knoten == b.Knoten
-           && a.Kanten == b.Kanten;
 }
 
 // The error as "class: message", or "no error".
@@ -86,7 +82,7 @@ std::string LoadError(const fs::path& name)
 {
     TGraph G = DefaultGraph();
     std::string error = ErrorOf([&] { G.LadeAusDatei(name); });
-    if (!Same(G, DefaultGraph()))
+    if (!(G == DefaultGraph()))
         error += " (graph changed)";
     return error;
 }
@@ -106,6 +102,8 @@ std::string InChild(const std::function<void()>& setup, const std::function<std:
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(channel[0]);
+        // A child that waits forever fails instead.
+        ::alarm(10);
         std::string result;
         try {
             setup();
@@ -143,8 +141,9 @@ void SetLimit(Limit limit)
     case Limit::None:
         break;
     case Limit::FileSize:
-        // A write beyond the limit then fails with EFBIG instead of a signal.
-        std::signal(SIGXFSZ, SIG_IGN);
+        // As the program does at its start: a write beyond the limit then
+        // fails with EFBIG instead of the signal ending the process.
+        rtl::IgnoreFileSizeSignal();
         lower(RLIMIT_FSIZE, 50);
         break;
     case Limit::OpenFiles:
@@ -186,16 +185,14 @@ Zeilen FullEdges()
     return edges;
 }
 
-const Zeilen DefaultEdges{"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"};
-
-TEST(LadeAusDatei, ReadsEveryRuleOfTheFile)
+TEST(LiesGraph, ReadsEveryRuleOfTheFile)
 {
     std::string lf = DefaultFile;
     for (std::size_t at; (at = lf.find('\r')) != std::string::npos;)
         lf.erase(at, 1);
     const Fall faelle[] = {
-        {"the default graph", DefaultFile, "ABCDEF", DefaultEdges, nullptr},
-        {"LF alone between lines", lf, "ABCDEF", DefaultEdges, nullptr},
+        {"the default graph", DefaultFile, "ABCDEF", DefaultEdgeLines, nullptr},
+        {"LF alone between lines", lf, "ABCDEF", DefaultEdgeLines, nullptr},
         {"an empty file", "", "", {}, nullptr},
         {"nodes only", "2\r\nA\r\nB\r\n", "AB", {}, nullptr},
         {"nodes only, no last line end", "2\r\nA\r\nB", "AB", {}, nullptr},
@@ -240,18 +237,14 @@ TEST(LadeAusDatei, ReadsEveryRuleOfTheFile)
          "EConvertError: 'x' is not a valid integer value"},
         {"an edge line of two characters", "0\n-\n1\nAB\n", {}, {}, "EConvertError: '' is not a valid integer value"},
     };
-    TempFolder folder;
-    const fs::path name = folder / "g.txt";
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        WriteFile(name, f.datei);
         if (f.fehler) {
-            EXPECT_EQ(LoadError(name), f.fehler);
+            EXPECT_EQ(ErrorOf([&] { FromFileBytes(f.datei); }), f.fehler);
             continue;
         }
-        TGraph G;
-        G.LadeAusDatei(name);
-        EXPECT_TRUE(Same(G, MakeGraph(f.knoten, f.kanten)));
+        const TGraph G = FromFileBytes(f.datei);
+        EXPECT_TRUE(G == MakeGraph(f.knoten, f.kanten));
         EXPECT_EQ(KnotenZeilen(G), KnotenZeilen(MakeGraph(f.knoten, {})));
         EXPECT_EQ(KantenZeilen(G), f.kanten);
     }
@@ -259,12 +252,9 @@ TEST(LadeAusDatei, ReadsEveryRuleOfTheFile)
 
 // The count is kept as read; such a graph has no lines, and the line after
 // the count is the separator.
-TEST(LadeAusDatei, CountsBelowOneReadNoLines)
+TEST(LiesGraph, CountsBelowOneReadNoLines)
 {
-    TempFolder folder;
-    WriteFile(folder / "g.txt", "-3\nA\n-1\nAB,1\n");
-    TGraph G;
-    G.LadeAusDatei(folder / "g.txt");
+    const TGraph G = FromFileBytes("-3\nA\n-1\nAB,1\n");
     EXPECT_EQ(G.KnotenAnzahl, -3);
     EXPECT_EQ(G.KantenAnzahl, -1);
     EXPECT_TRUE(KnotenZeilen(G).empty());
@@ -285,14 +275,11 @@ TEST(SpeichereInDatei, WritesTheDefaultGraphAs19LinesOf109Bytes)
     EXPECT_EQ(Contents(folder.path()).size(), 1u);
 }
 
-TEST(SpeichereInDatei, WritesTheWrittenFormAndAnEmptyGraph)
+TEST(SchreibeGraph, WritesTheWrittenFormAndAnEmptyGraph)
 {
-    TempFolder folder;
-    const fs::path name = folder / "g.txt";
-    GraphAusZeilen({"Alpha", "B"}, {"AB; 7", "BA,-2", "AA,$10"}).SpeichereInDatei(name);
-    EXPECT_EQ(ReadFile(name), "2\r\nA\r\nB\r\n---------------------\r\n3\r\nAB,7\r\nBA,-2\r\nAA,16\r\n");
-    TGraph().SpeichereInDatei(name);
-    EXPECT_EQ(ReadFile(name), "0\r\n---------------------\r\n0\r\n");
+    EXPECT_EQ(FileBytes(GraphAusZeilen({"Alpha", "B"}, {"AB; 7", "BA,-2", "AA,$10"})),
+              "2\r\nA\r\nB\r\n---------------------\r\n3\r\nAB,7\r\nBA,-2\r\nAA,16\r\n");
+    EXPECT_EQ(FileBytes(TGraph()), "0\r\n---------------------\r\n0\r\n");
 }
 
 TEST(SpeichereInDatei, RefusesAGraphBeyondItsCapacityBeforeTouchingTheFile)
@@ -311,43 +298,83 @@ TEST(SpeichereInDatei, RefusesAGraphBeyondItsCapacityBeforeTouchingTheFile)
     EXPECT_EQ(Contents(folder.path()), (std::map<std::string, std::string>{{"g.txt", EarlierFile}}));
 }
 
+// A graph that saved could not open again: CR, LF and byte 26 end a line or
+// the file, or vanish when read. Such a name is refused before the file is
+// touched; in a weight such a byte is no digit and fails as it is read.
+TEST(SpeichereInDatei, RefusesANameThatALineCannotCarry)
+{
+    const std::string unsaved = "Es wurde nichts gespeichert.";
+    // A weight error says what a weight must look like; its words are the
+    // reading's, tested there.
+    const std::string weight = "the reading's";
+    const struct {
+        const char* name;
+        Zeilen knoten, kanten;
+        std::string fehler, details;
+    } faelle[] = {
+        {"CR as a node name", {"A", "\rB"}, {}, "Zeile 2 der Liste der Knoten enthält das Steuerzeichen U+000D (Wagenrücklauf), das sich nicht in einer Zeile der Datei speichern lässt.", unsaved},
+        {"LF as a node name", {"\n"}, {}, "Zeile 1 der Liste der Knoten enthält das Steuerzeichen U+000A (Zeilenvorschub), das sich nicht in einer Zeile der Datei speichern lässt.", unsaved},
+        {"byte 26 as a node name", {"A", "B", "\x1a"}, {}, "Zeile 3 der Liste der Knoten enthält das Steuerzeichen U+001A (Dateiende, Strg+Z), das sich nicht in einer Zeile der Datei speichern lässt.", unsaved},
+        {"CR as Von", {"A"}, {"AA,1", "\rA,2"}, "Zeile 2 der Liste der Kanten enthält das Steuerzeichen U+000D (Wagenrücklauf), das sich nicht in einer Zeile der Datei speichern lässt.", unsaved},
+        {"LF as Von", {"A"}, {"\nA,1"}, "Zeile 1 der Liste der Kanten enthält das Steuerzeichen U+000A (Zeilenvorschub), das sich nicht in einer Zeile der Datei speichern lässt.", unsaved},
+        {"byte 26 as Von", {"A"}, {"\x1a" "A,1"}, "Zeile 1 der Liste der Kanten enthält das Steuerzeichen U+001A (Dateiende, Strg+Z), das sich nicht in einer Zeile der Datei speichern lässt.", unsaved},
+        {"CR as Nach", {"A"}, {"A\r,1"}, "Zeile 1 der Liste der Kanten enthält das Steuerzeichen U+000D (Wagenrücklauf), das sich nicht in einer Zeile der Datei speichern lässt.", unsaved},
+        {"LF as Nach", {"A"}, {"AA,1", "AB,2", "A\n,3"}, "Zeile 3 der Liste der Kanten enthält das Steuerzeichen U+000A (Zeilenvorschub), das sich nicht in einer Zeile der Datei speichern lässt.", unsaved},
+        {"byte 26 as Nach", {"A"}, {"A\x1a,1"}, "Zeile 1 der Liste der Kanten enthält das Steuerzeichen U+001A (Dateiende, Strg+Z), das sich nicht in einer Zeile der Datei speichern lässt.", unsaved},
+        {"CR in a weight", {"A"}, {"AA,1\r"}, "'1\r' is not a valid integer value", weight},
+        {"LF in a weight", {"A"}, {"AA,\n1"}, "'\n1' is not a valid integer value", weight},
+        {"byte 26 in a weight", {"A"}, {"AA,1\x1a"}, "'1\x1a' is not a valid integer value", weight},
+    };
+    TempFolder folder;
+    const fs::path name = folder / "g.txt";
+    WriteFile(name, EarlierFile);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        try {
+            GraphAusZeilen(f.knoten, f.kanten).SpeichereInDatei(name);
+            ADD_FAILURE() << "saved";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message, f.fehler);
+            if (f.details == weight)
+                EXPECT_TRUE(e.Details.starts_with("Zeile 1 der Liste der Kanten: "));
+            else
+                EXPECT_EQ(e.Details, f.details);
+        }
+        EXPECT_EQ(Contents(folder.path()), (std::map<std::string, std::string>{{"g.txt", EarlierFile}}));
+    }
+
+    // Beyond the name the bytes of a line are not written, so they do no harm.
+    GraphAusZeilen({"A\r\x1a"}, {"AA\r1", "AA\x1a" "2"}).SpeichereInDatei(name);
+    EXPECT_EQ(ReadFile(name), "1\r\nA\r\n---------------------\r\n2\r\nAA,1\r\nAA,2\r\n");
+}
+
 // Seeded graphs over all bytes a line can carry and over the whole weight
 // range come back as they were saved, except that a negative weight of ten
 // digits loses its last digit.
 TEST(Graphdatei, GeneratedGraphsComeBackFromTheFile)
 {
-    std::uint64_t state = 20240607;
-    const auto next = [&state] {
-        state = state * 6364136223846793005u + 1442695040888963407u;
-        return static_cast<std::uint32_t>(state >> 32);
-    };
+    Zufall z(20240607);
     const auto name = [&] {
         for (;;) {
-            const char c = static_cast<char>(next() & 0xFF);
-            if (c != '\n' && c != '\r' && c != '\x1a')
+            const char c = static_cast<char>(z.Bis(256));
+            if (rtl::LineCanCarry(c))
                 return c;
         }
     };
-    TempFolder folder;
-    const fs::path file = folder / "g.txt";
-    for (int run = 0; run < 100; ++run) {
+    for (int run = 0; run < 300; ++run) {
         SCOPED_TRACE(run);
         TGraph G;
-        G.KnotenAnzahl = static_cast<std::int32_t>(next() % (MaxKnoten + 1));
-        G.KantenAnzahl = static_cast<std::int32_t>(next() % (MaxKanten + 1));
+        G.KnotenAnzahl = z.Bis(MaxKnoten + 1);
+        G.KantenAnzahl = z.Bis(MaxKanten + 1);
         for (int i = 1; i <= G.KnotenAnzahl; ++i)
             G.Knoten[i] = name();
         TGraph expected = G;
         for (int k = 1; k <= G.KantenAnzahl; ++k) {
-            const std::uint32_t r = next();
-            const std::int32_t weight = next() % 4 == 0 ? static_cast<std::int32_t>(r % 21) - 10 : static_cast<std::int32_t>(r);
+            const std::int32_t weight = z.Bis(4) == 0 ? z.Bis(21) - 10 : AnyWeight(z);
             G.Kanten[k] = {name(), name(), weight};
             expected.Kanten[k] = {G.Kanten[k].Von, G.Kanten[k].Nach, weight <= -1000000000 ? weight / 10 : weight};
         }
-        G.SpeichereInDatei(file);
-        TGraph loaded;
-        loaded.LadeAusDatei(file);
-        ASSERT_TRUE(Same(loaded, expected));
+        ASSERT_TRUE(FromFileBytes(FileBytes(G)) == expected);
     }
 }
 
@@ -385,6 +412,27 @@ void Check(const Fehlerfall& f, const fs::path& root, mode_t folderMode = 0755, 
 
 const auto In = [](const char* name) { return [name](const fs::path& folder) { return folder / name; }; };
 
+fs::path Pipe(const fs::path& folder)
+{
+    if (::mkfifo((folder / "pipe").c_str(), 0600) != 0)
+        throw std::runtime_error("mkfifo");
+    return folder / "pipe";
+}
+
+fs::path Socket(const fs::path& folder)
+{
+    const fs::path name = folder / "socket";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    name.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = ::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(sock);
+    if (!bound)
+        throw std::runtime_error("bind");
+    return name;
+}
+
 TEST(Graphdatei, ErrorsLeaveFileAndGraphAsTheyWere)
 {
     const auto loop = [](const fs::path& folder) {
@@ -411,6 +459,11 @@ TEST(Graphdatei, ErrorsLeaveFileAndGraphAsTheyWere)
         {"save beyond the file size limit", true, In("alt.txt"), Limit::FileSize, "EInOutError: Disk full"},
         {"save onto a full device", true, [](const fs::path&) { return fs::path("/dev/full"); }, Limit::None,
          "EInOutError: Disk full"},
+        {"load a pipe", false, Pipe, Limit::None, "EInOutError: File access denied"},
+        {"load a socket", false, Socket, Limit::None, "EInOutError: File access denied"},
+        {"load a device that never ends", false, [](const fs::path&) { return fs::path("/dev/zero"); }, Limit::None,
+         "EInOutError: File access denied"},
+        {"save onto a pipe no one reads", true, Pipe, Limit::None, "EInOutError: File access denied"},
         {"load with too many open files", false, In("alt.txt"), Limit::OpenFiles, "EInOutError: Too many open files"},
         {"save with too many open files", true, In("alt.txt"), Limit::OpenFiles, "EInOutError: Too many open files"},
     };
@@ -456,7 +509,8 @@ TEST(Graphdatei, PermissionErrorsLeaveFileAndGraphAsTheyWere)
 }
 
 // The file is closed on every path: no failure keeps a descriptor, and a
-// file whose load failed can be saved at once.
+// file whose load failed can be saved at once. A failed load leaves the
+// graph as it was.
 TEST(Graphdatei, ClosesTheFileOnEveryPath)
 {
     const auto openFiles = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()); };
@@ -465,7 +519,9 @@ TEST(Graphdatei, ClosesTheFileOnEveryPath)
     const auto before = openFiles();
     for (const char* content : {"x", "11", "2\nA\n\n", "0\n-\n1\nAB,x", "3\nA"}) {
         WriteFile(name, content);
-        EXPECT_NE(LoadError(name), "no error");
+        const std::string error = LoadError(name);
+        EXPECT_NE(error, "no error");
+        EXPECT_EQ(error.find("graph changed"), std::string::npos) << error;
         EXPECT_EQ(SaveError(name), "no error");
         EXPECT_EQ(ReadFile(name), DefaultFile);
     }

@@ -2,8 +2,6 @@
 
 #include "graph/Ergebnistext.h"
 
-#include "Zufall.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +39,7 @@ TEST(Rundreise, FindsTheCircuitsOfTheTypicalGraphs)
         std::string tsp;
     } faelle[] = {
         // Four circuits of weight 37: the last for Hamilton, the first for TSP.
-        {"default graph", "ABCDEF", {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+        {"default graph", "ABCDEF", DefaultEdgeLines,
          "AD-DF-FE-EC-CB-BA-", "AB-BC-CE-EF-FD-DA-"},
         {"single node", "A", {}, "", ""},
         {"single node with a loop", "A", {"AA,5"}, "AA-", "AA-"},

@@ -6,13 +6,16 @@
 
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -32,6 +35,26 @@ mode_t Permissions(const fs::path& path)
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
+
+// Whole, and a byte at a time as the hardest case of a file read in pieces.
+constexpr std::size_t Pieces[] = {std::string_view::npos, 1};
+
+// Every line up to the end of the input, read whole.
+std::vector<std::string> Lines(rtl::TextReader& reader)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.ReadLine(line))
+        lines.push_back(line);
+    return lines;
+}
+
+// A call that would wait forever ends the test instead.
+class Deadline {
+public:
+    Deadline() { ::alarm(10); }
+    ~Deadline() { ::alarm(0); }
+};
 
 TEST(InOutError, GivesTheRuntimesMessageForEachSystemError)
 {
@@ -87,19 +110,17 @@ TEST(TextReader, SplitsTheInputIntoLines)
         {"byte 26 at a line start", "A\n\x1a\nB", {"A"}, 1},
         {"bytes as they are", std::string("\xC4\0\t \xFF\n", 6), {std::string("\xC4\0\t \xFF", 5)}, 1},
     };
-    TempFolder folder;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        WriteFile(folder / "t.txt", c.bytes);
-        rtl::TextReader reader(folder / "t.txt");
-        std::vector<std::string> lines;
-        std::string line;
-        while (reader.ReadLine(line))
-            lines.push_back(line);
-        EXPECT_EQ(lines, c.lines);
-        EXPECT_TRUE(line.empty());
-        EXPECT_EQ(reader.LineCount(), c.lineCount);
-        EXPECT_FALSE(reader.ReadLine(line)) << "the end stays the end";
+        for (const std::size_t piece : Pieces) {
+            SCOPED_TRACE(std::string(c.name) + (piece == 1 ? ", byte by byte" : ""));
+            rtl::MemorySource source(c.bytes, piece);
+            rtl::TextReader reader(source);
+            EXPECT_EQ(Lines(reader), c.lines);
+            EXPECT_EQ(reader.LineCount(), c.lineCount);
+            std::string line = "x";
+            EXPECT_FALSE(reader.ReadLine(line)) << "the end stays the end";
+            EXPECT_TRUE(line.empty());
+        }
     }
 }
 
@@ -129,11 +150,10 @@ TEST(TextReader, ReadsAnIntegerTheRuntimesWay)
         {"\xA0" "5", 0, nullptr, "Invalid numeric input"},
         {"5\x80", 0, nullptr, "Invalid numeric input"},
     };
-    TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
-        WriteFile(folder / "t.txt", c.bytes);
-        rtl::TextReader reader(folder / "t.txt");
+        rtl::MemorySource source(c.bytes, 1);
+        rtl::TextReader reader(source);
         if (c.error) {
             try {
                 reader.ReadInteger();
@@ -170,11 +190,10 @@ TEST(TextReader, HoldsOnlyTheAskedPartOfALine)
         {std::string(100000, 'x') + "\r\nnext", 13, "xxxxxxxxxxxxx", "next"},
         {"AB" + std::string(100000, 'x') + "\x1a\nnext", 2, "AB", nullptr},
     };
-    TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes.substr(0, 20));
-        WriteFile(folder / "t.txt", c.bytes);
-        rtl::TextReader reader(folder / "t.txt");
+        rtl::MemorySource source(c.bytes, 7);
+        rtl::TextReader reader(source);
         std::string line;
         ASSERT_TRUE(reader.ReadLine(line, c.maxLength));
         EXPECT_EQ(line, c.first);
@@ -213,24 +232,72 @@ TEST(TextReader, PassesOverAHugeLineWithoutHoldingIt)
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kB more at the peak";
 }
 
-TEST(TextWriter, EndsEveryLineWithCrLf)
+// The file arrives in pieces of 8192 bytes: a CR LF split by a join, an LF
+// that ends a piece, a line across two joins and a byte 26 that starts a
+// piece read as from memory.
+TEST(TextReader, ReadsAFileAsItsBytes)
+{
+    constexpr std::size_t Piece = 8192;
+    std::string bytes = std::string(Piece - 1, 'a') + "\r\n";
+    bytes += std::string(2 * Piece - 1 - bytes.size(), 'b') + "\n";
+    bytes += std::string(Piece + 100, 'c') + "\nlast";
+    bytes += std::string(4 * Piece - bytes.size(), 'd') + "\x1a" "after";
+    TempFolder folder;
+    WriteFile(folder / "t.txt", bytes);
+    rtl::TextReader file(folder / "t.txt");
+    rtl::MemorySource source(bytes);
+    rtl::TextReader memory(source);
+    const std::vector<std::string> lines = Lines(memory);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].size(), Piece - 1);
+    EXPECT_TRUE(Lines(file) == lines);
+    EXPECT_EQ(file.LineCount(), memory.LineCount());
+}
+
+// Neither waits for a pipe's writer nor reads a device that never ends.
+TEST(TextReader, RefusesWhatIsNoRegularFile)
 {
     TempFolder folder;
-    {
-        rtl::TextWriter writer(folder / "t.txt");
-        writer.WriteLine("A");
-        writer.WriteLine("");
-        writer.WriteLine(std::string("\xC4\0\x1a", 3));
-        writer.WriteLine(std::string(10000, 'x'));
-        writer.Close();
+    const fs::path pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path socketName = folder / "socket";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketName.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    const Deadline deadline;
+    for (const fs::path& name : {pipe, fs::path("/dev/zero"), socketName, folder.path()}) {
+        SCOPED_TRACE(name);
+        try {
+            rtl::TextReader reader(name);
+            ADD_FAILURE() << "opened";
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_EQ(e.Message, "File access denied");
+            EXPECT_EQ(e.ErrorCode, rtl::FileAccessDenied);
+            EXPECT_EQ(e.Details, "„" + name.string() + "“ ist keine gewöhnliche Datei.");
+        }
     }
+    ::close(sock);
+}
+
+TEST(TextWriter, EndsEveryLineWithCrLf)
+{
+    std::string bytes;
+    rtl::MemorySink sink(bytes);
+    rtl::TextWriter writer(sink);
+    writer.WriteLine("A");
+    writer.WriteLine("");
+    writer.WriteLine(std::string("\xC4\0\x1a", 3));
+    writer.WriteLine(std::string(10000, 'x'));
+    writer.Close();
     const std::string expected = std::string("A\r\n\r\n\xC4\0\x1a\r\n", 10) + std::string(10000, 'x') + "\r\n";
-    EXPECT_TRUE(ReadFile(folder / "t.txt") == expected);
-    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"t.txt"}));
+    EXPECT_TRUE(bytes == expected);
 }
 
 // Until Close the earlier file stands as it was; a writer given up leaves
-// nothing behind.
+// nothing behind, and one closed leaves only the file.
 TEST(TextWriter, PutsTheFileInPlaceOnlyOnClose)
 {
     TempFolder folder;
@@ -333,6 +400,36 @@ TEST(TextWriter, WritesADeviceInPlace)
     struct stat st;
     ASSERT_EQ(::stat("/dev/null", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+// A pipe takes the lines when someone reads it, and is refused at once when
+// no one does.
+TEST(TextWriter, WritesAPipeOnlyWhileSomeoneReadsIt)
+{
+    TempFolder folder;
+    const fs::path pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const Deadline deadline;
+    try {
+        rtl::TextWriter writer(pipe);
+        ADD_FAILURE() << "opened";
+    } catch (const rtl::EInOutError& e) {
+        EXPECT_EQ(e.Message, "File access denied");
+        EXPECT_EQ(e.Details, "„" + pipe.string() + "“ ist keine gewöhnliche Datei.");
+    }
+
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    {
+        rtl::TextWriter writer(pipe);
+        writer.WriteLine("A");
+        writer.Close();
+    }
+    char got[8] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), 3);
+    EXPECT_STREQ(got, "A\r\n");
+    ::close(reader);
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST(Traversierung, GivesTheTreeEdgesOfTheTypicalGraphs)
         Zeilen kanten;
         std::string tief, breit;
     } faelle[] = {
-        {"default graph", "ABCDEF", {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+        {"default graph", "ABCDEF", DefaultEdgeLines,
          "AB, BC, CE, EF, FD, ", "AB, AC, AD, AE, DF, "},
         {"two trees, one lone node", "ABCDE", {"AC,1", "BD,2"}, "AC, BD, ", "AC, BD, "},
         {"weights 0 and below are no edges", "ABC", {"AB,0", "AC,-2", "BC,3"}, "BC, ", "BC, "},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TestGraphs.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
@@ -11,6 +12,20 @@
 
 // Reaching the window's parts the way a user does: by what they show.
 namespace window {
+
+// A memo's text for ANSI lines that need no conversion.
+inline QString MemoText(const Zeilen& lines)
+{
+    QStringList text;
+    for (const std::string& line : lines)
+        text << QString::fromLatin1(line);
+    return text.join(u'\n');
+}
+
+// The default graph as the memos show it, and its file.
+inline const QString DefaultNodes = MemoText(DefaultNodeLines);
+inline const QString DefaultEdges = MemoText(DefaultEdgeLines);
+inline const QByteArray DefaultFileBytes = QByteArray::fromStdString(DefaultFile);
 
 inline QPlainTextEdit* Memo(TForm1& form, const char* name)
 {

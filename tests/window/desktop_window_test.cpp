@@ -30,8 +30,6 @@ using namespace window;
 
 namespace {
 
-const QString DefaultNodes = QStringLiteral("A\nB\nC\nD\nE\nF");
-const QString DefaultEdges = QStringLiteral("AB,1\nAC,2\nAD,3\nAE,4\nBC,5\nBC,6\nBE,7\nCE,8\nDF,9\nEF,10");
 const QString Question = QStringLiteral("Die Änderungen am Graphen sichern?");
 const QByteArray SmallFile = "2\r\nX\r\nY\r\n---------------------\r\n1\r\nXY,7\r\n";
 

@@ -16,14 +16,12 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace window;
 
 namespace {
 
-const QString DefaultNodes = QStringLiteral("A\nB\nC\nD\nE\nF");
-const QString DefaultEdges = QStringLiteral("AB,1\nAC,2\nAD,3\nAE,4\nBC,5\nBC,6\nBE,7\nCE,8\nDF,9\nEF,10");
-const QByteArray DefaultFile = "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\n"
-                               "AB,1\r\nAC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n";
 const QByteArray EarlierFile = "1\r\nX\r\n---------------------\r\n0\r\n";
 const QString Filter = QStringLiteral("Textdateien|*.txt|(Alle Dateien)|*.*");
 
@@ -139,7 +137,7 @@ private slots:
         d.fileAnswers << name;
         Choose(form, "MI_Speichern");
         QVERIFY(d.errors.isEmpty());
-        QCOMPARE(ReadFile(name), DefaultFile);
+        QCOMPARE(ReadFile(name), DefaultFileBytes);
         QCOMPARE(ReadFile(name).size(), qsizetype(109));
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QStringList{"g.txt"});
@@ -151,7 +149,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("memos");
-        QTest::newRow("the default file") << DefaultFile << DefaultNodes + u'|' + DefaultEdges;
+        QTest::newRow("the default file") << DefaultFileBytes << DefaultNodes + u'|' + DefaultEdges;
         QTest::newRow("an empty file") << QByteArray() << QStringLiteral("|");
         QTest::newRow("nodes only") << QByteArray("2\nA\nB") << QStringLiteral("A\nB|");
         QTest::newRow("a node count of 0") << QByteArray("0\n-\n1\nAB,1\n") << QStringLiteral("|AB,1");
@@ -272,6 +270,71 @@ private slots:
         QCOMPARE(Memos(form), "A\nB|" + edges);
     }
 
+    // A byte 26 pasted into a list would end the file early; CR and LF
+    // cannot stand in a list, which makes line breaks of them. Either way
+    // the save is refused and the earlier file stays as it was.
+    void savingRefusesWhatTheFileCannotCarry_data()
+    {
+        QTest::addColumn<QString>("nodes");
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("details");
+        const QString cannot = QString::fromUtf8(
+            " enthält das Steuerzeichen U+001A (Dateiende, Strg+Z), das sich nicht in einer Zeile der Datei speichern lässt.");
+        const QString unsaved = QStringLiteral("Es wurde nichts gespeichert.");
+        // A weight error says what a weight must look like, in the reading's words.
+        const QString weight = QStringLiteral("Zeile 1 der Liste der Kanten: ");
+        QTest::newRow("byte 26 as a node name") << "A\n\u001A" << "AB,1" << "Zeile 2 der Liste der Knoten" + cannot << unsaved;
+        QTest::newRow("byte 26 as Von") << "A\nB" << "AB,1\n\u001AB,2" << "Zeile 2 der Liste der Kanten" + cannot << unsaved;
+        QTest::newRow("byte 26 as Nach") << "A\nB" << "A\u001A,1" << "Zeile 1 der Liste der Kanten" + cannot << unsaved;
+        QTest::newRow("byte 26 in a weight") << "A\nB" << "AB,1\u001A" << "'1\u001A' is not a valid integer value" << weight;
+        QTest::newRow("CR as a node name") << "A\n\rB" << "AB,1" << "Zeile 2 der Liste der Knoten ist leer." << "";
+        QTest::newRow("CR as Von") << "A\nB" << "AB,1\n\rB,2" << "Zeile 2 der Liste der Kanten ist leer." << "";
+        QTest::newRow("LF as Nach") << "A\nB" << "A\n,1" << "'' is not a valid integer value" << weight;
+    }
+
+    void savingRefusesWhatTheFileCannotCarry()
+    {
+        QFETCH(QString, nodes);
+        QFETCH(QString, edges);
+        QFETCH(QString, error);
+        QFETCH(QString, details);
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("alt.txt"), EarlierFile);
+        FakeDialogs d;
+        TForm1 form(d);
+        SetGraph(form, nodes, edges);
+        d.fileAnswers << dir.filePath("alt.txt");
+        Choose(form, "MI_Speichern");
+        QCOMPARE(d.errors, QStringList{error});
+        QCOMPARE(d.errorDetails.size(), 1);
+        if (details.endsWith(u' '))
+            QVERIFY(d.errorDetails[0].startsWith(details));
+        else
+            QCOMPARE(d.errorDetails[0], details);
+        QCOMPARE(ReadFile(dir.filePath("alt.txt")), EarlierFile);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"alt.txt"});
+    }
+
+    // Opening a pipe or a device neither waits nor reads forever.
+    void openingRefusesWhatIsNoRegularFile()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath("pipe");
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        FakeDialogs d;
+        TForm1 form(d);
+        SetGraph(form, "X", "XX,1");
+        d.fileAnswers << pipe << QStringLiteral("/dev/zero");
+        Choose(form, "MI_Oeffnen");
+        Choose(form, "MI_Oeffnen");
+        QCOMPARE(d.errors, QStringList({"File access denied", "File access denied"}));
+        QCOMPARE(d.errorDetails, QStringList({QString::fromUtf8("„") + pipe + QString::fromUtf8("“ ist keine gewöhnliche Datei."),
+                                              QString::fromUtf8("„/dev/zero“ ist keine gewöhnliche Datei.")}));
+        QCOMPARE(Memos(form), QStringLiteral("X|XX,1"));
+    }
+
     // The real dialogs: the stored settings, a typed "*.txt" or "*.*" filters
     // instead of naming a file, a name without extension gets ".txt", the
     // save dialog replaces without asking, the next one starts at the name
@@ -299,7 +362,7 @@ private slots:
             Accept(fd, dir.filePath("graph"));
         });
         Choose(form, "MI_Speichern");
-        QCOMPARE(ReadFile(saved), DefaultFile);
+        QCOMPARE(ReadFile(saved), DefaultFileBytes);
 
         SetGraph(form, "X", "XX,1");
         // The typed lists would be lost: the question comes first.
@@ -334,7 +397,7 @@ private slots:
                            "error: File not found",
                            "save again: " + saved,
                        }));
-        QCOMPARE(ReadFile(saved), DefaultFile);
+        QCOMPARE(ReadFile(saved), DefaultFileBytes);
     }
 };
 

@@ -15,9 +15,6 @@ using namespace window;
 
 namespace {
 
-const QString DefaultNodes = QStringLiteral("A\nB\nC\nD\nE\nF");
-const QString DefaultEdges = QStringLiteral("AB,1\nAC,2\nAD,3\nAE,4\nBC,5\nBC,6\nBE,7\nCE,8\nDF,9\nEF,10");
-
 // A menu's caption as it reads, without the mark of its access key.
 QString Caption(const QAction* menuAction)
 {

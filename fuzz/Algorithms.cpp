@@ -1,0 +1,333 @@
+#include "Algorithms.h"
+
+#include "Require.h"
+
+#include "core/Models.h"
+#include "core/TestGraphs.h"
+#include "graph/Dijkstra.h"
+#include "graph/Ergebnistext.h"
+#include "graph/Ergebnis.h"
+#include "graph/Eulerkreis.h"
+#include "graph/Kantenregeln.h"
+#include "rtl/Exceptions.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t U = Unendlich;
+
+int Code(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+bool SamePairs(const TKantenliste& a, const TKantenliste& b)
+{
+    if (a.Anzahl != b.Anzahl)
+        return false;
+    for (int i = 1; i <= a.Anzahl; ++i)
+        if (a.Kanten[i].Von != b.Kanten[i].Von || a.Kanten[i].Nach != b.Kanten[i].Nach)
+            return false;
+    return true;
+}
+
+// Each Nach is the next entry's Von, the last one's the first Von.
+bool Closed(const TKantenliste& liste)
+{
+    for (int i = 1; i <= liste.Anzahl; ++i)
+        if (liste.Kanten[i].Nach != liste.Kanten[i % liste.Anzahl + 1].Von)
+            return false;
+    return true;
+}
+
+void CheckMatrix(const TGraph& G)
+{
+    // Two matrices filled beforehand with different values come out the
+    // same only when every cell is written.
+    TAdjazenzmatrix a;
+    TAdjazenzmatrix b;
+    for (int i = 1; i <= MaxKnoten; ++i) {
+        a[i].Fill(0x11111111);
+        b[i].Fill(-0x22222222);
+    }
+    G.Adjazenzmatrix(a);
+    G.Adjazenzmatrix(b);
+    REQUIRE(a == b);
+    for (int i = 1; i <= MaxKnoten; ++i)
+        for (int j = 1; j <= MaxKnoten; ++j)
+            REQUIRE(a[i][j] == a[j][i]);
+    AdjazenzlisteText(G, a);
+}
+
+void CheckEulerkreis(const TGraph& G)
+{
+    G.ExistiertEulerkreis();
+    TKantenliste liste;
+    liste.Anzahl = -7; // must be set
+    G.FindeEulerkreis(liste);
+    REQUIRE(liste.Anzahl >= 0 && liste.Anzahl <= UsedEdges(G));
+    const bool shown = EulerkreisText(G, liste) != KeinEulerkreis;
+    REQUIRE(shown == IstEulerkreis(G, liste));
+    REQUIRE(shown == GeschlossenUndJedeKanteEinmal(G, liste));
+    REQUIRE(shown == HatEulerkreisVomErstenKnoten(G));
+}
+
+// A walk over every edge exists when the edges hang together and at most
+// two names are odd, each edge end counting (a loop twice).
+bool HasEulerPath(const TGraph& G)
+{
+    std::array<int, 256> degree{};
+    std::array<int, 256> group{};
+    for (int c = 0; c < 256; ++c)
+        group[c] = c;
+    const auto root = [&](int c) {
+        while (group[c] != c)
+            c = group[c];
+        return c;
+    };
+    for (int k = 1; k <= UsedEdges(G); ++k) {
+        const TKante& e = G.Kanten[k];
+        ++degree[Code(e.Von)];
+        ++degree[Code(e.Nach)];
+        group[root(Code(e.Von))] = root(Code(e.Nach));
+    }
+    int odd = 0;
+    for (int d : degree)
+        odd += d % 2;
+    for (int k = 2; k <= UsedEdges(G); ++k)
+        if (root(Code(G.Kanten[k].Von)) != root(Code(G.Kanten[1].Von)))
+            return false;
+    return odd <= 2;
+}
+
+void CheckEulerweg(const TGraph& G)
+{
+    TKantenliste liste;
+    liste.Anzahl = -7;
+    G.FindeEulerweg(liste);
+    REQUIRE(liste.Anzahl >= 0 && liste.Anzahl <= UsedEdges(G));
+    REQUIRE((liste.Anzahl == UsedEdges(G) && IstEulerweg(G, liste)) == HasEulerPath(G));
+}
+
+void CheckTraversals(const TGraph& G)
+{
+    TKantenliste rekursiv;
+    TKantenliste mitStack;
+    TKantenliste breit;
+    rekursiv.Anzahl = mitStack.Anzahl = breit.Anzahl = -7;
+    G.Tiefensuche(rekursiv);
+    G.TiefensucheMitStack(mitStack);
+    G.BreitensucheMitQueue(breit);
+    // A spanning forest: one entry per node reached from another, the same
+    // number whichever way the nodes are visited.
+    REQUIRE(rekursiv.Anzahl >= 0 && rekursiv.Anzahl <= std::max(0, UsedNodes(G) - 1));
+    REQUIRE(SamePairs(rekursiv, mitStack));
+    REQUIRE(breit.Anzahl == rekursiv.Anzahl);
+    PaarText(rekursiv, ", ");
+}
+
+void CheckRoundTrips(const TGraph& G)
+{
+    TKantenliste hamilton;
+    TKantenliste tsp;
+    hamilton.Anzahl = tsp.Anzahl = -7;
+    G.Hamiltonkreis(hamilton);
+    G.TSP(tsp);
+    // Either no circuit or one through every node, and both searches agree
+    // on whether there is one.
+    const int n = G.KnotenAnzahl >= 1 && G.KnotenAnzahl <= MaxKnoten ? G.KnotenAnzahl : 0;
+    REQUIRE(hamilton.Anzahl == 0 || hamilton.Anzahl == n);
+    REQUIRE(tsp.Anzahl == hamilton.Anzahl);
+    REQUIRE(Closed(hamilton) && Closed(tsp));
+    PaarText(tsp, "-");
+}
+
+// The tree's entries name nodes; only with distinct names, none of them the
+// mark of a missing predecessor, do the names give back node numbers.
+bool NamesAreNumbers(const TGraph& G, int n)
+{
+    std::array<bool, 256> seen{};
+    seen[Code(KeinVorgaenger)] = true;
+    for (int i = 1; i <= n; ++i) {
+        if (seen[Code(G.Knoten[i])])
+            return false;
+        seen[Code(G.Knoten[i])] = true;
+    }
+    return true;
+}
+
+int Number(const TGraph& G, int n, char name)
+{
+    for (int i = 1; i <= n; ++i)
+        if (G.Knoten[i] == name)
+            return i;
+    return 0;
+}
+
+void CheckDijkstraTree(const TGraph& G, int n, const TAdjazenzmatrix& M, const Abstaende& D, int start,
+                       const TKantenliste& baum)
+{
+    rtl::OneBasedArray<int, MaxKnoten> vor;
+    vor[start] = 0;
+    for (int i = 1, e = 1; i <= n; ++i)
+        if (i != start)
+            vor[i] = Number(G, n, baum.Kanten[e++].Nach);
+    for (int i = 1; i <= n; ++i) {
+        if (i == start)
+            continue;
+        REQUIRE((vor[i] == 0) == (D[start][i] >= U));
+        if (vor[i] == 0)
+            continue;
+        // Walking the tree to the start adds up to the shortest distance.
+        std::int64_t length = 0;
+        int steps = 0;
+        for (int k = i; k != start; k = vor[k]) {
+            REQUIRE(++steps <= n && vor[k] != 0 && M[vor[k]][k] < U);
+            length += M[vor[k]][k];
+        }
+        REQUIRE(length == D[start][i]);
+    }
+}
+
+void CheckDijkstra(const TGraph& G)
+{
+    const int n = UsedNodes(G);
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    bool nonNegative = true;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            nonNegative = nonNegative && (i == j || M[i][j] >= 0);
+    const bool checkTree = nonNegative && NamesAreNumbers(G, n);
+    const Abstaende D = KuerzesteWege(M, n);
+
+    for (const std::int32_t start : {std::numeric_limits<std::int32_t>::min(), -1, 0, n + 1, MaxKnoten + 1,
+                                     std::numeric_limits<std::int32_t>::max()}) {
+        TKantenliste baum;
+        baum.Anzahl = -7;
+        G.Dijkstra(start, baum);
+        REQUIRE(baum.Anzahl == 0);
+    }
+    for (int start = 1; start <= n; ++start) {
+        TKantenliste baum;
+        G.Dijkstra(start, baum);
+        REQUIRE(baum.Anzahl == n - 1);
+        // One entry per other node, in node order, naming a node or none.
+        for (int i = 1, e = 1; i <= n; ++i) {
+            if (i == start)
+                continue;
+            const TKante& eintrag = baum.Kanten[e++];
+            REQUIRE(eintrag.Von == G.Knoten[i]);
+            REQUIRE(eintrag.Nach == KeinVorgaenger || Number(G, n, eintrag.Nach) != 0);
+        }
+        if (checkTree)
+            CheckDijkstraTree(G, n, M, D, start, baum);
+        PaarText(baum, "-");
+    }
+}
+
+// The commands as the window runs them, observed: the same text as the plain
+// operations, and each entry's edge joins the entry's names.
+void CheckBefehle(const TGraph& G)
+{
+    const int n = UsedNodes(G);
+    for (TBefehl befehl : {TBefehl::ExistenzEulerkreis, TBefehl::FindeEulerkreis, TBefehl::FindeEulerweg,
+                           TBefehl::Adjazenzliste, TBefehl::Tiefensuche, TBefehl::TiefensucheMitStack,
+                           TBefehl::BreitensucheMitQueue, TBefehl::Hamilton, TBefehl::TSP, TBefehl::Dijkstra}) {
+        for (int start = 1; start <= (befehl == TBefehl::Dijkstra ? n : 1); ++start) {
+            const TErgebnis E = FuehreAus(befehl, G, start);
+            TKantenliste plain;
+            switch (befehl) {
+            case TBefehl::Tiefensuche:
+                G.Tiefensuche(plain);
+                REQUIRE(E.Text == PaarText(plain, ", "));
+                break;
+            case TBefehl::TSP:
+                G.TSP(plain);
+                REQUIRE(SamePairs(E.Liste, plain));
+                break;
+            case TBefehl::Dijkstra:
+                G.Dijkstra(start, plain);
+                REQUIRE(E.Text == PaarText(plain, "-"));
+                break;
+            default:
+                break;
+            }
+            for (int i = 1; i <= E.Liste.Anzahl; ++i) {
+                const std::int32_t k = E.Kanten[i].Kante;
+                REQUIRE(k >= 0 && k <= UsedEdges(G));
+                REQUIRE(k == 0 || Verbindet(G.Kanten[k], E.Liste.Kanten[i].Von, E.Liste.Kanten[i].Nach));
+            }
+        }
+    }
+}
+
+// Every algorithm of the graph, each with its properties. A new algorithm
+// takes its place here and so runs in every target that checks graphs.
+constexpr void (*Algorithms[])(const TGraph&) = {
+    CheckMatrix,
+    CheckEulerkreis,
+    CheckEulerweg,
+    CheckTraversals,
+    CheckRoundTrips,
+    CheckDijkstra,
+    CheckBefehle,
+};
+
+bool Carries(char c)
+{
+    return c != '\n' && c != '\r' && c != '\x1a';
+}
+
+} // namespace
+
+int UsedNodes(const TGraph& G)
+{
+    return std::clamp(G.KnotenAnzahl, 0, MaxKnoten);
+}
+
+int UsedEdges(const TGraph& G)
+{
+    return std::clamp(G.KantenAnzahl, 0, MaxKanten);
+}
+
+void CheckEveryAlgorithm(const TGraph& G)
+{
+    for (const auto check : Algorithms)
+        check(G);
+}
+
+void CheckSavedGraphOpensAgain(const TGraph& G)
+{
+    bool writable = G.KnotenAnzahl <= MaxKnoten && G.KantenAnzahl <= MaxKanten;
+    for (int i = 1; writable && i <= G.KnotenAnzahl; ++i)
+        writable = Carries(G.Knoten[i]);
+    for (int k = 1; writable && k <= G.KantenAnzahl; ++k)
+        writable = Carries(G.Kanten[k].Von) && Carries(G.Kanten[k].Nach);
+
+    std::string bytes;
+    try {
+        bytes = FileBytes(G);
+    } catch (const rtl::Exception&) {
+        REQUIRE(!writable);
+        return;
+    }
+    REQUIRE(writable);
+
+    const TGraph back = FromFileBytes(bytes);
+    REQUIRE(back.KnotenAnzahl == G.KnotenAnzahl && back.KantenAnzahl == G.KantenAnzahl);
+    for (int i = 1; i <= G.KnotenAnzahl; ++i)
+        REQUIRE(back.Knoten[i] == G.Knoten[i]);
+    for (int k = 1; k <= G.KantenAnzahl; ++k) {
+        const TKante& e = G.Kanten[k];
+        // A negative weight of ten digits takes eleven characters, and the
+        // reader takes ten of them.
+        const std::int32_t weight = e.Gewicht <= -1000000000 ? e.Gewicht / 10 : e.Gewicht;
+        REQUIRE(back.Kanten[k] == (TKante{e.Von, e.Nach, weight}));
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "graph/U_Graph.h"
+
+// Runs G through every algorithm and holds each to the properties that are
+// true of any graph, also one filled beyond its capacity or with negative
+// counts, which the operations read as filled up to the capacity or empty.
+void CheckEveryAlgorithm(const TGraph& G);
+
+// A graph that saves must open again as the same graph; a save may refuse
+// only a count beyond the capacity or a byte that a line cannot carry.
+void CheckSavedGraphOpensAgain(const TGraph& G);
+
+// The node and edge counts that the operations read.
+int UsedNodes(const TGraph& G);
+int UsedEdges(const TGraph& G);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// The fuzz targets' checks: each takes any bytes, runs them through one part
+// of the core and stops the process with a report (Require) when a property
+// fails. The libFuzzer entry and the corpus replay both call them.
+
+// Bytes read as a graph file; a graph that reads is saved and read again and
+// must come back the same, in the same bytes.
+void CheckGraphdatei(const std::uint8_t* data, std::size_t size);
+
+// Bytes as the two edit lists; a graph that they give runs through every
+// algorithm, each held to its properties.
+void CheckZeilenlisten(const std::uint8_t* data, std::size_t size);
+
+// Bytes as a text to convert, against a model of the conversion's rules.
+void CheckStrToInt(const std::uint8_t* data, std::size_t size);
+
+// Bytes as the fields of a graph, counts out of range included, through
+// every algorithm and a save that must either refuse or read back.
+void CheckTGraph(const std::uint8_t* data, std::size_t size);
+
+using Check = void (*)(const std::uint8_t* data, std::size_t size);
+
+struct FuzzTarget {
+    const char* name; // also the folder of its seeds and of its corpus
+    Check check;
+};
+
+inline constexpr FuzzTarget FuzzTargets[] = {
+    {"graphdatei", CheckGraphdatei},
+    {"zeilenlisten", CheckZeilenlisten},
+    {"strtoint", CheckStrToInt},
+    {"tgraph", CheckTGraph},
+};
+
+// The check of that name, or null.
+inline Check CheckNamed(std::string_view name)
+{
+    for (const FuzzTarget& target : FuzzTargets)
+        if (name == target.name)
+            return target.check;
+    return nullptr;
+}

@@ -1,0 +1,40 @@
+#include "Algorithms.h"
+#include "Checks.h"
+#include "Require.h"
+
+#include "graph/Zeilenlisten.h"
+#include "rtl/Exceptions.h"
+
+#include <string_view>
+
+void CheckZeilenlisten(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return;
+    // The first byte tells how many of the lines after it, split at LF as
+    // the lists give them, are node lines; the others are edge lines.
+    const std::size_t knotenzeilen = data[0] % (MaxKnoten + 2);
+    std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    Zeilen knoten;
+    Zeilen kanten;
+    while (!rest.empty()) {
+        const std::size_t lf = rest.find('\n');
+        Zeilen& liste = knoten.size() < knotenzeilen ? knoten : kanten;
+        liste.emplace_back(rest.substr(0, lf));
+        rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
+    }
+
+    TGraph G;
+    try {
+        G = GraphAusZeilen(knoten, kanten);
+    } catch (const rtl::Exception&) {
+        return;
+    }
+    REQUIRE(G.KnotenAnzahl == static_cast<int>(knoten.size()) && G.KantenAnzahl == static_cast<int>(kanten.size()));
+    for (int i = 1; i <= G.KnotenAnzahl; ++i)
+        REQUIRE(G.Knoten[i] == knoten[i - 1][0]);
+    for (int k = 1; k <= G.KantenAnzahl; ++k)
+        REQUIRE(G.Kanten[k].Von == kanten[k - 1][0] && G.Kanten[k].Nach == kanten[k - 1][1]);
+    CheckEveryAlgorithm(G);
+    CheckSavedGraphOpensAgain(G);
+}
