@@ -11,7 +11,8 @@ constexpr TPseudozeile DijkstraCode[] = {
     {0, "für jeden Knoten v: Entfernung(v) := ∞, Vorgänger(v) := –"},
     {0, "Entfernung(Start) := 0"},
     {0, "wiederhole n-mal:"},
-    {1, "d := der nicht fertige Knoten mit der kleinsten Entfernung unter ∞, bei Gleichstand der mit der kleineren Nummer"},
+    {1, "d := der nicht fertige Knoten mit der kleinsten Entfernung unter ∞"},
+    {2, "(bei Gleichstand der mit der kleineren Nummer)"},
     {1, "gibt es keinen: der Durchgang tut nichts"},
     {1, "sonst: d ist fertig; für jeden nicht fertigen Knoten j, aufsteigend:"},
     {2, "wenn Entfernung(d) + Gewicht(d, j) < Entfernung(j):"},
@@ -20,7 +21,7 @@ constexpr TPseudozeile DijkstraCode[] = {
 };
 
 namespace ZeileDijkstra {
-constexpr std::int32_t Anfang = 1, Wahl = 3, Keiner = 4, Angebot = 6, Besser = 7, Ende = 8;
+constexpr std::int32_t Anfang = 1, Wahl = 3, Keiner = 5, Angebot = 7, Besser = 8, Ende = 9;
 }
 
 // "B", "B und D", "B, D und E".
@@ -68,9 +69,9 @@ public:
                 alleFertig = alleFertig && T[i].Fertig;
             S.Aktuell = 0;
             S.Zeile = ZeileDijkstra::Keiner;
-            S.Text = durchgang + (alleFertig ? "alle Knoten sind fertig, der Durchgang tut nichts."
-                                             : "kein nicht fertiger Knoten hat eine Entfernung unter ∞, der Durchgang "
-                                               "tut nichts.");
+            S.Text = durchgang + (alleFertig ? "alle Knoten sind fertig"
+                                             : "kein nicht fertiger Knoten hat eine Entfernung unter ∞") +
+                     ", der Durchgang tut nichts.";
         } else {
             // Of several at the least distance the lowest number comes first,
             // so the others have higher numbers.

@@ -40,7 +40,16 @@ struct TEulerverfahren {
 };
 
 const TEulerverfahren Kreisverfahren = {
-    EulerkreisCode, 0, 3, 4, 5, 6, " mit der höchsten Nummer", IstEulerkreis, "ein Eulerkreis über alle", KeinEulerkreis,
+    .Pseudocode = EulerkreisCode,
+    .Anfang = 0,
+    .Schritt = 3,
+    .Drehung = 4,
+    .Festgefahren = 5,
+    .Ende = 6,
+    .Wahl = " mit der höchsten Nummer",
+    .Gelungen = IstEulerkreis,
+    .Erfolg = "ein Eulerkreis über alle",
+    .Misserfolg = KeinEulerkreis,
 };
 
 namespace ZeileExistenz {
@@ -107,9 +116,10 @@ public:
             S.Frei.Anhaengen(k);
         if (kanten == 0)
             S.Text = "Der Graph hat keine Kanten: es gibt nichts zu gehen.";
+        else if (kanten == 1)
+            S.Text = "Die Kante ist frei; der Weg beginnt bei " + Name(start) + ".";
         else
-            S.Text = (kanten == 1 ? std::string("Die Kante ist frei") : "Alle " + rtl::IntToStr(kanten) + " Kanten sind frei") +
-                     "; der Weg beginnt bei " + Name(start) + ".";
+            S.Text = "Alle " + rtl::IntToStr(kanten) + " Kanten sind frei; der Weg beginnt bei " + Name(start) + ".";
         Zeige();
     }
 
@@ -151,8 +161,9 @@ public:
         S.Kanten.Eintrag[n] = ersteKante;
         S.Schrittkante = {};
         S.Zeile = V.Drehung;
-        S.Text = "An " + Name(AktuellerName) + " ist keine Kante mehr frei: die Liste dreht sich um einen Eintrag, weiter bei " +
-                 Name(erster.Nach) + ".";
+        S.Text = "An " + Name(AktuellerName) +
+                 " ist keine Kante mehr frei: die Liste dreht sich um einen Eintrag, weiter bei " + Name(erster.Nach) +
+                 ".";
         AktuellerName = erster.Nach;
         Zeige();
     }
@@ -162,10 +173,10 @@ public:
         NeuerSchritt();
         S.Schrittkante = {};
         S.Zeile = V.Festgefahren;
-        S.Text = Weg.Anzahl == 0
-                     ? "An " + Name(AktuellerName) + " liegt keine Kante, die Liste ist leer: die Konstruktion bricht ab."
-                     : std::string("Nach einer ganzen Umdrehung hat das Ende der Liste noch immer keine freie Kante: "
-                                   "die Konstruktion bricht ab.");
+        S.Text = Weg.Anzahl == 0 ? "An " + Name(AktuellerName) + " liegt keine Kante, die Liste ist leer"
+                                 : std::string("Nach einer ganzen Umdrehung hat das Ende der Liste noch immer keine "
+                                               "freie Kante");
+        S.Text += ": die Konstruktion bricht ab.";
     }
 
     void Beende(const TKantenliste& Liste)
@@ -231,5 +242,7 @@ void SpieleEuler(TBefehl befehl, const TGraph& G, TWiedergabe& W)
 
 std::span<const TPseudozeile> PseudocodeEuler(TBefehl befehl)
 {
-    return befehl == TBefehl::ExistenzEulerkreis ? std::span<const TPseudozeile>(ExistenzCode) : Kreisverfahren.Pseudocode;
+    if (befehl == TBefehl::ExistenzEulerkreis)
+        return ExistenzCode;
+    return Kreisverfahren.Pseudocode;
 }

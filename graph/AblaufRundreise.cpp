@@ -310,5 +310,7 @@ void SpieleRundreise(TBefehl befehl, const TGraph& G, TWiedergabe& W)
 
 std::span<const TPseudozeile> PseudocodeRundreise(TBefehl befehl)
 {
-    return befehl == TBefehl::TSP ? std::span<const TPseudozeile>(TspCode) : std::span<const TPseudozeile>(HamiltonCode);
+    if (befehl == TBefehl::TSP)
+        return TspCode;
+    return HamiltonCode;
 }

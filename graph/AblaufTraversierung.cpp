@@ -52,7 +52,8 @@ class TTraversierungsmitschrift : public TTraversierungsbeobachter,
                                   public TSchrittzaehler<TTraversierungsmitschrift> {
 public:
     TTraversierungsmitschrift(TBefehl befehl, const TGraph& G, TWiedergabe& W)
-        : TSchrittzaehler(W), G(G), Rekursiv(befehl == TBefehl::Tiefensuche), Stack(befehl != TBefehl::BreitensucheMitQueue)
+        : TSchrittzaehler(W), G(G), Rekursiv(befehl == TBefehl::Tiefensuche),
+          Stack(befehl != TBefehl::BreitensucheMitQueue)
     {
         S.Befehl = befehl;
         S.Knoten.Fill(TKnotenzustand::Unbesucht);
@@ -103,7 +104,11 @@ public:
     {
         Beginne(ZeileIterativ::Heraus);
         Entferne(p, Name(G, p) + (Stack ? " wird vom Stack genommen" : " wird vorne aus der Queue genommen"));
-        S.Text += S.Behaelter.Anzahl > 0 ? "." : (Stack ? "; der Stack" : "; die Queue") + std::string(" ist leer, der Baum ist vollständig.");
+        if (S.Behaelter.Anzahl > 0)
+            S.Text += ".";
+        else
+            S.Text += Stack ? "; der Stack ist leer, der Baum ist vollständig."
+                            : "; die Queue ist leer, der Baum ist vollständig.";
     }
 
     void Beende()

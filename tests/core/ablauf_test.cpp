@@ -70,6 +70,12 @@ bool Passend(TBefehl befehl, const TGraph& G, int maxRundreise)
     return (befehl != TBefehl::Hamilton && befehl != TBefehl::TSP) || G.KnotenAnzahl <= maxRundreise;
 }
 
+// The line of pseudocode the step is at.
+std::string Codezeile(const TSchritt& S)
+{
+    return Pseudocode(S.Befehl)[static_cast<std::size_t>(S.Zeile)].Text;
+}
+
 // Each improvement is strictly shorter than the one before, and the last is
 // the command's round trip.
 void PruefeVerbesserungen(const TAblauf& A, const TErgebnis& E)
@@ -86,7 +92,7 @@ void PruefeVerbesserungen(const TAblauf& A, const TErgebnis& E)
         }
         vorher = S.Rundreise.BesteLaenge;
         ASSERT_EQ(S.Kanten, S.Rundreise.Beste);
-        ASSERT_EQ(std::string(Pseudocode(TBefehl::TSP)[static_cast<std::size_t>(S.Zeile)].Text).rfind("beste Rundreise :=", 0), 0u);
+        ASSERT_EQ(Codezeile(S).rfind("beste Rundreise :=", 0), 0u);
         ASSERT_EQ(A.NaechsteVerbesserung(k), k);
         ASSERT_EQ(A.NaechsterKreis(k), k);
     }
@@ -308,7 +314,9 @@ TEST(Ablauf, DijkstraFollowsTheProgramsRules)
     ASSERT_EQ(ende.Dijkstra.Durchgaenge.Anzahl, 4);
     EXPECT_EQ(ende.Dijkstra.Durchgaenge.Eintrag[4].Knoten, 0);
     const std::vector<TSchritt> schritte = getrennt.Schritte(0, getrennt.Letzter());
-    EXPECT_EQ(std::count_if(schritte.begin(), schritte.end(), [](const TSchritt& S) { return S.Zeile == 4; }), 1);
+    EXPECT_EQ(std::count_if(schritte.begin(), schritte.end(),
+                            [](const TSchritt& S) { return Codezeile(S).rfind("gibt es keinen", 0) == 0; }),
+              1);
 
     // On the square B and D tie at 1: B is finished first, and D's equal
     // offer to C leaves B as C's predecessor.
