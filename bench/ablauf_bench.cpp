@@ -1,0 +1,90 @@
+#include "Vollstaendig.h"
+
+#include "graph/Ablauf.h"
+#include "graph/Arbeitsstand.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+// Ten nodes on a cycle, each pair of neighbours joined ten times: the most
+// edges there can be, every degree even, so the construction walks them all.
+TGraph Eulergraph()
+{
+    TGraph G;
+    G.KnotenAnzahl = MaxKnoten;
+    for (int i = 1; i <= MaxKnoten; ++i)
+        G.Knoten[i] = static_cast<char>('A' + i - 1);
+    for (int k = 1; k <= MaxKanten; ++k) {
+        const int i = (k - 1) % MaxKnoten + 1;
+        G.Kanten[k] = {G.Knoten[i], G.Knoten[i % MaxKnoten + 1], k};
+    }
+    G.KantenAnzahl = MaxKanten;
+    return G;
+}
+
+TGraph GraphFuer(TBefehl befehl)
+{
+    return befehl == TBefehl::FindeEulerkreis || befehl == TBefehl::ExistenzEulerkreis ? Eulergraph()
+                                                                                     : VollstaendigerGraph();
+}
+
+// Ready to step: the run once, its steps counted, the last one kept. The
+// counter MiB is what the run holds while it is stepped through.
+void BM_AblaufBereit(benchmark::State& state, TBefehl befehl)
+{
+    const TGraph G = GraphFuer(befehl);
+    std::size_t speicher = 0;
+    for (auto _ : state) {
+        const TAblauf A(befehl, G);
+        speicher = A.Speicher();
+        benchmark::DoNotOptimize(speicher);
+    }
+    state.counters["MiB"] = static_cast<double>(speicher) / (1 << 20);
+}
+
+// One step shown, the panel's tables included, at the given per mille of the
+// run; 1000 stands for the step before the last, which takes a run of
+// almost the whole search (the last itself is kept).
+void BM_Schritt(benchmark::State& state, TBefehl befehl)
+{
+    const TAblauf A(befehl, GraphFuer(befehl));
+    const TSchrittnummer k = std::min(A.Letzter() - 1, A.Letzter() * state.range(0) / 1000);
+    for (auto _ : state) {
+        const TSchritt S = A.Schritt(k);
+        benchmark::DoNotOptimize(Arbeitsstand(A.Graph(), S));
+    }
+    state.counters["Schritte"] = static_cast<double>(A.Anzahl());
+}
+
+// The small runs whole: every step's state at once.
+void BM_AlleSchritte(benchmark::State& state, TBefehl befehl)
+{
+    const TAblauf A(befehl, GraphFuer(befehl));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(A.Schritte(0, A.Letzter()));
+    state.counters["Schritte"] = static_cast<double>(A.Anzahl());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_AblaufBereit, TSP, TBefehl::TSP)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AblaufBereit, Hamilton, TBefehl::Hamilton)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Schritt, TSP, TBefehl::TSP)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Schritt, Hamilton, TBefehl::Hamilton)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_AblaufBereit, ExistenzEulerkreis, TBefehl::ExistenzEulerkreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AblaufBereit, FindeEulerkreis, TBefehl::FindeEulerkreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AblaufBereit, Tiefensuche, TBefehl::Tiefensuche)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AblaufBereit, TiefensucheMitStack, TBefehl::TiefensucheMitStack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AblaufBereit, BreitensucheMitQueue, TBefehl::BreitensucheMitQueue)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AblaufBereit, Dijkstra, TBefehl::Dijkstra)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_AlleSchritte, ExistenzEulerkreis, TBefehl::ExistenzEulerkreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSchritte, FindeEulerkreis, TBefehl::FindeEulerkreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSchritte, Tiefensuche, TBefehl::Tiefensuche)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSchritte, TiefensucheMitStack, TBefehl::TiefensucheMitStack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSchritte, BreitensucheMitQueue, TBefehl::BreitensucheMitQueue)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSchritte, Dijkstra, TBefehl::Dijkstra)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,387 @@
+#include "TestGraphs.h"
+
+#include "graph/Ablauf.h"
+#include "graph/Arbeitsstand.h"
+#include "graph/Ergebnis.h"
+#include "graph/Eulerkreis.h"
+#include "graph/Rundreise.h"
+#include "graph/Traversierung.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool GleicheListe(const TKantenliste& a, const TKantenliste& b)
+{
+    if (a.Anzahl != b.Anzahl)
+        return false;
+    for (int i = 1; i <= a.Anzahl; ++i)
+        if (a.Kanten[i].Von != b.Kanten[i].Von || a.Kanten[i].Nach != b.Kanten[i].Nach)
+            return false;
+    return true;
+}
+
+TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t start)
+{
+    TKantenliste L;
+    switch (befehl) {
+    case TBefehl::FindeEulerkreis:
+        G.FindeEulerkreis(L);
+        break;
+    case TBefehl::Tiefensuche:
+        G.Tiefensuche(L);
+        break;
+    case TBefehl::TiefensucheMitStack:
+        G.TiefensucheMitStack(L);
+        break;
+    case TBefehl::BreitensucheMitQueue:
+        G.BreitensucheMitQueue(L);
+        break;
+    case TBefehl::Hamilton:
+        G.Hamiltonkreis(L);
+        break;
+    case TBefehl::TSP:
+        G.TSP(L);
+        break;
+    case TBefehl::Dijkstra:
+        G.Dijkstra(start, L);
+        break;
+    default:
+        break;
+    }
+    return L;
+}
+
+std::int32_t StartFor(int nummer, const TGraph& G)
+{
+    return 1 + nummer % std::max(1, G.KnotenAnzahl);
+}
+
+// Round trips on more nodes take long in the debug and sanitizer builds.
+bool Passend(TBefehl befehl, const TGraph& G, int maxRundreise)
+{
+    if (befehl == TBefehl::Dijkstra && G.KnotenAnzahl == 0)
+        return false;
+    return (befehl != TBefehl::Hamilton && befehl != TBefehl::TSP) || G.KnotenAnzahl <= maxRundreise;
+}
+
+// The line of pseudocode the step is at.
+std::string Codezeile(const TSchritt& S)
+{
+    return Pseudocode(S.Befehl)[static_cast<std::size_t>(S.Zeile)].Text;
+}
+
+// Each improvement is strictly shorter than the one before, and the last is
+// the command's round trip.
+void PruefeVerbesserungen(const TAblauf& A, const TErgebnis& E)
+{
+    if (A.Befehl() != TBefehl::TSP)
+        return;
+    ASSERT_EQ(A.Verbesserungen().empty(), !E.Laenge);
+    std::optional<std::int64_t> vorher;
+    for (const TSchrittnummer k : A.Verbesserungen()) {
+        const TSchritt S = A.Schritt(k);
+        ASSERT_TRUE(S.Rundreise.BesteLaenge);
+        if (vorher) {
+            ASSERT_LT(*S.Rundreise.BesteLaenge, *vorher);
+        }
+        vorher = S.Rundreise.BesteLaenge;
+        ASSERT_EQ(S.Kanten, S.Rundreise.Beste);
+        ASSERT_EQ(Codezeile(S).rfind("beste Rundreise :=", 0), 0u);
+        ASSERT_EQ(A.NaechsteVerbesserung(k), k);
+        ASSERT_EQ(A.NaechsterKreis(k), k);
+    }
+    ASSERT_EQ(vorher, E.Laenge);
+    if (E.Laenge) {
+        ASSERT_EQ(A.Schritt(A.Verbesserungen().back()).Rundreise.Beste, A.Schritt(A.Letzter()).Kanten);
+    }
+}
+
+TEST(Ablauf, EndsInTheCommandsResultOnGeneratedGraphs)
+{
+    for (int nummer = 0; nummer < 800; ++nummer) {
+        SCOPED_TRACE(nummer);
+        const TGraph G = ErzeugterGraph(nummer, true);
+        const std::int32_t start = StartFor(nummer, G);
+        for (TBefehl befehl : SchrittweiseBefehle) {
+            SCOPED_TRACE(Ablaufname(befehl));
+            if (!Passend(befehl, G, 7))
+                continue;
+            const TAblauf A(befehl, G, start);
+            const TErgebnis E = FuehreAus(befehl, G, start);
+            const TSchritt S = A.Schritt(A.Letzter());
+            if (befehl != TBefehl::ExistenzEulerkreis) {
+                ASSERT_TRUE(GleicheListe(A.Liste(), PlainList(befehl, G, start)));
+            }
+
+            ASSERT_EQ(S.Kanten.Anzahl, E.Liste.Anzahl);
+            for (int i = 1; i <= E.Liste.Anzahl; ++i)
+                ASSERT_EQ(S.Kanten.Eintrag[i], E.Kanten[i]) << i;
+            for (int i = 1; i <= G.KnotenAnzahl; ++i) {
+                if (E.MitAbstaenden) {
+                    ASSERT_EQ(std::min<std::int64_t>(S.Dijkstra.Tabelle[i].Abstand, Unendlich),
+                              std::min<std::int64_t>(E.Abstand[i], Unendlich));
+                }
+                if (E.MitGraden) {
+                    ASSERT_EQ(S.Grad[i], E.Grad[i]);
+                }
+                if (E.Baeume > 0) {
+                    ASSERT_EQ(S.Knoten[i], TKnotenzustand::Fertig);
+                }
+            }
+            if (befehl == TBefehl::Hamilton || befehl == TBefehl::TSP) {
+                ASSERT_EQ(S.Rundreise.Wege, E.VollstaendigeWege);
+                ASSERT_EQ(S.Rundreise.BesteLaenge, E.Laenge);
+                ASSERT_EQ(static_cast<std::int64_t>(A.Kreise().size()), S.Rundreise.Kreise);
+                PruefeVerbesserungen(A, E);
+            }
+        }
+    }
+}
+
+// One run through all steps gives what a run up to each single step gives,
+// and every step keeps what the algorithms promise.
+TEST(Ablauf, StepsAgreeWithJumpsAndKeepTheirBounds)
+{
+    for (int nummer = 0; nummer < 200; ++nummer) {
+        SCOPED_TRACE(nummer);
+        const TGraph G = ErzeugterGraph(nummer, true);
+        const std::int32_t start = StartFor(nummer, G);
+        for (TBefehl befehl : SchrittweiseBefehle) {
+            SCOPED_TRACE(Ablaufname(befehl));
+            if (!Passend(befehl, G, 6))
+                continue;
+            const TAblauf A(befehl, G, start);
+            const std::vector<TSchritt> alle = A.Schritte(0, A.Letzter());
+            ASSERT_EQ(static_cast<TSchrittnummer>(alle.size()), A.Anzahl());
+            ASSERT_EQ(A.Schritt(-3), alle.front());
+            ASSERT_EQ(A.Schritt(A.Anzahl() + 5), alle.back());
+            const std::size_t code = Pseudocode(befehl).size();
+            const TSchrittnummer abstand = std::max<TSchrittnummer>(1, A.Anzahl() / 16);
+            for (TSchrittnummer k = 0; k < A.Anzahl(); ++k) {
+                const TSchritt& S = alle[static_cast<std::size_t>(k)];
+                ASSERT_EQ(S.Nummer, k);
+                if (k % abstand == 0 || k == A.Letzter()) {
+                    ASSERT_EQ(A.Schritt(k), S) << k;
+                }
+                ASSERT_LT(static_cast<std::size_t>(S.Zeile), code);
+                ASSERT_FALSE(S.Text.empty());
+                ASSERT_LE(S.Behaelter.Anzahl, G.KnotenAnzahl);
+                ASSERT_LE(S.Rundreise.Weg.Anzahl, G.KnotenAnzahl);
+                // The walk and the free edges share out all edges.
+                if (befehl == TBefehl::FindeEulerkreis) {
+                    std::vector<std::int32_t> kanten;
+                    for (int i = 1; i <= S.Kanten.Anzahl; ++i)
+                        kanten.push_back(S.Kanten.Eintrag[i].Kante);
+                    for (int i = 1; i <= S.Frei.Anzahl; ++i)
+                        kanten.push_back(S.Frei.Eintrag[i]);
+                    std::sort(kanten.begin(), kanten.end());
+                    ASSERT_EQ(static_cast<int>(kanten.size()), G.KantenAnzahl);
+                    for (int i = 0; i < G.KantenAnzahl; ++i)
+                        ASSERT_EQ(kanten[static_cast<std::size_t>(i)], i + 1);
+                }
+                Arbeitsstand(G, S);
+            }
+            if (befehl == TBefehl::FindeEulerkreis && IstEulerkreis(G, A.Liste())) {
+                ASSERT_EQ(alle.back().Frei.Anzahl, 0);
+            }
+        }
+    }
+}
+
+// Betrete and Verlasse nest like calls; the element that leaves the stack is
+// the last in, the one that leaves the queue the first in.
+struct Schachtelung : TTraversierungsbeobachter, TRundreisebeobachter {
+    explicit Schachtelung(bool stack) : Stack(stack) {}
+
+    void Betrete(std::int32_t p) { Aufrufe.push_back(p); }
+    void Verlasse(std::int32_t p)
+    {
+        ASSERT_FALSE(Aufrufe.empty());
+        EXPECT_EQ(Aufrufe.back(), p);
+        Aufrufe.pop_back();
+    }
+    void Hinein(std::int32_t i)
+    {
+        Behaelter.push_back(i);
+        Groesste = std::max(Groesste, static_cast<int>(Behaelter.size()));
+    }
+    void Heraus(std::int32_t p)
+    {
+        ASSERT_FALSE(Behaelter.empty());
+        EXPECT_EQ(Stack ? Behaelter.back() : Behaelter.front(), p);
+        if (Stack)
+            Behaelter.pop_back();
+        else
+            Behaelter.pop_front();
+    }
+
+    bool Stack;
+    std::vector<std::int32_t> Aufrufe;
+    std::deque<std::int32_t> Behaelter;
+    int Groesste = 0;
+};
+
+TEST(Ablauf, EnterAndLeaveNest)
+{
+    for (int nummer = 0; nummer < 400; ++nummer) {
+        SCOPED_TRACE(nummer);
+        const TGraph G = ErzeugterGraph(nummer, true);
+        TKantenliste L;
+        Schachtelung rekursiv(true), stack(true), queue(false), hamilton(true), tsp(true);
+        beobachtet::Tiefensuche(G, L, rekursiv);
+        beobachtet::TiefensucheMitStack(G, L, stack);
+        beobachtet::BreitensucheMitQueue(G, L, queue);
+        for (const Schachtelung* s : {&rekursiv, &stack, &queue}) {
+            EXPECT_TRUE(s->Aufrufe.empty());
+            EXPECT_TRUE(s->Behaelter.empty());
+            EXPECT_LE(s->Groesste, G.KnotenAnzahl);
+        }
+        if (G.KnotenAnzahl <= 7) {
+            beobachtet::Hamiltonkreis(G, L, hamilton);
+            beobachtet::TSP(G, L, tsp);
+            EXPECT_TRUE(hamilton.Aufrufe.empty());
+            EXPECT_TRUE(tsp.Aufrufe.empty());
+        }
+    }
+}
+
+std::vector<std::vector<std::string>> Texte(const TTafel& T)
+{
+    std::vector<std::vector<std::string>> texte;
+    for (const auto& zeile : T.Zeilen) {
+        texte.emplace_back();
+        for (const TZelle& z : zeile)
+            texte.back().push_back(z.Markiert ? "*" + z.Text : z.Text);
+    }
+    return texte;
+}
+
+// From A the nodes are finished in the order A to F at 0, 1, 2, 3, 4 and 12;
+// F is reached over D, and E's later offer of 14 does not replace it.
+// Changed cells are starred.
+TEST(Ablauf, DijkstraTablesOfTheDefaultGraph)
+{
+    const TGraph G = DefaultGraph();
+    const TAblauf A(TBefehl::Dijkstra, G, 1);
+    const TArbeitsstand ende = Arbeitsstand(G, A.Schritt(A.Letzter()));
+    ASSERT_EQ(ende.Tafeln.size(), 2u);
+    EXPECT_EQ(ende.Tafeln[0].Kopf, (std::vector<std::string>{"Knoten", "Entfernung", "Vorgänger", "fertig"}));
+    EXPECT_EQ(Texte(ende.Tafeln[0]), (std::vector<std::vector<std::string>>{
+                                         {"A", "0", "–", "ja"},
+                                         {"B", "1", "A", "ja"},
+                                         {"C", "2", "A", "ja"},
+                                         {"D", "3", "A", "ja"},
+                                         {"E", "4", "A", "ja"},
+                                         {"F", "12", "D", "ja"},
+                                     }));
+    const std::vector<std::string> kein = {"0", "1 (A)", "2 (A)", "3 (A)", "4 (A)", "∞"};
+    const auto zeile = [](std::vector<std::string> kopf, std::vector<std::string> zellen) {
+        kopf.insert(kopf.end(), zellen.begin(), zellen.end());
+        return kopf;
+    };
+    EXPECT_EQ(Texte(ende.Tafeln[1]),
+              (std::vector<std::vector<std::string>>{
+                  zeile({"Start", ""}, {"0", "∞", "∞", "∞", "∞", "∞"}),
+                  zeile({"1", "A"}, {"0", "*1 (A)", "*2 (A)", "*3 (A)", "*4 (A)", "∞"}),
+                  zeile({"2", "B"}, kein),
+                  zeile({"3", "C"}, kein),
+                  zeile({"4", "D"}, {"0", "1 (A)", "2 (A)", "3 (A)", "4 (A)", "*12 (D)"}),
+                  zeile({"5", "E"}, {"0", "1 (A)", "2 (A)", "3 (A)", "4 (A)", "12 (D)"}),
+                  zeile({"6", "F"}, {"0", "1 (A)", "2 (A)", "3 (A)", "4 (A)", "12 (D)"}),
+              }));
+
+    // Mid-way, after D's offer to F: D is current, F's cells are marked.
+    const std::vector<TSchritt> alle = A.Schritte(0, A.Letzter());
+    const auto angebot = std::find_if(alle.begin(), alle.end(), [](const TSchritt& S) {
+        return S.Schrittkante.Von == 4 && S.Schrittkante.Nach == 6;
+    });
+    ASSERT_NE(angebot, alle.end());
+    EXPECT_EQ(angebot->Aktuell, 4);
+    EXPECT_EQ(Texte(Arbeitsstand(G, *angebot).Tafeln[0])[5], (std::vector<std::string>{"F", "*12", "*D", ""}));
+}
+
+TEST(Ablauf, DijkstraFollowsTheProgramsRules)
+{
+    // Exactly KnotenAnzahl passes; one that finds no node is a step too.
+    const TAblauf getrennt(TBefehl::Dijkstra, MakeGraph("ABC", {"AB,1"}), 1);
+    const TSchritt ende = getrennt.Schritt(getrennt.Letzter());
+    ASSERT_EQ(ende.Dijkstra.Durchgaenge.Anzahl, 4);
+    EXPECT_EQ(ende.Dijkstra.Durchgaenge.Eintrag[4].Knoten, 0);
+    const std::vector<TSchritt> schritte = getrennt.Schritte(0, getrennt.Letzter());
+    EXPECT_EQ(std::count_if(schritte.begin(), schritte.end(),
+                            [](const TSchritt& S) { return Codezeile(S).rfind("gibt es keinen", 0) == 0; }),
+              1);
+
+    // On the square B and D tie at 1: B is finished first, and D's equal
+    // offer to C leaves B as C's predecessor.
+    const TAblauf quadrat(TBefehl::Dijkstra, MakeGraph("ABCD", {"AB,1", "BC,1", "CD,1", "DA,1", "AC,5", "BD,5"}), 1);
+    const TSchritt letzter = quadrat.Schritt(quadrat.Letzter());
+    EXPECT_EQ(letzter.Dijkstra.Durchgaenge.Eintrag[3].Knoten, 2);
+    EXPECT_EQ(letzter.Dijkstra.Durchgaenge.Eintrag[4].Knoten, 4);
+    EXPECT_EQ(letzter.Dijkstra.Tabelle[3].Vorgaenger, 2);
+    for (const TSchritt& S : quadrat.Schritte(0, quadrat.Letzter()))
+        if (S.Schrittkante.Von == 4 && S.Schrittkante.Nach == 3) {
+            EXPECT_FALSE(S.Dijkstra.Tabelle[3].Geaendert);
+        }
+}
+
+TEST(Ablauf, EulerRotationsAreStepsOfTheirOwn)
+{
+    const TGraph G = MakeGraph("ABCDE", {"CD,1", "DE,2", "EC,3", "AB,4", "BC,5", "CA,6"});
+    const TAblauf A(TBefehl::FindeEulerkreis, G);
+    const std::vector<TSchritt> alle = A.Schritte(0, A.Letzter());
+    ASSERT_EQ(alle.size(), 9u); // start, three steps, the rotation, three steps, end
+    const TSchritt& drehung = alle[4];
+    EXPECT_EQ(drehung.Aktuell, 3);
+    ASSERT_EQ(drehung.Kanten.Anzahl, 3);
+    EXPECT_EQ(drehung.Kanten.Eintrag[1].Kante, 5);
+    EXPECT_EQ(drehung.Kanten.Eintrag[3].Kante, 6);
+    EXPECT_EQ(drehung.Frei.Anzahl, 3);
+}
+
+// A complete graph with weights that let shorter round trips turn up again
+// and again along the search.
+TEST(Ablauf, TspImprovesSeveralTimes)
+{
+    TGraph G = MakeGraph("ABCDEFG", {});
+    for (int i = 1; i <= 7; ++i)
+        for (int j = i + 1; j <= 7; ++j)
+            G.Kanten[++G.KantenAnzahl] = {G.Knoten[i], G.Knoten[j], (i * 7 + j * 13) % 23 + 1};
+    const TAblauf A(TBefehl::TSP, G);
+    EXPECT_GT(A.Verbesserungen().size(), 2u);
+    PruefeVerbesserungen(A, FuehreAus(TBefehl::TSP, G));
+}
+
+TEST(Ablauf, FindsTheCircuitsOfTheSearch)
+{
+    const TGraph G = DefaultGraph();
+    const TAblauf A(TBefehl::Hamilton, G);
+    ASSERT_EQ(A.Kreise().size(), 4u);
+    EXPECT_TRUE(A.Verbesserungen().empty());
+    TSchrittnummer k = 0;
+    for (const TSchrittnummer kreis : A.Kreise()) {
+        EXPECT_EQ(A.NaechsterKreis(k), kreis);
+        EXPECT_EQ(A.VorigerKreis(kreis + 1), kreis);
+        const TSchritt S = A.Schritt(kreis);
+        EXPECT_EQ(S.Kanten.Anzahl, 6);
+        EXPECT_EQ(S.Kanten, S.Rundreise.Beste);
+        k = kreis + 1;
+    }
+    EXPECT_FALSE(A.NaechsterKreis(k));
+    EXPECT_FALSE(A.VorigerKreis(A.Kreise().front() - 1));
+}
+
+TEST(Ablauf, RefusesWhatHasNoRun)
+{
+    EXPECT_FALSE(HatAblauf(TBefehl::Adjazenzliste));
+    EXPECT_THROW(TAblauf(TBefehl::Adjazenzliste, DefaultGraph()), rtl::Exception);
+    EXPECT_THROW(TAblauf(TBefehl::Dijkstra, DefaultGraph(), 7), rtl::Exception);
+}
+
+} // namespace
