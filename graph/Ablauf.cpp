@@ -19,6 +19,8 @@ const char* Ablaufname(TBefehl befehl)
         return "Prüfe Existenz";
     case TBefehl::FindeEulerkreis:
         return "Finde Eulerkreis";
+    case TBefehl::FindeEulerweg:
+        return "Finde Eulerweg";
     case TBefehl::Adjazenzliste:
         return "Adjazenzliste";
     case TBefehl::Tiefensuche:
@@ -42,6 +44,7 @@ std::span<const TPseudozeile> Pseudocode(TBefehl befehl)
     switch (befehl) {
     case TBefehl::ExistenzEulerkreis:
     case TBefehl::FindeEulerkreis:
+    case TBefehl::FindeEulerweg:
         return PseudocodeEuler(befehl);
     case TBefehl::Tiefensuche:
     case TBefehl::TiefensucheMitStack:
@@ -84,6 +87,7 @@ void TAblauf::Spiele(TWiedergabe& W) const
     switch (Befehl_) {
     case TBefehl::ExistenzEulerkreis:
     case TBefehl::FindeEulerkreis:
+    case TBefehl::FindeEulerweg:
         SpieleEuler(Befehl_, G_, W);
         break;
     case TBefehl::Tiefensuche:

@@ -15,7 +15,7 @@ struct TWiedergabe;
 // The commands whose runs can be gone through step by step, in the order of
 // the main window's menus.
 inline constexpr TBefehl SchrittweiseBefehle[] = {
-    TBefehl::ExistenzEulerkreis, TBefehl::FindeEulerkreis, TBefehl::Tiefensuche, TBefehl::TiefensucheMitStack,
+    TBefehl::ExistenzEulerkreis, TBefehl::FindeEulerkreis, TBefehl::FindeEulerweg, TBefehl::Tiefensuche, TBefehl::TiefensucheMitStack,
     TBefehl::BreitensucheMitQueue, TBefehl::Hamilton, TBefehl::TSP, TBefehl::Dijkstra,
 };
 

@@ -1,4 +1,5 @@
 #include "graph/Eulerkreis.h"
+#include "graph/Eulerweg.h"
 #include "graph/Mitschrift.h"
 #include "graph/Schrittworte.h"
 #include "rtl/Convert.h"
@@ -22,6 +23,18 @@ constexpr TPseudozeile EulerkreisCode[] = {
     {1, "wenn es k gibt: gehe über k zum anderen Ende, k ist benutzt"},
     {1, "sonst: drehe die Liste um einen Eintrag, weiter am Ende ihres letzten Eintrags"},
     {1, "ist die Liste leer oder ganz herumgedreht: abbrechen"},
+    {0, "fertig"},
+};
+
+constexpr TPseudozeile EulerwegCode[] = {
+    {0, "Grad(i) := Zahl der Kantenenden an i (eine Schlinge zweimal)"},
+    {0, "hängen die Kanten nicht zusammen oder sind mehr als zwei Grade ungerade: kein Eulerweg"},
+    {0, "sind alle Grade gerade: der Eulerkreis vom ersten Knoten (Finde Eulerkreis)"},
+    {0, "sonst: aktueller Knoten := der ungerade Knoten mit der kleineren Nummer"},
+    {0, "solange eine Kante frei ist:"},
+    {1, "k := die freie Kante am aktuellen Knoten mit der kleinsten Nummer, die keine Brücke ist"},
+    {1, "gibt es keine solche: k := die Brücke"},
+    {1, "gehe über k zum anderen Ende, k ist benutzt"},
     {0, "fertig"},
 };
 
@@ -50,6 +63,34 @@ const TEulerverfahren Kreisverfahren = {
     .Gelungen = IstEulerkreis,
     .Erfolg = "ein Eulerkreis über alle",
     .Misserfolg = KeinEulerkreis,
+};
+
+// Fleury's walk between the two odd nodes.
+const TEulerverfahren Wegverfahren = {
+    .Pseudocode = EulerwegCode,
+    .Anfang = 3,
+    .Schritt = 7,
+    .Drehung = 7,
+    .Festgefahren = 8,
+    .Ende = 8,
+    .Wahl = " mit der kleinsten Nummer",
+    .Gelungen = IstEulerweg,
+    .Erfolg = "ein Eulerweg über alle",
+    .Misserfolg = KeinEulerweg,
+};
+
+// All degrees even: the path is the circuit of "Finde Eulerkreis".
+const TEulerverfahren WegAlsKreis = {
+    .Pseudocode = EulerwegCode,
+    .Anfang = 2,
+    .Schritt = 2,
+    .Drehung = 2,
+    .Festgefahren = 2,
+    .Ende = 8,
+    .Wahl = " mit der höchsten Nummer",
+    .Gelungen = IstEulerweg,
+    .Erfolg = "ein geschlossener Eulerweg über alle",
+    .Misserfolg = KeinEulerweg,
 };
 
 namespace ZeileExistenz {
@@ -106,7 +147,8 @@ private:
 // current node) and by edge numbers (for the drawing).
 class TEulermitschrift : public TEulerbeobachter, public TSchrittzaehler<TEulermitschrift> {
 public:
-    TEulermitschrift(TBefehl befehl, const TEulerverfahren& V, const TGraph& G, char start, TWiedergabe& W)
+    TEulermitschrift(TBefehl befehl, const TEulerverfahren& V, const TGraph& G, char start, TWiedergabe& W,
+                     const char* anfang = nullptr)
         : TSchrittzaehler(W), V(V), G(G), AktuellerName(start)
     {
         S.Befehl = befehl;
@@ -120,7 +162,18 @@ public:
             S.Text = "Die Kante ist frei; der Weg beginnt bei " + Name(start) + ".";
         else
             S.Text = "Alle " + rtl::IntToStr(kanten) + " Kanten sind frei; der Weg beginnt bei " + Name(start) + ".";
+        if (anfang)
+            S.Text = anfang;
         Zeige();
+    }
+
+    // The walk passes a bridge by while another free edge is left there.
+    void Bruecke(std::int32_t k)
+    {
+        if (Bruecken.empty())
+            Bruecken = rtl::IntToStr(k);
+        else
+            Bruecken += ", " + rtl::IntToStr(k);
     }
 
     void Schritt(std::int32_t k, char von, char nach)
@@ -141,8 +194,13 @@ public:
         AktuellerName = nach;
         S.Zeile = V.Schritt;
         S.Text = "Kante " + rtl::IntToStr(k) + " (" + Name(G.Kanten[k].Von) + Name(G.Kanten[k].Nach) +
-                 ") ist die freie Kante an " + Name(von) + V.Wahl + ": weiter von " + Name(von) + " nach " +
-                 Name(nach) + ".";
+                 ") ist die freie Kante an " + Name(von) + V.Wahl;
+        if (!Bruecken.empty() && Bruecken != rtl::IntToStr(k))
+            S.Text += ", die keine Brücke ist (Brücke: Kante " + Bruecken + ")";
+        else if (!Bruecken.empty())
+            S.Text += "; nur Brücken sind noch frei";
+        S.Text += ": weiter von " + Name(von) + " nach " + Name(nach) + ".";
+        Bruecken.clear();
         Zeige();
     }
 
@@ -215,6 +273,7 @@ private:
     TSchritt S;
     TKantenliste Weg;
     char AktuellerName;
+    std::string Bruecken;
 };
 
 } // namespace
@@ -235,6 +294,21 @@ void SpieleEuler(TBefehl befehl, const TGraph& G, TWiedergabe& W)
         M.Beende();
         return;
     }
+    if (befehl == TBefehl::FindeEulerweg) {
+        const TEulerweglage L = Eulerweglage(G);
+        const bool alsKreis = L.Existiert() && L.Ungerade == 0 && L.Anfang == 1 && L.Knoten >= 1;
+        const char start = L.Anfang != 0 ? L.Name[L.Anfang] : G.Knoten[1];
+        const char* anfang = nullptr;
+        if (!L.Existiert())
+            anfang = L.Ungerade > 2 ? "Mehr als zwei Knoten haben ungeraden Grad: es gibt keinen Eulerweg."
+                                    : "Die Kanten hängen nicht zusammen: es gibt keinen Eulerweg.";
+        else if (alsKreis)
+            anfang = "Alle Grade sind gerade: der Eulerweg ist der Eulerkreis vom ersten Knoten.";
+        TEulermitschrift M(befehl, alsKreis ? WegAlsKreis : Wegverfahren, G, start, W, anfang);
+        beobachtet::FindeEulerweg(G, W.Liste, M);
+        M.Beende(W.Liste);
+        return;
+    }
     TEulermitschrift M(befehl, Kreisverfahren, G, G.Knoten[1], W);
     beobachtet::FindeEulerkreis(G, W.Liste, M);
     M.Beende(W.Liste);
@@ -244,5 +318,7 @@ std::span<const TPseudozeile> PseudocodeEuler(TBefehl befehl)
 {
     if (befehl == TBefehl::ExistenzEulerkreis)
         return ExistenzCode;
+    if (befehl == TBefehl::FindeEulerweg)
+        return EulerwegCode;
     return Kreisverfahren.Pseudocode;
 }

@@ -139,6 +139,7 @@ TArbeitsstand Arbeitsstand(const TGraph& G, const TSchritt& S)
         Dijkstra(G, S, A);
         break;
     case TBefehl::FindeEulerkreis:
+    case TBefehl::FindeEulerweg:
         Euler(G, S, A);
         break;
     case TBefehl::ExistenzEulerkreis:

@@ -33,6 +33,9 @@ TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t start)
     case TBefehl::FindeEulerkreis:
         G.FindeEulerkreis(L);
         break;
+    case TBefehl::FindeEulerweg:
+        G.FindeEulerweg(L);
+        break;
     case TBefehl::Tiefensuche:
         G.Tiefensuche(L);
         break;
@@ -174,7 +177,7 @@ TEST(Ablauf, StepsAgreeWithJumpsAndKeepTheirBounds)
                 ASSERT_LE(S.Behaelter.Anzahl, G.KnotenAnzahl);
                 ASSERT_LE(S.Rundreise.Weg.Anzahl, G.KnotenAnzahl);
                 // The walk and the free edges share out all edges.
-                if (befehl == TBefehl::FindeEulerkreis) {
+                if (befehl == TBefehl::FindeEulerkreis || befehl == TBefehl::FindeEulerweg) {
                     std::vector<std::int32_t> kanten;
                     for (int i = 1; i <= S.Kanten.Anzahl; ++i)
                         kanten.push_back(S.Kanten.Eintrag[i].Kante);
