@@ -2,6 +2,7 @@
 #include "graph/Ergebnis.h"
 #include "graph/Ergebnistext.h"
 #include "graph/Eulerkreis.h"
+#include "graph/Fakten.h"
 #include "graph/Kantenregeln.h"
 #include "graph/Rundreise.h"
 #include "graph/Traversierung.h"
@@ -221,5 +222,6 @@ TErgebnis FuehreAus(TBefehl befehl, const TGraph& G, std::int32_t Start)
         Dijkstra(G, Start, E);
         break;
     }
+    E.Fakten = FaktenText(G, E);
     return E;
 }
