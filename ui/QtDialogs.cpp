@@ -1,35 +1,112 @@
 #include "ui/QtDialogs.h"
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace {
 
-// A message box centred on the screen rather than on its owner.
+// A message box centred on the screen rather than on its owner, whose text
+// can be selected and copied, with the informative text below it in smaller
+// type, and wide enough for its caption.
 class ScreenCentredBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    ScreenCentredBox(Icon icon, const QString& title, const QString& text, const QString& details, QWidget* owner)
+        : QMessageBox(icon, title, text, QMessageBox::Ok, owner)
+    {
+        // Node names such as '<' must not turn the text into markup.
+        setTextFormat(Qt::PlainText);
+        setInformativeText(details);
+        if (QLabel* label = Label("qt_msgbox_label"))
+            Selectable(*label);
+        if (QLabel* label = Label("qt_msgbox_informativelabel")) {
+            Selectable(*label);
+            label->setTextFormat(Qt::PlainText);
+            QFont smaller = label->font();
+            smaller.setPointSizeF(smaller.pointSizeF() * 0.9);
+            label->setFont(smaller);
+        }
+        if (!details.isEmpty())
+            setAccessibleDescription(details);
+    }
+
+    // What Ctrl+C copies when no part of the text is selected: all of it.
+    QString AllText() const
+    {
+        return informativeText().isEmpty() ? text() : text() + u'\n' + informativeText();
+    }
 
 protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
+        WidenForCaption();
         if (const QScreen* s = screen())
             move(s->availableGeometry().center() - rect().center());
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(AllText());
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    // A label with a selection copies that; otherwise the box copies it all.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            if (const auto* label = qobject_cast<QLabel*>(watched); label && !label->hasSelectedText()) {
+                QGuiApplication::clipboard()->setText(AllText());
+                return true;
+            }
+        }
+        return QMessageBox::eventFilter(watched, event);
+    }
+
+private:
+    // The box's own labels, by the names Qt gives them.
+    QLabel* Label(const char* name) const { return findChild<QLabel*>(QLatin1String(name)); }
+
+    void Selectable(QLabel& label)
+    {
+        label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label.installEventFilter(this);
+    }
+
+    // Qt sizes the box to its text and leaves little room for a caption in
+    // the window manager's larger, bold title font beside its buttons.
+    void WidenForCaption()
+    {
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+        const int buttons = 4 * QFontMetrics(titleFont).height() + 40;
+        int wanted = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + buttons;
+        if (const QScreen* s = screen())
+            wanted = std::min(wanted, s->availableGeometry().width());
+        if (width() >= wanted)
+            return;
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : this->height();
+        setFixedSize(wanted, std::max(height, minimumSizeHint().height()));
     }
 };
 
 void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& details)
 {
-    ScreenCentredBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
-    // Node names such as '<' must not turn the text into markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(details);
+    ScreenCentredBox box(icon, QGuiApplication::applicationDisplayName(), text, details, owner);
     box.exec();
 }
 

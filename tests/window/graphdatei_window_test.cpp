@@ -272,6 +272,53 @@ private slots:
         QCOMPARE(Memos(form), "A\nB|" + edges);
     }
 
+    // Below the runtime's message: the file's name and what the message
+    // means; what the reading says about a file itself is kept.
+    void fileErrorsNameTheFileAndSayWhatTheyMean_data()
+    {
+        QTest::addColumn<bool>("load");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("load a missing file") << true << "fehlt.txt" << "File not found" << "Die Datei „%1“ gibt es nicht.";
+        QTest::newRow("load from a missing folder")
+            << true << "fehlt/g.txt" << "Invalid filename"
+            << "„%1“ ist kein gültiger Dateiname: ein Ordner im Pfad fehlt oder ist eine Datei, oder der Name ist zu "
+               "lang.";
+        QTest::newRow("load a folder") << true << "ordner" << "File access denied"
+                                       << "Die Datei „%1“ darf nicht gelesen werden, oder der Name ist ein Ordner.";
+        QTest::newRow("load no graph file")
+            << true << "g.txt" << "Invalid numeric input"
+            << "In der Datei „%1“ steht keine Zahl, wo eine Anzahl stehen muss: in der ersten Zeile die Anzahl der "
+               "Knoten, nach der Trennzeile die Anzahl der Kanten.";
+        QTest::newRow("save into a folder")
+            << false << "ordner" << "File access denied"
+            << "In „%1“ darf nicht geschrieben werden: es fehlt das Recht dazu, der Datenträger ist schreibgeschützt, "
+               "oder der Name ist ein Ordner.";
+        QTest::newRow("save below a file")
+            << false << "g.txt/h.txt" << "Invalid filename"
+            << "„%1“ ist kein gültiger Dateiname: ein Ordner im Pfad fehlt oder ist eine Datei, oder der Name ist zu "
+               "lang.";
+    }
+
+    void fileErrorsNameTheFileAndSayWhatTheyMean()
+    {
+        QFETCH(bool, load);
+        QFETCH(QString, name);
+        QFETCH(QString, error);
+        QFETCH(QString, details);
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("g.txt"), "6x\n");
+        QVERIFY(QDir(dir.path()).mkdir("ordner"));
+        const QString path = dir.filePath(name);
+        FakeDialogs d;
+        TForm1 form(d);
+        d.fileAnswers << path;
+        Choose(form, load ? "MI_Oeffnen" : "MI_Speichern");
+        QCOMPARE(d.errors, QStringList{error});
+        QCOMPARE(d.errorDetails, QStringList{details.arg(path)});
+    }
+
     // The real dialogs: the stored settings, a typed "*.txt" or "*.*" filters
     // instead of naming a file, a name without extension gets ".txt", the
     // save dialog replaces without asking, the next one starts at the name
