@@ -18,7 +18,7 @@ namespace {
 
 // A message box centred on the screen rather than on its owner, whose text
 // can be selected and copied, with the informative text below it in smaller
-// type, and wide enough for its caption.
+// type, and wide enough for its caption and the informative text's lines.
 class ScreenCentredBox : public QMessageBox {
 public:
     ScreenCentredBox(Icon icon, const QString& title, const QString& text, const QString& details, QWidget* owner)
@@ -50,9 +50,18 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        WidenForCaption();
+        Widen();
         if (const QScreen* s = screen())
             move(s->availableGeometry().center() - rect().center());
+    }
+
+    // Qt sizes the box anew on each layout request.
+    bool event(QEvent* event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            Widen();
+        return done;
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -86,21 +95,33 @@ private:
         label.installEventFilter(this);
     }
 
-    // Qt sizes the box to its text and leaves little room for a caption in
-    // the window manager's larger, bold title font beside its buttons.
-    void WidenForCaption()
+    // Qt sizes the box to its main text, so the informative text wraps at
+    // that width, and leaves little room for the caption in the window
+    // manager's larger, bold title font beside its buttons.
+    void Widen()
     {
+        layout()->activate();
         QFont titleFont = font();
         titleFont.setBold(true);
         titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
-        const int buttons = 4 * QFontMetrics(titleFont).height() + 40;
-        int wanted = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + buttons;
+        const QFontMetrics title(titleFont);
+        int wanted = title.horizontalAdvance(windowTitle()) + 4 * title.height() + 40;
+        if (const QLabel* details = Label("qt_msgbox_informativelabel"); details && !details->text().isEmpty()) {
+            // Lines of the informative text stay whole up to the width at
+            // which Qt starts to wrap the main text.
+            constexpr int Wrap = 500;
+            const QFontMetrics fm(details->font());
+            int longest = 0;
+            for (const QString& line : details->text().split(u'\n'))
+                longest = std::max(longest, fm.horizontalAdvance(line) + 2);
+            wanted = std::max(wanted, width() - details->width() + std::min(longest, Wrap));
+        }
         if (const QScreen* s = screen())
             wanted = std::min(wanted, s->availableGeometry().width());
         if (width() >= wanted)
             return;
         const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : this->height();
-        setFixedSize(wanted, std::max(height, minimumSizeHint().height()));
+        setFixedSize(wanted, height);
     }
 };
 
