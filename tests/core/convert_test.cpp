@@ -107,8 +107,9 @@ TEST(CheckInteger, NamesTheFaultOfEveryRefusedText)
         SCOPED_TRACE(std::string("text: '") + c.text + "'");
         const rtl::IntegerCheck check = rtl::CheckInteger(c.text);
         EXPECT_EQ(check.Fault, c.fault);
-        if (c.fault == IntegerFault::BadCharacter)
+        if (c.fault == IntegerFault::BadCharacter) {
             EXPECT_EQ(check.Position, c.position);
+        }
     }
     for (const Case& c : Cases)
         EXPECT_EQ(rtl::CheckInteger(c.text).Fault == IntegerFault::None, c.value.has_value()) << c.text;

@@ -347,9 +347,11 @@ void PruefeRundreisegruende(const TGraph& G, const TErgebnis& E)
             // "X", or "X (Zeile i)" for the node at line i.
             for (const std::string& name : Aufgezaehlt(z, z.find(": ") + 2)) {
                 const int zeile = name.size() > 1 ? std::stoi(name.substr(name.find("Zeile ") + 6)) : 0;
-                for (int i = 1; i <= n; ++i)
-                    if (G.Knoten[i] == name[0] && (zeile == 0 || zeile == i))
+                for (int i = 1; i <= n; ++i) {
+                    if (G.Knoten[i] == name[0] && (zeile == 0 || zeile == i)) {
                         EXPECT_NE(teil[static_cast<std::size_t>(i)], teil[1]) << name;
+                    }
+                }
             }
         } else if (BeginntMit(z, "Der Graph zerfällt in ")) {
             EXPECT_EQ(z, "Der Graph zerfällt in " + std::to_string(teile) + " Teile.");
@@ -364,11 +366,12 @@ void PruefeRundreisegruende(const TGraph& G, const TErgebnis& E)
             bool kreis = true;
             const std::int64_t wege = VollstaendigeWege(G, M, kreis);
             EXPECT_FALSE(kreis);
-            if (BeginntMit(z, "Kein Weg "))
+            if (BeginntMit(z, "Kein Weg ")) {
                 EXPECT_EQ(wege, 0);
-            else
+            } else {
                 EXPECT_NE(z.find(wege == 1 ? " führt ein Weg " : " führen " + std::to_string(wege) + " Wege "),
                           std::string::npos);
+            }
         } else if (z == RegelSatz) {
             bool andere = false;
             for (int k = 1; k <= G.KantenAnzahl; ++k)
