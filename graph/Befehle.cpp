@@ -4,6 +4,7 @@
 #include "graph/Eulerkreis.h"
 #include "graph/Eulerweg.h"
 #include "graph/Eulerwegtext.h"
+#include "graph/Fakten.h"
 #include "graph/Kantenregeln.h"
 #include "graph/Rundreise.h"
 #include "graph/Traversierung.h"
@@ -131,7 +132,6 @@ void Eulerweg(const TGraph& G, TErgebnis& E)
     const TEulerweglage L = beobachtet::FindeEulerweg(G, E.Liste, notiz);
     E.ListeGezeigt = L.Existiert();
     E.Text = EulerwegText(L, E.Liste);
-    E.Fakten = EulerwegFakten(L);
     if (E.Liste.Anzahl > 0)
         E.Start = ErsterKnoten(G, E.Liste.Kanten[1].Von);
     else if (E.ListeGezeigt)
@@ -239,5 +239,6 @@ TErgebnis FuehreAus(TBefehl befehl, const TGraph& G, std::int32_t Start)
         Dijkstra(G, Start, E);
         break;
     }
+    E.Fakten = FaktenText(G, E);
     return E;
 }

@@ -3,6 +3,7 @@
 #include "graph/U_Graph.h"
 
 #include <cstdint>
+#include <string>
 
 // TGraph::Dijkstra(Start, Liste) fills Liste with one entry per node other
 // than the start, in the order of the node list: the node's name and the
@@ -18,8 +19,13 @@
 inline constexpr char KeinVorgaenger = '?';
 
 // Refuses a start number outside 1 to GenutzteKnoten with a message that names
-// the number and the valid range.
+// the number and the valid range, and below it which number is which node.
 void PruefeStartknoten(const TGraph& G, std::int32_t Start);
+
+// The start number the user typed, in UTF-8, converted as the runtime
+// converts: a text that is no integer raises EConvertError with the
+// runtime's message, and below it that the start is asked by its number.
+std::int32_t Startnummer(const TGraph& G, const std::string& antwortUtf8);
 
 // Dijkstra, observable. The events carry the pass, the node it finishes and
 // each offer it makes, with the distances the algorithm computes.

@@ -67,25 +67,76 @@ std::string Meldung(const TLesefehler& f)
     }
 }
 
-// What a weight must look like, for the line below a conversion error.
-std::string GewichtErklaerung(const TLesefehler& f)
+// What is wrong with a weight text that does not convert, and what a weight
+// must look like.
+std::string WasDemGewichtFehlt(std::string_view zeile)
 {
-    const std::string_view gewicht = Gewichtstext(f.Zeile);
-    std::string was;
-    if (gewicht.empty())
-        was = "nach den beiden Knotennamen und einem Trennzeichen fehlt das Gewicht, etwa „AB,1“.";
-    else if (gewicht.back() == ' ')
-        was = "das Gewicht muss eine ganze Zahl sein, ohne Leerzeichen danach.";
-    else
-        was = "das Gewicht muss eine ganze Zahl zwischen -2147483648 und 2147483647 sein, etwa „AB,1“.";
-    return ZeileDer(f.Stelle) + ": " + Zitat(f.Zeile) + " – " + was;
+    const std::string_view gewicht = Gewichtstext(zeile);
+    if (gewicht.empty()) {
+        if (zeile.size() < 2)
+            return "eine Kante braucht zwei Knotennamen, ein Trennzeichen und ein Gewicht, etwa „AB,1“.";
+        if (zeile.size() == 3 && zeile[2] >= '0' && zeile[2] <= '9')
+            return "zwischen den Knotennamen und dem Gewicht fehlt das Trennzeichen, etwa „AB,1“.";
+        return "nach den beiden Knotennamen und einem Trennzeichen fehlt das Gewicht, etwa „AB,1“.";
+    }
+    const std::string ganzeZahl = "das Gewicht muss eine ganze Zahl sein";
+    const rtl::IntegerCheck check = rtl::CheckInteger(gewicht);
+    switch (check.Fault) {
+    case rtl::IntegerFault::Empty:
+        return "nach dem Trennzeichen stehen nur Leerzeichen, das Gewicht fehlt, etwa „AB,1“.";
+    case rtl::IntegerFault::TrailingBlank:
+        return ganzeZahl + ", ohne Leerzeichen danach.";
+    case rtl::IntegerFault::NoDigits: {
+        std::string_view vor = gewicht.substr(gewicht.find_first_not_of(' '));
+        vor = vor.substr(0, vor.find(' '));
+        // A lone "x" is a hexadecimal prefix to the reading, but a letter to whoever typed it.
+        if (vor == "x" || vor == "X")
+            return ganzeZahl + ", " + Zitat(vor) + " ist keine Ziffer.";
+        return "nach " + Zitat(vor) + " fehlen die Ziffern des Gewichts.";
+    }
+    case rtl::IntegerFault::OutOfRange:
+        return "das Gewicht muss zwischen -2147483648 und 2147483647 liegen.";
+    case rtl::IntegerFault::BadCharacter:
+    case rtl::IntegerFault::None:
+        break;
+    }
+    switch (const char zeichen = gewicht[check.Position]) {
+    case ',':
+        return ganzeZahl + ", ohne Komma.";
+    case '.':
+        return ganzeZahl + ", ohne Punkt.";
+    case ' ':
+        return ganzeZahl + ", ohne Leerzeichen darin.";
+    case '\t':
+        return ganzeZahl + ", ohne Tabulator.";
+    default:
+        return ganzeZahl + ", " + Zitat(std::string_view(&zeichen, 1)) + " ist keine Ziffer.";
+    }
+}
+
+// Below the message: where the error is and what it means, where the
+// message does not say it itself.
+std::string Erklaerung(const TLesefehler& f)
+{
+    switch (f.Art) {
+    case TBefundart::Gewicht:
+        return ZeileDer(f.Stelle) + ": " + Zitat(f.Zeile) + " – " + WasDemGewichtFehlt(f.Zeile);
+    case TBefundart::Leer:
+        return f.Stelle.Liste == TListe::Knoten
+                   ? "Jede Zeile der Liste der Knoten nennt mit ihrem ersten Zeichen einen Knoten; eine leere Zeile nennt keinen."
+                   : "Jede Zeile der Liste der Kanten nennt eine Kante, etwa „AB,1“; eine leere Zeile nennt keine.";
+    case TBefundart::Zuviel:
+        return "Zeile " + Zahl(f.Stelle.Zeile) + " und die Zeilen danach haben im Graphen keinen Platz mehr.";
+    default:
+        return {};
+    }
 }
 
 [[noreturn]] void Wirf(const TLesefehler& f)
 {
     if (f.Art == TBefundart::Gewicht)
-        throw EInListe<rtl::EConvertError>(rtl::EConvertError(Meldung(f), GewichtErklaerung(f)), f.Stelle);
-    throw EInListe<rtl::Exception>(rtl::Exception(Meldung(f)), f.Stelle);
+        throw EInListe<rtl::EConvertError>(rtl::EConvertError(Meldung(f), Erklaerung(f)), f.Stelle);
+    throw EInListe<rtl::Exception>(rtl::Exception(Meldung(f), Erklaerung(f)), f.Stelle);
 }
 
 // The same error in the words of the drawing's status line.

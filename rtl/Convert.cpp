@@ -36,45 +36,66 @@ bool StartsWithHexPrefix(std::string_view s, std::size_t& length)
     return false;
 }
 
-[[noreturn]] void NotAnInteger(std::string_view text)
+// One reading for StrToInt and CheckInteger; it stops at the first fault.
+IntegerCheck Scan(std::string_view text, std::int32_t& value)
 {
-    throw EConvertError(InvalidIntegerMessage(AnsiToUtf8(text)));
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    if (i == text.size())
+        return {IntegerFault::Empty};
+
+    int base = 10;
+    bool negative = false;
+    std::size_t prefix = 0;
+    if (StartsWithHexPrefix(text.substr(i), prefix)) {
+        base = 16;
+    } else if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
+        prefix = 1;
+    }
+    i += prefix;
+    if (i == text.size())
+        return {IntegerFault::NoDigits};
+
+    // The magnitude stops growing once it is out of range, so any number of
+    // digits is read without overflow.
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = DigitValue(text[i], base);
+        if (digit < 0)
+            return {IntegerFault::BadCharacter, i};
+        if (magnitude <= Limit)
+            magnitude = magnitude * base + digit;
+    }
+    if (magnitude > Limit || (magnitude == Limit && !negative))
+        return {IntegerFault::OutOfRange};
+    value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    return {};
 }
 
 } // namespace
 
 std::int32_t StrToInt(std::string_view text)
 {
-    std::string_view s = text;
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
+    std::int32_t value = 0;
+    if (Scan(text, value).Fault != IntegerFault::None)
+        throw EConvertError(InvalidIntegerMessage(AnsiToUtf8(text)));
+    return value;
+}
 
-    int base = 10;
-    bool negative = false;
-    std::size_t prefix = 0;
-    if (StartsWithHexPrefix(s, prefix)) {
-        base = 16;
-    } else if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-        negative = s[0] == '-';
-        prefix = 1;
-    }
-    s.remove_prefix(prefix);
-    if (s.empty())
-        NotAnInteger(text);
-
-    // The magnitude stops growing once it is out of range, so any number of
-    // digits is read without overflow.
-    std::int64_t magnitude = 0;
-    for (char c : s) {
-        const int digit = DigitValue(c, base);
-        if (digit < 0)
-            NotAnInteger(text);
-        if (magnitude <= Limit)
-            magnitude = magnitude * base + digit;
-    }
-    if (magnitude > Limit || (magnitude == Limit && !negative))
-        NotAnInteger(text);
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+IntegerCheck CheckInteger(std::string_view text)
+{
+    std::int32_t value = 0;
+    const IntegerCheck check = Scan(text, value);
+    if (check.Fault != IntegerFault::BadCharacter || text[check.Position] != ' ')
+        return check;
+    if (text.find_first_not_of(' ', check.Position) != std::string_view::npos)
+        return check;
+    // Only blanks follow: what stands before them decides, and blanks after
+    // a number that converts are a fault of their own.
+    const IntegerCheck before = Scan(text.substr(0, check.Position), value);
+    return before.Fault == IntegerFault::None ? IntegerCheck{IntegerFault::TrailingBlank} : before;
 }
 
 std::string InvalidIntegerMessage(std::string_view utf8Text)

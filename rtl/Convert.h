@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,24 @@ namespace rtl {
 // digit and the value must fit. Raises EConvertError otherwise.
 // The text is in the ANSI code page.
 std::int32_t StrToInt(std::string_view text);
+
+// Why StrToInt refuses a text, by the same reading.
+enum class IntegerFault {
+    None,          // it converts
+    Empty,         // nothing, or blanks only
+    TrailingBlank, // a number that converts, followed by blanks
+    NoDigits,      // a sign or hexadecimal prefix with nothing after it
+    OutOfRange,    // digits alone whose value does not fit 32 bits
+    BadCharacter,  // the character at Position belongs to no number here
+};
+
+struct IntegerCheck {
+    IntegerFault Fault = IntegerFault::None;
+    // BadCharacter: the character's index in the text.
+    std::size_t Position = 0;
+};
+
+IntegerCheck CheckInteger(std::string_view text);
 
 // The message of EConvertError for a text given in UTF-8.
 std::string InvalidIntegerMessage(std::string_view utf8Text);

@@ -49,6 +49,29 @@ QStringList MemoLines(const QPlainTextEdit& memo)
     return lines;
 }
 
+void SelectMemoLine(QPlainTextEdit& memo, int line)
+{
+    if (line < 1)
+        return;
+    // Lines before this block's first.
+    int before = 0;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        const QStringList parts = block.text().split(QChar::LineSeparator);
+        const int index = line - 1 - before;
+        if (index < parts.size()) {
+            int start = block.position();
+            for (int i = 0; i < index; ++i)
+                start += static_cast<int>(parts[i].size()) + 1;
+            QTextCursor cursor(memo.document());
+            cursor.setPosition(start);
+            cursor.setPosition(start + static_cast<int>(parts[index].size()), QTextCursor::KeepAnchor);
+            memo.setTextCursor(cursor);
+            return;
+        }
+        before += static_cast<int>(parts.size());
+    }
+}
+
 void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& ansiLines)
 {
     QStringList lines;

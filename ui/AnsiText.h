@@ -25,3 +25,7 @@ std::vector<std::string> Utf8Lines(const QStringList& lines);
 // line adds no line.
 QStringList MemoLines(const QPlainTextEdit& memo);
 void SetMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& ansiLines);
+
+// Puts the memo's cursor on line n as MemoLines counts it, counted from 1,
+// with the line's text selected. Nothing happens when there is no such line.
+void SelectMemoLine(QPlainTextEdit& memo, int line);

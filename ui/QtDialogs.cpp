@@ -1,36 +1,135 @@
 #include "ui/QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace {
 
-// A message box centred on the screen rather than on its owner.
+// A message box centred on the screen rather than on its owner, whose text
+// can be selected and copied, with the informative text below it in smaller
+// type, and wide enough for its caption and the informative text's lines.
 class ScreenCentredBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    ScreenCentredBox(Icon icon, const QString& title, const QString& text, const QString& details, QWidget* owner,
+                     StandardButtons buttons = QMessageBox::Ok)
+        : QMessageBox(icon, title, text, buttons, owner)
+    {
+        // Node names such as '<' must not turn the text into markup.
+        setTextFormat(Qt::PlainText);
+        setInformativeText(details);
+        if (QLabel* label = Label("qt_msgbox_label"))
+            Selectable(*label);
+        if (QLabel* label = Label("qt_msgbox_informativelabel")) {
+            Selectable(*label);
+            label->setTextFormat(Qt::PlainText);
+            QFont smaller = label->font();
+            smaller.setPointSizeF(smaller.pointSizeF() * 0.9);
+            label->setFont(smaller);
+        }
+        if (!details.isEmpty())
+            setAccessibleDescription(details);
+    }
+
+    // What Ctrl+C copies when no part of the text is selected: all of it.
+    QString AllText() const
+    {
+        return informativeText().isEmpty() ? text() : text() + u'\n' + informativeText();
+    }
 
 protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
+        Widen();
         if (const QScreen* s = screen())
             move(s->availableGeometry().center() - rect().center());
+    }
+
+    // Qt sizes the box anew on each layout request.
+    bool event(QEvent* event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            Widen();
+        return done;
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(AllText());
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    // A label with a selection copies that; otherwise the box copies it all.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            if (const auto* label = qobject_cast<QLabel*>(watched); label && !label->hasSelectedText()) {
+                QGuiApplication::clipboard()->setText(AllText());
+                return true;
+            }
+        }
+        return QMessageBox::eventFilter(watched, event);
+    }
+
+private:
+    // The box's own labels, by the names Qt gives them.
+    QLabel* Label(const char* name) const { return findChild<QLabel*>(QLatin1String(name)); }
+
+    void Selectable(QLabel& label)
+    {
+        label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label.installEventFilter(this);
+    }
+
+    // Qt sizes the box to its main text, so the informative text wraps at
+    // that width, and leaves little room for the caption in the window
+    // manager's larger, bold title font beside its buttons.
+    void Widen()
+    {
+        layout()->activate();
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+        const QFontMetrics title(titleFont);
+        int wanted = title.horizontalAdvance(windowTitle()) + 4 * title.height() + 40;
+        if (const QLabel* details = Label("qt_msgbox_informativelabel"); details && !details->text().isEmpty()) {
+            // Lines of the informative text stay whole up to the width at
+            // which Qt starts to wrap the main text.
+            constexpr int Wrap = 500;
+            const QFontMetrics fm(details->font());
+            int longest = 0;
+            for (const QString& line : details->text().split(u'\n'))
+                longest = std::max(longest, fm.horizontalAdvance(line) + 2);
+            wanted = std::max(wanted, width() - details->width() + std::min(longest, Wrap));
+        }
+        if (const QScreen* s = screen())
+            wanted = std::min(wanted, s->availableGeometry().width());
+        if (width() >= wanted)
+            return;
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : this->height();
+        setFixedSize(wanted, height);
     }
 };
 
 void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& details)
 {
-    ScreenCentredBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
-    // Node names such as '<' must not turn the text into markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(details);
+    ScreenCentredBox box(icon, QGuiApplication::applicationDisplayName(), text, details, owner);
     box.exec();
 }
 
@@ -167,9 +266,8 @@ void QtDialogs::Error(QWidget* owner, const QString& message, const QString& det
 
 SaveAnswer QtDialogs::AskSave(QWidget* owner, const QString& question)
 {
-    ScreenCentredBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), question,
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
-    box.setTextFormat(Qt::PlainText);
+    ScreenCentredBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), question, {}, owner,
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     // The words are the program's own, whatever translation Qt finds.
     box.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
     box.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));

@@ -2,9 +2,10 @@
 
 #include "ui_Unit1.h"
 
+#include "graph/Dateifehler.h"
+#include "graph/Dijkstra.h"
 #include "graph/Ergebnis.h"
 #include "graph/Zeilenlisten.h"
-#include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
 #include "ui/AnsiText.h"
 #include "ui/ContentZoom.h"
@@ -23,6 +24,20 @@ namespace {
 std::filesystem::path LocalPath(const QString& fileName)
 {
     return std::filesystem::path(QFile::encodeName(fileName).toStdString());
+}
+
+// Runs a file operation; its error says below its message which file it is
+// about and what it means, unless it says that itself already.
+template <class Zugriff>
+void MitDateiname(const QString& fileName, TDateizugriff art, const Zugriff& zugriff)
+{
+    try {
+        zugriff();
+    } catch (rtl::Exception& e) {
+        if (e.Details.empty())
+            e.Details = Dateifehlererklaerung(e, fileName.toStdString(), art);
+        throw;
+    }
 }
 
 } // namespace
@@ -107,11 +122,20 @@ void TForm1::RunCommand(const std::function<void()>& command)
         dialogs_.Error(this, QStringLiteral("Nicht genügend Arbeitsspeicher."));
     } catch (const rtl::Exception& e) {
         dialogs_.Error(this, QString::fromStdString(e.Message), QString::fromStdString(e.Details));
+        if (const auto* stelle = dynamic_cast<const TListenstelle*>(&e))
+            SelectLine(*stelle);
     } catch (const std::exception& e) {
         dialogs_.Error(this, QString::fromUtf8(e.what()));
     } catch (...) {
         dialogs_.Error(this, QStringLiteral("Unbekannter Fehler."));
     }
+}
+
+void TForm1::SelectLine(const TListenstelle& stelle)
+{
+    QPlainTextEdit& memo = stelle.Liste == TListe::Knoten ? *ui->M_Knoten : *ui->M_Kanten;
+    SelectMemoLine(memo, stelle.Zeile);
+    memo.setFocus();
 }
 
 TGraph TForm1::GraphAusMemos() const
@@ -161,7 +185,7 @@ void TForm1::OpenFile(const QString& fileName)
 void TForm1::Load(const QString& fileName)
 {
     TGraph G;
-    G.LadeAusDatei(LocalPath(fileName));
+    MitDateiname(fileName, TDateizugriff::Laden, [&] { G.LadeAusDatei(LocalPath(fileName)); });
     GraphInMemos(G);
     Used(fileName);
 }
@@ -171,7 +195,7 @@ void TForm1::MI_SpeichernClick()
     if (!dialogs_.SaveFile(this, SD))
         return;
     const TGraph G = GraphAusMemos();
-    G.SpeichereInDatei(LocalPath(SD.FileName));
+    MitDateiname(SD.FileName, TDateizugriff::Speichern, [&] { G.SpeichereInDatei(LocalPath(SD.FileName)); });
     Used(SD.FileName);
 }
 
@@ -358,9 +382,5 @@ void TForm1::MI_DijkstraClick()
     const TGraph G = GraphAusMemos();
     const QString answer = dialogs_.Input(this, QStringLiteral("Startknoten"), QStringLiteral("Von wo starten?"),
                                           QStringLiteral("1"));
-    const auto ansi = ToAnsi(answer);
-    // A character outside the code page is no digit either.
-    if (!ansi)
-        throw rtl::EConvertError(rtl::InvalidIntegerMessage(answer.toStdString()));
-    Zeige(FuehreAus(TBefehl::Dijkstra, G, rtl::StrToInt(*ansi)));
+    Zeige(FuehreAus(TBefehl::Dijkstra, G, Startnummer(G, answer.toStdString())));
 }

@@ -18,6 +18,8 @@ namespace Ui {
 class TForm1;
 }
 
+struct TListenstelle;
+
 // The main window: the graph lives as the text of the two memos, and every
 // menu command builds a fresh graph from them.
 class TForm1 : public QMainWindow {
@@ -66,7 +68,7 @@ private:
     void SetShortcuts();
     void AddZoomKeys();
     // Runs one command; an error that ends it is shown, never passed on to
-    // Qt's event loop.
+    // Qt's event loop. An error in a line of the lists then selects that line.
     void RunCommand(Handler handler);
     void RunCommand(const std::function<void()>& command);
     // True when the lists may be replaced or closed: they hold nothing
@@ -79,6 +81,7 @@ private:
     void Used(const QString& fileName);
     void RememberLists();
     void ShowRecentFiles();
+    void SelectLine(const TListenstelle& stelle);
     TDateiDialog StoredDialog(const char* name) const;
     void SetCell(int column, int row, const QString& text);
     // The result's text in the message box, its facts below it.

@@ -84,6 +84,37 @@ TEST(StrToInt, MessageQuotesTheWholeTextInUtf8)
     EXPECT_EQ(message("\xe4"), "'\xc3\xa4' is not a valid integer value");
 }
 
+// Why a text is refused, by the same reading: a text passes the check
+// exactly when it converts.
+TEST(CheckInteger, NamesTheFaultOfEveryRefusedText)
+{
+    using rtl::IntegerFault;
+    const struct {
+        const char* text;
+        IntegerFault fault;
+        std::size_t position;
+    } cases[] = {
+        {"42", IntegerFault::None, 0},       {" $1f", IntegerFault::None, 0},     {"", IntegerFault::Empty, 0},
+        {"   ", IntegerFault::Empty, 0},     {"5 ", IntegerFault::TrailingBlank, 0},
+        {" -5  ", IntegerFault::TrailingBlank, 0},                             {"-", IntegerFault::NoDigits, 0},
+        {"0x", IntegerFault::NoDigits, 0},   {"$ ", IntegerFault::NoDigits, 0},   {"2147483648", IntegerFault::OutOfRange, 0},
+        {"$80000000", IntegerFault::OutOfRange, 0},                            {"9999999999 ", IntegerFault::OutOfRange, 0},
+        {"1 2", IntegerFault::BadCharacter, 1}, {"12a", IntegerFault::BadCharacter, 2},
+        {"- 5", IntegerFault::BadCharacter, 1}, {"\t5", IntegerFault::BadCharacter, 0},
+        {"$g", IntegerFault::BadCharacter, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("text: '") + c.text + "'");
+        const rtl::IntegerCheck check = rtl::CheckInteger(c.text);
+        EXPECT_EQ(check.Fault, c.fault);
+        if (c.fault == IntegerFault::BadCharacter) {
+            EXPECT_EQ(check.Position, c.position);
+        }
+    }
+    for (const Case& c : Cases)
+        EXPECT_EQ(rtl::CheckInteger(c.text).Fault == IntegerFault::None, c.value.has_value()) << c.text;
+}
+
 TEST(IntToStr, WritesDecimal)
 {
     EXPECT_EQ(rtl::IntToStr(0), "0");

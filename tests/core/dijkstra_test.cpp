@@ -150,6 +150,58 @@ std::int32_t ModelWeight(Zufall& z)
     }
 }
 
+// The answer in the input box: a number, or an error that says the start
+// is asked by its number.
+TEST(Startnummer, TakesANumberAndExplainsAnythingElse)
+{
+    const TGraph G = DefaultGraph();
+    EXPECT_EQ(Startnummer(G, "6"), 6);
+    EXPECT_EQ(Startnummer(G, " $2"), 2);
+    EXPECT_EQ(Startnummer(G, "9"), 9); // the range is PruefeStartknoten's
+
+    const std::string gefragt = "Gefragt ist die Nummer des Startknotens in der Liste der Knoten";
+    const std::string alle = ", von 1 bis 6: 1 für A, 2 für B, 3 für C, 4 für D, 5 für E, 6 für F.";
+    const struct {
+        const char* knoten;
+        std::string antwort, meldung, details;
+    } faelle[] = {
+        {"ABCDEF", "B", "'B' is not a valid integer value", gefragt + ", nicht sein Name: „B“ hat die Nummer 2."},
+        {"ABCDEF", "x", "'x' is not a valid integer value", gefragt + alle},
+        {"ABCDEF", "", "'' is not a valid integer value", gefragt + alle},
+        {"ABCDEF", "1 ", "'1 ' is not a valid integer value", gefragt + ", ohne Leerzeichen danach."},
+        {"ABCDEF", "\xC4\x81", "'\xC4\x81' is not a valid integer value", gefragt + alle},
+        {"\xC4", "\xC3\x84", "'\xC3\x84' is not a valid integer value",
+         gefragt + ", nicht sein Name: „\xC3\x84“ hat die Nummer 1."},
+        {"A", "z", "'z' is not a valid integer value", gefragt + ", hier nur 1 für A."},
+        {"", "z", "'z' is not a valid integer value", gefragt + ", doch die Liste ist leer."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        try {
+            Startnummer(MakeGraph(f.knoten, {}), f.antwort);
+            ADD_FAILURE() << "no error";
+        } catch (const rtl::EConvertError& e) {
+            EXPECT_EQ(e.Message, f.meldung);
+            EXPECT_EQ(e.Details, f.details);
+        }
+    }
+}
+
+TEST(PruefeStartknoten, SaysWhichNumberIsWhichNode)
+{
+    const auto details = [](const char* knoten, std::int32_t start) {
+        try {
+            PruefeStartknoten(MakeGraph(knoten, {}), start);
+        } catch (const rtl::Exception& e) {
+            return e.Details;
+        }
+        return std::string("(accepted)");
+    };
+    EXPECT_EQ(details("ABC", 4), "Die Nummer zählt die Zeilen der Liste der Knoten: 1 für A, 2 für B, 3 für C.");
+    EXPECT_EQ(details("A", 0), "Die Nummer zählt die Zeilen der Liste der Knoten: 1 für A.");
+    EXPECT_EQ(details("", 1), ""); // the message says it all
+}
+
 TEST(Dijkstra, TreeGivesShortestPathsOnGeneratedGraphs)
 {
     for (std::uint64_t seed = 1; seed <= 3000; ++seed) {

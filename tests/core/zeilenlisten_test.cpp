@@ -86,15 +86,71 @@ TEST(GraphAusListen, ErrorsNameTheirLine)
     }
 }
 
-TEST(GraphAusListen, SaysWhatAWeightMustLookLike)
+// Below the runtime's message: the line, and what is wrong with it.
+TEST(GraphAusListen, SaysWhereTheErrorIsAndWhatALineMustLookLike)
 {
-    try {
-        GraphAusListen({"A"}, {"AB,1", "AC,2", "AB,1 "});
-        FAIL();
-    } catch (const rtl::EConvertError& e) {
-        EXPECT_EQ(e.Message, "'1 ' is not a valid integer value");
-        EXPECT_EQ(e.Details,
-                  "Zeile 3 der Liste der Kanten: „AB,1 “ – das Gewicht muss eine ganze Zahl sein, ohne Leerzeichen danach.");
+    const std::string ganzeZahl = " – das Gewicht muss eine ganze Zahl sein";
+    const struct {
+        Zeilen knoten, kanten;
+        std::string meldung, details;
+    } faelle[] = {
+        {{"A"}, {"AB,1", "AC,2", "AB,1 "}, "'1 ' is not a valid integer value",
+         "Zeile 3 der Liste der Kanten: „AB,1 “" + ganzeZahl + ", ohne Leerzeichen danach."},
+        {{"A"}, {"AB,x"}, "'x' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „AB,x“" + ganzeZahl + ", „x“ ist keine Ziffer."},
+        {{"A"}, {"AB,1e3"}, "'1e3' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „AB,1e3“" + ganzeZahl + ", „e“ ist keine Ziffer."},
+        {{"A"}, {"AB,\xc3\xa4"}, "'\xc3\xa4' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „AB,\xc3\xa4“" + ganzeZahl + ", „\xc3\xa4“ ist keine Ziffer."},
+        {{"A"}, {"AB,1,5"}, "'1,5' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „AB,1,5“" + ganzeZahl + ", ohne Komma."},
+        {{"A"}, {"AB,1.5"}, "'1.5' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „AB,1.5“" + ganzeZahl + ", ohne Punkt."},
+        {{"A"}, {"AB,1 2"}, "'1 2' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „AB,1 2“" + ganzeZahl + ", ohne Leerzeichen darin."},
+        {{"A"}, {"AB,\t5"}, "'\t5' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „AB,\t5“" + ganzeZahl + ", ohne Tabulator."},
+        {{"A"}, {"AB,-"}, "'-' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „AB,-“ – nach „-“ fehlen die Ziffern des Gewichts."},
+        {{"A"}, {"AB,0x "}, "'0x ' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „AB,0x “ – nach „0x“ fehlen die Ziffern des Gewichts."},
+        {{"A"}, {"AB,9999999999"}, "'9999999999' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „AB,9999999999“ – das Gewicht muss zwischen -2147483648 und 2147483647 "
+         "liegen."},
+        {{"A"}, {"AB,  "}, "'  ' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „AB,  “ – nach dem Trennzeichen stehen nur Leerzeichen, das Gewicht fehlt, "
+         "etwa „AB,1“."},
+        {{"A"}, {"AB"}, "'' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „AB“ – nach den beiden Knotennamen und einem Trennzeichen fehlt das "
+         "Gewicht, etwa „AB,1“."},
+        {{"A"}, {"AB1"}, "'' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „AB1“ – zwischen den Knotennamen und dem Gewicht fehlt das Trennzeichen, "
+         "etwa „AB,1“."},
+        {{"A"}, {"A"}, "'' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „A“ – eine Kante braucht zwei Knotennamen, ein Trennzeichen und ein "
+         "Gewicht, etwa „AB,1“."},
+        {{"A", "", "B"}, {}, "Zeile 2 der Liste der Knoten ist leer.",
+         "Jede Zeile der Liste der Knoten nennt mit ihrem ersten Zeichen einen Knoten; eine leere Zeile nennt "
+         "keinen."},
+        {{"A"}, {"AB,1", ""}, "Zeile 2 der Liste der Kanten ist leer.",
+         "Jede Zeile der Liste der Kanten nennt eine Kante, etwa „AB,1“; eine leere Zeile nennt keine."},
+        {Zeilen(11, "A"), {}, "Die Liste der Knoten hat 11 Zeilen, erlaubt sind höchstens 10.",
+         "Zeile 11 und die Zeilen danach haben im Graphen keinen Platz mehr."},
+        {{"A"}, Zeilen(101, "AA,1"), "Die Liste der Kanten hat 101 Zeilen, erlaubt sind höchstens 100.",
+         "Zeile 101 und die Zeilen danach haben im Graphen keinen Platz mehr."},
+        // The message itself names line and character.
+        {{"A\xC4\x81"}, {}, "Zeile 1 der Liste der Knoten enthält das Zeichen „\xC4\x81“ (U+0101), das sich nicht "
+                            "als 8-Bit-Zeichen (Windows-1252) speichern lässt.", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        try {
+            GraphAusListen(f.knoten, f.kanten);
+            ADD_FAILURE() << "no error";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message, f.meldung);
+            EXPECT_EQ(e.Details, f.details);
+        }
     }
 }
 

@@ -109,6 +109,58 @@ private slots:
         QCOMPARE(d.errors, QStringList());
         QCOMPARE(d.messages, QStringList{QStringLiteral("BA-CA-DA-EA-FD-")});
     }
+
+    // The distances stand below the tree, and an error below its message
+    // says that the start is asked by its number.
+    void showsTheDistancesAndExplainsAWrongAnswer_data()
+    {
+        QTest::addColumn<QString>("nodes");
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("default graph from 6")
+            << DefaultNodes << DefaultEdges << "6" << "AD-BA-CA-DF-EF-" << "Entfernungen von F: A 12, B 13, C 14, D 9, E 10."
+            << false;
+        QTest::newRow("unreached node") << "A\nB\nC\nD" << "AB,1\nAC,1" << "1" << "BA-CA-D?-"
+                                        << QStringLiteral("Entfernungen von A: B 1, C 1.\nVon A aus nicht erreichbar "
+                                                          "(Vorgänger „?“): D.")
+                                        << false;
+        QTest::newRow("node name") << DefaultNodes << DefaultEdges << "B" << "'B' is not a valid integer value"
+                                   << QStringLiteral("Gefragt ist die Nummer des Startknotens in der Liste der Knoten, "
+                                                     "nicht sein Name: „B“ hat die Nummer 2.")
+                                   << true;
+        QTest::newRow("outside the code page")
+            << DefaultNodes << DefaultEdges << QStringLiteral("\u0101")
+            << QStringLiteral("'\u0101' is not a valid integer value")
+            << QStringLiteral("Gefragt ist die Nummer des Startknotens in der Liste der Knoten, von 1 bis 6: 1 für A, "
+                              "2 für B, 3 für C, 4 für D, 5 für E, 6 für F.")
+            << true;
+        QTest::newRow("7 on six nodes")
+            << DefaultNodes << DefaultEdges << "7" << "Startknoten 7 gibt es nicht, gültig sind die Nummern 1 bis 6."
+            << QStringLiteral("Die Nummer zählt die Zeilen der Liste der Knoten: 1 für A, 2 für B, 3 für C, 4 für D, 5 "
+                              "für E, 6 für F.")
+            << true;
+    }
+
+    void showsTheDistancesAndExplainsAWrongAnswer()
+    {
+        QFETCH(QString, nodes);
+        QFETCH(QString, edges);
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, details);
+        QFETCH(bool, error);
+        FakeDialogs d;
+        TForm1 form(d);
+        SetGraph(form, nodes, edges);
+        d.inputAnswers << answer;
+        Choose(form, "MI_Dijkstra");
+        QCOMPARE(error ? d.errors : d.messages, QStringList{message});
+        QCOMPARE(error ? d.errorDetails : d.messageDetails, QStringList{details});
+        QCOMPARE(error ? d.messages : d.errors, QStringList());
+    }
 };
 
 QTEST_MAIN(DijkstraWindowTest)

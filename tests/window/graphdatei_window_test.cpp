@@ -284,12 +284,16 @@ private slots:
         const QString unsaved = QStringLiteral("Es wurde nichts gespeichert.");
         // A weight error says what a weight must look like, in the reading's words.
         const QString weight = QStringLiteral("Zeile 1 der Liste der Kanten: ");
+        const QString emptyNode = QString::fromUtf8(
+            "Jede Zeile der Liste der Knoten nennt mit ihrem ersten Zeichen einen Knoten; eine leere Zeile nennt keinen.");
+        const QString emptyEdge =
+            QString::fromUtf8("Jede Zeile der Liste der Kanten nennt eine Kante, etwa „AB,1“; eine leere Zeile nennt keine.");
         QTest::newRow("byte 26 as a node name") << "A\n\u001A" << "AB,1" << "Zeile 2 der Liste der Knoten" + cannot << unsaved;
         QTest::newRow("byte 26 as Von") << "A\nB" << "AB,1\n\u001AB,2" << "Zeile 2 der Liste der Kanten" + cannot << unsaved;
         QTest::newRow("byte 26 as Nach") << "A\nB" << "A\u001A,1" << "Zeile 1 der Liste der Kanten" + cannot << unsaved;
         QTest::newRow("byte 26 in a weight") << "A\nB" << "AB,1\u001A" << "'1\u001A' is not a valid integer value" << weight;
-        QTest::newRow("CR as a node name") << "A\n\rB" << "AB,1" << "Zeile 2 der Liste der Knoten ist leer." << "";
-        QTest::newRow("CR as Von") << "A\nB" << "AB,1\n\rB,2" << "Zeile 2 der Liste der Kanten ist leer." << "";
+        QTest::newRow("CR as a node name") << "A\n\rB" << "AB,1" << "Zeile 2 der Liste der Knoten ist leer." << emptyNode;
+        QTest::newRow("CR as Von") << "A\nB" << "AB,1\n\rB,2" << "Zeile 2 der Liste der Kanten ist leer." << emptyEdge;
         QTest::newRow("LF as Nach") << "A\nB" << "A\n,1" << "'' is not a valid integer value" << weight;
     }
 
@@ -333,6 +337,54 @@ private slots:
         QCOMPARE(d.errorDetails, QStringList({QString::fromUtf8("„") + pipe + QString::fromUtf8("“ ist keine gewöhnliche Datei."),
                                               QString::fromUtf8("„/dev/zero“ ist keine gewöhnliche Datei.")}));
         QCOMPARE(Memos(form), QStringLiteral("X|XX,1"));
+    }
+
+    // Below the runtime's message: the file's name and what the message
+    // means; what the reading says about a file itself is kept.
+    void fileErrorsNameTheFileAndSayWhatTheyMean_data()
+    {
+        QTest::addColumn<bool>("load");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("load a missing file") << true << "fehlt.txt" << "File not found" << "Die Datei „%1“ gibt es nicht.";
+        QTest::newRow("load from a missing folder")
+            << true << "fehlt/g.txt" << "Invalid filename"
+            << "„%1“ ist kein gültiger Dateiname: ein Ordner im Pfad fehlt oder ist eine Datei, oder der Name ist zu "
+               "lang.";
+        // The reading itself says what a folder is.
+        QTest::newRow("load a folder") << true << "ordner" << "File access denied"
+                                       << "„%1“ ist keine gewöhnliche Datei.";
+        QTest::newRow("load no graph file")
+            << true << "g.txt" << "Invalid numeric input"
+            << "In der Datei „%1“ steht keine Zahl, wo eine Anzahl stehen muss: in der ersten Zeile die Anzahl der "
+               "Knoten, nach der Trennzeile die Anzahl der Kanten.";
+        QTest::newRow("save into a folder")
+            << false << "ordner" << "File access denied"
+            << "In „%1“ darf nicht geschrieben werden: es fehlt das Recht dazu, der Datenträger ist schreibgeschützt, "
+               "oder der Name ist ein Ordner.";
+        QTest::newRow("save below a file")
+            << false << "g.txt/h.txt" << "Invalid filename"
+            << "„%1“ ist kein gültiger Dateiname: ein Ordner im Pfad fehlt oder ist eine Datei, oder der Name ist zu "
+               "lang.";
+    }
+
+    void fileErrorsNameTheFileAndSayWhatTheyMean()
+    {
+        QFETCH(bool, load);
+        QFETCH(QString, name);
+        QFETCH(QString, error);
+        QFETCH(QString, details);
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("g.txt"), "6x\n");
+        QVERIFY(QDir(dir.path()).mkdir("ordner"));
+        const QString path = dir.filePath(name);
+        FakeDialogs d;
+        TForm1 form(d);
+        d.fileAnswers << path;
+        Choose(form, load ? "MI_Oeffnen" : "MI_Speichern");
+        QCOMPARE(d.errors, QStringList{error});
+        QCOMPARE(d.errorDetails, QStringList{details.arg(path)});
     }
 
     // The real dialogs: the stored settings, a typed "*.txt" or "*.*" filters

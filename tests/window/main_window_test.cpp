@@ -4,7 +4,9 @@
 #include "ui/QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -303,6 +305,105 @@ private slots:
         QCOMPARE(Cell(form, 1, 1), QStringLiteral("1"));
     }
 
+    // Below the message: where the error is; once the box is closed, the
+    // line it is about is selected in its list.
+    void errorsSayWhereAndSelectTheirLine_data()
+    {
+        QTest::addColumn<QString>("nodes");
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("blank after a weight")
+            << DefaultNodes << "AB,1\nAC,2\nAB,1 \nBC,5"
+            << "Zeile 3 der Liste der Kanten: „AB,1 “ – das Gewicht muss eine ganze Zahl sein, ohne Leerzeichen danach."
+            << "M_Kanten" << 3 << "AB,1 ";
+        QTest::newRow("letter as weight") << DefaultNodes << "AB,x"
+                                          << "Zeile 1 der Liste der Kanten: „AB,x“ – das Gewicht muss eine ganze Zahl "
+                                             "sein, „x“ ist keine Ziffer."
+                                          << "M_Kanten" << 1 << "AB,x";
+        QTest::newRow("empty node line")
+            << "A\n\nB" << "AB,1"
+            << "Jede Zeile der Liste der Knoten nennt mit ihrem ersten Zeichen einen Knoten; eine leere Zeile nennt "
+               "keinen."
+            << "M_Knoten" << 2 << "";
+        QTest::newRow("11 nodes") << "A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK" << ""
+                                  << "Zeile 11 und die Zeilen danach haben im Graphen keinen Platz mehr."
+                                  << "M_Knoten" << 11 << "K";
+        QTest::newRow("character outside the code page")
+            << "A\nB\u0101" << "AB,1" << "" << "M_Knoten" << 2 << QStringLiteral("B\u0101");
+        // The memo's lines, not its paragraphs.
+        QTest::newRow("line separator") << "A" << QStringLiteral("AB,1\u2028AB,y") << QStringLiteral(
+                                               "Zeile 2 der Liste der Kanten: „AB,y“ – das Gewicht muss eine ganze "
+                                               "Zahl sein, „y“ ist keine Ziffer.")
+                                        << "M_Kanten" << 2 << "AB,y";
+    }
+
+    void errorsSayWhereAndSelectTheirLine()
+    {
+        QFETCH(QString, nodes);
+        QFETCH(QString, edges);
+        QFETCH(QString, details);
+        QFETCH(QString, memo);
+        QFETCH(int, line);
+        QFETCH(QString, selected);
+        FakeDialogs d;
+        TForm1 form(d);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        SetGraph(form, nodes, edges);
+        const QString before = Memo(form, "M_Knoten")->toPlainText() + u'|' + Memo(form, "M_Kanten")->toPlainText();
+        Choose(form, "MI_Tiefensuche");
+        QCOMPARE(d.errorDetails, QStringList{details});
+        QPlainTextEdit* target = Memo(form, memo.toLatin1().constData());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
+        QCOMPARE(target->textCursor().selectedText(), selected);
+        // The line as the user counts lines: plain text turns line separators
+        // into line breaks, one position each.
+        const int start = target->textCursor().selectionStart();
+        QCOMPARE(target->toPlainText().left(start).count(u'\n') + 1, line);
+        QCOMPARE(Memo(form, "M_Knoten")->toPlainText() + u'|' + Memo(form, "M_Kanten")->toPlainText(), before);
+    }
+
+    // Each result's facts stand below its text; the text itself is unchanged.
+    void showsTheFactsBelowTheResult_data()
+    {
+        QTest::addColumn<QString>("nodes");
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("facts");
+        QTest::newRow("odd degrees") << "A\nB\nC" << "AB,1\nBC,1\nCA,1\nCB,1" << "MI_ExistenzEulerkreis"
+                                     << "Nein, es gibt keinen Eulerkreis!"
+                                     << "Ungeraden Grad haben: B (3), C (3).\nEs gibt aber einen Eulerweg von B nach C.";
+        QTest::newRow("TSP") << DefaultNodes << DefaultEdges << "MI_TSP" << "AB-BC-CE-EF-FD-DA-"
+                             << "Gesamtlänge der Rundreise: 37.";
+        QTest::newRow("two parts") << "A\nB\nC\nD" << "AB,1\nCD,1" << "MI_Breitensuche_mit_Queue" << "AB, CD, "
+                                   << "Von A aus nicht erreichbar: C, D.\nDer Graph zerfällt in 2 Teile.";
+        QTest::newRow("names outside ASCII") << QStringLiteral("Ä\n€") << QStringLiteral("Ä€,3") << "MI_Hamilton"
+                                             << QStringLiteral("Ä€-€Ä-")
+                                             << QStringLiteral("Gesamtlänge des Hamiltonkreises: 6.");
+        QTest::newRow("adjacency list") << "A\nB" << "AB,1" << "MI_Adjanzenzliste" << "A: B (1)\nB: A (1)" << "";
+    }
+
+    void showsTheFactsBelowTheResult()
+    {
+        QFETCH(QString, nodes);
+        QFETCH(QString, edges);
+        QFETCH(QString, item);
+        QFETCH(QString, text);
+        QFETCH(QString, facts);
+        FakeDialogs d;
+        TForm1 form(d);
+        SetGraph(form, nodes, edges);
+        Choose(form, item.toLatin1().constData());
+        QCOMPARE(d.errors, QStringList());
+        QCOMPARE(d.messages, QStringList{text});
+        QCOMPARE(d.messageDetails, QStringList{facts});
+    }
+
     void readsWhatTheUserTyped()
     {
         FakeDialogs d;
@@ -399,6 +500,81 @@ private slots:
         QCOMPARE(seen[1].text, QStringLiteral("'?' is not a valid integer value"));
         QCOMPARE(seen[1].buttons, 1);
         QVERIFY(form.isVisible());
+    }
+
+    // The real boxes: every text can be selected and copied, the facts or
+    // details stand below in smaller type as plain text, a screen reader is
+    // given them, and the box is wider than its caption.
+    void realBoxesShowTheDetailsAndLetTheTextBeCopied()
+    {
+        QtDialogs dialogs;
+        TForm1 form(dialogs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        struct Seen {
+            QString text, details, accessible, copied, copiedSelection;
+            bool selectable = true, plain = true, smaller = false, wideEnough = false;
+        };
+        QList<Seen> seen;
+        const auto inspectNextBox = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                auto* details = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+                QVERIFY(text && details);
+                Seen s;
+                s.text = text->text();
+                s.details = details->text();
+                s.accessible = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+                for (QLabel* label : {text, details}) {
+                    s.selectable = s.selectable && label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse)
+                                   && label->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard);
+                    s.plain = s.plain && label->textFormat() == Qt::PlainText;
+                }
+                s.smaller = details->font().pointSizeF() < text->font().pointSizeF();
+                s.wideEnough = box->width() > QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) + 50;
+                // Ctrl+C where the focus is, on the OK button, copies all;
+                // in a label with a selection, the selection.
+                QApplication::clipboard()->clear();
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_C, Qt::ControlModifier);
+                s.copied = QApplication::clipboard()->text();
+                text->setFocus();
+                text->setSelection(0, 2);
+                QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+                s.copiedSelection = QApplication::clipboard()->text();
+                seen << s;
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            });
+        };
+
+        inspectNextBox();
+        Choose(form, "MI_TSP");
+        // Markup in a weight stays text.
+        SetGraph(form, "A", "AB,<b>");
+        inspectNextBox();
+        Choose(form, "MI_Adjazenzmatrix");
+
+        QCOMPARE(seen.size(), 2);
+        const QString facts = QStringLiteral("Gesamtlänge der Rundreise: 37.");
+        QCOMPARE(seen[0].text, QStringLiteral("AB-BC-CE-EF-FD-DA-"));
+        QCOMPARE(seen[0].details, facts);
+        QCOMPARE(seen[0].accessible, facts);
+        QCOMPARE(seen[0].copied, QStringLiteral("AB-BC-CE-EF-FD-DA-\n") + facts);
+        QCOMPARE(seen[0].copiedSelection, QStringLiteral("AB"));
+        const QString details = QStringLiteral(
+            "Zeile 1 der Liste der Kanten: „AB,<b>“ – das Gewicht muss eine ganze Zahl sein, „<“ ist keine Ziffer.");
+        QCOMPARE(seen[1].text, QStringLiteral("'<b>' is not a valid integer value"));
+        QCOMPARE(seen[1].details, details);
+        QCOMPARE(seen[1].copied, seen[1].text + u'\n' + details);
+        QCOMPARE(seen[1].copiedSelection, QStringLiteral("'<"));
+        for (const Seen& s : seen) {
+            QVERIFY(s.selectable);
+            QVERIFY(s.plain);
+            QVERIFY(s.smaller);
+            QVERIFY(s.wideEnough);
+        }
     }
 };
 

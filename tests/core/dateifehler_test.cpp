@@ -1,0 +1,67 @@
+#include "graph/Dateifehler.h"
+
+#include "rtl/Textdatei.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Every message of the runtime's file errors, when loading and when saving.
+TEST(Dateifehlererklaerung, SaysWhatEachFileErrorMeansAndNamesTheFile)
+{
+    const std::string datei = "/home/lehrer/Gräfin.txt";
+    const std::string zitat = "„" + datei + "“";
+    const std::string bleibt = " Eine Datei, die schon so heißt, bleibt, wie sie war.";
+    const struct {
+        rtl::EInOutError fehler;
+        std::string laden, speichern;
+    } faelle[] = {
+        {{"File not found", rtl::FileNotFound},
+         "Die Datei " + zitat + " gibt es nicht.",
+         "Die Datei " + zitat + " lässt sich nicht anlegen, ein Teil ihres Pfads fehlt."},
+        {{"Invalid filename", rtl::InvalidFilename},
+         zitat + " ist kein gültiger Dateiname: ein Ordner im Pfad fehlt oder ist eine Datei, oder der Name ist zu lang.",
+         zitat + " ist kein gültiger Dateiname: ein Ordner im Pfad fehlt oder ist eine Datei, oder der Name ist zu lang."},
+        {{"Too many open files", rtl::TooManyOpenFiles},
+         "Es sind zu viele Dateien zugleich geöffnet, um " + zitat + " zu lesen.",
+         "Es sind zu viele Dateien zugleich geöffnet, um " + zitat + " zu schreiben."},
+        {{"File access denied", rtl::FileAccessDenied},
+         "Die Datei " + zitat + " darf nicht gelesen werden, oder der Name ist ein Ordner.",
+         "In " + zitat + " darf nicht geschrieben werden: es fehlt das Recht dazu, der Datenträger ist "
+                         "schreibgeschützt, oder der Name ist ein Ordner."},
+        {{"Disk full", rtl::DiskFull},
+         "Auf dem Datenträger von " + zitat + " ist kein Platz mehr.",
+         "Auf dem Datenträger von " + zitat + " ist kein Platz mehr." + bleibt},
+        {{"Invalid numeric input", rtl::InvalidNumericInput},
+         "In der Datei " + zitat + " steht keine Zahl, wo eine Anzahl stehen muss: in der ersten Zeile die Anzahl "
+                                   "der Knoten, nach der Trennzeile die Anzahl der Kanten.",
+         "In der Datei " + zitat + " steht keine Zahl, wo eine Anzahl stehen muss: in der ersten Zeile die Anzahl "
+                                   "der Knoten, nach der Trennzeile die Anzahl der Kanten."},
+        {{"I/O error 28", 28},
+         "Beim Lesen von " + zitat + " meldet das System den Fehler 28.",
+         "Beim Schreiben von " + zitat + " meldet das System den Fehler 28." + bleibt},
+        // A system error whose number equals one of the runtime's codes.
+        {{"I/O error 5", 5},
+         "Beim Lesen von " + zitat + " meldet das System den Fehler 5.",
+         "Beim Schreiben von " + zitat + " meldet das System den Fehler 5." + bleibt},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fehler.Message);
+        EXPECT_EQ(Dateifehlererklaerung(f.fehler, datei, TDateizugriff::Laden), f.laden);
+        EXPECT_EQ(Dateifehlererklaerung(f.fehler, datei, TDateizugriff::Speichern), f.speichern);
+    }
+}
+
+TEST(Dateifehlererklaerung, NamesTheFileForTheGraphFilesOwnErrors)
+{
+    EXPECT_EQ(Dateifehlererklaerung(rtl::EConvertError("'x' is not a valid integer value"), "g.txt",
+                                    TDateizugriff::Laden),
+              "In der Datei „g.txt“ ist ein Gewicht keine ganze Zahl; eine Kantenzeile sieht aus wie „AB,1“.");
+    EXPECT_EQ(Dateifehlererklaerung(rtl::Exception("Die Datei kündigt 11 Knoten an, erlaubt sind höchstens 10."),
+                                    "g.txt", TDateizugriff::Laden),
+              "Datei: „g.txt“.");
+}
+
+} // namespace
