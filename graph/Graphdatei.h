@@ -2,6 +2,10 @@
 
 #include "graph/U_Graph.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace rtl {
 class TextReader;
 class TextWriter;
@@ -23,3 +27,7 @@ TGraph LiesGraph(rtl::TextReader& datei);
 // Writes G in the written form of its lines. Refuses, before writing
 // anything, counts above the graph's capacity.
 void SchreibeGraph(const TGraph& G, rtl::TextWriter& datei);
+
+// Saves G as TGraph::SpeichereInDatei does, with the lines of anhang after
+// its last edge line; the file takes the name only when all are written.
+void SpeichereInDatei(const TGraph& G, const std::filesystem::path& DateiName, const std::vector<std::string>& anhang);

@@ -3,6 +3,8 @@
 #include "ui_Unit1.h"
 
 #include "graph/Ergebnis.h"
+#include "graph/Graphdatei.h"
+#include "graph/Ortsblock.h"
 #include "graph/Zeilenlisten.h"
 #include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
@@ -33,6 +35,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     ui->Label2->adjustSize();
     PrepareGrid();
     ConnectMenu();
+    VerbindeZeichnung();
 }
 
 TForm1::~TForm1() = default;
@@ -76,6 +79,7 @@ void TForm1::ConnectMenu()
     Bind(ui->MI_Hamilton, &TForm1::MI_HamiltonClick);
     Bind(ui->MI_TSP, &TForm1::MI_TSPClick);
     Bind(ui->MI_Dijkstra, &TForm1::MI_DijkstraClick);
+    Bind(ui->MI_Zeichnung, &TForm1::MI_ZeichnungClick);
 }
 
 void TForm1::Bind(QAction* item, Handler handler)
@@ -90,8 +94,10 @@ void TForm1::RunCommand(Handler handler)
     } catch (const std::bad_alloc&) {
         dialogs_.Error(this, QStringLiteral("Nicht genügend Arbeitsspeicher."));
     } catch (const rtl::Exception& e) {
+        ZeigeFehlerInZeichnung(handler, e.Message);
         dialogs_.Error(this, QString::fromStdString(e.Message), QString::fromStdString(e.Details));
     } catch (const std::exception& e) {
+        ZeigeFehlerInZeichnung(handler, e.what());
         dialogs_.Error(this, QString::fromUtf8(e.what()));
     } catch (...) {
         dialogs_.Error(this, QStringLiteral("Unbekannter Fehler."));
@@ -116,6 +122,7 @@ void TForm1::SetCell(int column, int row, const QString& text)
 
 void TForm1::Zeige(const TErgebnis& ergebnis)
 {
+    ZeigeInZeichnung(ergebnis);
     dialogs_.Message(this, FromAnsi(ergebnis.Text), QString::fromStdString(ergebnis.Fakten));
 }
 
@@ -126,6 +133,9 @@ void TForm1::MI_OeffnenClick()
     TGraph G;
     G.LadeAusDatei(LocalPath(OD.FileName));
     GraphInMemos(G);
+    zeichnungsstand_.Orte = OrteAusDatei(LocalPath(OD.FileName)).value_or(TAnordnung{});
+    if (zeichnung_)
+        zeichnung_->Aktualisiere();
 }
 
 void TForm1::MI_SpeichernClick()
@@ -133,7 +143,7 @@ void TForm1::MI_SpeichernClick()
     if (!dialogs_.SaveFile(this, SD))
         return;
     const TGraph G = GraphAusMemos();
-    G.SpeichereInDatei(LocalPath(SD.FileName));
+    SpeichereInDatei(G, LocalPath(SD.FileName), Ortsblock(G, zeichnungsstand_.Orte));
 }
 
 void TForm1::MI_BeendenClick()
@@ -209,4 +219,51 @@ void TForm1::MI_DijkstraClick()
     if (!ansi)
         throw rtl::EConvertError(rtl::InvalidIntegerMessage(answer.toStdString()));
     Zeige(FuehreAus(TBefehl::Dijkstra, G, rtl::StrToInt(*ansi)));
+}
+
+void TForm1::MI_ZeichnungClick()
+{
+    if (!zeichnung_) {
+        const auto lies = [this] {
+            return LiesListen(Utf8Lines(MemoLines(*ui->M_Knoten)), Utf8Lines(MemoLines(*ui->M_Kanten)));
+        };
+        zeichnung_ = std::make_unique<TZeichnungsfenster>(zeichnungsstand_, lies, this);
+    }
+    zeichnung_->Zeige();
+}
+
+void TForm1::VerbindeZeichnung()
+{
+    connect(ui->M_Knoten, &QPlainTextEdit::textChanged, this, &TForm1::ListenGeaendert);
+    connect(ui->M_Kanten, &QPlainTextEdit::textChanged, this, &TForm1::ListenGeaendert);
+}
+
+void TForm1::ListenGeaendert()
+{
+    // A result belongs to the lists it was computed from.
+    zeichnungsstand_.Vergiss();
+    if (zeichnung_)
+        zeichnung_->ListenGeaendert();
+}
+
+void TForm1::ZeigeInZeichnung(const TErgebnis& ergebnis)
+{
+    zeichnungsstand_.Vergiss();
+    zeichnungsstand_.Ergebnis = ergebnis;
+    // The lists are read now, so the picture is the graph the result is about.
+    if (zeichnung_)
+        zeichnung_->Aktualisiere();
+}
+
+void TForm1::ZeigeFehlerInZeichnung(Handler handler, const std::string& meldung)
+{
+    // Only the commands that show a result show their error in the picture.
+    for (Handler ohneErgebnis : {&TForm1::MI_OeffnenClick, &TForm1::MI_SpeichernClick, &TForm1::MI_BeendenClick,
+                                 &TForm1::MI_AdjazenzmatrixClick, &TForm1::MI_ZeichnungClick})
+        if (handler == ohneErgebnis)
+            return;
+    zeichnungsstand_.Vergiss();
+    zeichnungsstand_.Fehler = meldung;
+    if (zeichnung_)
+        zeichnung_->Aktualisiere();
 }

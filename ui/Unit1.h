@@ -3,6 +3,7 @@
 #include "graph/Ergebnis.h"
 #include "graph/U_Graph.h"
 #include "ui/Dialogs.h"
+#include "ui/Zeichnungsfenster.h"
 
 #include <QMainWindow>
 
@@ -38,6 +39,7 @@ public:
     void MI_HamiltonClick();
     void MI_TSPClick();
     void MI_DijkstraClick();
+    void MI_ZeichnungClick();
 
     TDateiDialog OD;
     TDateiDialog SD;
@@ -56,6 +58,15 @@ private:
     // The result's text in the message box, its facts below it.
     void Zeige(const TErgebnis& ergebnis);
 
+    // The drawing follows the lists and shows each command's result or error.
+    void VerbindeZeichnung();
+    void ListenGeaendert();
+    void ZeigeInZeichnung(const TErgebnis& ergebnis);
+    void ZeigeFehlerInZeichnung(Handler handler, const std::string& meldung);
+
     std::unique_ptr<Ui::TForm1> ui;
     Dialogs& dialogs_;
+    TZeichnungsstand zeichnungsstand_;
+    // Made on first use.
+    std::unique_ptr<TZeichnungsfenster> zeichnung_;
 };

@@ -83,7 +83,7 @@ private slots:
         const QStringList expected = {
             "Datei: Öffnen... | Speichern... | - | Beenden",
             "Eulerkreis: Prüfe Existenz | Finde Eulerkreis",
-            "Darstellung als...: Adjazenzmatrix | Adjazenzliste",
+            "Darstellung als...: Adjazenzmatrix | Adjazenzliste | Zeichnung",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue",
             "Rundreiseproblem: Hamilton | TSP",
             "Kürzeste Wege: Dijkstra",
