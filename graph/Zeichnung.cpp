@@ -227,8 +227,9 @@ public:
 
     bool Suchen() const { return mitLinien_; }
 
-    // The cost of a box; eigene is the line it belongs to, or -1.
-    double Kosten(const TRechteck& r, std::ptrdiff_t eigene) const
+    // The cost of a box; eigene is the line it belongs to, or -1. Counting
+    // stops once it reaches grenze.
+    double Kosten(const TRechteck& r, std::ptrdiff_t eigene, double grenze) const
     {
         double kosten = 0;
         if (r.Mitte.X - r.HalbeBreite < 0 || r.Mitte.X + r.HalbeBreite > Bildseite || r.Mitte.Y - r.HalbeHoehe < 0
@@ -240,7 +241,7 @@ public:
         for (const TRechteck& belegt : belegt_)
             if (Ueberlappen(r, belegt))
                 kosten += 300;
-        for (std::size_t j = 0; j < punkte_.size(); ++j) {
+        for (std::size_t j = 0; j < punkte_.size() && kosten < grenze; ++j) {
             if (static_cast<std::ptrdiff_t>(j) == eigene || !Ueberlappen(r, rahmen_[j]))
                 continue;
             for (int s = 0; s < Kurvenstuecke; ++s) {
@@ -273,7 +274,7 @@ TRechteck Bester(TPlatzsuche& suche, int anzahl, std::ptrdiff_t eigene, const Ka
         for (int n = 0; n < anzahl; ++n) {
             const TRechteck r = kandidat(n);
             // A later place must be clearly better to be taken.
-            const double kosten = suche.Kosten(r, eigene) + n;
+            const double kosten = suche.Kosten(r, eigene, wenigste - n) + n;
             if (kosten < wenigste) {
                 wenigste = kosten;
                 bestes = r;
@@ -337,8 +338,18 @@ void Beschrifte(TZeichnung& Z)
                                    [&](int n) { return n == 0 ? draussen : entlang(linie, Stellen[n - 1], groesse); });
             continue;
         }
-        linie.Etikett = Bester(suche, static_cast<int>(std::size(Stellen)), static_cast<std::ptrdiff_t>(j),
-                               [&](int n) { return entlang(linie, Stellen[n], groesse); });
+        // On the line first; where that is taken, beside it.
+        const int aufDerLinie = static_cast<int>(std::size(Stellen));
+        linie.Etikett = Bester(suche, 3 * aufDerLinie, static_cast<std::ptrdiff_t>(j), [&](int n) {
+            if (n < aufDerLinie)
+                return entlang(linie, Stellen[n], groesse);
+            const double t = Stellen[(n - aufDerLinie) / 2];
+            const TPunkt quer = Quer(Richtung(Kurvenpunkt(linie.Kurve, t + 0.01) - Kurvenpunkt(linie.Kurve, t - 0.01)));
+            const double reichweite = std::abs(quer.X) * groesse.HalbeBreite + std::abs(quer.Y) * groesse.HalbeHoehe + 5;
+            TRechteck r = entlang(linie, t, groesse);
+            r.Mitte = r.Mitte + quer * ((n - aufDerLinie) % 2 == 0 ? reichweite : -reichweite);
+            return r;
+        });
     }
 }
 

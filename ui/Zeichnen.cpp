@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -65,21 +66,29 @@ QString Text(const std::string& utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// Flat caps: line ends lie under the nodes, and Qt's rasteriser draws
+// straight lines with flat caps by far the fastest.
 QPen Stift(const TBildkante& linie)
 {
+    QPen pen(Farbe::Kante, 3, Qt::SolidLine, Qt::FlatCap);
     if (linie.Markiert) {
-        QPen pen(linie.Zustand == TKantenzustand::Aktuell ? Farbe::Aktuell : Farbe::Gewaehlt, 9);
-        pen.setCapStyle(Qt::RoundCap);
+        pen.setColor(linie.Zustand == TKantenzustand::Aktuell ? Farbe::Aktuell : Farbe::Gewaehlt);
+        pen.setWidthF(9);
         if (linie.Zustand == TKantenzustand::Aktuell)
             pen.setDashPattern({2.5, 1.2});
-        return pen;
-    }
-    if (linie.Art != TKantenart::Kante) {
-        QPen pen(Farbe::KeineKante, 3);
+    } else if (linie.Art != TKantenart::Kante) {
+        pen.setColor(Farbe::KeineKante);
         pen.setDashPattern({4, 3});
-        return pen;
     }
-    return {Farbe::Kante, 3};
+    return pen;
+}
+
+// Whether the curve's controls lie on the line between its ends.
+bool Gerade(const TKurve& k)
+{
+    const TPunkt d = k.B - k.A;
+    const auto abseits = [&](TPunkt c) { return std::abs(d.X * (c.Y - k.A.Y) - d.Y * (c.X - k.A.X)) > 1e-6 * (1 + Laenge(d)); };
+    return Laenge(d) > 0 && !abseits(k.C1) && !abseits(k.C2);
 }
 
 void Linien(QPainter& p, const TZeichnung& Z)
@@ -90,11 +99,41 @@ void Linien(QPainter& p, const TZeichnung& Z)
             const int eigene = !linie.Markiert ? 0 : linie.Zustand == TKantenzustand::Gewaehlt ? 1 : 2;
             if (eigene != lage)
                 continue;
+            p.setPen(Stift(linie));
+            if (Gerade(linie.Kurve)) {
+                // Only the part between the circles shows; each row of a
+                // line costs the rasteriser time.
+                const TKurve& k = linie.Kurve;
+                const TPunkt rand = Richtung(k.B - k.A) * Knotenradius;
+                if (Laenge(k.B - k.A) > 2 * Knotenradius)
+                    p.drawLine(Punkt(k.A + rand), Punkt(k.B - rand));
+                continue;
+            }
             QPainterPath pfad(Punkt(linie.Kurve.A));
             pfad.cubicTo(Punkt(linie.Kurve.C1), Punkt(linie.Kurve.C2), Punkt(linie.Kurve.B));
-            p.strokePath(pfad, Stift(linie));
+            p.strokePath(pfad, p.pen());
         }
     }
+}
+
+// A disc with a rim: two filled circles paint much faster than a stroked one.
+void Scheibe(QPainter& p, TPunkt mitte, double radius, double rand, const QColor& randfarbe, const QColor& fuellung)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(randfarbe);
+    p.drawEllipse(Punkt(mitte), radius + rand / 2, radius + rand / 2);
+    p.setBrush(fuellung);
+    p.drawEllipse(Punkt(mitte), radius - rand / 2, radius - rand / 2);
+}
+
+// A box with a frame, as two filled rectangles. Upright edges need no
+// smoothing, and without it they fill fastest.
+void Kasten(QPainter& p, const QRectF& feld, double rand, const QColor& randfarbe)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(feld, randfarbe);
+    p.fillRect(feld.adjusted(rand, rand, -rand, -rand), Farbe::Hintergrund);
+    p.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void Etiketten(QPainter& p, const TZeichnung& Z)
@@ -105,11 +144,9 @@ void Etiketten(QPainter& p, const TZeichnung& Z)
         // A marked edge's weight is framed in its colour, so that it can be
         // told which line it belongs to.
         if (linie.Markiert)
-            p.setPen(QPen(linie.Zustand == TKantenzustand::Aktuell ? Farbe::Aktuell : Farbe::Gewaehlt, 3));
+            Kasten(p, feld, 3, linie.Zustand == TKantenzustand::Aktuell ? Farbe::Aktuell : Farbe::Gewaehlt);
         else
-            p.setPen(QPen(Farbe::Etikettrand, 1.5));
-        p.setBrush(Farbe::Hintergrund);
-        p.drawRoundedRect(feld, 6, 6);
+            Kasten(p, feld, 1.5, Farbe::Etikettrand);
         p.setPen(linie.Art == TKantenart::Kante ? Farbe::Text : Farbe::Kante);
         p.drawText(feld, Qt::AlignCenter, Text(linie.Gewicht));
     }
@@ -117,7 +154,7 @@ void Etiketten(QPainter& p, const TZeichnung& Z)
 
 void Nummer(QPainter& p, TPunkt ort, std::int32_t nummer, const QColor& farbe)
 {
-    p.setPen(QPen(Farbe::Hintergrund, 2.5));
+    p.setPen(Qt::NoPen);
     p.setBrush(farbe);
     p.drawEllipse(Punkt(ort), Nummernradius, Nummernradius);
     p.setPen(Farbe::Hintergrund);
@@ -131,29 +168,24 @@ void Knoten(QPainter& p, const TZeichnung& Z)
     const QFont nummer = Schrift(Nummernschrift, true);
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
         const TBildknoten& k = Z.Knoten[i];
-        const QPointF mitte = Punkt(k.Ort);
-        if (k.Marke.Start) {
-            // A second ring: the start shows without colour.
-            p.setPen(QPen(Farbe::Umriss, 4));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(mitte, Knotenradius + 9, Knotenradius + 9);
-        }
+        // A second ring: the start shows without colour.
+        if (k.Marke.Start)
+            Scheibe(p, k.Ort, Knotenradius + 9, 4, Farbe::Umriss, Farbe::Hintergrund);
         if (k.Knoten == 0) {
             QPen pen(Farbe::PlatzhalterUmriss, 3);
             pen.setDashPattern({3, 2});
             p.setPen(pen);
             p.setBrush(Farbe::Platzhalter);
+            p.drawEllipse(Punkt(k.Ort), Knotenradius, Knotenradius);
         } else if (k.Marke.Aktuell) {
-            p.setPen(QPen(Farbe::Aktuell, 8));
-            p.setBrush(Fuellung(k.Marke.Zustand));
+            Scheibe(p, k.Ort, Knotenradius, 8, Farbe::Aktuell, Fuellung(k.Marke.Zustand));
         } else {
-            p.setPen(QPen(Farbe::Umriss, k.Marke.Zustand == TKnotenzustand::Markiert ? 6 : 3));
-            p.setBrush(Fuellung(k.Marke.Zustand));
+            Scheibe(p, k.Ort, Knotenradius, k.Marke.Zustand == TKnotenzustand::Markiert ? 6 : 3, Farbe::Umriss,
+                    Fuellung(k.Marke.Zustand));
         }
-        p.drawEllipse(mitte, Knotenradius, Knotenradius);
         p.setFont(name);
         p.setPen(k.Knoten == 0 ? Farbe::PlatzhalterUmriss : Farbe::Text);
-        p.drawText(QRectF(mitte.x() - Knotenradius, mitte.y() - Knotenradius, 2 * Knotenradius, 2 * Knotenradius),
+        p.drawText(QRectF(k.Ort.X - Knotenradius, k.Ort.Y - Knotenradius, 2 * Knotenradius, 2 * Knotenradius),
                    Qt::AlignCenter, Text(k.Anzeige));
         if (k.Marke.Nummer > 0) {
             p.setFont(nummer);
@@ -170,9 +202,7 @@ void Werte(QPainter& p, const TZeichnung& Z)
         if (k.Marke.Wert.empty())
             continue;
         const QRectF feld = Rechteck(k.WertFeld);
-        p.setPen(QPen(Farbe::Umriss, 2));
-        p.setBrush(Farbe::Hintergrund);
-        p.drawRoundedRect(feld, 6, 6);
+        Kasten(p, feld, 2, Farbe::Umriss);
         p.setPen(Farbe::Text);
         p.drawText(feld, Qt::AlignCenter, Text(k.Marke.Wert));
     }
@@ -214,8 +244,9 @@ QTransform Bildabbildung(const QRectF& ziel)
 void ZeichneGraph(QPainter& painter, const TZeichnung& Z, const QRectF& ziel)
 {
     painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(ziel, Farbe::Hintergrund);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setTransform(Bildabbildung(ziel), true);
     Linien(painter, Z);
     Etiketten(painter, Z);
