@@ -140,9 +140,16 @@ void TGraph::LadeAusDatei(const std::filesystem::path& DateiName)
 
 void TGraph::SpeichereInDatei(const std::filesystem::path& DateiName) const
 {
+    ::SpeichereInDatei(*this, DateiName, {});
+}
+
+void SpeichereInDatei(const TGraph& G, const std::filesystem::path& DateiName, const std::vector<std::string>& anhang)
+{
     // Refused before the file is touched.
-    PruefeSchreibbar(*this);
+    PruefeSchreibbar(G);
     rtl::TextWriter datei(DateiName);
-    SchreibeGraph(*this, datei);
+    SchreibeGraph(G, datei);
+    for (const std::string& zeile : anhang)
+        datei.WriteLine(zeile);
     datei.Close();
 }

@@ -2,6 +2,10 @@
 
 #include "graph/U_Graph.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace rtl {
 class TextReader;
 class TextWriter;
@@ -25,3 +29,7 @@ TGraph LiesGraph(rtl::TextReader& datei);
 // a line cannot carry (rtl::LineCanCarry), naming the line of the list that
 // holds it: node i is line i of the node list, edge k line k of the edge list.
 void SchreibeGraph(const TGraph& G, rtl::TextWriter& datei);
+
+// Saves G as TGraph::SpeichereInDatei does, with the lines of anhang after
+// its last edge line; the file takes the name only when all are written.
+void SpeichereInDatei(const TGraph& G, const std::filesystem::path& DateiName, const std::vector<std::string>& anhang);

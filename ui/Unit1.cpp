@@ -5,6 +5,8 @@
 #include "graph/Dateifehler.h"
 #include "graph/Dijkstra.h"
 #include "graph/Ergebnis.h"
+#include "graph/Graphdatei.h"
+#include "graph/Ortsblock.h"
 #include "graph/Zeilenlisten.h"
 #include "rtl/Exceptions.h"
 #include "ui/AnsiText.h"
@@ -54,6 +56,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     PrepareGrid();
     ConnectMenu();
     ConnectDesktop();
+    VerbindeZeichnung();
 }
 
 TForm1::~TForm1() = default;
@@ -102,6 +105,7 @@ void TForm1::ConnectMenu()
     Bind(ui->MI_Hamilton, &TForm1::MI_HamiltonClick);
     Bind(ui->MI_TSP, &TForm1::MI_TSPClick);
     Bind(ui->MI_Dijkstra, &TForm1::MI_DijkstraClick);
+    Bind(ui->MI_Zeichnung, &TForm1::MI_ZeichnungClick);
 }
 
 void TForm1::Bind(QAction* item, Handler handler)
@@ -111,20 +115,39 @@ void TForm1::Bind(QAction* item, Handler handler)
 
 void TForm1::RunCommand(Handler handler)
 {
-    RunCommand([this, handler] { (this->*handler)(); });
+    RunCommand([this, handler] { (this->*handler)(); }, ZeigtErgebnis(handler));
 }
 
-void TForm1::RunCommand(const std::function<void()>& command)
+bool TForm1::ZeigtErgebnis(Handler handler)
 {
+    for (Handler befehl : {&TForm1::MI_ExistenzEulerkreisClick, &TForm1::MI_FindeEulerkreisClick,
+                           &TForm1::MI_FindeEulerwegClick, &TForm1::MI_AdjanzenzlisteClick,
+                           &TForm1::MI_TiefensucheClick, &TForm1::MI_Tiefensuche_mit_StackClick,
+                           &TForm1::MI_Breitensuche_mit_QueueClick, &TForm1::MI_HamiltonClick,
+                           &TForm1::MI_TSPClick, &TForm1::MI_DijkstraClick})
+        if (handler == befehl)
+            return true;
+    return false;
+}
+
+void TForm1::RunCommand(const std::function<void()>& command, bool zeigtErgebnis)
+{
+    // Only a command that shows a result shows its error in the picture.
+    const auto imBild = [&](const std::string& meldung) {
+        if (zeigtErgebnis)
+            ZeigeFehlerInZeichnung(meldung);
+    };
     try {
         command();
     } catch (const std::bad_alloc&) {
         dialogs_.Error(this, QStringLiteral("Nicht genügend Arbeitsspeicher."));
     } catch (const rtl::Exception& e) {
+        imBild(e.Message);
         dialogs_.Error(this, QString::fromStdString(e.Message), QString::fromStdString(e.Details));
         if (const auto* stelle = dynamic_cast<const TListenstelle*>(&e))
             SelectLine(*stelle);
     } catch (const std::exception& e) {
+        imBild(e.what());
         dialogs_.Error(this, QString::fromUtf8(e.what()));
     } catch (...) {
         dialogs_.Error(this, QStringLiteral("Unbekannter Fehler."));
@@ -156,6 +179,7 @@ void TForm1::SetCell(int column, int row, const QString& text)
 
 void TForm1::Zeige(const TErgebnis& ergebnis)
 {
+    ZeigeInZeichnung(ergebnis);
     dialogs_.Message(this, FromAnsi(ergebnis.Text), QString::fromStdString(ergebnis.Fakten));
 }
 
@@ -165,6 +189,9 @@ void TForm1::MI_NeuClick()
         return;
     GraphInMemos(TGraph{});
     RememberLists();
+    zeichnungsstand_.Orte = TAnordnung{};
+    if (zeichnung_)
+        zeichnung_->Aktualisiere();
 }
 
 void TForm1::MI_OeffnenClick()
@@ -188,6 +215,9 @@ void TForm1::Load(const QString& fileName)
     MitDateiname(fileName, TDateizugriff::Laden, [&] { G.LadeAusDatei(LocalPath(fileName)); });
     GraphInMemos(G);
     Used(fileName);
+    zeichnungsstand_.Orte = OrteAusDatei(LocalPath(fileName)).value_or(TAnordnung{});
+    if (zeichnung_)
+        zeichnung_->Aktualisiere();
 }
 
 void TForm1::MI_SpeichernClick()
@@ -195,7 +225,8 @@ void TForm1::MI_SpeichernClick()
     if (!dialogs_.SaveFile(this, SD))
         return;
     const TGraph G = GraphAusMemos();
-    MitDateiname(SD.FileName, TDateizugriff::Speichern, [&] { G.SpeichereInDatei(LocalPath(SD.FileName)); });
+    MitDateiname(SD.FileName, TDateizugriff::Speichern,
+                 [&] { SpeichereInDatei(G, LocalPath(SD.FileName), Ortsblock(G, zeichnungsstand_.Orte)); });
     Used(SD.FileName);
 }
 
@@ -279,12 +310,13 @@ bool TForm1::OfferToSave()
 
 bool TForm1::ListsChanged() const
 {
-    return saved_.Differ(MemoLines(*ui->M_Knoten), MemoLines(*ui->M_Kanten));
+    return zeichnungsstand_.OrteGeaendert || saved_.Differ(MemoLines(*ui->M_Knoten), MemoLines(*ui->M_Kanten));
 }
 
 void TForm1::RememberLists()
 {
     saved_.Remember(MemoLines(*ui->M_Knoten), MemoLines(*ui->M_Kanten));
+    zeichnungsstand_.OrteGeaendert = false;
 }
 
 void TForm1::Used(const QString& fileName)
@@ -383,4 +415,46 @@ void TForm1::MI_DijkstraClick()
     const QString answer = dialogs_.Input(this, QStringLiteral("Startknoten"), QStringLiteral("Von wo starten?"),
                                           QStringLiteral("1"));
     Zeige(FuehreAus(TBefehl::Dijkstra, G, Startnummer(G, answer.toStdString())));
+}
+
+void TForm1::MI_ZeichnungClick()
+{
+    if (!zeichnung_) {
+        const auto lies = [this] {
+            return LiesListen(Utf8Lines(MemoLines(*ui->M_Knoten)), Utf8Lines(MemoLines(*ui->M_Kanten)));
+        };
+        zeichnung_ = std::make_unique<TZeichnungsfenster>(zeichnungsstand_, lies, this);
+    }
+    zeichnung_->Zeige();
+}
+
+void TForm1::VerbindeZeichnung()
+{
+    connect(ui->M_Knoten, &QPlainTextEdit::textChanged, this, &TForm1::ListenGeaendert);
+    connect(ui->M_Kanten, &QPlainTextEdit::textChanged, this, &TForm1::ListenGeaendert);
+}
+
+void TForm1::ListenGeaendert()
+{
+    // A result belongs to the lists it was computed from.
+    zeichnungsstand_.Vergiss();
+    if (zeichnung_)
+        zeichnung_->ListenGeaendert();
+}
+
+void TForm1::ZeigeInZeichnung(const TErgebnis& ergebnis)
+{
+    zeichnungsstand_.Vergiss();
+    zeichnungsstand_.Ergebnis = ergebnis;
+    // The lists are read now, so the picture is the graph the result is about.
+    if (zeichnung_)
+        zeichnung_->Aktualisiere();
+}
+
+void TForm1::ZeigeFehlerInZeichnung(const std::string& meldung)
+{
+    zeichnungsstand_.Vergiss();
+    zeichnungsstand_.Fehler = meldung;
+    if (zeichnung_)
+        zeichnung_->Aktualisiere();
 }

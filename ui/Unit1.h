@@ -5,6 +5,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FileHistory.h"
 #include "ui/SavedLists.h"
+#include "ui/Zeichnungsfenster.h"
 
 #include <QMainWindow>
 
@@ -47,6 +48,7 @@ public:
     void MI_HamiltonClick();
     void MI_TSPClick();
     void MI_DijkstraClick();
+    void MI_ZeichnungClick();
 
     // Opens a file named on the command line, dropped onto the window or
     // chosen from "Zuletzt geöffnet" as "Öffnen..." opens the chosen one.
@@ -70,7 +72,8 @@ private:
     // Runs one command; an error that ends it is shown, never passed on to
     // Qt's event loop. An error in a line of the lists then selects that line.
     void RunCommand(Handler handler);
-    void RunCommand(const std::function<void()>& command);
+    void RunCommand(const std::function<void()>& command, bool zeigtErgebnis = false);
+    static bool ZeigtErgebnis(Handler handler);
     // True when the lists may be replaced or closed: they hold nothing
     // typed since they were last opened or saved, or the user saved or
     // discarded it.
@@ -87,9 +90,18 @@ private:
     // The result's text in the message box, its facts below it.
     void Zeige(const TErgebnis& ergebnis);
 
+    // The drawing follows the lists and shows each command's result or error.
+    void VerbindeZeichnung();
+    void ListenGeaendert();
+    void ZeigeInZeichnung(const TErgebnis& ergebnis);
+    void ZeigeFehlerInZeichnung(const std::string& meldung);
+
     std::unique_ptr<Ui::TForm1> ui;
     Dialogs& dialogs_;
     SavedLists saved_;
     FileHistory history_;
     std::unique_ptr<ContentZoom> zoom_;
+    TZeichnungsstand zeichnungsstand_;
+    // Made on first use.
+    std::unique_ptr<TZeichnungsfenster> zeichnung_;
 };

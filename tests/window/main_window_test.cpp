@@ -90,7 +90,7 @@ private slots:
         const QStringList expected = {
             "Datei: Neu | Öffnen... | Zuletzt geöffnet | Speichern... | - | Beenden",
             "Eulerkreis: Prüfe Existenz | Finde Eulerkreis | Finde Eulerweg",
-            "Darstellung als...: Adjazenzmatrix | Adjazenzliste",
+            "Darstellung als...: Adjazenzmatrix | Adjazenzliste | Zeichnung",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue",
             "Rundreiseproblem: Hamilton | TSP",
             "Kürzeste Wege: Dijkstra",

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "graph/Zeichnung.h"
+#include "graph/Zeilenlisten.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The drawing's words, UTF-8.
+
+// What the picture shows, for a screen reader: the graph, then the result
+// or step on it.
+std::string Bildbeschreibung(const TZeichnung& Z);
+
+// A line of the status line under the picture.
+struct TStatuszeile {
+    std::string Text;
+    bool Fehler = false;
+};
+
+// The findings of the lenient reading for the status line: the errors, then
+// the hints, each in the lists' order. When there are more than hoechstens,
+// the last line says how many are left out.
+std::vector<TStatuszeile> Statuszeilen(const std::vector<TBefund>& befunde, std::size_t hoechstens);
+
+// When the drawing could not follow the lists.
+inline constexpr const char* ZeichnungOhneSpeicher = "Nicht genügend Arbeitsspeicher, die Zeichnung zeigt einen älteren Stand.";

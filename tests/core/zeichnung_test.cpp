@@ -1,0 +1,247 @@
+#include "TestGraphs.h"
+
+#include "graph/Anordnung.h"
+#include "graph/Kantenregeln.h"
+#include "graph/Zeichnung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace {
+
+TZeichnung Kreisbild(const TGraph& G)
+{
+    return ZeichnungAus(G, {}, {});
+}
+
+TGraph K10()
+{
+    TGraph G;
+    G.KnotenAnzahl = MaxKnoten;
+    for (int i = 1; i <= MaxKnoten; ++i)
+        G.Knoten[i] = static_cast<char>('A' + i - 1);
+    for (int i = 1; i <= MaxKnoten; ++i) {
+        for (int j = i + 1; j <= MaxKnoten; ++j) {
+            ++G.KantenAnzahl;
+            G.Kanten[G.KantenAnzahl] = {G.Knoten[i], G.Knoten[j], G.KantenAnzahl * 17 % 46};
+        }
+    }
+    return G;
+}
+
+void ExpectNear(TPunkt p, TPunkt q)
+{
+    EXPECT_NEAR(p.X, q.X, 1e-9);
+    EXPECT_NEAR(p.Y, q.Y, 1e-9);
+}
+
+TEST(Kreisort, PutsTheFirstAtTheTopAndGoesClockwise)
+{
+    const double r = Kreisradius, m = Bildseite / 2;
+    ExpectNear(Kreisort(1, 4), {m, m - r});
+    ExpectNear(Kreisort(2, 4), {m + r, m});
+    ExpectNear(Kreisort(3, 4), {m, m + r});
+    ExpectNear(Kreisort(4, 4), {m - r, m});
+    ExpectNear(Kreisort(1, 1), {m, m});
+    ExpectNear(Kreisort(2, 2), {m, m + r});
+}
+
+TEST(ZeichnungAus, SameListsGiveTheSamePicture)
+{
+    for (int nummer = 0; nummer < 60; ++nummer) {
+        const TGraph G = ErzeugterGraph(nummer, true);
+        const TZeichnung a = Kreisbild(G), b = Kreisbild(G);
+        ASSERT_EQ(a.KnotenAnzahl, b.KnotenAnzahl) << nummer;
+        for (int i = 1; i <= a.KnotenAnzahl; ++i) {
+            EXPECT_EQ(a.Knoten[i].Ort, Kreisort(i, a.KnotenAnzahl)) << nummer;
+            EXPECT_EQ(b.Knoten[i].Ort, a.Knoten[i].Ort) << nummer;
+        }
+        ASSERT_EQ(a.Kanten.size(), b.Kanten.size());
+        for (std::size_t j = 0; j < a.Kanten.size(); ++j) {
+            EXPECT_EQ(a.Kanten[j].Kurve.C1, b.Kanten[j].Kurve.C1);
+            EXPECT_EQ(a.Kanten[j].Etikett.Mitte, b.Kanten[j].Etikett.Mitte);
+        }
+    }
+}
+
+// The picture joins names as the matrix does: between two real nodes there
+// is a line for every edge between their names, the last of them the one
+// the matrix holds; placeholders carry the other names, once each.
+TEST(Bildgraph, JoinsNodesAsTheMatrixDoes)
+{
+    for (int nummer = 0; nummer < 200; ++nummer) {
+        SCOPED_TRACE(nummer);
+        const TGraph G = ErzeugterGraph(nummer, true);
+        const TZeichnung Z = Bildgraph(G);
+
+        std::set<char> namen, platzhalter;
+        for (int i = 1; i <= G.KnotenAnzahl; ++i) {
+            EXPECT_EQ(Z.Knoten[i].Knoten, i);
+            EXPECT_EQ(Z.Knoten[i].Name, G.Knoten[i]);
+            namen.insert(G.Knoten[i]);
+        }
+        for (int i = G.KnotenAnzahl + 1; i <= Z.KnotenAnzahl; ++i) {
+            EXPECT_EQ(Z.Knoten[i].Knoten, 0);
+            EXPECT_FALSE(namen.count(Z.Knoten[i].Name));
+            EXPECT_TRUE(platzhalter.insert(Z.Knoten[i].Name).second);
+        }
+        for (int k = 1; k <= G.KantenAnzahl; ++k)
+            for (char name : {G.Kanten[k].Von, G.Kanten[k].Nach})
+                EXPECT_TRUE(namen.count(name) || platzhalter.count(name));
+
+        for (int i = 1; i <= G.KnotenAnzahl; ++i) {
+            for (int j = i; j <= G.KnotenAnzahl; ++j) {
+                std::vector<std::int32_t> erwartet, gezeichnet;
+                for (int k = 1; k <= G.KantenAnzahl; ++k)
+                    if (Verbindet(G.Kanten[k], G.Knoten[i], G.Knoten[j]))
+                        erwartet.push_back(k);
+                for (const TBildkante& linie : Z.Kanten)
+                    if (linie.Von == i && linie.Nach == j)
+                        gezeichnet.push_back(linie.Kante);
+                EXPECT_EQ(gezeichnet, erwartet) << i << " " << j;
+                if (i != j) {
+                    EXPECT_EQ(erwartet.empty() ? 0 : erwartet.back(), Matrixkante(G, i, j));
+                }
+            }
+        }
+        for (const TBildkante& linie : Z.Kanten) {
+            EXPECT_LE(linie.Von, linie.Nach);
+            EXPECT_EQ(linie.Art, Kantenart(G.Kanten[linie.Kante].Gewicht));
+            EXPECT_LT(linie.Parallele, linie.Parallelen);
+        }
+    }
+}
+
+TEST(ZeichnungAus, DrawsParallelEdgesAsDistinctCurvesAndLoopsBesideTheirNode)
+{
+    const TGraph G = MakeGraph("AB", {"AB,1", "AB,2", "BA,3", "AB,4", "AA,5", "AA,6"});
+    const TZeichnung Z = Kreisbild(G);
+    ASSERT_EQ(Z.Kanten.size(), 6u);
+
+    std::vector<TPunkt> mitten;
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_EQ(Z.Kanten[j].Parallele, j);
+        EXPECT_EQ(Z.Kanten[j].Parallelen, 4);
+        mitten.push_back(Kurvenpunkt(Z.Kanten[j].Kurve, 0.5));
+    }
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            EXPECT_GT(Laenge(mitten[a] - mitten[b]), 20) << a << " " << b;
+    // Of an odd count the first is straight.
+    const TZeichnung drei = Kreisbild(MakeGraph("AB", {"AB,1", "AB,2", "AB,3"}));
+    ExpectNear(Kurvenpunkt(drei.Kanten[0].Kurve, 0.5), (drei.Knoten[1].Ort + drei.Knoten[2].Ort) * 0.5);
+
+    // The loops leave the node on the side away from B, one around the other.
+    const TPunkt a = Z.Knoten[1].Ort, b = Z.Knoten[2].Ort;
+    double weiter = 0;
+    for (int j = 4; j < 6; ++j) {
+        const TKurve& k = Z.Kanten[static_cast<std::size_t>(j)].Kurve;
+        EXPECT_EQ(k.A, a);
+        EXPECT_EQ(k.B, a);
+        const TPunkt scheitel = Kurvenpunkt(k, 0.5);
+        EXPECT_GT(Laenge(scheitel - a), Knotenradius + 20);
+        EXPECT_GT(Laenge(scheitel - b), Laenge(a - b));
+        EXPECT_GT(Laenge(scheitel - a), weiter);
+        weiter = Laenge(scheitel - a);
+    }
+}
+
+// Where the square has room, no weight label covers a node or another label.
+TEST(ZeichnungAus, PlacesLabelsClearOfNodesAndEachOther)
+{
+    const TGraph graphen[] = {DefaultGraph(), MakeGraph("ABCD", {"AB,1", "AB,22", "BC,333", "CD,4", "DA,55", "CC,6"}),
+                              MakeGraph("ABCDEF", {"AD,1", "BE,2", "CF,3", "AB,4", "CD,5"})};
+    for (const TGraph& G : graphen) {
+        const TZeichnung Z = Kreisbild(G);
+        for (std::size_t j = 0; j < Z.Kanten.size(); ++j) {
+            const TRechteck& r = Z.Kanten[j].Etikett;
+            for (int i = 1; i <= Z.KnotenAnzahl; ++i)
+                EXPECT_FALSE(Ueberlappen(r, Z.Knoten[i].Ort, Knotenradius)) << j << " " << i;
+            for (std::size_t n = j + 1; n < Z.Kanten.size(); ++n)
+                EXPECT_FALSE(Ueberlappen(r, Z.Kanten[n].Etikett)) << j << " " << n;
+            EXPECT_GE(r.Mitte.X - r.HalbeBreite, 0);
+            EXPECT_LE(r.Mitte.Y + r.HalbeHoehe, Bildseite);
+        }
+    }
+    // The K10 is too full for that, but its labels still keep off the nodes.
+    const TZeichnung Z = Kreisbild(K10());
+    for (const TBildkante& linie : Z.Kanten)
+        for (int i = 1; i <= Z.KnotenAnzahl; ++i)
+            EXPECT_FALSE(Ueberlappen(linie.Etikett, Z.Knoten[i].Ort, Knotenradius));
+}
+
+TEST(TAnordnung, KeepsPlacedNodesInWholeUnitsInsideTheMargin)
+{
+    TAnordnung A;
+    EXPECT_FALSE(A.Gesetzt(1, MaxBildknoten));
+    A.Setze(2, {100.4, 2000});
+    A.Setze(3, {-5, std::nan("")});
+    EXPECT_EQ(A.Ort(2, 4), (TPunkt{100, Bildseite - Bildrand}));
+    EXPECT_EQ(A.Ort(3, 4), (TPunkt{Bildrand, Bildseite / 2}));
+    EXPECT_EQ(A.Ort(1, 4), Kreisort(1, 4));
+    EXPECT_TRUE(A.Gesetzt(1, 2));
+    EXPECT_FALSE(A.Gesetzt(4, 10));
+    A.Kreis();
+    EXPECT_FALSE(A.Gesetzt(1, MaxBildknoten));
+}
+
+TEST(Anordnen, SpreadsTheNodesTheSameWayEachTime)
+{
+    const TGraph graphen[] = {DefaultGraph(), K10(), MakeGraph("ABCDEFGHIJ", {}),
+                              MakeGraph("ABCDEF", {"AB,1", "BC,1", "CD,1", "DE,1", "EF,1", "AX,1", "XY,2"}),
+                              MakeGraph("AAAB", {"AB,1"}), MakeGraph("A", {"AA,1"}), MakeGraph("", {})};
+    for (const TGraph& G : graphen) {
+        const TZeichnung kreis = Kreisbild(G);
+        const TAnordnung A = Anordnen(kreis), B = Anordnen(kreis);
+        const TZeichnung Z = ZeichnungAus(G, A, {});
+        for (int i = 1; i <= Z.KnotenAnzahl; ++i) {
+            EXPECT_TRUE(A.Gesetzt(i));
+            EXPECT_EQ(A.Ort(i, Z.KnotenAnzahl), B.Ort(i, Z.KnotenAnzahl));
+            EXPECT_EQ(Z.Knoten[i].Ort, ImBild(Z.Knoten[i].Ort));
+            for (int j = i + 1; j <= Z.KnotenAnzahl; ++j)
+                EXPECT_GE(Laenge(Z.Knoten[i].Ort - Z.Knoten[j].Ort), Mindestabstand - 1) << i << " " << j;
+        }
+    }
+    // A path spreads out: its ends stand further apart than on the circle.
+    const TGraph pfad = MakeGraph("ABCDEF", {"AB,1", "BC,1", "CD,1", "DE,1", "EF,1"});
+    const TZeichnung kreis = Kreisbild(pfad), Z = ZeichnungAus(pfad, Anordnen(kreis), {});
+    EXPECT_GT(Laenge(Z.Knoten[1].Ort - Z.Knoten[6].Ort), Laenge(kreis.Knoten[1].Ort - kreis.Knoten[6].Ort));
+}
+
+TEST(KnotenBei, FindsTheNodeUnderAPointThePaintedLastOnTop)
+{
+    TAnordnung A;
+    A.Setze(1, {300, 300});
+    A.Setze(2, {330, 300});
+    A.Setze(3, {700, 700});
+    const TZeichnung Z = ZeichnungAus(MakeGraph("ABC", {"AB,1"}), A, {});
+    const struct {
+        TPunkt p;
+        std::int32_t knoten;
+    } faelle[] = {
+        {{700, 700}, 3},
+        {{700 + Knotenradius - 1, 700}, 3},
+        {{700, 700 - Knotenradius - 10}, 0},
+        {{310, 300}, 2},
+        {{300 - Knotenradius + 2, 300}, 1},
+        {{500, 500}, 0},
+        {{-50, 2000}, 0},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(KnotenBei(Z, f.p), f.knoten) << f.p.X << " " << f.p.Y;
+    EXPECT_EQ(KnotenBei(Kreisbild(TGraph()), Bildmitte), 0);
+}
+
+TEST(Anzeigename, GivesBlanksAndControlCharactersAVisibleSign)
+{
+    EXPECT_EQ(Anzeigename('A'), "A");
+    EXPECT_EQ(Anzeigename('\xC4'), "Ä");
+    EXPECT_EQ(Anzeigename(' '), "␣");
+    EXPECT_EQ(Anzeigename('\t'), "␉");
+    EXPECT_EQ(Anzeigename('\x81'), "\uFFFD");
+}
+
+} // namespace

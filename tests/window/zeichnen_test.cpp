@@ -1,0 +1,108 @@
+#include "graph/Zeichnung.h"
+#include "graph/Zeilenlisten.h"
+#include "ui/Zeichnen.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+TGraph Graph(const Zeilen& knoten, const Zeilen& kanten)
+{
+    return GraphAusZeilen(knoten, kanten);
+}
+
+// One node in each state, and a placeholder.
+TZeichnung Zustaende()
+{
+    THervorhebung H;
+    const TKnotenzustand zustaende[] = {TKnotenzustand::Normal, TKnotenzustand::Wartend, TKnotenzustand::Markiert,
+                                        TKnotenzustand::Besucht, TKnotenzustand::Fertig};
+    for (int i = 1; i <= 5; ++i)
+        H.Knoten[i].Zustand = zustaende[i - 1];
+    H.Unterschrift = "Zustände";
+    return ZeichnungAus(Graph({"A", "B", "C", "D", "E"}, {"AB,1", "CX,2"}), {}, H);
+}
+
+QImage Gemalt(const TZeichnung& Z, QSize groesse, qreal pixelverhaeltnis = 1, QRectF ziel = {})
+{
+    QImage bild(groesse * pixelverhaeltnis, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(pixelverhaeltnis);
+    bild.fill(Qt::black);
+    QPainter painter(&bild);
+    ZeichneGraph(painter, Z, ziel.isNull() ? QRectF(QPointF(), QSizeF(groesse)) : ziel);
+    return bild;
+}
+
+// The colour inside node i, below its name.
+QColor Fuellung(const QImage& bild, const TZeichnung& Z, int i, const QRectF& ziel)
+{
+    const QPointF p = Bildabbildung(ziel).map(QPointF(Z.Knoten[i].Ort.X, Z.Knoten[i].Ort.Y + 0.7 * Knotenradius));
+    return bild.pixelColor((p * bild.devicePixelRatio()).toPoint());
+}
+
+} // namespace
+
+class ZeichnenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paintsEachNodeInTheColourOfItsState_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<qreal>("pixelverhaeltnis");
+        QTest::addColumn<QRectF>("ziel");
+        QTest::newRow("image") << QSize(1280, 900) << qreal(1) << QRectF(0, 0, 1280, 900);
+        QTest::newRow("high dpi") << QSize(640, 700) << qreal(2) << QRectF(0, 0, 640, 700);
+        QTest::newRow("part of a page") << QSize(900, 900) << qreal(1) << QRectF(100, 200, 500, 600);
+    }
+
+    void paintsEachNodeInTheColourOfItsState()
+    {
+        QFETCH(QSize, groesse);
+        QFETCH(qreal, pixelverhaeltnis);
+        QFETCH(QRectF, ziel);
+        const TZeichnung Z = Zustaende();
+        const QImage bild = Gemalt(Z, groesse, pixelverhaeltnis, ziel);
+
+        const QColor erwartet[] = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xE7, 0xA0), QColor(0xF7, 0xB5, 0x8A),
+                                   QColor(0x7F, 0xB8, 0xE6), QColor(0x4F, 0x86, 0xC0), QColor(0xF0, 0xF0, 0xF0)};
+        std::set<int> grau;
+        for (int i = 1; i <= 6; ++i) {
+            const QColor farbe = Fuellung(bild, Z, i, ziel);
+            QCOMPARE(farbe, erwartet[i - 1]);
+            if (i <= 5)
+                grau.insert(qGray(farbe.rgb()) / 20);
+        }
+        // Apart in a grey print, too.
+        QCOMPARE(grau.size(), std::size_t(5));
+
+        // The picture stays inside its target, filled white.
+        const auto pixel = [&](QPointF p) { return bild.pixelColor((p * pixelverhaeltnis).toPoint()); };
+        QCOMPARE(pixel(ziel.topLeft() + QPointF(2, 2)), QColor(Qt::white));
+        if (ziel.left() > 0)
+            QCOMPARE(pixel(ziel.topLeft() - QPointF(2, 2)), QColor(Qt::black));
+    }
+
+    void marksTheResultInItsColour()
+    {
+        THervorhebung H;
+        H.Kanten.push_back({1, 1, 2, TKantenzustand::Gewaehlt, 1});
+        const TZeichnung Z = ZeichnungAus(Graph({"A", "B", "C"}, {"AB,1", "BC,2"}), {}, H);
+        const QRectF ziel(0, 0, 1000, 1070);
+        const QImage bild = Gemalt(Z, ziel.size().toSize());
+        // A quarter along each line, clear of labels and nodes.
+        const auto farbe = [&](const TBildkante& linie) {
+            const TPunkt p = Kurvenpunkt(linie.Kurve, 0.25);
+            return bild.pixelColor(Bildabbildung(ziel).map(QPointF(p.X, p.Y)).toPoint());
+        };
+        QCOMPARE(farbe(Z.Kanten[0]), QColor(0xD5, 0x5E, 0x00));
+        QCOMPARE(farbe(Z.Kanten[1]), QColor(0x5A, 0x5A, 0x5A));
+    }
+};
+
+QTEST_MAIN(ZeichnenTest)
+#include "zeichnen_test.moc"

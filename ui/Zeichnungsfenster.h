@@ -1,0 +1,94 @@
+#pragma once
+
+#include "graph/Anordnung.h"
+#include "graph/Ergebnis.h"
+#include "graph/Hervorhebung.h"
+#include "graph/Zeichnungstexte.h"
+#include "graph/Zeilenlisten.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QLabel;
+class TZeichenflaeche;
+
+// What the drawing shows besides the lists. It belongs to the main window,
+// so it is there before the drawing window is first opened and stays when
+// that window is closed.
+struct TZeichnungsstand {
+    TAnordnung Orte;
+    // Set when the user moves nodes, cleared when the graph is saved or
+    // opened: moved nodes are unsaved work like typed lines.
+    bool OrteGeaendert = false;
+    // The last command's result, or the message of its error, until the
+    // lists change.
+    std::optional<TErgebnis> Ergebnis;
+    std::string Fehler;
+
+    void Vergiss()
+    {
+        Ergebnis.reset();
+        Fehler.clear();
+    }
+};
+
+// The window "Zeichnung": the graph of the lists as a picture with the last
+// result in it, and a status line naming the lines that did not read as
+// they look. It follows the lists shortly after the last keystroke.
+class TZeichnungsfenster : public QWidget {
+    Q_OBJECT
+
+public:
+    using Lesen = std::function<TListenlesung()>;
+
+    // lies reads the lists as they stand; neben is the window it opens beside.
+    TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWidget* neben);
+    ~TZeichnungsfenster() override;
+
+    // Shows and raises the window with the lists read afresh.
+    void Zeige();
+    // The lists changed: read them once typing pauses.
+    void ListenGeaendert();
+    // Reads the lists now and shows them with the state.
+    void Aktualisiere();
+
+    void MI_KreisanordnungClick();
+    void MI_AnordnenClick();
+
+    // How long the drawing waits after a change before it reads the lists.
+    static constexpr int Verzoegerung = 250;
+    // Findings shown in the status line; the rest in its tooltip.
+    static constexpr std::size_t SichtbareBefunde = 3;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Neuzeichnen();
+    // The findings in the status line, each cut to one line of its width.
+    void ZeigeBefunde();
+    void Verschiebe(std::int32_t knoten, TPunkt ort);
+    void Platziere();
+    // Runs a step of the window's own; an error that ends it shows in the
+    // status line instead of passing on to Qt's event loop.
+    void Sicher(const std::function<void()>& schritt);
+
+    TZeichnungsstand& stand_;
+    Lesen lies_;
+    QWidget* neben_;
+    bool platziert_ = false;
+    QTimer timer_;
+    TListenlesung lesung_;
+    std::vector<TStatuszeile> befunde_;
+    THervorhebung hervorhebung_;
+    QAction* MI_Kreisanordnung;
+    QAction* MI_Anordnen;
+    TZeichenflaeche* PB_Zeichnung;
+    QLabel* L_Status;
+};
