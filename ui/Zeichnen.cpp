@@ -66,6 +66,14 @@ QString Text(const std::string& utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// Centred on mitte. Drawing at a point skips the layout that a text in a
+// rectangle goes through, which is most of a label's cost.
+void Mittig(QPainter& p, const QPointF& mitte, const QString& text)
+{
+    const QFontMetricsF m(p.font());
+    p.drawText(QPointF(mitte.x() - m.horizontalAdvance(text) / 2, mitte.y() + (m.ascent() - m.descent()) / 2), text);
+}
+
 // Flat caps: line ends lie under the nodes, and Qt's rasteriser draws
 // straight lines with flat caps by far the fastest.
 QPen Stift(const TBildkante& linie)
@@ -148,7 +156,7 @@ void Etiketten(QPainter& p, const TZeichnung& Z)
         else
             Kasten(p, feld, 1.5, Farbe::Etikettrand);
         p.setPen(linie.Art == TKantenart::Kante ? Farbe::Text : Farbe::Kante);
-        p.drawText(feld, Qt::AlignCenter, Text(linie.Gewicht));
+        Mittig(p, feld.center(), Text(linie.Gewicht));
     }
 }
 
@@ -158,8 +166,7 @@ void Nummer(QPainter& p, TPunkt ort, std::int32_t nummer, const QColor& farbe)
     p.setBrush(farbe);
     p.drawEllipse(Punkt(ort), Nummernradius, Nummernradius);
     p.setPen(Farbe::Hintergrund);
-    p.drawText(QRectF(ort.X - Nummernradius, ort.Y - Nummernradius, 2 * Nummernradius, 2 * Nummernradius),
-               Qt::AlignCenter, QString::number(nummer));
+    Mittig(p, Punkt(ort), QString::number(nummer));
 }
 
 void Knoten(QPainter& p, const TZeichnung& Z)
@@ -185,8 +192,7 @@ void Knoten(QPainter& p, const TZeichnung& Z)
         }
         p.setFont(name);
         p.setPen(k.Knoten == 0 ? Farbe::PlatzhalterUmriss : Farbe::Text);
-        p.drawText(QRectF(k.Ort.X - Knotenradius, k.Ort.Y - Knotenradius, 2 * Knotenradius, 2 * Knotenradius),
-                   Qt::AlignCenter, Text(k.Anzeige));
+        Mittig(p, Punkt(k.Ort), Text(k.Anzeige));
         if (k.Marke.Nummer > 0) {
             p.setFont(nummer);
             Nummer(p, k.Ort + TPunkt{0.75, -0.75} * Knotenradius, k.Marke.Nummer, Farbe::Umriss);
@@ -204,7 +210,7 @@ void Werte(QPainter& p, const TZeichnung& Z)
         const QRectF feld = Rechteck(k.WertFeld);
         Kasten(p, feld, 2, Farbe::Umriss);
         p.setPen(Farbe::Text);
-        p.drawText(feld, Qt::AlignCenter, Text(k.Marke.Wert));
+        Mittig(p, feld.center(), Text(k.Marke.Wert));
     }
 }
 
