@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -99,22 +100,41 @@ bool Gerade(const TKurve& k)
     return Laenge(d) > 0 && !abseits(k.C1) && !abseits(k.C2);
 }
 
+// The part of a straight line between the circles of its nodes; empty when
+// they overlap. Only that part shows, and each row of a line costs the
+// rasteriser time.
+QLineF Sichtbar(const TKurve& k)
+{
+    const TPunkt rand = Richtung(k.B - k.A) * Knotenradius;
+    if (Laenge(k.B - k.A) <= 2 * Knotenradius)
+        return {};
+    return {Punkt(k.A + rand), Punkt(k.B - rand)};
+}
+
 void Linien(QPainter& p, const TZeichnung& Z)
 {
+    // The plain straight lines share one pen and go to the rasteriser at once.
+    QVarLengthArray<QLineF, MaxKanten> gerade;
+    for (const TBildkante& linie : Z.Kanten)
+        if (!linie.Markiert && linie.Art == TKantenart::Kante && Gerade(linie.Kurve))
+            if (const QLineF l = Sichtbar(linie.Kurve); !l.isNull())
+                gerade.append(l);
+    p.setPen(QPen(Farbe::Kante, 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLines(gerade.constData(), static_cast<int>(gerade.size()));
+
     // Marked lines over the others, what is looked at now on top.
     for (int lage = 0; lage < 3; ++lage) {
         for (const TBildkante& linie : Z.Kanten) {
             const int eigene = !linie.Markiert ? 0 : linie.Zustand == TKantenzustand::Gewaehlt ? 1 : 2;
             if (eigene != lage)
                 continue;
+            const bool gerade = Gerade(linie.Kurve);
+            if (lage == 0 && linie.Art == TKantenart::Kante && gerade)
+                continue;
             p.setPen(Stift(linie));
-            if (Gerade(linie.Kurve)) {
-                // Only the part between the circles shows; each row of a
-                // line costs the rasteriser time.
-                const TKurve& k = linie.Kurve;
-                const TPunkt rand = Richtung(k.B - k.A) * Knotenradius;
-                if (Laenge(k.B - k.A) > 2 * Knotenradius)
-                    p.drawLine(Punkt(k.A + rand), Punkt(k.B - rand));
+            if (gerade) {
+                if (const QLineF l = Sichtbar(linie.Kurve); !l.isNull())
+                    p.drawLine(l);
                 continue;
             }
             QPainterPath pfad(Punkt(linie.Kurve.A));
