@@ -1,5 +1,6 @@
 #include "ui/Ablaufansicht.h"
 
+#include "graph/Ablauftexte.h"
 #include "graph/Arbeitsstand.h"
 #include "graph/Schritthervorhebung.h"
 #include "graph/Zeichnung.h"
@@ -11,7 +12,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QShortcut>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -21,6 +21,11 @@ namespace {
 QString Text(const std::string& utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString Text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
 }
 
 QLabel* Ueberschrift(const QString& text, QWidget* parent)
@@ -42,8 +47,8 @@ TAblaufansicht::TAblaufansicht(TZeichnungsstand& stand, Graphlesen lies, Zeichne
 
     CB_Algorithmus = new QComboBox(this);
     CB_Algorithmus->setObjectName(QStringLiteral("CB_Algorithmus"));
-    CB_Algorithmus->setAccessibleName(QStringLiteral("Algorithmus"));
-    CB_Algorithmus->setPlaceholderText(QStringLiteral("bitte wählen"));
+    CB_Algorithmus->setToolTip(Text(Algorithmuswahl.Hilfe));
+    CB_Algorithmus->setPlaceholderText(Text(KeinAlgorithmus));
     for (TBefehl befehl : SchrittweiseBefehle)
         CB_Algorithmus->addItem(QString::fromUtf8(Ablaufname(befehl)), static_cast<int>(befehl));
     CB_Algorithmus->setCurrentIndex(-1);
@@ -51,21 +56,20 @@ TAblaufansicht::TAblaufansicht(TZeichnungsstand& stand, Graphlesen lies, Zeichne
 
     CB_Start = new QComboBox(this);
     CB_Start->setObjectName(QStringLiteral("CB_Start"));
-    CB_Start->setAccessibleName(QStringLiteral("Startknoten"));
-    CB_Start->setToolTip(QStringLiteral("Der Knoten, von dem Dijkstra ausgeht"));
+    CB_Start->setToolTip(Text(Startwahl.Hilfe));
     connect(CB_Start, &QComboBox::activated, this, [this](int i) { sicher_([&] { WaehleStart(i); }); });
 
     auto* wahl = new QFormLayout;
     wahl->setContentsMargins(0, 0, 0, 0);
-    wahl->addRow(QStringLiteral("&Algorithmus:"), CB_Algorithmus);
-    wahl->addRow(QStringLiteral("&Start:"), CB_Start);
+    wahl->addRow(Text(Algorithmuswahl.Text), CB_Algorithmus);
+    wahl->addRow(Text(Startwahl.Text), CB_Start);
 
     leiste_ = new TSchrittleiste([this](TSchrittnummer k) { sicher_([&] { Gehe(k); }); }, this);
     leiste_->setObjectName(QStringLiteral("P_Schrittleiste"));
 
     L_Schrittext = new QLabel(this);
     L_Schrittext->setObjectName(QStringLiteral("L_Schrittext"));
-    L_Schrittext->setAccessibleName(QStringLiteral("Was der Schritt tut"));
+    L_Schrittext->setAccessibleName(Text(Schrittextname));
     L_Schrittext->setWordWrap(true);
     L_Schrittext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     L_Schrittext->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -74,22 +78,20 @@ TAblaufansicht::TAblaufansicht(TZeichnungsstand& stand, Graphlesen lies, Zeichne
     L_Schrittext->setMinimumHeight(L_Schrittext->fontMetrics().lineSpacing() * 3 + 14);
     L_Schrittext->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
 
-    // The pseudocode and the tables share the height as the user drags.
-    auto* ansichten = new QSplitter(Qt::Vertical, this);
-    ansichten->setObjectName(QStringLiteral("SP_Ansichten"));
-    ansichten->setChildrenCollapsible(false);
-    auto* codeblock = new QWidget(ansichten);
-    code_ = new TPseudocodeansicht(codeblock);
-    auto* codespalte = new QVBoxLayout(codeblock);
+    // The pseudocode in full where the height allows; the tables scroll.
+    auto* ansichten = new QWidget(this);
+    ansichten->setObjectName(QStringLiteral("P_Ansichten"));
+    code_ = new TPseudocodeansicht(ansichten);
+    code_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    tafeln_ = new TArbeitsstandansicht(ansichten);
+    tafeln_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* codespalte = new QVBoxLayout(ansichten);
     codespalte->setContentsMargins(0, 0, 0, 0);
     codespalte->setSpacing(2);
-    codespalte->addWidget(Ueberschrift(QStringLiteral("Pseudocode"), codeblock));
-    codespalte->addWidget(code_, 1);
-    tafeln_ = new TArbeitsstandansicht(ansichten);
-    ansichten->addWidget(codeblock);
-    ansichten->addWidget(tafeln_);
-    ansichten->setStretchFactor(0, 0);
-    ansichten->setStretchFactor(1, 1);
+    codespalte->addWidget(Ueberschrift(Text(Pseudocodetitel), ansichten));
+    codespalte->addWidget(code_);
+    codespalte->addSpacing(6);
+    codespalte->addWidget(tafeln_, 1);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(8, 6, 8, 6);
@@ -100,6 +102,7 @@ TAblaufansicht::TAblaufansicht(TZeichnungsstand& stand, Graphlesen lies, Zeichne
 
     Tasten(ansichten);
     Verwirf();
+    L_Schrittext->setText(Text(AblaufWaehlen));
 }
 
 TAblaufansicht::~TAblaufansicht() = default;
@@ -153,8 +156,11 @@ void TAblaufansicht::Folge(const TGraph& G)
 
 void TAblaufansicht::Pruefe()
 {
-    if (puffer_ && puffer_->Ablauf() != stand_.Ablauf)
+    if (puffer_ && puffer_->Ablauf() != stand_.Ablauf) {
         Verwirf();
+        // A failed command shows its error in the picture; else the lists changed.
+        L_Schrittext->setText(Text(stand_.Fehler.empty() ? AblaufVerworfen : AblaufWaehlen));
+    }
 }
 
 void TAblaufansicht::Schliesse()
@@ -162,6 +168,7 @@ void TAblaufansicht::Schliesse()
     stand_.Ablauf.reset();
     stand_.Schritt = 0;
     Verwirf();
+    L_Schrittext->setText(Text(AblaufWaehlen));
 }
 
 void TAblaufansicht::Waehle(int index)

@@ -1,6 +1,11 @@
 #include "ui/Pseudocodeansicht.h"
 
+#include "graph/Ablauftexte.h"
+
+#include <QResizeEvent>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,7 +17,7 @@ const QColor Aktuell(0x00, 0x5A, 0x9C);
 TPseudocodeansicht::TPseudocodeansicht(QWidget* parent) : QListWidget(parent)
 {
     setObjectName(QStringLiteral("LB_Pseudocode"));
-    setAccessibleName(QStringLiteral("Pseudocode"));
+    setAccessibleName(QString::fromUtf8(Pseudocodetitel));
     setSelectionMode(QAbstractItemView::NoSelection);
     setWordWrap(true);
     setResizeMode(QListView::Adjust);
@@ -56,9 +61,23 @@ void TPseudocodeansicht::Zeige(int zeile)
 
 QSize TPseudocodeansicht::sizeHint() const
 {
-    // Every line in view where the room allows.
+    // Every line in view where the room allows, wrapped as the width wraps
+    // it; bold, as the current line is.
+    QFont fett = font();
+    fett.setBold(true);
+    const QFontMetrics metrik(fett);
+    const int breite = std::max(viewport()->width() - 2 * spacing() - 8, metrik.averageCharWidth() * 12);
     int hoehe = 2 * frameWidth();
     for (int i = 0; i < count(); ++i)
-        hoehe += sizeHintForRow(i);
+        hoehe += std::max(sizeHintForRow(i),
+                          metrik.boundingRect(QRect(0, 0, breite, 100000), Qt::TextWordWrap, item(i)->text()).height() + 2);
     return {QListWidget::sizeHint().width(), std::max(hoehe, 3 * fontMetrics().lineSpacing())};
+}
+
+void TPseudocodeansicht::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    // Another width wraps the lines anew.
+    if (event->size().width() != event->oldSize().width())
+        updateGeometry();
 }

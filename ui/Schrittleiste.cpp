@@ -1,5 +1,6 @@
 #include "ui/Schrittleiste.h"
 
+#include "graph/Ablauftexte.h"
 #include "graph/Schritthervorhebung.h"
 
 #include <QGridLayout>
@@ -22,20 +23,20 @@ int Stelle(TSchrittnummer k)
     return static_cast<int>(std::clamp<TSchrittnummer>(k, 0, INT_MAX));
 }
 
+QString Text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
 } // namespace
 
 TSchrittleiste::TSchrittleiste(Gehen gehe, QWidget* parent) : QWidget(parent), gehe_(std::move(gehe))
 {
-    B_Anfang = Knopf("B_Anfang", QStringLiteral("Anfang"), QStringLiteral("Zum ersten Schritt (Pos1)"),
-                     QStyle::SP_MediaSkipBackward);
-    B_Zurueck = Knopf("B_Zurueck", QStringLiteral("Zurück"), QStringLiteral("Einen Schritt zurück (Pfeil links)"),
-                      QStyle::SP_MediaSeekBackward);
-    B_Abspielen = Knopf("B_Abspielen", QStringLiteral("Abspielen"),
-                        QStringLiteral("Die Schritte nacheinander zeigen oder anhalten (Leertaste)"), QStyle::SP_MediaPlay);
-    B_Weiter = Knopf("B_Weiter", QStringLiteral("Weiter"), QStringLiteral("Einen Schritt weiter (Pfeil rechts)"),
-                     QStyle::SP_MediaSeekForward);
-    B_Ende = Knopf("B_Ende", QStringLiteral("Ende"), QStringLiteral("Zum letzten Schritt (Ende)"),
-                   QStyle::SP_MediaSkipForward);
+    B_Anfang = Knopf("B_Anfang", Anfangsknopf, QStyle::SP_MediaSkipBackward);
+    B_Zurueck = Knopf("B_Zurueck", Zurueckknopf, QStyle::SP_MediaSeekBackward);
+    B_Abspielen = Knopf("B_Abspielen", Abspielknopf, QStyle::SP_MediaPlay);
+    B_Weiter = Knopf("B_Weiter", Weiterknopf, QStyle::SP_MediaSeekForward);
+    B_Ende = Knopf("B_Ende", Endeknopf, QStyle::SP_MediaSkipForward);
     B_Abspielen->setCheckable(true);
     connect(B_Anfang, &QToolButton::clicked, this, &TSchrittleiste::Anfang);
     connect(B_Zurueck, &QToolButton::clicked, this, &TSchrittleiste::Zurueck);
@@ -45,7 +46,8 @@ TSchrittleiste::TSchrittleiste(Gehen gehe, QWidget* parent) : QWidget(parent), g
 
     SL_Schritt = new QSlider(Qt::Horizontal, this);
     SL_Schritt->setObjectName(QStringLiteral("SL_Schritt"));
-    SL_Schritt->setAccessibleName(QStringLiteral("Schritt"));
+    SL_Schritt->setAccessibleName(Text(Schrittregler.Text));
+    SL_Schritt->setToolTip(Text(Schrittregler.Hilfe));
     SL_Schritt->setPageStep(10);
     connect(SL_Schritt, &QSlider::valueChanged, this, &TSchrittleiste::SchiebereglerBewegt);
     zug_.setSingleShot(true);
@@ -54,16 +56,28 @@ TSchrittleiste::TSchrittleiste(Gehen gehe, QWidget* parent) : QWidget(parent), g
 
     L_Schritt = new QLabel(this);
     L_Schritt->setObjectName(QStringLiteral("L_Schritt"));
-    L_Schritt->setMinimumWidth(L_Schritt->fontMetrics().horizontalAdvance(QStringLiteral("Schritt 8888888 von 8888888")));
+    L_Schritt->setMinimumWidth(L_Schritt->fontMetrics().horizontalAdvance(QString::fromStdString(Schrittangabe(88888888, 88888888))));
 
     SE_Tempo = new QSpinBox(this);
     SE_Tempo->setObjectName(QStringLiteral("SE_Tempo"));
-    SE_Tempo->setAccessibleName(QStringLiteral("Tempo in Schritten pro Sekunde"));
+    SE_Tempo->setToolTip(Text(Tempowahl.Hilfe));
     SE_Tempo->setRange(1, HoechstesTempo);
     SE_Tempo->setValue(Tempo);
-    SE_Tempo->setSuffix(QStringLiteral(" Schritte/s"));
-    auto* L_Tempo = new QLabel(QStringLiteral("&Tempo:"), this);
+    SE_Tempo->setSuffix(Text(TempoEinheit));
+    auto* L_Tempo = new QLabel(Text(Tempowahl.Text), this);
     L_Tempo->setBuddy(SE_Tempo);
+
+    // Exact jumps where the slider's pixels stand for many steps.
+    SE_Schritt = new QSpinBox(this);
+    SE_Schritt->setObjectName(QStringLiteral("SE_Schritt"));
+    SE_Schritt->setToolTip(Text(Schrittsprung.Hilfe));
+    SE_Schritt->setKeyboardTracking(false);
+    connect(SE_Schritt, &QSpinBox::valueChanged, this, [this](int k) {
+        if (ablauf_ && k != schritt_)
+            gehe_(k);
+    });
+    auto* L_Sprung = new QLabel(Text(Schrittsprung.Text), this);
+    L_Sprung->setBuddy(SE_Schritt);
     connect(SE_Tempo, &QSpinBox::valueChanged, this, [this](int tempo) { timer_.setInterval(1000 / tempo); });
     timer_.setInterval(1000 / Tempo);
     connect(&timer_, &QTimer::timeout, this, [this] {
@@ -72,16 +86,10 @@ TSchrittleiste::TSchrittleiste(Gehen gehe, QWidget* parent) : QWidget(parent), g
         Weiter();
     });
 
-    B_VorigerKreis = Knopf("B_VorigerKreis", QStringLiteral("voriger Kreis"),
-                           QStringLiteral("Zum Schritt davor, an dem sich ein Weg zum Kreis schloss"),
-                           QStyle::SP_ArrowBack);
-    B_NaechsterKreis = Knopf("B_NaechsterKreis", QStringLiteral("nächster Kreis"),
-                             QStringLiteral("Zum nächsten Schritt, an dem sich ein Weg zum Kreis schließt"),
-                             QStyle::SP_ArrowForward);
-    B_VorigeVerbesserung = Knopf("B_VorigeVerbesserung", QStringLiteral("vorige Verbesserung"),
-                                 QStringLiteral("Zur kürzeren Rundreise davor"), QStyle::SP_ArrowBack);
-    B_NaechsteVerbesserung = Knopf("B_NaechsteVerbesserung", QStringLiteral("nächste Verbesserung"),
-                                   QStringLiteral("Zur nächsten kürzeren Rundreise"), QStyle::SP_ArrowForward);
+    B_VorigerKreis = Knopf("B_VorigerKreis", VorigerKreisknopf, QStyle::SP_ArrowBack);
+    B_NaechsterKreis = Knopf("B_NaechsterKreis", NaechsterKreisknopf, QStyle::SP_ArrowForward);
+    B_VorigeVerbesserung = Knopf("B_VorigeVerbesserung", VorigeVerbesserungknopf, QStyle::SP_ArrowBack);
+    B_NaechsteVerbesserung = Knopf("B_NaechsteVerbesserung", NaechsteVerbesserungknopf, QStyle::SP_ArrowForward);
     connect(B_VorigerKreis, &QToolButton::clicked, this,
             [this] { Springe(ablauf_ ? ablauf_->VorigerKreis(schritt_ - 1) : std::nullopt); });
     connect(B_NaechsterKreis, &QToolButton::clicked, this,
@@ -101,6 +109,9 @@ TSchrittleiste::TSchrittleiste(Gehen gehe, QWidget* parent) : QWidget(parent), g
     regler->addWidget(L_Schritt);
 
     auto* tempo = new QHBoxLayout;
+    tempo->addWidget(L_Sprung);
+    tempo->addWidget(SE_Schritt);
+    tempo->addSpacing(12);
     tempo->addWidget(L_Tempo);
     tempo->addWidget(SE_Tempo);
     tempo->addStretch(1);
@@ -127,14 +138,14 @@ TSchrittleiste::TSchrittleiste(Gehen gehe, QWidget* parent) : QWidget(parent), g
     Setze(nullptr);
 }
 
-QToolButton* TSchrittleiste::Knopf(const char* name, const QString& text, const QString& hilfe, int bild)
+QToolButton* TSchrittleiste::Knopf(const char* name, const TBedienwort& wort, int bild)
 {
     auto* b = new QToolButton(this);
     b->setObjectName(QString::fromLatin1(name));
-    b->setText(text);
-    b->setToolTip(hilfe);
-    b->setAccessibleName(text);
-    b->setAccessibleDescription(hilfe);
+    b->setText(Text(wort.Text));
+    b->setToolTip(Text(wort.Hilfe));
+    b->setAccessibleName(b->text());
+    b->setAccessibleDescription(b->toolTip());
     b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(bild)));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(false);
@@ -154,6 +165,10 @@ void TSchrittleiste::Setze(const TAblauf* ablauf)
         const QSignalBlocker still(SL_Schritt);
         SL_Schritt->setRange(0, ablauf ? Stelle(ablauf->Letzter()) : 0);
     }
+    {
+        const QSignalBlocker still(SE_Schritt);
+        SE_Schritt->setRange(0, ablauf ? Stelle(ablauf->Letzter()) : 0);
+    }
     schritt_ = 0;
     Zeige(0);
 }
@@ -167,10 +182,14 @@ void TSchrittleiste::Zeige(TSchrittnummer k)
         const QSignalBlocker still(SL_Schritt);
         SL_Schritt->setValue(Stelle(k));
     }
+    {
+        const QSignalBlocker still(SE_Schritt);
+        SE_Schritt->setValue(Stelle(k));
+    }
     if (zug_.isActive() && gezogen_ == k)
         zug_.stop();
     L_Schritt->setText(da ? QString::fromStdString(Schrittangabe(k, letzter)) : QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{SL_Schritt, B_Abspielen, SE_Tempo})
+    for (QWidget* w : std::initializer_list<QWidget*>{SL_Schritt, SE_Schritt, B_Abspielen, SE_Tempo})
         w->setEnabled(da && letzter > 0);
     B_Anfang->setEnabled(da && k > 0);
     B_Zurueck->setEnabled(da && k > 0);
@@ -212,7 +231,7 @@ void TSchrittleiste::Abspielen()
         return Halte();
     timer_.start();
     B_Abspielen->setChecked(true);
-    B_Abspielen->setText(QStringLiteral("Anhalten"));
+    B_Abspielen->setText(Text(Anhalteknopf));
     B_Abspielen->setAccessibleName(B_Abspielen->text());
     B_Abspielen->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
     if (schritt_ >= ablauf_->Letzter())
@@ -223,7 +242,7 @@ void TSchrittleiste::Halte()
 {
     timer_.stop();
     B_Abspielen->setChecked(false);
-    B_Abspielen->setText(QStringLiteral("Abspielen"));
+    B_Abspielen->setText(Text(Abspielknopf.Text));
     B_Abspielen->setAccessibleName(B_Abspielen->text());
     B_Abspielen->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
 }

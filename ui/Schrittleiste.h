@@ -7,13 +7,14 @@
 
 #include <functional>
 
+struct TBedienwort;
 class QLabel;
 class QSlider;
 class QSpinBox;
 class QToolButton;
 
 // The controls that go through a run: first, back, play, forward, last, the
-// slider over all steps, the speed of playing, and for the round trips the
+// slider over all steps and a box for the step's number, the speed of playing, and for the round trips the
 // jumps from circuit to circuit and from improvement to improvement.
 class TSchrittleiste : public QWidget {
     Q_OBJECT
@@ -42,7 +43,7 @@ public:
     static constexpr int HoechstesTempo = 100;
 
 private:
-    QToolButton* Knopf(const char* name, const QString& text, const QString& hilfe, int bild);
+    QToolButton* Knopf(const char* name, const TBedienwort& wort, int bild);
     void Springe(std::optional<TSchrittnummer> ziel);
     void Halte();
     void SchiebereglerBewegt(int wert);
@@ -62,6 +63,7 @@ private:
     QToolButton* B_Ende;
     QSlider* SL_Schritt;
     QLabel* L_Schritt;
+    QSpinBox* SE_Schritt;
     QSpinBox* SE_Tempo;
     QWidget* Rundreise;
     QToolButton* B_VorigerKreis;

@@ -1,5 +1,6 @@
 #include "ui/Zeichnungsfenster.h"
 
+#include "graph/Ablauftexte.h"
 #include "graph/Zeichnung.h"
 #include "graph/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
@@ -43,10 +44,10 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWid
     MI_Anordnen->setObjectName(QStringLiteral("MI_Anordnen"));
     connect(MI_Kreisanordnung, &QAction::triggered, this, [this] { Sicher([this] { MI_KreisanordnungClick(); }); });
     connect(MI_Anordnen, &QAction::triggered, this, [this] { Sicher([this] { MI_AnordnenClick(); }); });
-    MI_Schritte = leiste->addAction(QStringLiteral("Schritt für Schritt"));
+    MI_Schritte = leiste->addAction(Text(SchrittFuerSchritt.Text));
     MI_Schritte->setObjectName(QStringLiteral("MI_Schritte"));
     MI_Schritte->setCheckable(true);
-    MI_Schritte->setToolTip(QStringLiteral("Einen Algorithmus Schritt für Schritt durchgehen"));
+    MI_Schritte->setToolTip(Text(SchrittFuerSchritt.Hilfe));
     connect(MI_Schritte, &QAction::toggled, this, [this](bool zeigen) { Sicher([&] { MI_SchritteClick(zeigen); }); });
 
     PB_Zeichnung = new TZeichenflaeche([this](std::int32_t knoten, TPunkt ort) { Sicher([&] { Verschiebe(knoten, ort); }); },
@@ -56,28 +57,12 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWid
     // Focus by click or Tab, so that the arrow keys step through a run.
     PB_Zeichnung->setFocusPolicy(Qt::StrongFocus);
 
-    // The panel runs on the lists as they stand, read afresh when typing has
-    // not yet been read.
-    const auto graph = [this] {
-        if (timer_.isActive())
-            Aktualisiere();
-        return lesung_.G;
-    };
-    const auto zeichne = [this] {
-        Hervorhebe();
-        Neuzeichnen();
-    };
-    P_Ablauf = new TAblaufansicht(stand_, graph, zeichne, [this](const std::function<void()>& schritt) { Sicher(schritt); },
-                                  this);
-    P_Ablauf->Tasten(PB_Zeichnung);
-    P_Ablauf->hide();
+    // The panel comes beside the picture once it is first asked for.
     SP_Zeichnung = new QSplitter(Qt::Horizontal, this);
     SP_Zeichnung->setObjectName(QStringLiteral("SP_Zeichnung"));
     SP_Zeichnung->setChildrenCollapsible(false);
     SP_Zeichnung->addWidget(PB_Zeichnung);
-    SP_Zeichnung->addWidget(P_Ablauf);
     SP_Zeichnung->setStretchFactor(0, 1);
-    SP_Zeichnung->setStretchFactor(1, 0);
 
     L_Status = new QLabel(this);
     L_Status->setObjectName(QStringLiteral("L_Status"));
@@ -134,7 +119,8 @@ void TZeichnungsfenster::Platziere()
 void TZeichnungsfenster::ListenGeaendert()
 {
     // The run went with the result; the picture follows once typing pauses.
-    P_Ablauf->Pruefe();
+    if (P_Ablauf)
+        P_Ablauf->Pruefe();
     if (isVisible())
         timer_.start();
 }
@@ -152,8 +138,8 @@ void TZeichnungsfenster::Aktualisiere()
     Sicher([this] {
         lesung_ = lies_();
         if (MI_Schritte->isChecked())
-            P_Ablauf->Folge(lesung_.G);
-        else
+            Ablaufansicht().Folge(lesung_.G);
+        else if (P_Ablauf)
             P_Ablauf->Pruefe();
         Hervorhebe();
         Neuzeichnen();
@@ -169,7 +155,7 @@ void TZeichnungsfenster::Aktualisiere()
 
 void TZeichnungsfenster::Hervorhebe()
 {
-    if (const THervorhebung* schritt = P_Ablauf->Hervorhebung())
+    if (const THervorhebung* schritt = P_Ablauf ? P_Ablauf->Hervorhebung() : nullptr)
         hervorhebung_ = *schritt;
     else
         hervorhebung_ = stand_.Ergebnis         ? HervorhebungAus(*stand_.Ergebnis, lesung_.G)
@@ -223,14 +209,39 @@ void TZeichnungsfenster::MI_AnordnenClick()
     Neuzeichnen();
 }
 
+TAblaufansicht& TZeichnungsfenster::Ablaufansicht()
+{
+    if (P_Ablauf)
+        return *P_Ablauf;
+    // The panel runs on the lists as they stand, read afresh when typing has
+    // not yet been read.
+    const auto graph = [this] {
+        if (timer_.isActive())
+            Aktualisiere();
+        return lesung_.G;
+    };
+    const auto zeichne = [this] {
+        Hervorhebe();
+        Neuzeichnen();
+    };
+    P_Ablauf = new TAblaufansicht(stand_, graph, zeichne, [this](const std::function<void()>& schritt) { Sicher(schritt); },
+                                  SP_Zeichnung);
+    P_Ablauf->Tasten(PB_Zeichnung);
+    P_Ablauf->hide();
+    SP_Zeichnung->addWidget(P_Ablauf);
+    SP_Zeichnung->setStretchFactor(1, 0);
+    return *P_Ablauf;
+}
+
 void TZeichnungsfenster::MI_SchritteClick(bool zeigen)
 {
-    if (zeigen == P_Ablauf->isVisibleTo(this))
+    if (zeigen == (P_Ablauf && P_Ablauf->isVisibleTo(this)))
         return;
-    const int breite = std::max(P_Ablauf->width(), P_Ablauf->sizeHint().width()) + SP_Zeichnung->handleWidth();
+    TAblaufansicht& ansicht = Ablaufansicht();
+    const int breite = std::max(ansicht.width(), ansicht.sizeHint().width()) + SP_Zeichnung->handleWidth();
     if (!zeigen)
-        P_Ablauf->Schliesse();
-    P_Ablauf->setVisible(zeigen);
+        ansicht.Schliesse();
+    ansicht.setVisible(zeigen);
     if (isVisible())
         Verbreitere(zeigen ? breite : -breite);
     Aktualisiere();
@@ -241,12 +252,15 @@ void TZeichnungsfenster::Verbreitere(int breite)
     if (isMaximized() || isFullScreen())
         return;
     const QRect platz = screen()->availableGeometry();
-    const int rahmen = frameGeometry().width() - width();
-    const int neu = std::clamp(width() + breite, minimumSizeHint().width(), platz.width() - rahmen);
-    const int links = std::max(platz.left(), std::min(frameGeometry().left(), platz.right() - neu - rahmen));
-    resize(neu, height());
-    if (links != frameGeometry().left())
-        move(links, y());
+    const QSize rahmen = frameGeometry().size() - size();
+    const int neu = std::clamp(width() + breite, minimumSizeHint().width(), platz.width() - rahmen.width());
+    // The panel's tables want the height; it stays when the panel goes.
+    const int hoch = breite > 0 ? std::max(height(), std::min(Ablaufhoehe, platz.height() - rahmen.height())) : height();
+    const int links = std::max(platz.left(), std::min(frameGeometry().left(), platz.right() - neu - rahmen.width()));
+    const int oben = std::max(platz.top(), std::min(frameGeometry().top(), platz.bottom() - hoch - rahmen.height()));
+    resize(neu, hoch);
+    if (links != frameGeometry().left() || oben != frameGeometry().top())
+        move(links, oben);
 }
 
 void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)
@@ -261,6 +275,6 @@ void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)
     } catch (const std::exception& e) {
         melde(QString::fromUtf8(e.what()));
     } catch (...) {
-        melde(QStringLiteral("Unbekannter Fehler."));
+        melde(Text(UnbekannterFehler));
     }
 }

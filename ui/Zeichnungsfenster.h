@@ -78,6 +78,8 @@ public:
 
     // How long the drawing waits after a change before it reads the lists.
     static constexpr int Verzoegerung = 250;
+    // The height the window takes with the step-by-step panel, room allowing.
+    static constexpr int Ablaufhoehe = 980;
     // Findings shown in the status line; the rest in its tooltip.
     static constexpr std::size_t SichtbareBefunde = 3;
 
@@ -92,6 +94,8 @@ private:
     void ZeigeBefunde();
     void Verschiebe(std::int32_t knoten, TPunkt ort);
     void Platziere();
+    // The step-by-step panel, made on first use.
+    TAblaufansicht& Ablaufansicht();
     // Makes room for the panel beside the picture, or gives it back.
     void Verbreitere(int breite);
     // Runs a step of the window's own; an error that ends it shows in the
@@ -111,6 +115,6 @@ private:
     QAction* MI_Schritte;
     TZeichenflaeche* PB_Zeichnung;
     QSplitter* SP_Zeichnung;
-    TAblaufansicht* P_Ablauf;
+    TAblaufansicht* P_Ablauf = nullptr;
     QLabel* L_Status;
 };
