@@ -67,7 +67,7 @@ void TArbeitsstandansicht::Baue(const TArbeitsstand& A)
         tabelle->setSelectionMode(QAbstractItemView::NoSelection);
         tabelle->setWordWrap(false);
         tabelle->verticalHeader()->hide();
-        tabelle->verticalHeader()->setDefaultSectionSize(tabelle->fontMetrics().height() + 6);
+        tabelle->verticalHeader()->setDefaultSectionSize(tabelle->fontMetrics().height() + 3);
         tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         tabelle->horizontalHeader()->setStretchLastSection(true);
         auto* zeilen = new QVBoxLayout(block);

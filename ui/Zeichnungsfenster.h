@@ -79,7 +79,7 @@ public:
     // How long the drawing waits after a change before it reads the lists.
     static constexpr int Verzoegerung = 250;
     // The height the window takes with the step-by-step panel, room allowing.
-    static constexpr int Ablaufhoehe = 980;
+    static constexpr int Ablaufhoehe = 1040;
     // Findings shown in the status line; the rest in its tooltip.
     static constexpr std::size_t SichtbareBefunde = 3;
 
