@@ -111,15 +111,19 @@ void TAblaufansicht::Tasten(QWidget* w)
 {
     if (!fokus_ && w->focusPolicy() != Qt::NoFocus)
         fokus_ = w;
-    const std::pair<QKeySequence, void (TSchrittleiste::*)()> tasten[] = {
-        {QKeySequence(Qt::Key_Left), &TSchrittleiste::Zurueck},  {QKeySequence(Qt::Key_Right), &TSchrittleiste::Weiter},
-        {QKeySequence(Qt::Key_Home), &TSchrittleiste::Anfang},   {QKeySequence(Qt::Key_End), &TSchrittleiste::Ende},
-        {QKeySequence(Qt::Key_Space), &TSchrittleiste::Abspielen},
+    using Tat = void (*)(TSchrittleiste&);
+    const std::pair<QKeySequence, Tat> tasten[] = {
+        {QKeySequence(Qt::Key_Left), [](TSchrittleiste& l) { l.Zurueck(); }},
+        {QKeySequence(Qt::Key_Right), [](TSchrittleiste& l) { l.Weiter(); }},
+        {QKeySequence(Qt::Key_Home), [](TSchrittleiste& l) { l.Anfang(); }},
+        {QKeySequence(Qt::Key_End), [](TSchrittleiste& l) { l.Ende(); }},
+        {QKeySequence(Qt::Key_Space), [](TSchrittleiste& l) { l.Abspielen(); }},
     };
-    for (const auto& [taste, tue] : tasten) {
-        auto* kurz = new QShortcut(taste, w);
+    for (const auto& taste : tasten) {
+        auto* kurz = new QShortcut(taste.first, w);
         kurz->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(kurz, &QShortcut::activated, this, [this, tue] { sicher_([&] { (leiste_->*tue)(); }); });
+        const Tat tue = taste.second;
+        connect(kurz, &QShortcut::activated, this, [this, tue] { sicher_([this, tue] { tue(*leiste_); }); });
     }
 }
 
