@@ -1,17 +1,21 @@
 #include "graph/Ergebnis.h"
 #include "graph/Hervorhebung.h"
 #include "graph/Zeichnung.h"
+#include "graph/Ablauf.h"
+#include "ui/Ablaufansicht.h"
 #include "ui/QtDialogs.h"
 #include "ui/Unit1.h"
 #include "ui/Zeichnen.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -100,11 +104,86 @@ void BM_ErstesOeffnen(benchmark::State& state)
     }
 }
 
+// The drawing window with its step panel open on the K10, painted as on screen.
+struct TSchrittfenster {
+    QtDialogs dialogs;
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>(dialogs);
+    QWidget* fenster = nullptr;
+    TAblaufansicht* panel = nullptr;
+    QComboBox* wahl = nullptr;
+
+    TSchrittfenster()
+    {
+        form->GraphInMemos(K10());
+        form->show();
+        form->findChild<QAction*>(QStringLiteral("MI_Zeichnung"))->trigger();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Zeichnung"))
+                fenster = w;
+        fenster->findChild<QAction*>(QStringLiteral("MI_Schritte"))->setChecked(true);
+        panel = fenster->findChild<TAblaufansicht*>(QStringLiteral("P_Ablauf"));
+        wahl = panel->findChild<QComboBox*>(QStringLiteral("CB_Algorithmus"));
+        QApplication::processEvents();
+    }
+
+    void Waehle(TBefehl befehl)
+    {
+        const int i = wahl->findData(static_cast<int>(befehl));
+        wahl->setCurrentIndex(i);
+        emit wahl->activated(i);
+        fenster->repaint();
+    }
+
+    void Gehe(TSchrittnummer k)
+    {
+        panel->Gehe(k);
+        fenster->repaint();
+    }
+};
+
+// Choosing TSP in the panel: the run, the result, step 0 with its tables, painted.
+void BM_TSPBereitImFenster(benchmark::State& state)
+{
+    TSchrittfenster F;
+    for (auto _ : state)
+        F.Waehle(TBefehl::TSP);
+}
+
+// A jump to a step not kept, at the given per mille of the K10 TSP run
+// (1000: the step before the last), from the start, as the slider asks.
+void BM_SprungImFenster(benchmark::State& state)
+{
+    TSchrittfenster F;
+    F.Waehle(TBefehl::TSP);
+    const TAblauf A(TBefehl::TSP, K10());
+    const TSchrittnummer k = std::min(A.Letzter() - 1, A.Letzter() * state.range(0) / 1000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        F.Gehe(0);
+        state.ResumeTiming();
+        F.Gehe(k);
+    }
+    state.counters["Schritte"] = static_cast<double>(A.Anzahl());
+}
+
+// One step on, as Right or playing does, mostly from the steps kept.
+void BM_WeiterImFenster(benchmark::State& state)
+{
+    TSchrittfenster F;
+    F.Waehle(TBefehl::TSP);
+    TSchrittnummer k = 0;
+    for (auto _ : state)
+        F.Gehe(++k);
+}
+
 } // namespace
 
 BENCHMARK(BM_MaleK10MitTSP)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaueK10MitTSP)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnordnenK10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TSPBereitImFenster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SprungImFenster)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeiterImFenster)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ErstesOeffnen)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 int main(int argc, char** argv)

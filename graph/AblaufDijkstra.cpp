@@ -164,16 +164,16 @@ private:
         const auto& T = S.Dijkstra.Tabelle;
         S.Kanten = {};
         for (std::int32_t i = 1; i <= Knotenzahl(G); ++i) {
-            S.Knoten[i] = T[i].Fertig              ? TKnotenzustand::Fertig
-                          : T[i].Abstand < Unendlich ? TKnotenzustand::Besucht
-                                                     : TKnotenzustand::Unbesucht;
+            S.Knoten[i] = T[i].Fertig              ? TKnotenphase::Fertig
+                          : T[i].Abstand < Unendlich ? TKnotenphase::Besucht
+                                                     : TKnotenphase::Unbesucht;
             if (i == Start)
                 continue;
             const std::int32_t vor = T[i].Vorgaenger;
             S.Kanten.Anhaengen(vor == 0 ? TErgebniskante{0, i, 0} : Matrixeintrag(G, i, vor));
         }
         if (S.Aktuell != 0)
-            S.Knoten[S.Aktuell] = TKnotenzustand::Aktuell;
+            S.Knoten[S.Aktuell] = TKnotenphase::Aktuell;
     }
 
     const TGraph& G;

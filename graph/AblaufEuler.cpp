@@ -102,7 +102,7 @@ public:
     TGradmitschrift(const TGraph& G, TWiedergabe& W) : TSchrittzaehler(W), G(G)
     {
         S.Befehl = TBefehl::ExistenzEulerkreis;
-        S.Knoten.Fill(TKnotenzustand::Unbesucht);
+        S.Knoten.Fill(TKnotenphase::Unbesucht);
         S.Zeile = ZeileExistenz::Anfang;
         S.Text = "Für jeden Knoten wird gezählt, wie viele Kanten ihn berühren.";
     }
@@ -111,9 +111,9 @@ public:
     {
         NeuerSchritt();
         if (S.Aktuell != 0)
-            S.Knoten[S.Aktuell] = TKnotenzustand::Fertig;
+            S.Knoten[S.Aktuell] = TKnotenphase::Fertig;
         S.Aktuell = i;
-        S.Knoten[i] = TKnotenzustand::Aktuell;
+        S.Knoten[i] = TKnotenphase::Aktuell;
         S.Gezaehlt = i;
         S.Grad[i] = grad;
         const bool ungerade = IstUngerade(grad);
@@ -127,7 +127,7 @@ public:
     {
         NeuerSchritt();
         if (S.Aktuell != 0)
-            S.Knoten[S.Aktuell] = TKnotenzustand::Fertig;
+            S.Knoten[S.Aktuell] = TKnotenphase::Fertig;
         S.Aktuell = 0;
         S.Zeile = ZeileExistenz::Ende;
         S.Text = Ungerade == 0 ? "Fertig: jeder Knoten hat geraden Grad."
@@ -257,15 +257,15 @@ private:
     void Zeige()
     {
         for (std::int32_t i = 1; i <= Knotenzahl(G); ++i)
-            S.Knoten[i] = TKnotenzustand::Unbesucht;
+            S.Knoten[i] = TKnotenphase::Unbesucht;
         for (std::int32_t i = 1; i <= S.Kanten.Anzahl; ++i) {
             for (const std::int32_t knoten : {S.Kanten.Eintrag[i].Von, S.Kanten.Eintrag[i].Nach})
                 if (knoten != 0)
-                    S.Knoten[knoten] = TKnotenzustand::Besucht;
+                    S.Knoten[knoten] = TKnotenphase::Besucht;
         }
         S.Aktuell = KnotenNummer(G, AktuellerName);
         if (S.Aktuell != 0)
-            S.Knoten[S.Aktuell] = TKnotenzustand::Aktuell;
+            S.Knoten[S.Aktuell] = TKnotenphase::Aktuell;
     }
 
     const TEulerverfahren& V;

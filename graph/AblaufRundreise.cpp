@@ -169,16 +169,16 @@ TSchritt TRundreisemitschrift::Zustand() const
     const std::int32_t n = Knotenzahl(G);
     const bool geschlossen = Ereignis == TEreignis::Geschlossen || Ereignis == TEreignis::Verbessert;
     const bool ende = Ereignis == TEreignis::Ende;
-    S.Knoten.Fill(ende ? TKnotenzustand::Fertig : TKnotenzustand::Unbesucht);
+    S.Knoten.Fill(ende ? TKnotenphase::Fertig : TKnotenphase::Unbesucht);
 
     TRundreisestand& R = S.Rundreise;
     for (std::int32_t i = 1; i <= Tiefe; ++i) {
         R.Weg.Anhaengen(Pfad[i]);
-        S.Knoten[Pfad[i]] = TKnotenzustand::Aufgerufen;
+        S.Knoten[Pfad[i]] = TKnotenphase::Aufgerufen;
     }
     if (Tiefe >= 1) {
         S.Aktuell = Pfad[Tiefe];
-        S.Knoten[S.Aktuell] = TKnotenzustand::Aktuell;
+        S.Knoten[S.Aktuell] = TKnotenphase::Aktuell;
     }
     R.Laenge = Laenge(Pfad, Tiefe, false);
     R.Wege = Wege;

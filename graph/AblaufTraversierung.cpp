@@ -56,7 +56,7 @@ public:
           Stack(befehl != TBefehl::BreitensucheMitQueue)
     {
         S.Befehl = befehl;
-        S.Knoten.Fill(TKnotenzustand::Unbesucht);
+        S.Knoten.Fill(TKnotenphase::Unbesucht);
         Erledigt.Fill(false);
         S.Zeile = ZeileRekursiv::Anfang;
         S.Text = G.KnotenAnzahl < 1 ? "Der Graph hat keinen Knoten."
@@ -164,13 +164,13 @@ private:
     {
         const TKnotenfolge& B = S.Behaelter;
         for (std::int32_t i = 1; i <= Knotenzahl(G); ++i)
-            S.Knoten[i] = Erledigt[i] ? TKnotenzustand::Fertig : TKnotenzustand::Unbesucht;
-        const auto darin = Rekursiv ? TKnotenzustand::Aufgerufen : TKnotenzustand::Wartend;
+            S.Knoten[i] = Erledigt[i] ? TKnotenphase::Fertig : TKnotenphase::Unbesucht;
+        const auto darin = Rekursiv ? TKnotenphase::Aufgerufen : TKnotenphase::Wartend;
         for (std::int32_t k = 2; k <= B.Anzahl; ++k)
             S.Knoten[B.Eintrag[k]] = darin;
         S.Aktuell = B.Anzahl > 0 ? B.Eintrag[1] : 0;
         if (S.Aktuell != 0)
-            S.Knoten[S.Aktuell] = TKnotenzustand::Aktuell;
+            S.Knoten[S.Aktuell] = TKnotenphase::Aktuell;
     }
 
     const TGraph& G;

@@ -16,7 +16,7 @@
 // last, the end, whose state is the command's result.
 using TSchrittnummer = std::int64_t;
 
-enum class TKnotenzustand : std::uint8_t {
+enum class TKnotenphase : std::uint8_t {
     Unbesucht,
     // In the stack or the queue, behind the element in front.
     Wartend,
@@ -120,7 +120,7 @@ struct TSchritt {
 
     // What the drawing shows. Knoten: entries 1 to Knotenzahl(G).
     std::int32_t Aktuell = 0;
-    rtl::OneBasedArray<TKnotenzustand, MaxKnoten> Knoten{};
+    rtl::OneBasedArray<TKnotenphase, MaxKnoten> Knoten{};
     // The edges chosen so far, in order: the tree edges of a traversal, the
     // walk of the Euler construction, the current path of a round-trip search
     // (with its closing edge when the step closes it), Dijkstra's tree as the

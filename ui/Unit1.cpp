@@ -449,7 +449,7 @@ void TForm1::ZeigeInZeichnung(const TErgebnis& ergebnis)
     zeichnungsstand_.Ergebnis = ergebnis;
     // The lists are read now, so the picture is the graph the result is about.
     if (zeichnung_)
-        zeichnung_->Aktualisiere();
+        zeichnung_->ZeigeErgebnis();
 }
 
 void TForm1::ZeigeFehlerInZeichnung(const std::string& meldung)

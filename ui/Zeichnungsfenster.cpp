@@ -1,16 +1,21 @@
 #include "ui/Zeichnungsfenster.h"
 
+#include "graph/Ablauftexte.h"
 #include "graph/Zeichnung.h"
 #include "graph/Zeichnungstexte.h"
+#include "rtl/Exceptions.h"
+#include "ui/Ablaufansicht.h"
 #include "ui/Zeichenflaeche.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QScreen>
+#include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 #include <new>
 #include <utility>
 
@@ -39,11 +44,25 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWid
     MI_Anordnen->setObjectName(QStringLiteral("MI_Anordnen"));
     connect(MI_Kreisanordnung, &QAction::triggered, this, [this] { Sicher([this] { MI_KreisanordnungClick(); }); });
     connect(MI_Anordnen, &QAction::triggered, this, [this] { Sicher([this] { MI_AnordnenClick(); }); });
+    MI_Schritte = leiste->addAction(Text(SchrittFuerSchritt.Text));
+    MI_Schritte->setObjectName(QStringLiteral("MI_Schritte"));
+    MI_Schritte->setCheckable(true);
+    MI_Schritte->setToolTip(Text(SchrittFuerSchritt.Hilfe));
+    connect(MI_Schritte, &QAction::toggled, this, [this](bool zeigen) { Sicher([&] { MI_SchritteClick(zeigen); }); });
 
     PB_Zeichnung = new TZeichenflaeche([this](std::int32_t knoten, TPunkt ort) { Sicher([&] { Verschiebe(knoten, ort); }); },
                                        this);
     PB_Zeichnung->setObjectName(QStringLiteral("PB_Zeichnung"));
     PB_Zeichnung->setAccessibleName(QStringLiteral("Zeichnung des Graphen"));
+    // Focus by click or Tab, so that the arrow keys step through a run.
+    PB_Zeichnung->setFocusPolicy(Qt::StrongFocus);
+
+    // The panel comes beside the picture once it is first asked for.
+    SP_Zeichnung = new QSplitter(Qt::Horizontal, this);
+    SP_Zeichnung->setObjectName(QStringLiteral("SP_Zeichnung"));
+    SP_Zeichnung->setChildrenCollapsible(false);
+    SP_Zeichnung->addWidget(PB_Zeichnung);
+    SP_Zeichnung->setStretchFactor(0, 1);
 
     L_Status = new QLabel(this);
     L_Status->setObjectName(QStringLiteral("L_Status"));
@@ -58,7 +77,7 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWid
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
     spalte->addWidget(leiste);
-    spalte->addWidget(PB_Zeichnung, 1);
+    spalte->addWidget(SP_Zeichnung, 1);
     spalte->addWidget(L_Status);
 
     timer_.setSingleShot(true);
@@ -99,8 +118,18 @@ void TZeichnungsfenster::Platziere()
 
 void TZeichnungsfenster::ListenGeaendert()
 {
+    // The run went with the result; the picture follows once typing pauses.
+    if (P_Ablauf)
+        P_Ablauf->Pruefe();
     if (isVisible())
         timer_.start();
+}
+
+void TZeichnungsfenster::ZeigeErgebnis()
+{
+    if (isVisible() && stand_.Ergebnis && HatAblauf(stand_.Ergebnis->Befehl))
+        MI_Schritte->setChecked(true);
+    Aktualisiere();
 }
 
 void TZeichnungsfenster::Aktualisiere()
@@ -108,9 +137,11 @@ void TZeichnungsfenster::Aktualisiere()
     timer_.stop();
     Sicher([this] {
         lesung_ = lies_();
-        hervorhebung_ = stand_.Ergebnis         ? HervorhebungAus(*stand_.Ergebnis, lesung_.G)
-                        : !stand_.Fehler.empty() ? FehlerHervorhebung(stand_.Fehler)
-                                                 : THervorhebung{};
+        if (MI_Schritte->isChecked())
+            Ablaufansicht().Folge(lesung_.G);
+        else if (P_Ablauf)
+            P_Ablauf->Pruefe();
+        Hervorhebe();
         Neuzeichnen();
 
         befunde_ = Statuszeilen(lesung_.Befunde, SichtbareBefunde);
@@ -120,6 +151,16 @@ void TZeichnungsfenster::Aktualisiere()
         L_Status->setToolTip(alle.join(u'\n'));
         ZeigeBefunde();
     });
+}
+
+void TZeichnungsfenster::Hervorhebe()
+{
+    if (const THervorhebung* schritt = P_Ablauf ? P_Ablauf->Hervorhebung() : nullptr)
+        hervorhebung_ = *schritt;
+    else
+        hervorhebung_ = stand_.Ergebnis         ? HervorhebungAus(*stand_.Ergebnis, lesung_.G)
+                        : !stand_.Fehler.empty() ? FehlerHervorhebung(stand_.Fehler)
+                                                 : THervorhebung{};
 }
 
 void TZeichnungsfenster::ZeigeBefunde()
@@ -168,11 +209,72 @@ void TZeichnungsfenster::MI_AnordnenClick()
     Neuzeichnen();
 }
 
+TAblaufansicht& TZeichnungsfenster::Ablaufansicht()
+{
+    if (P_Ablauf)
+        return *P_Ablauf;
+    // The panel runs on the lists as they stand, read afresh when typing has
+    // not yet been read.
+    const auto graph = [this] {
+        if (timer_.isActive())
+            Aktualisiere();
+        return lesung_.G;
+    };
+    const auto zeichne = [this] {
+        Hervorhebe();
+        Neuzeichnen();
+    };
+    P_Ablauf = new TAblaufansicht(stand_, graph, zeichne, [this](const std::function<void()>& schritt) { Sicher(schritt); },
+                                  SP_Zeichnung);
+    P_Ablauf->Tasten(PB_Zeichnung);
+    P_Ablauf->hide();
+    SP_Zeichnung->addWidget(P_Ablauf);
+    SP_Zeichnung->setStretchFactor(1, 0);
+    return *P_Ablauf;
+}
+
+void TZeichnungsfenster::MI_SchritteClick(bool zeigen)
+{
+    if (zeigen == (P_Ablauf && P_Ablauf->isVisibleTo(this)))
+        return;
+    TAblaufansicht& ansicht = Ablaufansicht();
+    const int breite = std::max(ansicht.width(), ansicht.sizeHint().width()) + SP_Zeichnung->handleWidth();
+    if (!zeigen)
+        ansicht.Schliesse();
+    ansicht.setVisible(zeigen);
+    if (isVisible())
+        Verbreitere(zeigen ? breite : -breite);
+    Aktualisiere();
+}
+
+void TZeichnungsfenster::Verbreitere(int breite)
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    const QRect platz = screen()->availableGeometry();
+    const QSize rahmen = frameGeometry().size() - size();
+    const int neu = std::clamp(width() + breite, minimumSizeHint().width(), platz.width() - rahmen.width());
+    // The panel's tables want the height; it stays when the panel goes.
+    const int hoch = breite > 0 ? std::max(height(), std::min(Ablaufhoehe, platz.height() - rahmen.height())) : height();
+    const int links = std::max(platz.left(), std::min(frameGeometry().left(), platz.right() - neu - rahmen.width()));
+    const int oben = std::max(platz.top(), std::min(frameGeometry().top(), platz.bottom() - hoch - rahmen.height()));
+    resize(neu, hoch);
+    if (links != frameGeometry().left() || oben != frameGeometry().top())
+        move(links, oben);
+}
+
 void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)
 {
+    const auto melde = [this](const QString& meldung) { L_Status->setText(meldung.toHtmlEscaped()); };
     try {
         schritt();
     } catch (const std::bad_alloc&) {
-        L_Status->setText(Text(ZeichnungOhneSpeicher).toHtmlEscaped());
+        melde(Text(ZeichnungOhneSpeicher));
+    } catch (const rtl::Exception& e) {
+        melde(Text(e.Message));
+    } catch (const std::exception& e) {
+        melde(QString::fromUtf8(e.what()));
+    } catch (...) {
+        melde(Text(UnbekannterFehler));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/Ablauf.h"
 #include "graph/Anordnung.h"
 #include "graph/Ergebnis.h"
 #include "graph/Hervorhebung.h"
@@ -10,12 +11,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class QAction;
 class QLabel;
+class QSplitter;
+class TAblaufansicht;
 class TZeichenflaeche;
 
 // What the drawing shows besides the lists. It belongs to the main window,
@@ -30,11 +34,17 @@ struct TZeichnungsstand {
     // lists change.
     std::optional<TErgebnis> Ergebnis;
     std::string Fehler;
+    // The run gone through step by step and the step shown; it belongs to
+    // the lists as the result does.
+    std::shared_ptr<const TAblauf> Ablauf;
+    TSchrittnummer Schritt = 0;
 
     void Vergiss()
     {
         Ergebnis.reset();
         Fehler.clear();
+        Ablauf.reset();
+        Schritt = 0;
     }
 };
 
@@ -57,12 +67,19 @@ public:
     void ListenGeaendert();
     // Reads the lists now and shows them with the state.
     void Aktualisiere();
+    // A command's result came: while the window is open, its run is there
+    // to go through, at its last step.
+    void ZeigeErgebnis();
 
     void MI_KreisanordnungClick();
     void MI_AnordnenClick();
+    // Shows or hides the panel that goes through a run step by step.
+    void MI_SchritteClick(bool zeigen);
 
     // How long the drawing waits after a change before it reads the lists.
     static constexpr int Verzoegerung = 250;
+    // The height the window takes with the step-by-step panel, room allowing.
+    static constexpr int Ablaufhoehe = 1040;
     // Findings shown in the status line; the rest in its tooltip.
     static constexpr std::size_t SichtbareBefunde = 3;
 
@@ -71,10 +88,16 @@ protected:
 
 private:
     void Neuzeichnen();
+    // The step shown, else the result or its error.
+    void Hervorhebe();
     // The findings in the status line, each cut to one line of its width.
     void ZeigeBefunde();
     void Verschiebe(std::int32_t knoten, TPunkt ort);
     void Platziere();
+    // The step-by-step panel, made on first use.
+    TAblaufansicht& Ablaufansicht();
+    // Makes room for the panel beside the picture, or gives it back.
+    void Verbreitere(int breite);
     // Runs a step of the window's own; an error that ends it shows in the
     // status line instead of passing on to Qt's event loop.
     void Sicher(const std::function<void()>& schritt);
@@ -89,6 +112,9 @@ private:
     THervorhebung hervorhebung_;
     QAction* MI_Kreisanordnung;
     QAction* MI_Anordnen;
+    QAction* MI_Schritte;
     TZeichenflaeche* PB_Zeichnung;
+    QSplitter* SP_Zeichnung;
+    TAblaufansicht* P_Ablauf = nullptr;
     QLabel* L_Status;
 };

@@ -134,7 +134,7 @@ TEST(Ablauf, EndsInTheCommandsResultOnGeneratedGraphs)
                     ASSERT_EQ(S.Grad[i], E.Grad[i]);
                 }
                 if (E.Baeume > 0) {
-                    ASSERT_EQ(S.Knoten[i], TKnotenzustand::Fertig);
+                    ASSERT_EQ(S.Knoten[i], TKnotenphase::Fertig);
                 }
             }
             if (befehl == TBefehl::Hamilton || befehl == TBefehl::TSP) {

@@ -1,13 +1,23 @@
 #include "FakeDialogs.h"
 #include "WindowTestSupport.h"
 
+#include "graph/Ablauf.h"
+#include "graph/Ablauftexte.h"
+#include "graph/Schritthervorhebung.h"
+#include "ui/Ablaufansicht.h"
+#include "ui/Schrittleiste.h"
 #include "ui/Zeichenflaeche.h"
 #include "ui/Zeichnungsfenster.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace window;
 
@@ -55,6 +65,82 @@ void Oeffne(TForm1& form)
 {
     Choose(form, "MI_Zeichnung");
     QVERIFY(QTest::qWaitForWindowExposed(Fenster().value(0)));
+}
+
+// The step-by-step panel and its parts, by the names they carry.
+template <class T = QWidget>
+T* Teil(const char* name)
+{
+    return Fenster()[0]->findChild<T*>(QString::fromLatin1(name));
+}
+
+TAblaufansicht* Panel()
+{
+    return Teil<TAblaufansicht>("P_Ablauf");
+}
+
+QString Textvon(const char* label)
+{
+    return Teil<QLabel>(label)->text();
+}
+
+// Picks an entry of a combo box as the user does.
+void Waehle(const char* box, int index)
+{
+    auto* cb = Teil<QComboBox>(box);
+    cb->setCurrentIndex(index);
+    emit cb->activated(index);
+}
+
+void Waehle(TBefehl befehl)
+{
+    Waehle("CB_Algorithmus", Teil<QComboBox>("CB_Algorithmus")->findData(static_cast<int>(befehl)));
+}
+
+void Klicke(const char* knopf)
+{
+    QTest::mouseClick(Teil<QToolButton>(knopf), Qt::LeftButton);
+}
+
+void Taste(Qt::Key taste)
+{
+    QTest::keyClick(Flaeche(), taste);
+}
+
+// Everything the window shows of a step: the counter, the sentence, the
+// pseudocode line, each table cell with its mark, the counts, the picture.
+QStringList Stand()
+{
+    QStringList stand{Textvon("L_Schritt"), Textvon("L_Schrittext"),
+                      QString::number(Teil<QListWidget>("LB_Pseudocode")->currentRow()), Textvon("L_Angaben"),
+                      Flaeche()->accessibleDescription()};
+    for (const QTableWidget* t : Teil("P_Arbeitsstand")->findChildren<QTableWidget*>())
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                stand << t->item(r, c)->text() + (t->item(r, c)->font().bold() ? QStringLiteral("*") : QString());
+    for (int i = 1; i <= Bild().KnotenAnzahl; ++i)
+        stand << QString::number(static_cast<int>(Bild().Knoten[i].Marke.Zustand)) +
+                     (Bild().Knoten[i].Marke.Aktuell ? QStringLiteral("!") : QString());
+    return stand;
+}
+
+// The window shows step k of the run: the counter, the core's sentence and
+// the current node in the picture.
+void Zeigt(const TAblauf& A, TSchrittnummer k)
+{
+    const TSchritt S = A.Schritt(k);
+    QCOMPARE(Textvon("L_Schritt"), QString::fromStdString(Schrittangabe(k, A.Letzter())));
+    QCOMPARE(Textvon("L_Schrittext"), QString::fromStdString(S.Text));
+    for (int i = 1; i <= Bild().KnotenAnzahl; ++i)
+        QCOMPARE(Bild().Knoten[i].Marke.Aktuell, i == S.Aktuell);
+}
+
+// Opens the drawing with its panel.
+void OeffneSchritte(TForm1& form)
+{
+    Oeffne(form);
+    Teil<QAction>("MI_Schritte")->setChecked(true);
+    QVERIFY(QTest::qWaitForWindowActive(Fenster()[0]));
 }
 
 // Drags a node by the mouse to a point of the drawing.
@@ -326,6 +412,193 @@ private slots:
         QTRY_VERIFY(Flaeche()->width() > 700);
         const QPointF nachher = Flaeche()->Widgetpunkt(Kreisort(4, 6)) - Flaeche()->Widgetpunkt(Kreisort(1, 6));
         QVERIFY(nachher.y() > vorher.y());
+    }
+    // The panel is made when first asked for; keys on the picture and the
+    // buttons step, Space plays and stops, and nothing goes past either end.
+    void stepsByKeysAndButtonsAndPlays()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        QVERIFY(!Panel());
+        OeffneSchritte(form);
+        QVERIFY(Panel()->isVisible());
+        QCOMPARE(Textvon("L_Schrittext"), QString::fromUtf8(AblaufWaehlen));
+        Waehle(TBefehl::TiefensucheMitStack);
+        const TAblauf A(TBefehl::TiefensucheMitStack, form.GraphAusMemos());
+        const TSchrittnummer n = A.Letzter();
+        QVERIFY(n > 4);
+        Zeigt(A, 0);
+        QVERIFY(Flaeche()->hasFocus());
+
+        const struct {
+            Qt::Key taste;
+            const char* knopf;
+            TSchrittnummer danach;
+        } folge[] = {
+            {Qt::Key_Right, nullptr, 1}, {Qt::Key_Right, nullptr, 2}, {Qt::Key_Left, nullptr, 1},
+            {Qt::Key_End, nullptr, n},   {Qt::Key_Right, nullptr, n}, {Qt::Key_Home, nullptr, 0},
+            {Qt::Key_Left, nullptr, 0},  {{}, "B_Weiter", 1},         {{}, "B_Ende", n},
+            {{}, "B_Zurueck", n - 1},    {{}, "B_Anfang", 0},
+        };
+        for (const auto& f : folge) {
+            if (f.knopf)
+                Klicke(f.knopf);
+            else
+                Taste(f.taste);
+            Zeigt(A, f.danach);
+        }
+
+        // Playing goes on by itself to the end and stops there; from the
+        // end, Space plays from the start, and Space again halts it.
+        Teil<QSpinBox>("SE_Tempo")->setValue(TSchrittleiste::HoechstesTempo);
+        Taste(Qt::Key_Space);
+        QVERIFY(Teil<QToolButton>("B_Abspielen")->isChecked());
+        QTRY_COMPARE(Textvon("L_Schritt"), QString::fromStdString(Schrittangabe(n, n)));
+        QTRY_VERIFY(!Teil<QToolButton>("B_Abspielen")->isChecked());
+        Zeigt(A, n);
+        Taste(Qt::Key_Space);
+        QVERIFY(Teil<QToolButton>("B_Abspielen")->isChecked());
+        QTRY_VERIFY(Textvon("L_Schritt") != QString::fromStdString(Schrittangabe(0, n)));
+        Taste(Qt::Key_Space);
+        QVERIFY(!Teil<QToolButton>("B_Abspielen")->isChecked());
+        const QStringList angehalten = Stand();
+        QTest::qWait(50);
+        QCOMPARE(Stand(), angehalten);
+    }
+
+    // Any step reached by the slider, the number box or the round-trip jumps
+    // looks exactly as when stepped to, forwards or backwards.
+    void jumpingShowsWhatSteppingShows()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        OeffneSchritte(form);
+        // The first round trip is the longest, so that several improve on it.
+        SetGraph(form, "A\nB\nC\nD\nE", "AB,9\nAC,1\nAD,1\nAE,9\nBC,9\nBD,1\nBE,1\nCD,9\nCE,1\nDE,9");
+        Waehle(TBefehl::TSP);
+        const TAblauf A(TBefehl::TSP, form.GraphAusMemos());
+        const TSchrittnummer n = A.Letzter();
+        QVERIFY(A.Verbesserungen().size() >= 2);
+        const TSchrittnummer zweite = A.Verbesserungen()[1];
+
+        for (const TSchrittnummer k : {TSchrittnummer{1}, zweite, n / 2, n - 1}) {
+            Taste(Qt::Key_Home);
+            for (TSchrittnummer i = 0; i < k; ++i)
+                Taste(Qt::Key_Right);
+            const QStringList erwartet = Stand();
+            Taste(Qt::Key_End);
+            for (TSchrittnummer i = n; i > k; --i)
+                Taste(Qt::Key_Left);
+            QCOMPARE(Stand(), erwartet);
+            Teil<QSlider>("SL_Schritt")->setValue(static_cast<int>(k));
+            QTRY_COMPARE(Stand(), erwartet);
+            Taste(Qt::Key_Home);
+            Teil<QSpinBox>("SE_Schritt")->setValue(static_cast<int>(k));
+            QCOMPARE(Stand(), erwartet);
+            Zeigt(A, k);
+        }
+
+        Taste(Qt::Key_Home);
+        Klicke("B_NaechsteVerbesserung");
+        Klicke("B_NaechsteVerbesserung");
+        Zeigt(A, zweite);
+        Klicke("B_VorigeVerbesserung");
+        Zeigt(A, A.Verbesserungen()[0]);
+        Klicke("B_NaechsterKreis");
+        Zeigt(A, *A.NaechsterKreis(A.Verbesserungen()[0] + 1));
+        Klicke("B_VorigerKreis");
+        Zeigt(A, A.Verbesserungen()[0]);
+        QVERIFY(!Teil("B_VorigeVerbesserung")->isEnabled());
+    }
+
+    // A command chosen in the main window while the drawing is open brings
+    // its run at the last step, its box unchanged; Dijkstra keeps its start.
+    void aCommandFromTheMenuBringsItsRunAtTheEnd()
+    {
+        const struct {
+            const char* befehl;
+            TBefehl ablauf;
+            std::int32_t start;
+        } faelle[] = {
+            {"MI_Tiefensuche", TBefehl::Tiefensuche, 1},
+            {"MI_Breitensuche_mit_Queue", TBefehl::BreitensucheMitQueue, 1},
+            {"MI_FindeEulerkreis", TBefehl::FindeEulerkreis, 1},
+            {"MI_TSP", TBefehl::TSP, 1},
+            {"MI_Dijkstra", TBefehl::Dijkstra, 3},
+        };
+        for (const auto& f : faelle) {
+            FakeDialogs ohne;
+            TForm1 allein(ohne);
+            ohne.inputAnswers << QString::number(f.start);
+            Choose(allein, f.befehl);
+
+            FakeDialogs d;
+            TForm1 form(d);
+            Oeffne(form);
+            d.inputAnswers << QString::number(f.start);
+            Choose(form, f.befehl);
+            QCOMPARE(d.messages, ohne.messages);
+            QCOMPARE(d.messageDetails, ohne.messageDetails);
+            QVERIFY(d.errors.isEmpty());
+            QVERIFY(Panel() && Panel()->isVisible());
+            QCOMPARE(Teil<QComboBox>("CB_Algorithmus")->currentText(), QString::fromUtf8(Ablaufname(f.ablauf)));
+            const TAblauf A(f.ablauf, form.GraphAusMemos(), f.start);
+            Zeigt(A, A.Letzter());
+            // The end is called as the result is.
+            const TErgebnis E = FuehreAus(f.ablauf, form.GraphAusMemos(), f.start);
+            QCOMPARE(Unterschrift(), QString::fromStdString(HervorhebungAus(E, form.GraphAusMemos()).Unterschrift));
+            Taste(Qt::Key_Left);
+            Zeigt(A, A.Letzter() - 1);
+            QCOMPARE(Teil<QComboBox>("CB_Start")->currentIndex(), f.start - 1);
+        }
+    }
+
+    // The start chosen in the panel is Dijkstra's; another choice runs anew.
+    void dijkstraStartsAtTheChosenNode()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        OeffneSchritte(form);
+        Waehle(TBefehl::TiefensucheMitStack);
+        QVERIFY(!Teil("CB_Start")->isEnabled());
+        Waehle("CB_Start", 3);
+        Waehle(TBefehl::Dijkstra);
+        QVERIFY(Teil("CB_Start")->isEnabled());
+        Zeigt(TAblauf(TBefehl::Dijkstra, form.GraphAusMemos(), 4), 0);
+        QVERIFY(Bild().Knoten[4].Marke.Start && !Bild().Knoten[1].Marke.Start);
+        Taste(Qt::Key_End);
+        Waehle("CB_Start", 1);
+        Zeigt(TAblauf(TBefehl::Dijkstra, form.GraphAusMemos(), 2), 0);
+        QVERIFY(Bild().Knoten[2].Marke.Start);
+    }
+
+    // The run belongs to the lists: a change drops it at once, the panel
+    // says so, and the picture goes back to the plain graph.
+    void changingTheListsDropsTheRun()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        OeffneSchritte(form);
+        Waehle(TBefehl::BreitensucheMitQueue);
+        Taste(Qt::Key_Right);
+        Taste(Qt::Key_Right);
+        QVERIFY(Markiert() > 0);
+        Memo(form, "M_Kanten")->appendPlainText(QStringLiteral("AF,1"));
+        QCOMPARE(Textvon("L_Schrittext"), QString::fromUtf8(AblaufVerworfen));
+        QVERIFY(Textvon("L_Schritt").isEmpty());
+        QCOMPARE(Teil<QComboBox>("CB_Algorithmus")->currentIndex(), -1);
+        QVERIFY(!Teil("B_Weiter")->isEnabled());
+        Taste(Qt::Key_Right);
+        QVERIFY(Textvon("L_Schritt").isEmpty());
+        QTRY_COMPARE(Bild().Kanten.size(), std::size_t(11));
+        QCOMPARE(Markiert(), 0);
+
+        // Chosen again, it runs on the lists as they are now.
+        Waehle(TBefehl::BreitensucheMitQueue);
+        Taste(Qt::Key_End);
+        const TAblauf A(TBefehl::BreitensucheMitQueue, form.GraphAusMemos());
+        Zeigt(A, A.Letzter());
     }
 };
 

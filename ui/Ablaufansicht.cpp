@@ -1,0 +1,248 @@
+#include "ui/Ablaufansicht.h"
+
+#include "graph/Ablauftexte.h"
+#include "graph/Arbeitsstand.h"
+#include "graph/Schritthervorhebung.h"
+#include "graph/Zeichnung.h"
+#include "ui/Arbeitsstandansicht.h"
+#include "ui/Pseudocodeansicht.h"
+#include "ui/Schrittleiste.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+QString Text(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString Text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QLabel* Ueberschrift(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont fett = label->font();
+    fett.setBold(true);
+    label->setFont(fett);
+    return label;
+}
+
+} // namespace
+
+TAblaufansicht::TAblaufansicht(TZeichnungsstand& stand, Graphlesen lies, Zeichnen zeichne, Sicher sicher,
+                               QWidget* parent)
+    : QWidget(parent), stand_(stand), lies_(std::move(lies)), zeichne_(std::move(zeichne)), sicher_(std::move(sicher))
+{
+    setObjectName(QStringLiteral("P_Ablauf"));
+
+    CB_Algorithmus = new QComboBox(this);
+    CB_Algorithmus->setObjectName(QStringLiteral("CB_Algorithmus"));
+    CB_Algorithmus->setToolTip(Text(Algorithmuswahl.Hilfe));
+    CB_Algorithmus->setPlaceholderText(Text(KeinAlgorithmus));
+    for (TBefehl befehl : SchrittweiseBefehle)
+        CB_Algorithmus->addItem(QString::fromUtf8(Ablaufname(befehl)), static_cast<int>(befehl));
+    CB_Algorithmus->setCurrentIndex(-1);
+    connect(CB_Algorithmus, &QComboBox::activated, this, [this](int i) { sicher_([&] { Waehle(i); }); });
+
+    CB_Start = new QComboBox(this);
+    CB_Start->setObjectName(QStringLiteral("CB_Start"));
+    CB_Start->setToolTip(Text(Startwahl.Hilfe));
+    connect(CB_Start, &QComboBox::activated, this, [this](int i) { sicher_([&] { WaehleStart(i); }); });
+
+    auto* wahl = new QFormLayout;
+    wahl->setContentsMargins(0, 0, 0, 0);
+    wahl->addRow(Text(Algorithmuswahl.Text), CB_Algorithmus);
+    wahl->addRow(Text(Startwahl.Text), CB_Start);
+
+    leiste_ = new TSchrittleiste([this](TSchrittnummer k) { sicher_([&] { Gehe(k); }); }, this);
+    leiste_->setObjectName(QStringLiteral("P_Schrittleiste"));
+
+    L_Schrittext = new QLabel(this);
+    L_Schrittext->setObjectName(QStringLiteral("L_Schrittext"));
+    L_Schrittext->setAccessibleName(Text(Schrittextname));
+    L_Schrittext->setWordWrap(true);
+    L_Schrittext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    L_Schrittext->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    L_Schrittext->setFrameShape(QFrame::StyledPanel);
+    L_Schrittext->setMargin(6);
+    L_Schrittext->setMinimumHeight(L_Schrittext->fontMetrics().lineSpacing() * 3 + 14);
+    L_Schrittext->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+
+    // The pseudocode in full where the height allows; the tables scroll.
+    auto* ansichten = new QWidget(this);
+    ansichten->setObjectName(QStringLiteral("P_Ansichten"));
+    code_ = new TPseudocodeansicht(ansichten);
+    code_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    tafeln_ = new TArbeitsstandansicht(ansichten);
+    tafeln_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* codespalte = new QVBoxLayout(ansichten);
+    codespalte->setContentsMargins(0, 0, 0, 0);
+    codespalte->setSpacing(2);
+    codespalte->addWidget(Ueberschrift(Text(Pseudocodetitel), ansichten));
+    codespalte->addWidget(code_);
+    codespalte->addSpacing(6);
+    codespalte->addWidget(tafeln_, 1);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(8, 6, 8, 6);
+    spalte->addLayout(wahl);
+    spalte->addWidget(leiste_);
+    spalte->addWidget(L_Schrittext);
+    spalte->addWidget(ansichten, 1);
+
+    Tasten(ansichten);
+    Verwirf();
+    L_Schrittext->setText(Text(AblaufWaehlen));
+}
+
+TAblaufansicht::~TAblaufansicht() = default;
+
+void TAblaufansicht::Tasten(QWidget* w)
+{
+    if (!fokus_ && w->focusPolicy() != Qt::NoFocus)
+        fokus_ = w;
+    using Tat = void (*)(TSchrittleiste&);
+    const std::pair<QKeySequence, Tat> tasten[] = {
+        {QKeySequence(Qt::Key_Left), [](TSchrittleiste& l) { l.Zurueck(); }},
+        {QKeySequence(Qt::Key_Right), [](TSchrittleiste& l) { l.Weiter(); }},
+        {QKeySequence(Qt::Key_Home), [](TSchrittleiste& l) { l.Anfang(); }},
+        {QKeySequence(Qt::Key_End), [](TSchrittleiste& l) { l.Ende(); }},
+        {QKeySequence(Qt::Key_Space), [](TSchrittleiste& l) { l.Abspielen(); }},
+    };
+    for (const auto& taste : tasten) {
+        auto* kurz = new QShortcut(taste.first, w);
+        kurz->setContext(Qt::WidgetWithChildrenShortcut);
+        const Tat tue = taste.second;
+        connect(kurz, &QShortcut::activated, this, [this, tue] { sicher_([this, tue] { tue(*leiste_); }); });
+    }
+}
+
+void TAblaufansicht::FuelleStart(const TGraph& G)
+{
+    QStringList namen;
+    for (std::int32_t i = 1; i <= Knotenzahl(G); ++i)
+        namen << Text(Anzeigename(G.Knoten[i]));
+    QStringList jetzt;
+    for (int i = 0; i < CB_Start->count(); ++i)
+        jetzt << CB_Start->itemText(i);
+    if (namen == jetzt)
+        return;
+    const int vorher = CB_Start->currentIndex();
+    CB_Start->clear();
+    CB_Start->addItems(namen);
+    CB_Start->setCurrentIndex(vorher >= 0 && vorher < namen.size() ? vorher : namen.isEmpty() ? -1 : 0);
+}
+
+void TAblaufansicht::Folge(const TGraph& G)
+{
+    FuelleStart(G);
+    Pruefe();
+    if (!puffer_ && stand_.Ablauf) {
+        Lade(stand_.Ablauf, stand_.Schritt);
+    } else if (!stand_.Ablauf && stand_.Ergebnis && HatAblauf(stand_.Ergebnis->Befehl)) {
+        const TErgebnis& E = *stand_.Ergebnis;
+        auto ablauf = std::make_shared<const TAblauf>(E.Befehl, G, E.Start);
+        const TSchrittnummer letzter = ablauf->Letzter();
+        stand_.Ablauf = ablauf;
+        Lade(std::move(ablauf), letzter);
+    }
+}
+
+void TAblaufansicht::Pruefe()
+{
+    if (puffer_ && puffer_->Ablauf() != stand_.Ablauf) {
+        Verwirf();
+        // A failed command shows its error in the picture; else the lists changed.
+        L_Schrittext->setText(Text(stand_.Fehler.empty() ? AblaufVerworfen : AblaufWaehlen));
+    }
+}
+
+void TAblaufansicht::Schliesse()
+{
+    stand_.Ablauf.reset();
+    stand_.Schritt = 0;
+    Verwirf();
+    L_Schrittext->setText(Text(AblaufWaehlen));
+}
+
+void TAblaufansicht::Waehle(int index)
+{
+    if (index < 0 || index >= CB_Algorithmus->count())
+        return;
+    const auto befehl = static_cast<TBefehl>(CB_Algorithmus->itemData(index).toInt());
+    const TGraph G = lies_();
+    FuelleStart(G);
+    const std::int32_t start = befehl == TBefehl::Dijkstra ? CB_Start->currentIndex() + 1 : 1;
+    // Both first, so that an error leaves the state as it was.
+    auto ablauf = std::make_shared<const TAblauf>(befehl, G, start);
+    TErgebnis ergebnis = FuehreAus(befehl, G, start);
+    stand_.Vergiss();
+    stand_.Ergebnis = std::move(ergebnis);
+    stand_.Ablauf = ablauf;
+    Lade(std::move(ablauf), 0);
+    if (fokus_)
+        fokus_->setFocus(Qt::OtherFocusReason);
+}
+
+void TAblaufansicht::WaehleStart(int)
+{
+    if (puffer_ && puffer_->Ablauf()->Befehl() == TBefehl::Dijkstra)
+        Waehle(CB_Algorithmus->currentIndex());
+}
+
+void TAblaufansicht::Lade(std::shared_ptr<const TAblauf> ablauf, TSchrittnummer k)
+{
+    puffer_.emplace(std::move(ablauf));
+    const TAblauf& A = *puffer_->Ablauf();
+    CB_Algorithmus->setCurrentIndex(CB_Algorithmus->findData(static_cast<int>(A.Befehl())));
+    CB_Start->setEnabled(A.Befehl() == TBefehl::Dijkstra);
+    if (A.Befehl() == TBefehl::Dijkstra)
+        CB_Start->setCurrentIndex(A.Start() - 1);
+    code_->Setze(Pseudocode(A.Befehl()));
+    leiste_->Setze(&A);
+    Gehe(k);
+}
+
+void TAblaufansicht::Verwirf()
+{
+    puffer_.reset();
+    hervorhebung_.reset();
+    leiste_->Setze(nullptr);
+    CB_Algorithmus->setCurrentIndex(-1);
+    CB_Start->setEnabled(false);
+    L_Schrittext->clear();
+    code_->Setze({});
+    tafeln_->Leere();
+}
+
+void TAblaufansicht::Gehe(TSchrittnummer k)
+{
+    Pruefe();
+    if (!puffer_)
+        return zeichne_();
+    const TAblauf& A = *puffer_->Ablauf();
+    k = std::clamp<TSchrittnummer>(k, 0, A.Letzter());
+    stand_.Schritt = k;
+    const TSchritt& S = puffer_->Schritt(k);
+    THervorhebung H = HervorhebungAus(S, A);
+    // The end is the command's result, and is called as the result is.
+    if (k == A.Letzter() && stand_.Ergebnis && stand_.Ergebnis->Befehl == A.Befehl())
+        H.Unterschrift = HervorhebungAus(*stand_.Ergebnis, A.Graph()).Unterschrift;
+    hervorhebung_ = std::move(H);
+
+    leiste_->Zeige(k);
+    L_Schrittext->setText(Text(S.Text));
+    code_->Zeige(S.Zeile);
+    tafeln_->Zeige(Arbeitsstand(A.Graph(), S));
+    zeichne_();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "graph/Ablauf.h"
+#include "graph/Hervorhebung.h"
+#include "graph/Schrittpuffer.h"
+#include "ui/Zeichnungsfenster.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class TArbeitsstandansicht;
+class TPseudocodeansicht;
+class TSchrittleiste;
+
+// The panel beside the drawing that goes through a run step by step: the
+// algorithm and its start, the controls, what the step did, the pseudocode
+// at the step's line and the working state as tables. The run lives in the
+// drawing's state, so it is dropped with the result when the lists change.
+class TAblaufansicht : public QWidget {
+    Q_OBJECT
+
+public:
+    // Runs a step of the window's own (its Sicher).
+    using Sicher = std::function<void(const std::function<void()>&)>;
+    // The lists' graph as it stands now.
+    using Graphlesen = std::function<TGraph()>;
+    // The step shown changed: the drawing shows Hervorhebung().
+    using Zeichnen = std::function<void()>;
+
+    TAblaufansicht(TZeichnungsstand& stand, Graphlesen lies, Zeichnen zeichne, Sicher sicher, QWidget* parent);
+    ~TAblaufansicht() override;
+
+    // The keys Left, Right, Home, End and Space step while w or a widget in
+    // it has the focus; the first such w takes the focus when a run is loaded.
+    void Tasten(QWidget* w);
+
+    // The window read the lists as G: the start choices follow its nodes, a
+    // run that the state no longer holds is dropped, and the run of a result
+    // that has one is loaded at its last step.
+    void Folge(const TGraph& G);
+    // The state no longer holds the run shown: the panel empties.
+    void Pruefe();
+    // Drops the run; the drawing shows the result again.
+    void Schliesse();
+
+    // What the drawing shows of the step; nullptr without a run.
+    const THervorhebung* Hervorhebung() const { return hervorhebung_ ? &*hervorhebung_ : nullptr; }
+
+    void Gehe(TSchrittnummer k);
+    TSchrittleiste* Leiste() const { return leiste_; }
+
+private:
+    void Waehle(int index);
+    void WaehleStart(int index);
+    void Lade(std::shared_ptr<const TAblauf> ablauf, TSchrittnummer k);
+    void Verwirf();
+    void FuelleStart(const TGraph& G);
+
+    TZeichnungsstand& stand_;
+    Graphlesen lies_;
+    Zeichnen zeichne_;
+    Sicher sicher_;
+    std::optional<TSchrittpuffer> puffer_;
+    std::optional<THervorhebung> hervorhebung_;
+    QWidget* fokus_ = nullptr;
+
+    QComboBox* CB_Algorithmus;
+    QComboBox* CB_Start;
+    TSchrittleiste* leiste_;
+    QLabel* L_Schrittext;
+    TPseudocodeansicht* code_;
+    TArbeitsstandansicht* tafeln_;
+};
