@@ -423,7 +423,7 @@ void TForm1::MI_ZeichnungClick()
         const auto lies = [this] {
             return LiesListen(Utf8Lines(MemoLines(*ui->M_Knoten)), Utf8Lines(MemoLines(*ui->M_Kanten)));
         };
-        zeichnung_ = std::make_unique<TZeichnungsfenster>(zeichnungsstand_, lies, this);
+        zeichnung_ = std::make_unique<TZeichnungsfenster>(zeichnungsstand_, lies, this, dialogs_);
     }
     zeichnung_->Zeige();
 }

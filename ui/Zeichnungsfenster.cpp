@@ -1,11 +1,18 @@
 #include "ui/Zeichnungsfenster.h"
 
+#include "graph/Bildformat.h"
 #include "graph/Zeichnung.h"
 #include "graph/Zeichnungstexte.h"
+#include "rtl/Exceptions.h"
+#include "ui/Bildexport.h"
 #include "ui/Zeichenflaeche.h"
+#include "ui/Zeichnen.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -23,8 +30,9 @@ QString Text(const std::string& utf8)
 
 } // namespace
 
-TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWidget* neben)
-    : stand_(stand), lies_(std::move(lies)), neben_(neben)
+TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWidget* neben, Dialogs& dialogs)
+    : stand_(stand), lies_(std::move(lies)), neben_(neben), dialogs_(dialogs),
+      bilddatei_{{}, Text(VorgeschlagenerName(TBildformat::Png)), Text(Bildfilter())}
 {
     setObjectName(QStringLiteral("Zeichnung"));
     setWindowTitle(QStringLiteral("Zeichnung"));
@@ -39,11 +47,12 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWid
     MI_Anordnen->setObjectName(QStringLiteral("MI_Anordnen"));
     connect(MI_Kreisanordnung, &QAction::triggered, this, [this] { Sicher([this] { MI_KreisanordnungClick(); }); });
     connect(MI_Anordnen, &QAction::triggered, this, [this] { Sicher([this] { MI_AnordnenClick(); }); });
+    Bildbefehle(*leiste);
 
     PB_Zeichnung = new TZeichenflaeche([this](std::int32_t knoten, TPunkt ort) { Sicher([&] { Verschiebe(knoten, ort); }); },
                                        this);
     PB_Zeichnung->setObjectName(QStringLiteral("PB_Zeichnung"));
-    PB_Zeichnung->setAccessibleName(QStringLiteral("Zeichnung des Graphen"));
+    PB_Zeichnung->setAccessibleName(QString::fromUtf8(Bildtitel));
 
     L_Status = new QLabel(this);
     L_Status->setObjectName(QStringLiteral("L_Status"));
@@ -67,6 +76,23 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWid
 }
 
 TZeichnungsfenster::~TZeichnungsfenster() = default;
+
+void TZeichnungsfenster::Bildbefehle(QToolBar& leiste)
+{
+    leiste.addSeparator();
+    const auto befehl = [&](const char* text, const char* name, const QKeySequence& taste, void (TZeichnungsfenster::*klick)()) {
+        QAction* action = leiste.addAction(QString::fromUtf8(text));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(taste);
+        connect(action, &QAction::triggered, this, [this, klick] { Gemeldet([this, klick] { (this->*klick)(); }); });
+        return action;
+    };
+    // Tool buttons take no focus, so the keyboard reaches each by a key.
+    MI_Exportieren = befehl("Exportieren...", "MI_Exportieren", QKeySequence(Qt::CTRL | Qt::Key_E),
+                            &TZeichnungsfenster::MI_ExportierenClick);
+    MI_Drucken = befehl("Drucken...", "MI_Drucken", QKeySequence::Print, &TZeichnungsfenster::MI_DruckenClick);
+    MI_Kopieren = befehl("Kopieren", "MI_Kopieren", QKeySequence::Copy, &TZeichnungsfenster::MI_KopierenClick);
+}
 
 void TZeichnungsfenster::Zeige()
 {
@@ -166,6 +192,49 @@ void TZeichnungsfenster::MI_AnordnenClick()
     stand_.Orte = Anordnen(PB_Zeichnung->Zeichnung());
     stand_.OrteGeaendert = true;
     Neuzeichnen();
+}
+
+double TZeichnungsfenster::GezeigteBreite() const
+{
+    return Bildabbildung(PB_Zeichnung->rect()).m11() * Bildseite;
+}
+
+void TZeichnungsfenster::MI_ExportierenClick()
+{
+    if (!dialogs_.SaveFile(this, bilddatei_))
+        return;
+    const TBildformat format = BildformatDerWahl(bilddatei_.FilterIndex);
+    bilddatei_.FileName = Text(MitEndung(bilddatei_.FileName.toStdString(), format));
+    Exportiere(bilddatei_.FileName, format, PB_Zeichnung->Zeichnung(), GezeigteBreite());
+}
+
+void TZeichnungsfenster::MI_DruckenClick()
+{
+    if (!drucker_) {
+        drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        drucker_->setDocName(QString::fromUtf8(Bildtitel));
+    }
+    RichteSeite(*drucker_);
+    if (dialogs_.Print(this, *drucker_) && !MaleSeite(*drucker_, PB_Zeichnung->Zeichnung()))
+        throw rtl::Exception(DruckNichtMoeglich);
+}
+
+void TZeichnungsfenster::MI_KopierenClick()
+{
+    QGuiApplication::clipboard()->setMimeData(Zwischenablagedaten(PB_Zeichnung->Zeichnung(), GezeigteBreite()));
+}
+
+void TZeichnungsfenster::Gemeldet(const std::function<void()>& befehl)
+{
+    try {
+        befehl();
+    } catch (const std::bad_alloc&) {
+        dialogs_.Error(this, QString::fromUtf8(BildOhneSpeicher));
+    } catch (const rtl::Exception& e) {
+        dialogs_.Error(this, Text(e.Message), Text(e.Details));
+    } catch (const std::exception& e) {
+        dialogs_.Error(this, QString::fromUtf8(e.what()));
+    }
 }
 
 void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)

@@ -5,17 +5,21 @@
 #include "graph/Hervorhebung.h"
 #include "graph/Zeichnungstexte.h"
 #include "graph/Zeilenlisten.h"
+#include "ui/Dialogs.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class QAction;
 class QLabel;
+class QPrinter;
+class QToolBar;
 class TZeichenflaeche;
 
 // What the drawing shows besides the lists. It belongs to the main window,
@@ -48,7 +52,7 @@ public:
     using Lesen = std::function<TListenlesung()>;
 
     // lies reads the lists as they stand; neben is the window it opens beside.
-    TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWidget* neben);
+    TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWidget* neben, Dialogs& dialogs);
     ~TZeichnungsfenster() override;
 
     // Shows and raises the window with the lists read afresh.
@@ -60,6 +64,10 @@ public:
 
     void MI_KreisanordnungClick();
     void MI_AnordnenClick();
+    // The picture as it is shown: to a file, on paper, to the clipboard.
+    void MI_ExportierenClick();
+    void MI_DruckenClick();
+    void MI_KopierenClick();
 
     // How long the drawing waits after a change before it reads the lists.
     static constexpr int Verzoegerung = 250;
@@ -78,17 +86,29 @@ private:
     // Runs a step of the window's own; an error that ends it shows in the
     // status line instead of passing on to Qt's event loop.
     void Sicher(const std::function<void()>& schritt);
+    // Runs a command whose failure the user must see: in the error box.
+    void Gemeldet(const std::function<void()>& befehl);
+    void Bildbefehle(QToolBar& leiste);
+    // How many pixels across the picture is shown.
+    double GezeigteBreite() const;
 
     TZeichnungsstand& stand_;
     Lesen lies_;
     QWidget* neben_;
     bool platziert_ = false;
     QTimer timer_;
+    Dialogs& dialogs_;
+    TDateiDialog bilddatei_;
+    // Made on the first print, so the choices in its dialog stay.
+    std::unique_ptr<QPrinter> drucker_;
     TListenlesung lesung_;
     std::vector<TStatuszeile> befunde_;
     THervorhebung hervorhebung_;
     QAction* MI_Kreisanordnung;
     QAction* MI_Anordnen;
+    QAction* MI_Exportieren;
+    QAction* MI_Drucken;
+    QAction* MI_Kopieren;
     TZeichenflaeche* PB_Zeichnung;
     QLabel* L_Status;
 };

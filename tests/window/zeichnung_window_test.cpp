@@ -1,10 +1,6 @@
 #include "FakeDialogs.h"
-#include "WindowTestSupport.h"
+#include "ZeichnungTestSupport.h"
 
-#include "ui/Zeichenflaeche.h"
-#include "ui/Zeichnungsfenster.h"
-
-#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -12,26 +8,6 @@
 using namespace window;
 
 namespace {
-
-// The drawing windows that exist, open or not.
-QList<TZeichnungsfenster*> Fenster()
-{
-    QList<TZeichnungsfenster*> fenster;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* z = qobject_cast<TZeichnungsfenster*>(w))
-            fenster << z;
-    return fenster;
-}
-
-TZeichenflaeche* Flaeche()
-{
-    return Fenster().value(0) ? Fenster()[0]->findChild<TZeichenflaeche*>(QStringLiteral("PB_Zeichnung")) : nullptr;
-}
-
-const TZeichnung& Bild()
-{
-    return Flaeche()->Zeichnung();
-}
 
 QString Status()
 {
@@ -49,12 +25,6 @@ int Markiert()
     for (const TBildkante& linie : Bild().Kanten)
         n += linie.Markiert;
     return n;
-}
-
-void Oeffne(TForm1& form)
-{
-    Choose(form, "MI_Zeichnung");
-    QVERIFY(QTest::qWaitForWindowExposed(Fenster().value(0)));
 }
 
 // Drags a node by the mouse to a point of the drawing.
