@@ -4,6 +4,8 @@
 
 #include "core/Models.h"
 #include "core/TestGraphs.h"
+#include "graph/Ablauf.h"
+#include "graph/Arbeitsstand.h"
 #include "graph/Dijkstra.h"
 #include "graph/Ergebnistext.h"
 #include "graph/Ergebnis.h"
@@ -267,6 +269,35 @@ void CheckBefehle(const TGraph& G)
     }
 }
 
+// Each command's run, stepped: it ends in the command's result, and its first,
+// middle and last steps have their texts and tables. The round trips only on
+// a few nodes, as their runs repeat a search of (n-1)! paths.
+void CheckAblaeufe(const TGraph& G)
+{
+    const int n = UsedNodes(G);
+    for (TBefehl befehl : SchrittweiseBefehle) {
+        if ((befehl == TBefehl::Hamilton || befehl == TBefehl::TSP) && n > 7)
+            continue;
+        if (befehl == TBefehl::Dijkstra && n == 0)
+            continue;
+        const TAblauf A(befehl, G, 1);
+        const TErgebnis E = FuehreAus(befehl, G, 1);
+        REQUIRE(A.Anzahl() >= 2);
+        if (befehl != TBefehl::ExistenzEulerkreis)
+            REQUIRE(SamePairs(A.Liste(), E.Liste));
+        const TSchritt ende = A.Schritt(A.Letzter());
+        REQUIRE(ende.Kanten.Anzahl == E.Liste.Anzahl);
+        for (int i = 1; i <= E.Liste.Anzahl; ++i)
+            REQUIRE(ende.Kanten.Eintrag[i] == E.Kanten[i]);
+        for (const TSchrittnummer k : {TSchrittnummer{0}, A.Letzter() / 2, A.Letzter()}) {
+            const TSchritt S = A.Schritt(k);
+            REQUIRE(!S.Text.empty());
+            REQUIRE(S.Zeile >= 0 && static_cast<std::size_t>(S.Zeile) < Pseudocode(befehl).size());
+            Arbeitsstand(A.Graph(), S);
+        }
+    }
+}
+
 // Every algorithm of the graph, each with its properties. A new algorithm
 // takes its place here and so runs in every target that checks graphs.
 constexpr void (*Algorithms[])(const TGraph&) = {
@@ -277,6 +308,7 @@ constexpr void (*Algorithms[])(const TGraph&) = {
     CheckRoundTrips,
     CheckDijkstra,
     CheckBefehle,
+    CheckAblaeufe,
 };
 
 bool Carries(char c)

@@ -257,7 +257,7 @@ void TForm1::SetShortcuts()
 {
     // The lists take Ctrl with letters for editing and Alt with letters for
     // the menus; the commands take F2 to F9, leaving F1 and F10 to help and
-    // the menu bar as desktops use them.
+    // the menu bar as desktops use them; F12 opens the drawing.
     const std::pair<QAction*, QKeySequence> keys[] = {
         {ui->MI_Neu, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {ui->MI_Oeffnen, QKeySequence(Qt::CTRL | Qt::Key_O)},
@@ -271,6 +271,7 @@ void TForm1::SetShortcuts()
         {ui->MI_Breitensuche_mit_Queue, QKeySequence(Qt::Key_F7)},
         {ui->MI_Hamilton, QKeySequence(Qt::Key_F8)},
         {ui->MI_Dijkstra, QKeySequence(Qt::Key_F9)},
+        {ui->MI_Zeichnung, QKeySequence(Qt::Key_F12)},
     };
     for (const auto& [item, key] : keys)
         item->setShortcut(key);

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,14 @@ QString Text(const std::string& utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// Centred on mitte. Drawing at a point skips the layout that a text in a
+// rectangle goes through, which is most of a label's cost.
+void Mittig(QPainter& p, const QPointF& mitte, const QString& text)
+{
+    const QFontMetricsF m(p.font());
+    p.drawText(QPointF(mitte.x() - m.horizontalAdvance(text) / 2, mitte.y() + (m.ascent() - m.descent()) / 2), text);
+}
+
 // Flat caps: line ends lie under the nodes, and Qt's rasteriser draws
 // straight lines with flat caps by far the fastest.
 QPen Stift(const TBildkante& linie)
@@ -91,22 +100,41 @@ bool Gerade(const TKurve& k)
     return Laenge(d) > 0 && !abseits(k.C1) && !abseits(k.C2);
 }
 
+// The part of a straight line between the circles of its nodes; empty when
+// they overlap. Only that part shows, and each row of a line costs the
+// rasteriser time.
+QLineF Sichtbar(const TKurve& k)
+{
+    const TPunkt rand = Richtung(k.B - k.A) * Knotenradius;
+    if (Laenge(k.B - k.A) <= 2 * Knotenradius)
+        return {};
+    return {Punkt(k.A + rand), Punkt(k.B - rand)};
+}
+
 void Linien(QPainter& p, const TZeichnung& Z)
 {
+    // The plain straight lines share one pen and go to the rasteriser at once.
+    QVarLengthArray<QLineF, MaxKanten> gerade;
+    for (const TBildkante& linie : Z.Kanten)
+        if (!linie.Markiert && linie.Art == TKantenart::Kante && Gerade(linie.Kurve))
+            if (const QLineF l = Sichtbar(linie.Kurve); !l.isNull())
+                gerade.append(l);
+    p.setPen(QPen(Farbe::Kante, 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLines(gerade.constData(), static_cast<int>(gerade.size()));
+
     // Marked lines over the others, what is looked at now on top.
     for (int lage = 0; lage < 3; ++lage) {
         for (const TBildkante& linie : Z.Kanten) {
             const int eigene = !linie.Markiert ? 0 : linie.Zustand == TKantenzustand::Gewaehlt ? 1 : 2;
             if (eigene != lage)
                 continue;
+            const bool gerade = Gerade(linie.Kurve);
+            if (lage == 0 && linie.Art == TKantenart::Kante && gerade)
+                continue;
             p.setPen(Stift(linie));
-            if (Gerade(linie.Kurve)) {
-                // Only the part between the circles shows; each row of a
-                // line costs the rasteriser time.
-                const TKurve& k = linie.Kurve;
-                const TPunkt rand = Richtung(k.B - k.A) * Knotenradius;
-                if (Laenge(k.B - k.A) > 2 * Knotenradius)
-                    p.drawLine(Punkt(k.A + rand), Punkt(k.B - rand));
+            if (gerade) {
+                if (const QLineF l = Sichtbar(linie.Kurve); !l.isNull())
+                    p.drawLine(l);
                 continue;
             }
             QPainterPath pfad(Punkt(linie.Kurve.A));
@@ -148,7 +176,7 @@ void Etiketten(QPainter& p, const TZeichnung& Z)
         else
             Kasten(p, feld, 1.5, Farbe::Etikettrand);
         p.setPen(linie.Art == TKantenart::Kante ? Farbe::Text : Farbe::Kante);
-        p.drawText(feld, Qt::AlignCenter, Text(linie.Gewicht));
+        Mittig(p, feld.center(), Text(linie.Gewicht));
     }
 }
 
@@ -158,8 +186,7 @@ void Nummer(QPainter& p, TPunkt ort, std::int32_t nummer, const QColor& farbe)
     p.setBrush(farbe);
     p.drawEllipse(Punkt(ort), Nummernradius, Nummernradius);
     p.setPen(Farbe::Hintergrund);
-    p.drawText(QRectF(ort.X - Nummernradius, ort.Y - Nummernradius, 2 * Nummernradius, 2 * Nummernradius),
-               Qt::AlignCenter, QString::number(nummer));
+    Mittig(p, Punkt(ort), QString::number(nummer));
 }
 
 void Knoten(QPainter& p, const TZeichnung& Z)
@@ -185,8 +212,7 @@ void Knoten(QPainter& p, const TZeichnung& Z)
         }
         p.setFont(name);
         p.setPen(k.Knoten == 0 ? Farbe::PlatzhalterUmriss : Farbe::Text);
-        p.drawText(QRectF(k.Ort.X - Knotenradius, k.Ort.Y - Knotenradius, 2 * Knotenradius, 2 * Knotenradius),
-                   Qt::AlignCenter, Text(k.Anzeige));
+        Mittig(p, Punkt(k.Ort), Text(k.Anzeige));
         if (k.Marke.Nummer > 0) {
             p.setFont(nummer);
             Nummer(p, k.Ort + TPunkt{0.75, -0.75} * Knotenradius, k.Marke.Nummer, Farbe::Umriss);
@@ -204,7 +230,7 @@ void Werte(QPainter& p, const TZeichnung& Z)
         const QRectF feld = Rechteck(k.WertFeld);
         Kasten(p, feld, 2, Farbe::Umriss);
         p.setPen(Farbe::Text);
-        p.drawText(feld, Qt::AlignCenter, Text(k.Marke.Wert));
+        Mittig(p, feld.center(), Text(k.Marke.Wert));
     }
 }
 

@@ -120,6 +120,7 @@ private slots:
             {"MI_Adjazenzmatrix", "F4"}, {"MI_Adjanzenzliste", "F5"},
             {"MI_Tiefensuche", "F6"},    {"MI_Breitensuche_mit_Queue", "F7"},
             {"MI_Hamilton", "F8"},       {"MI_Dijkstra", "F9"},
+            {"MI_Zeichnung", "F12"},
         };
         QMap<QString, QString> shown;
         for (QAction* menuAction : form.menuBar()->actions()) {

@@ -252,6 +252,28 @@ private slots:
         QVERIFY(d.errors.isEmpty());
     }
 
+    // Moved nodes are lost on closing like typed lines, so they are offered
+    // for saving; saved or opened, they are not.
+    void movedNodesAreUnsavedWork()
+    {
+        QTemporaryDir dir;
+        FakeDialogs d;
+        {
+            TForm1 form(d);
+            Oeffne(form);
+            Ziehe(2, {700, 700});
+            Choose(form, "MI_Neu");
+            QCOMPARE(d.questions.size(), 1);
+        }
+        TForm1 form(d);
+        Oeffne(form);
+        Ziehe(2, {700, 700});
+        d.fileAnswers << dir.filePath("g.txt");
+        Choose(form, "MI_Speichern");
+        Choose(form, "MI_Neu");
+        QCOMPARE(d.questions.size(), 1);
+    }
+
     void describesThePictureForScreenReaders()
     {
         FakeDialogs d;
