@@ -78,6 +78,23 @@ void SchreibeSicher(const QString& name, const std::function<bool(QIODevice&)>& 
         throw Fehler(Nachher(ziel, datei), datei, ziel.errorString());
 }
 
+// QSvgGenerator writes title and description as they come, so "&" or "<"
+// in a node's name would leave the file unreadable; one that escapes them
+// itself must not get them twice.
+QString FuerSvg(const QString& text)
+{
+    static const bool schreibtRoh = [] {
+        QBuffer probe;
+        probe.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&probe);
+        svg.setDescription(QStringLiteral("&"));
+        QPainter(&svg).end();
+        return !probe.data().contains("&amp;");
+    }();
+    return schreibtRoh ? text.toHtmlEscaped() : text;
+}
+
 } // namespace
 
 QImage Rasterbild(const TZeichnung& Z, double gezeigteBreite)
@@ -101,8 +118,8 @@ void SchreibeSvg(QIODevice& ziel, const TZeichnung& Z)
     svg.setViewBox(Bildflaeche);
     // Dots per inch, for the width in millimetres that the file states.
     svg.setResolution(qRound(PunkteJeMeter(static_cast<int>(Bildseite)) * 0.0254));
-    svg.setTitle(QString::fromUtf8(Bildtitel));
-    svg.setDescription(Text(Bildbeschreibung(Z)));
+    svg.setTitle(FuerSvg(QString::fromUtf8(Bildtitel)));
+    svg.setDescription(FuerSvg(Text(Bildbeschreibung(Z))));
     QPainter painter(&svg);
     ZeichneGraph(painter, Z, Bildflaeche);
 }

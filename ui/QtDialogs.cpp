@@ -186,11 +186,13 @@ public:
             selectNameFilter(filters_[dialog.FilterIndex - 1].ForQt());
     }
 
-    // Counted from 1; 0 for a pattern the user typed.
+    // Counted from 1; 0 for a pattern the user typed. Without the filters'
+    // details shown, some Qt versions answer with the name alone.
     int FilterIndex() const
     {
+        const QString chosen = selectedNameFilter();
         for (qsizetype i = 0; i < filters_.size(); ++i)
-            if (filters_[i].ForQt() == selectedNameFilter())
+            if (chosen == filters_[i].ForQt() || chosen == filters_[i].name)
                 return static_cast<int>(i + 1);
         return 0;
     }

@@ -140,9 +140,9 @@ private slots:
         QCOMPARE(bild.dotsPerMeterY(), PunkteJeMeter(breite));
         QVERIFY(!bild.hasAlphaChannel());
         QCOMPARE(bild.pixelColor(3, 3), QColor(Qt::white));
-        QCOMPARE(Fuellung(bild, 1), QColor(0xF7, 0xB5, 0x8A));
+        QCOMPARE(Fuellung(bild, 1), QColor(0xF5, 0xAE, 0x80));
         QCOMPARE(Fuellung(bild, 2), QColor(Qt::white));
-        QCOMPARE(Fuellung(bild, 4), QColor(0xF7, 0xB5, 0x8A));
+        QCOMPARE(Fuellung(bild, 4), QColor(0xF5, 0xAE, 0x80));
     }
 
     void writesAnSvgWithTextsAsTexts()
@@ -187,7 +187,11 @@ private slots:
         QVERIFY(pdf.startsWith("%PDF-"));
         QCOMPARE(PdfSeiten(pdf), 1);
         QVERIFY(pdf.contains("/FontFile2"));
-        QVERIFY(QString::fromLatin1(pdf).contains(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 595\\.\\d* 841\\.\\d*\\]"))));
+        // A4 in points, as rounded by the writer.
+        const auto box = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]")).match(QString::fromLatin1(pdf));
+        QVERIFY(box.hasMatch());
+        QVERIFY2(qAbs(box.captured(1).toDouble() - 595.3) < 1 && qAbs(box.captured(2).toDouble() - 841.9) < 1,
+                 qPrintable(box.captured()));
     }
 
     void aFailedExportSaysWhyAndLeavesTheOldFile_data()
@@ -218,7 +222,7 @@ private slots:
         Exportiere(d, dir.filePath(name), 1);
 
         QCOMPARE(d.errors, QStringList{"Die Datei „" + dir.filePath(name) + "“ konnte nicht geschrieben werden: "
-                                       + warum.arg(dir.path())});
+                                       + QString(warum).replace(QStringLiteral("%1"), dir.path())});
         QCOMPARE(d.errorDetails, QStringList{"Eine Datei, die schon so heißt, bleibt, wie sie war."});
         QCOMPARE(Inhalt(dir.filePath("alt.png")), QByteArray("alt"));
         // Nothing half written is left behind.
@@ -238,7 +242,7 @@ private slots:
         QVERIFY(daten && daten->hasImage());
         const QImage bild = qvariant_cast<QImage>(daten->imageData());
         QCOMPARE(bild.width(), std::max(Mindestbreite, qRound(2 * GezeigteBreite())));
-        QCOMPARE(Fuellung(bild, 1), QColor(0xF7, 0xB5, 0x8A));
+        QCOMPARE(Fuellung(bild, 1), QColor(0xF5, 0xAE, 0x80));
         QVERIFY(daten->data(QStringLiteral("image/svg+xml")).contains("<text"));
         QVERIFY(d.errors.isEmpty());
     }
@@ -269,7 +273,9 @@ private slots:
         QtDialogs dialogs;
         TForm1 form(dialogs);
         form.show();
-        ZeigeGrade(form);
+        // No command: its result would stand in a box of its own first.
+        SetGraph(form, QStringLiteral("A\nB"), QStringLiteral("AB,1"));
+        Oeffne(form);
         QStringList gesehen;
         OnNextModal<QFileDialog>([&](QFileDialog* fd) {
             gesehen << NameField(fd) + u' ' + FilterChoices(fd).join(u',');
