@@ -3,6 +3,7 @@
 #include "graph/Dateifehler.h"
 #include "graph/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
+#include "ui/Palettenbild.h"
 #include "ui/Zeichnen.h"
 
 #include <QBuffer>
@@ -137,7 +138,9 @@ bool SchreibePdf(QIODevice& ziel, const TZeichnung& Z)
 void Exportiere(const QString& datei, TBildformat format, const TZeichnung& Z, double gezeigteBreite)
 {
     // Painted first: an image there is no memory for leaves the file alone.
-    const QImage bild = format == TBildformat::Png ? Rasterbild(Z, gezeigteBreite) : QImage();
+    const QImage bild = format == TBildformat::Png ? Palettenbild(Rasterbild(Z, gezeigteBreite)) : QImage();
+    if (format == TBildformat::Png && bild.isNull())
+        throw std::bad_alloc();
     SchreibeSicher(datei, [&](QIODevice& ziel) {
         switch (format) {
         case TBildformat::Png:
@@ -149,6 +152,9 @@ void Exportiere(const QString& datei, TBildformat format, const TZeichnung& Z, d
             return SchreibePdf(ziel, Z);
         }
         QImageWriter png(&ziel, "png");
+        // zlib's level 3 of 9: about a quarter larger than the default,
+        // three times as fast, and a fraction of a true-colour file.
+        png.setQuality(60);
         return png.write(bild);
     });
 }
