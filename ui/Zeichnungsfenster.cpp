@@ -5,6 +5,7 @@
 #include "graph/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/Bildexport.h"
+#include "ui/FileHistory.h"
 #include "ui/Zeichenflaeche.h"
 #include "ui/Zeichnen.h"
 
@@ -84,6 +85,8 @@ void TZeichnungsfenster::Bildbefehle(QToolBar& leiste)
         QAction* action = leiste.addAction(QString::fromUtf8(text));
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(taste);
+        // A tool button drops the dots; its tip names the key.
+        action->setToolTip(action->iconText() + QStringLiteral(" (") + taste.toString(QKeySequence::NativeText) + u')');
         connect(action, &QAction::triggered, this, [this, klick] { Gemeldet([this, klick] { (this->*klick)(); }); });
         return action;
     };
@@ -201,6 +204,8 @@ double TZeichnungsfenster::GezeigteBreite() const
 
 void TZeichnungsfenster::MI_ExportierenClick()
 {
+    // Where the graph files are, until a picture has been saved somewhere.
+    bilddatei_.InitialDir = FileHistory().Folder();
     if (!dialogs_.SaveFile(this, bilddatei_))
         return;
     const TBildformat format = BildformatDerWahl(bilddatei_.FilterIndex);

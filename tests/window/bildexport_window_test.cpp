@@ -3,6 +3,7 @@
 #include "ZeichnungTestSupport.h"
 
 #include "graph/Bildformat.h"
+#include "ui/FileHistory.h"
 #include "ui/QtDialogs.h"
 #include "ui/Zeichnen.h"
 
@@ -109,6 +110,7 @@ private slots:
         QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{datei});
         QVERIFY(Inhalt(dir.filePath(datei)).startsWith(anfang));
+        QCOMPARE(d.fileDialogs[0].InitialDir, FileHistory().Folder());
         QCOMPARE(d.fileDialogs[0].Filter,
                  QStringLiteral("PNG-Bild (*.png)|*.png|SVG-Grafik (*.svg)|*.svg|PDF-Dokument (*.pdf)|*.pdf"));
     }
