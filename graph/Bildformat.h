@@ -48,4 +48,3 @@ bool LieberQuer(double seitenbreite_mm, double seitenhoehe_mm);
 
 inline constexpr const char* DruckNichtMoeglich = "Die Zeichnung konnte nicht gedruckt werden: der Drucker nimmt "
                                                   "keinen Auftrag an.";
-inline constexpr const char* BildOhneSpeicher = "Nicht genügend Arbeitsspeicher für das Bild der Zeichnung.";

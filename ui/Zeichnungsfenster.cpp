@@ -31,8 +31,9 @@ QString Text(const std::string& utf8)
 
 } // namespace
 
-TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWidget* neben, Dialogs& dialogs)
-    : stand_(stand), lies_(std::move(lies)), neben_(neben), dialogs_(dialogs),
+TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befehlsrahmen rahmen, QWidget* neben,
+                                       Dialogs& dialogs)
+    : stand_(stand), lies_(std::move(lies)), rahmen_(std::move(rahmen)), neben_(neben), dialogs_(dialogs),
       bilddatei_{{}, Text(VorgeschlagenerName(TBildformat::Png)), Text(Bildfilter())}
 {
     setObjectName(QStringLiteral("Zeichnung"));
@@ -87,7 +88,7 @@ void TZeichnungsfenster::Bildbefehle(QToolBar& leiste)
         action->setShortcut(taste);
         // A tool button drops the dots; its tip names the key.
         action->setToolTip(action->iconText() + QStringLiteral(" (") + taste.toString(QKeySequence::NativeText) + u')');
-        connect(action, &QAction::triggered, this, [this, klick] { Gemeldet([this, klick] { (this->*klick)(); }); });
+        connect(action, &QAction::triggered, this, [this, klick] { rahmen_(this, [this, klick] { (this->*klick)(); }); });
         return action;
     };
     // Tool buttons take no focus, so the keyboard reaches each by a key.
@@ -227,19 +228,6 @@ void TZeichnungsfenster::MI_DruckenClick()
 void TZeichnungsfenster::MI_KopierenClick()
 {
     QGuiApplication::clipboard()->setMimeData(Zwischenablagedaten(PB_Zeichnung->Zeichnung(), GezeigteBreite()));
-}
-
-void TZeichnungsfenster::Gemeldet(const std::function<void()>& befehl)
-{
-    try {
-        befehl();
-    } catch (const std::bad_alloc&) {
-        dialogs_.Error(this, QString::fromUtf8(BildOhneSpeicher));
-    } catch (const rtl::Exception& e) {
-        dialogs_.Error(this, Text(e.Message), Text(e.Details));
-    } catch (const std::exception& e) {
-        dialogs_.Error(this, QString::fromUtf8(e.what()));
-    }
 }
 
 void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)

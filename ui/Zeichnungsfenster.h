@@ -51,8 +51,12 @@ class TZeichnungsfenster : public QWidget {
 public:
     using Lesen = std::function<TListenlesung()>;
 
+    // Runs a command of the window the way the program runs each of its
+    // commands, its errors in the error box over that window.
+    using Befehlsrahmen = std::function<void(QWidget* fenster, const std::function<void()>& befehl)>;
+
     // lies reads the lists as they stand; neben is the window it opens beside.
-    TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWidget* neben, Dialogs& dialogs);
+    TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befehlsrahmen rahmen, QWidget* neben, Dialogs& dialogs);
     ~TZeichnungsfenster() override;
 
     // Shows and raises the window with the lists read afresh.
@@ -86,14 +90,13 @@ private:
     // Runs a step of the window's own; an error that ends it shows in the
     // status line instead of passing on to Qt's event loop.
     void Sicher(const std::function<void()>& schritt);
-    // Runs a command whose failure the user must see: in the error box.
-    void Gemeldet(const std::function<void()>& befehl);
     void Bildbefehle(QToolBar& leiste);
     // How many pixels across the picture is shown.
     double GezeigteBreite() const;
 
     TZeichnungsstand& stand_;
     Lesen lies_;
+    Befehlsrahmen rahmen_;
     QWidget* neben_;
     bool platziert_ = false;
     QTimer timer_;
