@@ -1,5 +1,5 @@
-#include "graph/Ergebnis.h"
-#include "graph/Hervorhebung.h"
+#include "K10Bild.h"
+
 #include "graph/Zeichnung.h"
 #include "graph/Ablauf.h"
 #include "ui/Ablaufansicht.h"
@@ -20,36 +20,6 @@
 #include <memory>
 
 namespace {
-
-// Every pair of MaxKnoten nodes joined, with the weights of the round trip benchmark.
-TGraph VollstaendigerGraph()
-{
-    TGraph G;
-    G.KnotenAnzahl = MaxKnoten;
-    for (int i = 1; i <= MaxKnoten; ++i)
-        G.Knoten[i] = static_cast<char>('A' + i - 1);
-    int k = 0;
-    for (int i = 1; i <= MaxKnoten; ++i) {
-        for (int j = i + 1; j <= MaxKnoten; ++j) {
-            ++k;
-            G.Kanten[k] = {G.Knoten[i], G.Knoten[j], k * 17 % 46};
-        }
-    }
-    G.KantenAnzahl = k;
-    return G;
-}
-
-const TGraph& K10()
-{
-    static const TGraph G = VollstaendigerGraph();
-    return G;
-}
-
-const THervorhebung& TSP()
-{
-    static const THervorhebung H = HervorhebungAus(FuehreAus(TBefehl::TSP, K10()), K10());
-    return H;
-}
 
 // Painting the picture, as the window does on every repaint.
 void BM_MaleK10MitTSP(benchmark::State& state)

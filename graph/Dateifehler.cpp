@@ -57,3 +57,43 @@ std::string Dateifehlererklaerung(const rtl::Exception& fehler, std::string_view
         return "In der Datei " + datei + " ist ein Gewicht keine ganze Zahl; eine Kantenzeile sieht aus wie „AB,1“.";
     return "Datei: " + datei + ".";
 }
+
+std::string Schreibfehler(TSchreibhindernis grund, std::string_view dateiUtf8, std::string_view ordnerUtf8,
+                          std::string_view systemtext)
+{
+    const std::string ordner = "„" + std::string(ordnerUtf8) + "“";
+    std::string warum;
+    switch (grund) {
+    case TSchreibhindernis::OrdnerFehlt:
+        warum = "den Ordner " + ordner + " gibt es nicht";
+        break;
+    case TSchreibhindernis::KeinOrdner:
+        warum = ordner + " ist kein Ordner, sondern eine Datei";
+        break;
+    case TSchreibhindernis::IstOrdner:
+        warum = "so heißt ein Ordner";
+        break;
+    case TSchreibhindernis::KeineDatei:
+        warum = "der Name ist keine gewöhnliche Datei";
+        break;
+    case TSchreibhindernis::Schreibgeschuetzt:
+        warum = "sie ist schreibgeschützt";
+        break;
+    case TSchreibhindernis::KeinRecht:
+        warum = "im Ordner " + ordner + " fehlt das Recht zu schreiben, oder der Datenträger ist schreibgeschützt";
+        break;
+    case TSchreibhindernis::KeinPlatz:
+        warum = "auf dem Datenträger ist kein Platz mehr";
+        break;
+    case TSchreibhindernis::Sonstiges:
+        warum = "das System meldet „" + std::string(systemtext) + "“";
+        break;
+    }
+    return "Die Datei „" + std::string(dateiUtf8) + "“ konnte nicht geschrieben werden: " + warum + ".";
+}
+
+std::string Schreibfehlererklaerung()
+{
+    // Without the blank that joins it to a sentence before it.
+    return BleibtWieSieWar + 1;
+}

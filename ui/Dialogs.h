@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 // The settings of a file dialog as the form stores them. FileName is the
@@ -12,6 +13,8 @@ struct TDateiDialog {
     QString Filter; // "Name|Pattern|Name|Pattern"
     // The folder the dialog shows while FileName names none of its own.
     QString InitialDir = {};
+    // The choice of the filter, counted from 1; the one chosen last.
+    int FilterIndex = 1;
 };
 
 // The answers to the question before typed lists would be lost.
@@ -36,4 +39,6 @@ public:
     virtual void Error(QWidget* owner, const QString& message, const QString& details = {}) = 0;
     // The question with the buttons "Speichern", "Verwerfen" and "Abbrechen".
     virtual SaveAnswer AskSave(QWidget* owner, const QString& question) = 0;
+    // The system's print dialog; true when the user chose to print.
+    virtual bool Print(QWidget* owner, QPrinter& printer) = 0;
 };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -180,6 +181,20 @@ public:
         if (!dialog.InitialDir.isEmpty())
             setDirectory(dialog.InitialDir);
         selectFile(dialog.FileName);
+        // After the name: choosing a filter gives the name its extension.
+        if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters_.size())
+            selectNameFilter(filters_[dialog.FilterIndex - 1].ForQt());
+    }
+
+    // Counted from 1; 0 for a pattern the user typed. Without the filters'
+    // details shown, some Qt versions answer with the name alone.
+    int FilterIndex() const
+    {
+        const QString chosen = selectedNameFilter();
+        for (qsizetype i = 0; i < filters_.size(); ++i)
+            if (chosen == filters_[i].ForQt() || chosen == filters_[i].name)
+                return static_cast<int>(i + 1);
+        return 0;
     }
 
 protected:
@@ -230,6 +245,8 @@ bool RunFileDialog(QWidget* owner, TDateiDialog& dialog, QFileDialog::AcceptMode
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
         return false;
     dialog.FileName = fd.selectedFiles().constFirst();
+    if (const int index = fd.FilterIndex())
+        dialog.FilterIndex = index;
     return true;
 }
 
@@ -282,4 +299,14 @@ SaveAnswer QtDialogs::AskSave(QWidget* owner, const QString& question)
     default:
         return SaveAnswer::Cancel;
     }
+}
+
+bool QtDialogs::Print(QWidget* owner, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    // The picture is one page, never a part of one.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dialog.exec() == QDialog::Accepted;
 }

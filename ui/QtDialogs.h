@@ -11,4 +11,5 @@ public:
     bool SaveFile(QWidget* owner, TDateiDialog& dialog) override;
     void Error(QWidget* owner, const QString& message, const QString& details = {}) override;
     SaveAnswer AskSave(QWidget* owner, const QString& question) override;
+    bool Print(QWidget* owner, QPrinter& printer) override;
 };

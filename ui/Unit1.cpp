@@ -130,8 +130,9 @@ bool TForm1::ZeigtErgebnis(Handler handler)
     return false;
 }
 
-void TForm1::RunCommand(const std::function<void()>& command, bool zeigtErgebnis)
+void TForm1::RunCommand(const std::function<void()>& command, bool zeigtErgebnis, QWidget* owner)
 {
+    QWidget* box = owner ? owner : this;
     // Only a command that shows a result shows its error in the picture.
     const auto imBild = [&](const std::string& meldung) {
         if (zeigtErgebnis)
@@ -140,17 +141,17 @@ void TForm1::RunCommand(const std::function<void()>& command, bool zeigtErgebnis
     try {
         command();
     } catch (const std::bad_alloc&) {
-        dialogs_.Error(this, QStringLiteral("Nicht genügend Arbeitsspeicher."));
+        dialogs_.Error(box, QStringLiteral("Nicht genügend Arbeitsspeicher."));
     } catch (const rtl::Exception& e) {
         imBild(e.Message);
-        dialogs_.Error(this, QString::fromStdString(e.Message), QString::fromStdString(e.Details));
+        dialogs_.Error(box, QString::fromStdString(e.Message), QString::fromStdString(e.Details));
         if (const auto* stelle = dynamic_cast<const TListenstelle*>(&e))
             SelectLine(*stelle);
     } catch (const std::exception& e) {
         imBild(e.what());
-        dialogs_.Error(this, QString::fromUtf8(e.what()));
+        dialogs_.Error(box, QString::fromUtf8(e.what()));
     } catch (...) {
-        dialogs_.Error(this, QStringLiteral("Unbekannter Fehler."));
+        dialogs_.Error(box, QStringLiteral("Unbekannter Fehler."));
     }
 }
 
@@ -424,7 +425,10 @@ void TForm1::MI_ZeichnungClick()
         const auto lies = [this] {
             return LiesListen(Utf8Lines(MemoLines(*ui->M_Knoten)), Utf8Lines(MemoLines(*ui->M_Kanten)));
         };
-        zeichnung_ = std::make_unique<TZeichnungsfenster>(zeichnungsstand_, lies, this);
+        const auto rahmen = [this](QWidget* fenster, const std::function<void()>& befehl) {
+            RunCommand(befehl, false, fenster);
+        };
+        zeichnung_ = std::make_unique<TZeichnungsfenster>(zeichnungsstand_, lies, rahmen, this, dialogs_);
     }
     zeichnung_->Zeige();
 }

@@ -72,7 +72,9 @@ private:
     // Runs one command; an error that ends it is shown, never passed on to
     // Qt's event loop. An error in a line of the lists then selects that line.
     void RunCommand(Handler handler);
-    void RunCommand(const std::function<void()>& command, bool zeigtErgebnis = false);
+    // owner is the window whose command it is, for its error box; this one
+    // when none is given.
+    void RunCommand(const std::function<void()>& command, bool zeigtErgebnis = false, QWidget* owner = nullptr);
     static bool ZeigtErgebnis(Handler handler);
     // True when the lists may be replaced or closed: they hold nothing
     // typed since they were last opened or saved, or the user saved or

@@ -31,12 +31,14 @@ QColor Fuellung(TKnotenzustand zustand)
     switch (zustand) {
     case TKnotenzustand::Normal:
         break;
+    // Lightness falls from one state to the next in even steps, so that
+    // each reads as its own grey; text stays dark on all.
     case TKnotenzustand::Wartend:
-        return {0xFF, 0xE7, 0xA0};
+        return {0xFF, 0xDE, 0x8A};
     case TKnotenzustand::Markiert:
-        return {0xF7, 0xB5, 0x8A};
+        return {0xF5, 0xAE, 0x80};
     case TKnotenzustand::Besucht:
-        return {0x7F, 0xB8, 0xE6};
+        return {0x72, 0xA8, 0xDA};
     case TKnotenzustand::Fertig:
         return {0x4F, 0x86, 0xC0};
     }

@@ -1,14 +1,21 @@
 #include "ui/Zeichnungsfenster.h"
 
 #include "graph/Ablauftexte.h"
+#include "graph/Bildformat.h"
 #include "graph/Zeichnung.h"
 #include "graph/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/Ablaufansicht.h"
+#include "ui/Bildexport.h"
+#include "ui/FileHistory.h"
 #include "ui/Zeichenflaeche.h"
+#include "ui/Zeichnen.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPrinter>
 #include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
@@ -28,8 +35,10 @@ QString Text(const std::string& utf8)
 
 } // namespace
 
-TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWidget* neben)
-    : stand_(stand), lies_(std::move(lies)), neben_(neben)
+TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befehlsrahmen rahmen, QWidget* neben,
+                                       Dialogs& dialogs)
+    : stand_(stand), lies_(std::move(lies)), rahmen_(std::move(rahmen)), neben_(neben), dialogs_(dialogs),
+      bilddatei_{{}, Text(VorgeschlagenerName(TBildformat::Png)), Text(Bildfilter())}
 {
     setObjectName(QStringLiteral("Zeichnung"));
     setWindowTitle(QStringLiteral("Zeichnung"));
@@ -49,11 +58,12 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWid
     MI_Schritte->setCheckable(true);
     MI_Schritte->setToolTip(Text(SchrittFuerSchritt.Hilfe));
     connect(MI_Schritte, &QAction::toggled, this, [this](bool zeigen) { Sicher([&] { MI_SchritteClick(zeigen); }); });
+    Bildbefehle(*leiste);
 
     PB_Zeichnung = new TZeichenflaeche([this](std::int32_t knoten, TPunkt ort) { Sicher([&] { Verschiebe(knoten, ort); }); },
                                        this);
     PB_Zeichnung->setObjectName(QStringLiteral("PB_Zeichnung"));
-    PB_Zeichnung->setAccessibleName(QStringLiteral("Zeichnung des Graphen"));
+    PB_Zeichnung->setAccessibleName(QString::fromUtf8(Bildtitel));
     // Focus by click or Tab, so that the arrow keys step through a run.
     PB_Zeichnung->setFocusPolicy(Qt::StrongFocus);
 
@@ -86,6 +96,25 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWid
 }
 
 TZeichnungsfenster::~TZeichnungsfenster() = default;
+
+void TZeichnungsfenster::Bildbefehle(QToolBar& leiste)
+{
+    leiste.addSeparator();
+    const auto befehl = [&](const char* text, const char* name, const QKeySequence& taste, void (TZeichnungsfenster::*klick)()) {
+        QAction* action = leiste.addAction(QString::fromUtf8(text));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(taste);
+        // A tool button drops the dots; its tip names the key.
+        action->setToolTip(action->iconText() + QStringLiteral(" (") + taste.toString(QKeySequence::NativeText) + u')');
+        connect(action, &QAction::triggered, this, [this, klick] { rahmen_(this, [this, klick] { (this->*klick)(); }); });
+        return action;
+    };
+    // Tool buttons take no focus, so the keyboard reaches each by a key.
+    MI_Exportieren = befehl("Exportieren...", "MI_Exportieren", QKeySequence(Qt::CTRL | Qt::Key_E),
+                            &TZeichnungsfenster::MI_ExportierenClick);
+    MI_Drucken = befehl("Drucken...", "MI_Drucken", QKeySequence::Print, &TZeichnungsfenster::MI_DruckenClick);
+    MI_Kopieren = befehl("Kopieren", "MI_Kopieren", QKeySequence::Copy, &TZeichnungsfenster::MI_KopierenClick);
+}
 
 void TZeichnungsfenster::Zeige()
 {
@@ -261,6 +290,38 @@ void TZeichnungsfenster::Verbreitere(int breite)
     resize(neu, hoch);
     if (links != frameGeometry().left() || oben != frameGeometry().top())
         move(links, oben);
+}
+
+double TZeichnungsfenster::GezeigteBreite() const
+{
+    return Bildabbildung(PB_Zeichnung->rect()).m11() * Bildseite;
+}
+
+void TZeichnungsfenster::MI_ExportierenClick()
+{
+    // Where the graph files are, until a picture has been saved somewhere.
+    bilddatei_.InitialDir = FileHistory().Folder();
+    if (!dialogs_.SaveFile(this, bilddatei_))
+        return;
+    const TBildformat format = BildformatDerWahl(bilddatei_.FilterIndex);
+    bilddatei_.FileName = Text(MitEndung(bilddatei_.FileName.toStdString(), format));
+    Exportiere(bilddatei_.FileName, format, PB_Zeichnung->Zeichnung(), GezeigteBreite());
+}
+
+void TZeichnungsfenster::MI_DruckenClick()
+{
+    if (!drucker_) {
+        drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        drucker_->setDocName(QString::fromUtf8(Bildtitel));
+    }
+    RichteSeite(*drucker_);
+    if (dialogs_.Print(this, *drucker_) && !MaleSeite(*drucker_, PB_Zeichnung->Zeichnung()))
+        throw rtl::Exception(DruckNichtMoeglich);
+}
+
+void TZeichnungsfenster::MI_KopierenClick()
+{
+    QGuiApplication::clipboard()->setMimeData(Zwischenablagedaten(PB_Zeichnung->Zeichnung(), GezeigteBreite()));
 }
 
 void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)

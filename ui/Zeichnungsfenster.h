@@ -6,6 +6,7 @@
 #include "graph/Hervorhebung.h"
 #include "graph/Zeichnungstexte.h"
 #include "graph/Zeilenlisten.h"
+#include "ui/Dialogs.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +21,8 @@ class QAction;
 class QLabel;
 class QSplitter;
 class TAblaufansicht;
+class QPrinter;
+class QToolBar;
 class TZeichenflaeche;
 
 // What the drawing shows besides the lists. It belongs to the main window,
@@ -57,8 +60,12 @@ class TZeichnungsfenster : public QWidget {
 public:
     using Lesen = std::function<TListenlesung()>;
 
+    // Runs a command of the window the way the program runs each of its
+    // commands, its errors in the error box over that window.
+    using Befehlsrahmen = std::function<void(QWidget* fenster, const std::function<void()>& befehl)>;
+
     // lies reads the lists as they stand; neben is the window it opens beside.
-    TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, QWidget* neben);
+    TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befehlsrahmen rahmen, QWidget* neben, Dialogs& dialogs);
     ~TZeichnungsfenster() override;
 
     // Shows and raises the window with the lists read afresh.
@@ -75,6 +82,10 @@ public:
     void MI_AnordnenClick();
     // Shows or hides the panel that goes through a run step by step.
     void MI_SchritteClick(bool zeigen);
+    // The picture as it is shown: to a file, on paper, to the clipboard.
+    void MI_ExportierenClick();
+    void MI_DruckenClick();
+    void MI_KopierenClick();
 
     // How long the drawing waits after a change before it reads the lists.
     static constexpr int Verzoegerung = 250;
@@ -101,18 +112,29 @@ private:
     // Runs a step of the window's own; an error that ends it shows in the
     // status line instead of passing on to Qt's event loop.
     void Sicher(const std::function<void()>& schritt);
+    void Bildbefehle(QToolBar& leiste);
+    // How many pixels across the picture is shown.
+    double GezeigteBreite() const;
 
     TZeichnungsstand& stand_;
     Lesen lies_;
+    Befehlsrahmen rahmen_;
     QWidget* neben_;
     bool platziert_ = false;
     QTimer timer_;
+    Dialogs& dialogs_;
+    TDateiDialog bilddatei_;
+    // Made on the first print, so the choices in its dialog stay.
+    std::unique_ptr<QPrinter> drucker_;
     TListenlesung lesung_;
     std::vector<TStatuszeile> befunde_;
     THervorhebung hervorhebung_;
     QAction* MI_Kreisanordnung;
     QAction* MI_Anordnen;
     QAction* MI_Schritte;
+    QAction* MI_Exportieren;
+    QAction* MI_Drucken;
+    QAction* MI_Kopieren;
     TZeichenflaeche* PB_Zeichnung;
     QSplitter* SP_Zeichnung;
     TAblaufansicht* P_Ablauf = nullptr;

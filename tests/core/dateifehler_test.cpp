@@ -64,4 +64,28 @@ TEST(Dateifehlererklaerung, NamesTheFileForTheGraphFilesOwnErrors)
               "Datei: „g.txt“.");
 }
 
+// A picture that could not be written: the file, why, and that an older one stays.
+TEST(Schreibfehler, NamesTheFileAndTheReason)
+{
+    const std::string anfang = "Die Datei „/home/lehrer/Blätter/bild.png“ konnte nicht geschrieben werden: ";
+    const struct {
+        TSchreibhindernis grund;
+        std::string warum;
+    } faelle[] = {
+        {TSchreibhindernis::OrdnerFehlt, "den Ordner „/home/lehrer/Blätter“ gibt es nicht."},
+        {TSchreibhindernis::KeinOrdner, "„/home/lehrer/Blätter“ ist kein Ordner, sondern eine Datei."},
+        {TSchreibhindernis::IstOrdner, "so heißt ein Ordner."},
+        {TSchreibhindernis::KeineDatei, "der Name ist keine gewöhnliche Datei."},
+        {TSchreibhindernis::Schreibgeschuetzt, "sie ist schreibgeschützt."},
+        {TSchreibhindernis::KeinRecht, "im Ordner „/home/lehrer/Blätter“ fehlt das Recht zu schreiben, oder der "
+                                       "Datenträger ist schreibgeschützt."},
+        {TSchreibhindernis::KeinPlatz, "auf dem Datenträger ist kein Platz mehr."},
+        {TSchreibhindernis::Sonstiges, "das System meldet „Input/output error“."},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Schreibfehler(f.grund, "/home/lehrer/Blätter/bild.png", "/home/lehrer/Blätter", "Input/output error"),
+                  anfang + f.warum);
+    EXPECT_EQ(Schreibfehlererklaerung(), "Eine Datei, die schon so heißt, bleibt, wie sie war.");
+}
+
 } // namespace

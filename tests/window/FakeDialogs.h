@@ -2,6 +2,8 @@
 
 #include "ui/Dialogs.h"
 
+#include <QPageLayout>
+#include <QPrinter>
 #include <QQueue>
 #include <QStringList>
 
@@ -20,12 +22,16 @@ public:
     QList<InputCall> inputs;
     QList<TDateiDialog> fileDialogs; // the settings each file dialog started with
     QStringList questions;
+    QList<QPageLayout::Orientation> printDialogs; // the page as each print dialog found it
 
     // Answers; an empty queue means Cancel, except for the question before
     // typed lists are lost, which the user then answers with "Verwerfen".
     QQueue<QString> inputAnswers;
     QQueue<QString> fileAnswers;
+    QQueue<int> filterAnswers; // the filter chosen with each file, when given
     QQueue<SaveAnswer> saveAnswers;
+    // Where a print goes, as a PDF file; empty means Cancel.
+    QString printFile;
 
     void Message(QWidget*, const QString& text, const QString& details = {}) override
     {
@@ -54,6 +60,16 @@ public:
         return saveAnswers.isEmpty() ? SaveAnswer::Discard : saveAnswers.dequeue();
     }
 
+    bool Print(QWidget*, QPrinter& printer) override
+    {
+        printDialogs << printer.pageLayout().orientation();
+        if (printFile.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printFile);
+        return true;
+    }
+
 private:
     bool AnswerFile(TDateiDialog& dialog)
     {
@@ -61,6 +77,8 @@ private:
         if (fileAnswers.isEmpty())
             return false;
         dialog.FileName = fileAnswers.dequeue();
+        if (!filterAnswers.isEmpty())
+            dialog.FilterIndex = filterAnswers.dequeue();
         return true;
     }
 };

@@ -1,4 +1,5 @@
 #include "FakeDialogs.h"
+#include "RealDialogs.h"
 #include "WindowTestSupport.h"
 
 #include "ui/QtDialogs.h"
@@ -50,42 +51,6 @@ QStringList Grid(TForm1& form)
         for (int column = 0; column <= MaxKnoten; ++column)
             cells << Cell(form, column, row);
     return cells;
-}
-
-// Acts on the next modal dialog of class T once it is shown.
-template <typename T>
-void OnNextModal(const std::function<void(T*)>& act, int triesLeft = 500)
-{
-    QTimer::singleShot(10, [act, triesLeft] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()); dialog && dialog->isVisible())
-            act(dialog);
-        else if (triesLeft > 0)
-            OnNextModal<T>(act, triesLeft - 1);
-    });
-}
-
-// Types a name into the dialog's name field and presses Enter.
-void Accept(QFileDialog* dialog, const QString& name)
-{
-    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(field);
-    field->setText(name);
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
-QString NameField(QFileDialog* dialog)
-{
-    const auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    return field ? field->text() : QStringLiteral("(no field)");
-}
-
-QStringList FilterChoices(QFileDialog* dialog)
-{
-    QStringList choices;
-    if (const auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
-        for (int i = 0; i < combo->count(); ++i)
-            choices << combo->itemText(i);
-    return choices;
 }
 
 } // namespace

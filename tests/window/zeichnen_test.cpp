@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include <set>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -68,17 +69,19 @@ private slots:
         const TZeichnung Z = Zustaende();
         const QImage bild = Gemalt(Z, groesse, pixelverhaeltnis, ziel);
 
-        const QColor erwartet[] = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xE7, 0xA0), QColor(0xF7, 0xB5, 0x8A),
-                                   QColor(0x7F, 0xB8, 0xE6), QColor(0x4F, 0x86, 0xC0), QColor(0xF0, 0xF0, 0xF0)};
-        std::set<int> grau;
+        const QColor erwartet[] = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xDE, 0x8A), QColor(0xF5, 0xAE, 0x80),
+                                   QColor(0x72, 0xA8, 0xDA), QColor(0x4F, 0x86, 0xC0), QColor(0xF0, 0xF0, 0xF0)};
+        std::vector<int> grau;
         for (int i = 1; i <= 6; ++i) {
             const QColor farbe = Fuellung(bild, Z, i, ziel);
             QCOMPARE(farbe, erwartet[i - 1]);
             if (i <= 5)
-                grau.insert(qGray(farbe.rgb()) / 20);
+                grau.push_back(qGray(farbe.rgb()));
         }
-        // Apart in a grey print, too.
-        QCOMPARE(grau.size(), std::size_t(5));
+        // Apart in a grey print, too: any two states a clear step of grey.
+        for (std::size_t a = 0; a < grau.size(); ++a)
+            for (std::size_t b = a + 1; b < grau.size(); ++b)
+                QVERIFY2(std::abs(grau[a] - grau[b]) >= 28, qPrintable(QStringLiteral("%1 %2").arg(a + 1).arg(b + 1)));
 
         // The picture stays inside its target, filled white.
         const auto pixel = [&](QPointF p) { return bild.pixelColor((p * pixelverhaeltnis).toPoint()); };

@@ -1,15 +1,12 @@
 #include "FakeDialogs.h"
-#include "WindowTestSupport.h"
+#include "ZeichnungTestSupport.h"
 
 #include "graph/Ablauf.h"
 #include "graph/Ablauftexte.h"
 #include "graph/Schritthervorhebung.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/Schrittleiste.h"
-#include "ui/Zeichenflaeche.h"
-#include "ui/Zeichnungsfenster.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -22,26 +19,6 @@
 using namespace window;
 
 namespace {
-
-// The drawing windows that exist, open or not.
-QList<TZeichnungsfenster*> Fenster()
-{
-    QList<TZeichnungsfenster*> fenster;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* z = qobject_cast<TZeichnungsfenster*>(w))
-            fenster << z;
-    return fenster;
-}
-
-TZeichenflaeche* Flaeche()
-{
-    return Fenster().value(0) ? Fenster()[0]->findChild<TZeichenflaeche*>(QStringLiteral("PB_Zeichnung")) : nullptr;
-}
-
-const TZeichnung& Bild()
-{
-    return Flaeche()->Zeichnung();
-}
 
 QString Status()
 {
@@ -59,12 +36,6 @@ int Markiert()
     for (const TBildkante& linie : Bild().Kanten)
         n += linie.Markiert;
     return n;
-}
-
-void Oeffne(TForm1& form)
-{
-    Choose(form, "MI_Zeichnung");
-    QVERIFY(QTest::qWaitForWindowExposed(Fenster().value(0)));
 }
 
 // The step-by-step panel and its parts, by the names they carry.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "WindowTestSupport.h"
+
+#include "ui/Zeichenflaeche.h"
+#include "ui/Zeichnungsfenster.h"
+
+#include <QApplication>
+
+// Reaching the drawing window and its picture.
+namespace window {
+
+// The drawing windows that exist, open or not.
+inline QList<TZeichnungsfenster*> Fenster()
+{
+    QList<TZeichnungsfenster*> fenster;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* z = qobject_cast<TZeichnungsfenster*>(w))
+            fenster << z;
+    return fenster;
+}
+
+inline TZeichenflaeche* Flaeche()
+{
+    return Fenster().value(0) ? Fenster()[0]->findChild<TZeichenflaeche*>(QStringLiteral("PB_Zeichnung")) : nullptr;
+}
+
+inline const TZeichnung& Bild()
+{
+    return Flaeche()->Zeichnung();
+}
+
+inline void Oeffne(TForm1& form)
+{
+    Choose(form, "MI_Zeichnung");
+    QVERIFY(QTest::qWaitForWindowExposed(Fenster().value(0)));
+}
+
+} // namespace window

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "graph/Bildformat.h"
+#include "graph/Zeichnung.h"
+
+#include <QImage>
+
+class QIODevice;
+class QMimeData;
+class QPagedPaintDevice;
+class QString;
+
+// The drawing as files, on paper and on the clipboard, each painted by the
+// drawing's one paint function. gezeigteBreite is how many pixels across the
+// window shows the picture.
+
+// White, twice as large as shown, with its resolution for print.
+QImage Rasterbild(const TZeichnung& Z, double gezeigteBreite);
+// Texts stay texts; the description says what the picture shows.
+void SchreibeSvg(QIODevice& ziel, const TZeichnung& Z);
+// One A4 page with the picture centred and fitted.
+bool SchreibePdf(QIODevice& ziel, const TZeichnung& Z);
+
+// Writes the file through a temporary one that takes the name's place only
+// when complete, so a file of that name stays as it was when anything fails.
+// Throws rtl::Exception with the German message then.
+void Exportiere(const QString& datei, TBildformat format, const TZeichnung& Z, double gezeigteBreite);
+
+// Margins, and upright or sideways as the picture fits the page better.
+void RichteSeite(QPagedPaintDevice& seite);
+// The picture fitted into the page's printable part; false when the device
+// refuses to be painted on.
+bool MaleSeite(QPagedPaintDevice& seite, const TZeichnung& Z);
+
+// The picture as an image and as SVG, for the clipboard.
+QMimeData* Zwischenablagedaten(const TZeichnung& Z, double gezeigteBreite);
