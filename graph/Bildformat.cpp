@@ -34,8 +34,11 @@ std::string Bildfilter()
 {
     std::string filter;
     for (const TFormatangabe& f : Formate) {
-        const std::string muster = std::string("*.") + f.Endung;
-        filter += (filter.empty() ? "" : "|") + std::string(f.Name) + " (" + muster + ")|" + muster;
+        // Appended piece by piece: GCC 12 warns falsely on a chain of +.
+        const std::string muster = std::string("*.").append(f.Endung);
+        if (!filter.empty())
+            filter += '|';
+        filter.append(f.Name).append(" (").append(muster).append(")|").append(muster);
     }
     return filter;
 }
