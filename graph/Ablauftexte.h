@@ -40,6 +40,3 @@ inline constexpr const char* AblaufWaehlen =
     "Einen Algorithmus wählen, um seinen Ablauf Schritt für Schritt zu sehen.";
 inline constexpr const char* AblaufVerworfen =
     "Die Listen haben sich geändert, der Ablauf ist verworfen. Zum neuen Ablauf den Algorithmus wählen.";
-
-// An error the program did not foresee.
-inline constexpr const char* UnbekannterFehler = "Unbekannter Fehler.";

@@ -17,6 +17,9 @@ class TextWriter;
 
 inline constexpr const char* Trennzeile = "---------------------";
 
+// Asked before lists that differ from the last opened or saved file are lost.
+inline constexpr const char* AenderungenSichern = "Die Änderungen am Graphen sichern?";
+
 // Reads a graph from a reader that stands at the start of the file, or of
 // its bytes in memory. Counts below 1 read no lines; a count above the
 // graph's capacity, an empty node or edge line and a file that ends before

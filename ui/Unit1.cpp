@@ -5,6 +5,7 @@
 #include "graph/Dateifehler.h"
 #include "graph/Dijkstra.h"
 #include "graph/Ergebnis.h"
+#include "graph/Fehlertexte.h"
 #include "graph/Graphdatei.h"
 #include "graph/Ortsblock.h"
 #include "graph/Zeilenlisten.h"
@@ -141,7 +142,7 @@ void TForm1::RunCommand(const std::function<void()>& command, bool zeigtErgebnis
     try {
         command();
     } catch (const std::bad_alloc&) {
-        dialogs_.Error(box, QStringLiteral("Nicht genügend Arbeitsspeicher."));
+        dialogs_.Error(box, QString::fromUtf8(KeinArbeitsspeicher));
     } catch (const rtl::Exception& e) {
         imBild(e.Message);
         dialogs_.Error(box, QString::fromStdString(e.Message), QString::fromStdString(e.Details));
@@ -151,7 +152,7 @@ void TForm1::RunCommand(const std::function<void()>& command, bool zeigtErgebnis
         imBild(e.what());
         dialogs_.Error(box, QString::fromUtf8(e.what()));
     } catch (...) {
-        dialogs_.Error(box, QStringLiteral("Unbekannter Fehler."));
+        dialogs_.Error(box, QString::fromUtf8(UnbekannterFehler));
     }
 }
 
@@ -297,7 +298,7 @@ bool TForm1::OfferToSave()
 {
     if (!ListsChanged())
         return true;
-    switch (dialogs_.AskSave(this, QStringLiteral("Die Änderungen am Graphen sichern?"))) {
+    switch (dialogs_.AskSave(this, QString::fromUtf8(AenderungenSichern))) {
     case SaveAnswer::Save:
         // A save that fails or is cancelled leaves the lists changed.
         RunCommand(&TForm1::MI_SpeichernClick);

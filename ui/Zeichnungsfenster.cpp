@@ -2,6 +2,7 @@
 
 #include "graph/Ablauftexte.h"
 #include "graph/Bildformat.h"
+#include "graph/Fehlertexte.h"
 #include "graph/Zeichnung.h"
 #include "graph/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
