@@ -153,7 +153,9 @@ TEST(ZeichnungAus, DrawsParallelEdgesAsDistinctCurvesAndLoopsBesideTheirNode)
 TEST(ZeichnungAus, PlacesLabelsClearOfNodesAndEachOther)
 {
     const TGraph graphen[] = {DefaultGraph(), MakeGraph("ABCD", {"AB,1", "AB,22", "BC,333", "CD,4", "DA,55", "CC,6"}),
-                              MakeGraph("ABCDEF", {"AD,1", "BE,2", "CF,3", "AB,4", "CD,5"})};
+                              MakeGraph("ABCDEF", {"AD,1", "BE,2", "CF,3", "AB,4", "CD,5"}),
+                              // A loop at the rightmost node.
+                              MakeGraph("ABCD", {"AB,1", "AB,2", "BB,3", "CX,4", "BC,0", "CD,-2", "DA,5"})};
     for (const TGraph& G : graphen) {
         const TZeichnung Z = Kreisbild(G);
         for (std::size_t j = 0; j < Z.Kanten.size(); ++j) {
@@ -163,9 +165,17 @@ TEST(ZeichnungAus, PlacesLabelsClearOfNodesAndEachOther)
             for (std::size_t n = j + 1; n < Z.Kanten.size(); ++n)
                 EXPECT_FALSE(Ueberlappen(r, Z.Kanten[n].Etikett)) << j << " " << n;
             EXPECT_GE(r.Mitte.X - r.HalbeBreite, 0);
+            EXPECT_LE(r.Mitte.X + r.HalbeBreite, Bildseite);
+            EXPECT_GE(r.Mitte.Y - r.HalbeHoehe, 0);
             EXPECT_LE(r.Mitte.Y + r.HalbeHoehe, Bildseite);
         }
     }
+    // A node dragged to the square's edge keeps its loop's label inside.
+    TAnordnung A;
+    A.Setze(2, {Bildseite, Bildseite / 2});
+    for (const TBildkante& linie : ZeichnungAus(graphen[3], A, {}).Kanten)
+        EXPECT_LE(linie.Etikett.Mitte.X + linie.Etikett.HalbeBreite, Bildseite);
+
     // The K10 is too full for that, but its labels still keep off the nodes.
     const TZeichnung Z = Kreisbild(K10());
     for (const TBildkante& linie : Z.Kanten)
