@@ -2,8 +2,11 @@
 
 #include "graph/Ablauftexte.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -11,6 +14,41 @@ namespace {
 
 // The drawing's colour for what the step is at.
 const QColor Aktuell(0x00, 0x5A, 0x9C);
+
+constexpr int TiefeRolle = Qt::UserRole + 1;
+
+// Two em per level, so that indents are alike in every font.
+int Einzug(const QFontMetrics& metrik, int tiefe)
+{
+    return 2 * tiefe * metrik.horizontalAdvance(QChar(0x2003));
+}
+
+// A line indented by its depth; a wrapped line goes on under its own start,
+// as code is written, while the mark of the current line spans the row.
+class TEinzugDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        QStyle* stil = o.widget ? o.widget->style() : QApplication::style();
+        stil->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, painter, o.widget);
+        o.rect.setLeft(o.rect.left() + Einzug(o.fontMetrics, index.data(TiefeRolle).toInt()));
+        o.backgroundBrush = Qt::NoBrush;
+        stil->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const int einzug = Einzug(o.fontMetrics, index.data(TiefeRolle).toInt());
+        o.rect.setWidth(std::max(1, o.rect.width() - einzug));
+        return QStyledItemDelegate::sizeHint(o, index) + QSize(einzug, 0);
+    }
+};
 
 } // namespace
 
@@ -23,6 +61,7 @@ TPseudocodeansicht::TPseudocodeansicht(QWidget* parent) : QListWidget(parent)
     setResizeMode(QListView::Adjust);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setItemDelegate(new TEinzugDelegate(this));
 }
 
 void TPseudocodeansicht::Setze(std::span<const TPseudozeile> code)
@@ -30,9 +69,8 @@ void TPseudocodeansicht::Setze(std::span<const TPseudozeile> code)
     clear();
     zeile_ = -1;
     for (const TPseudozeile& z : code) {
-        // Em spaces indent alike in every font.
-        const QString einzug(2 * z.Tiefe, QChar(0x2003));
-        addItem(einzug + QString::fromUtf8(z.Text));
+        auto* zeile = new QListWidgetItem(QString::fromUtf8(z.Text), this);
+        zeile->setData(TiefeRolle, z.Tiefe);
     }
     updateGeometry();
 }
@@ -68,9 +106,11 @@ QSize TPseudocodeansicht::sizeHint() const
     const QFontMetrics metrik(fett);
     const int breite = std::max(viewport()->width() - 2 * spacing() - 8, metrik.averageCharWidth() * 12);
     int hoehe = 2 * frameWidth();
-    for (int i = 0; i < count(); ++i)
+    for (int i = 0; i < count(); ++i) {
+        const int rest = std::max(breite - Einzug(metrik, item(i)->data(TiefeRolle).toInt()), metrik.averageCharWidth() * 8);
         hoehe += std::max(sizeHintForRow(i),
-                          metrik.boundingRect(QRect(0, 0, breite, 100000), Qt::TextWordWrap, item(i)->text()).height() + 2);
+                          metrik.boundingRect(QRect(0, 0, rest, 100000), Qt::TextWordWrap, item(i)->text()).height() + 2);
+    }
     return {QListWidget::sizeHint().width(), std::max(hoehe, 3 * fontMetrics().lineSpacing())};
 }
 
