@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vollstaendig.h"
+#include "core/TestGraphs.h"
 
 #include "graph/Ergebnis.h"
 #include "graph/Hervorhebung.h"

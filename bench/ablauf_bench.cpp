@@ -1,4 +1,4 @@
-#include "Vollstaendig.h"
+#include "core/TestGraphs.h"
 
 #include "graph/Ablauf.h"
 #include "graph/Arbeitsstand.h"

@@ -1,4 +1,4 @@
-#include "Vollstaendig.h"
+#include "core/TestGraphs.h"
 
 #include "graph/U_Graph.h"
 

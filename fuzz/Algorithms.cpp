@@ -28,16 +28,6 @@ int Code(char c)
     return static_cast<unsigned char>(c);
 }
 
-bool SamePairs(const TKantenliste& a, const TKantenliste& b)
-{
-    if (a.Anzahl != b.Anzahl)
-        return false;
-    for (int i = 1; i <= a.Anzahl; ++i)
-        if (a.Kanten[i].Von != b.Kanten[i].Von || a.Kanten[i].Nach != b.Kanten[i].Nach)
-            return false;
-    return true;
-}
-
 // Each Nach is the next entry's Von, the last one's the first Von.
 bool Closed(const TKantenliste& liste)
 {
@@ -128,7 +118,7 @@ void CheckTraversals(const TGraph& G)
     // A spanning forest: one entry per node reached from another, the same
     // number whichever way the nodes are visited.
     REQUIRE(rekursiv.Anzahl >= 0 && rekursiv.Anzahl <= std::max(0, UsedNodes(G) - 1));
-    REQUIRE(SamePairs(rekursiv, mitStack));
+    REQUIRE(GleichePaare(rekursiv, mitStack));
     REQUIRE(breit.Anzahl == rekursiv.Anzahl);
     PaarText(rekursiv, ", ");
 }
@@ -251,7 +241,7 @@ void CheckBefehle(const TGraph& G)
                 break;
             case TBefehl::TSP:
                 G.TSP(plain);
-                REQUIRE(SamePairs(E.Liste, plain));
+                REQUIRE(GleichePaare(E.Liste, plain));
                 break;
             case TBefehl::Dijkstra:
                 G.Dijkstra(start, plain);
@@ -284,7 +274,7 @@ void CheckAblaeufe(const TGraph& G)
         const TErgebnis E = FuehreAus(befehl, G, 1);
         REQUIRE(A.Anzahl() >= 2);
         if (befehl != TBefehl::ExistenzEulerkreis)
-            REQUIRE(SamePairs(A.Liste(), E.Liste));
+            REQUIRE(GleichePaare(A.Liste(), E.Liste));
         const TSchritt ende = A.Schritt(A.Letzter());
         REQUIRE(ende.Kanten.Anzahl == E.Liste.Anzahl);
         for (int i = 1; i <= E.Liste.Anzahl; ++i)

@@ -12,33 +12,6 @@ bool HatAblauf(TBefehl befehl)
            std::end(SchrittweiseBefehle);
 }
 
-const char* Ablaufname(TBefehl befehl)
-{
-    switch (befehl) {
-    case TBefehl::ExistenzEulerkreis:
-        return "Prüfe Existenz";
-    case TBefehl::FindeEulerkreis:
-        return "Finde Eulerkreis";
-    case TBefehl::FindeEulerweg:
-        return "Finde Eulerweg";
-    case TBefehl::Adjazenzliste:
-        return "Adjazenzliste";
-    case TBefehl::Tiefensuche:
-        return "Tiefensuche";
-    case TBefehl::TiefensucheMitStack:
-        return "Tiefensuche mit Stack";
-    case TBefehl::BreitensucheMitQueue:
-        return "Breitensuche mit Queue";
-    case TBefehl::Hamilton:
-        return "Hamilton";
-    case TBefehl::TSP:
-        return "TSP";
-    case TBefehl::Dijkstra:
-        return "Dijkstra";
-    }
-    return "";
-}
-
 std::span<const TPseudozeile> Pseudocode(TBefehl befehl)
 {
     switch (befehl) {
@@ -65,7 +38,7 @@ TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start)
     : Befehl_(befehl), G_(G), Start_(befehl == TBefehl::Dijkstra ? Start : 1)
 {
     if (!HatAblauf(befehl))
-        throw rtl::Exception(std::string("Den Befehl „") + Ablaufname(befehl) +
+        throw rtl::Exception(std::string("Den Befehl „") + Befehlsname(befehl) +
                              "“ gibt es nicht Schritt für Schritt.");
     if (befehl == TBefehl::Dijkstra)
         PruefeStartknoten(G_, Start_);

@@ -21,9 +21,6 @@ inline constexpr TBefehl SchrittweiseBefehle[] = {
 
 bool HatAblauf(TBefehl befehl);
 
-// The command's name as its menu item shows it, in UTF-8.
-const char* Ablaufname(TBefehl befehl);
-
 // The algorithm's pseudocode; each step names one of its lines.
 std::span<const TPseudozeile> Pseudocode(TBefehl befehl);
 

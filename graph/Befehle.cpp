@@ -242,3 +242,30 @@ TErgebnis FuehreAus(TBefehl befehl, const TGraph& G, std::int32_t Start)
     E.Fakten = FaktenText(G, E);
     return E;
 }
+
+const char* Befehlsname(TBefehl befehl)
+{
+    switch (befehl) {
+    case TBefehl::ExistenzEulerkreis:
+        return "Prüfe Existenz";
+    case TBefehl::FindeEulerkreis:
+        return "Finde Eulerkreis";
+    case TBefehl::FindeEulerweg:
+        return "Finde Eulerweg";
+    case TBefehl::Adjazenzliste:
+        return "Adjazenzliste";
+    case TBefehl::Tiefensuche:
+        return "Tiefensuche";
+    case TBefehl::TiefensucheMitStack:
+        return "Tiefensuche mit Stack";
+    case TBefehl::BreitensucheMitQueue:
+        return "Breitensuche mit Queue";
+    case TBefehl::Hamilton:
+        return "Hamilton";
+    case TBefehl::TSP:
+        return "TSP";
+    case TBefehl::Dijkstra:
+        return "Dijkstra";
+    }
+    return "";
+}

@@ -20,6 +20,9 @@ enum class TBefehl {
     Dijkstra,
 };
 
+// The command's name as its menu item shows it, in UTF-8.
+const char* Befehlsname(TBefehl befehl);
+
 // An entry of a result as the views need it: the listed edge it stands for
 // and its ends by node number, in the entry's direction.
 struct TErgebniskante {

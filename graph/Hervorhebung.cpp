@@ -27,11 +27,9 @@ std::string Ergebnisname(TBefehl befehl)
     case TBefehl::FindeEulerweg:
         return "Eulerweg";
     case TBefehl::Tiefensuche:
-        return "Tiefensuche";
     case TBefehl::TiefensucheMitStack:
-        return "Tiefensuche mit Stack";
     case TBefehl::BreitensucheMitQueue:
-        return "Breitensuche mit Queue";
+        return Befehlsname(befehl);
     case TBefehl::Hamilton:
         return "Hamiltonkreis";
     case TBefehl::TSP:

@@ -84,7 +84,7 @@ THervorhebung HervorhebungAus(const TSchritt& S, const TAblauf& A)
         H.Kanten.push_back(
             {S.Schrittkante.Kante, S.Schrittkante.Von, S.Schrittkante.Nach, TKantenzustand::Aktuell, 0});
 
-    H.Unterschrift = std::string(Ablaufname(S.Befehl)) + ", " + Schrittangabe(S.Nummer, A.Letzter());
+    H.Unterschrift = std::string(Befehlsname(S.Befehl)) + ", " + Schrittangabe(S.Nummer, A.Letzter());
     return H;
 }
 

@@ -50,7 +50,7 @@ TAblaufansicht::TAblaufansicht(TZeichnungsstand& stand, Graphlesen lies, Zeichne
     CB_Algorithmus->setToolTip(Text(Algorithmuswahl.Hilfe));
     CB_Algorithmus->setPlaceholderText(Text(KeinAlgorithmus));
     for (TBefehl befehl : SchrittweiseBefehle)
-        CB_Algorithmus->addItem(QString::fromUtf8(Ablaufname(befehl)), static_cast<int>(befehl));
+        CB_Algorithmus->addItem(QString::fromUtf8(Befehlsname(befehl)), static_cast<int>(befehl));
     CB_Algorithmus->setCurrentIndex(-1);
     connect(CB_Algorithmus, &QComboBox::activated, this, [this](int i) { sicher_([&] { Waehle(i); }); });
 

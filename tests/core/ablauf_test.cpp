@@ -16,16 +16,6 @@
 
 namespace {
 
-bool GleicheListe(const TKantenliste& a, const TKantenliste& b)
-{
-    if (a.Anzahl != b.Anzahl)
-        return false;
-    for (int i = 1; i <= a.Anzahl; ++i)
-        if (a.Kanten[i].Von != b.Kanten[i].Von || a.Kanten[i].Nach != b.Kanten[i].Nach)
-            return false;
-    return true;
-}
-
 TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t start)
 {
     TKantenliste L;
@@ -112,14 +102,14 @@ TEST(Ablauf, EndsInTheCommandsResultOnGeneratedGraphs)
         const TGraph G = ErzeugterGraph(nummer, true);
         const std::int32_t start = StartFor(nummer, G);
         for (TBefehl befehl : SchrittweiseBefehle) {
-            SCOPED_TRACE(Ablaufname(befehl));
+            SCOPED_TRACE(Befehlsname(befehl));
             if (!Passend(befehl, G, 7))
                 continue;
             const TAblauf A(befehl, G, start);
             const TErgebnis E = FuehreAus(befehl, G, start);
             const TSchritt S = A.Schritt(A.Letzter());
             if (befehl != TBefehl::ExistenzEulerkreis) {
-                ASSERT_TRUE(GleicheListe(A.Liste(), PlainList(befehl, G, start)));
+                ASSERT_TRUE(GleichePaare(A.Liste(), PlainList(befehl, G, start)));
             }
 
             ASSERT_EQ(S.Kanten.Anzahl, E.Liste.Anzahl);
@@ -156,7 +146,7 @@ TEST(Ablauf, StepsAgreeWithJumpsAndKeepTheirBounds)
         const TGraph G = ErzeugterGraph(nummer, true);
         const std::int32_t start = StartFor(nummer, G);
         for (TBefehl befehl : SchrittweiseBefehle) {
-            SCOPED_TRACE(Ablaufname(befehl));
+            SCOPED_TRACE(Befehlsname(befehl));
             if (!Passend(befehl, G, 6))
                 continue;
             const TAblauf A(befehl, G, start);

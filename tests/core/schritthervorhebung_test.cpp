@@ -58,7 +58,7 @@ TEST(SchrittHervorhebung, ShowsTheStateOfAStep)
     };
     const TGraph G = Raute();
     for (const auto& f : faelle) {
-        SCOPED_TRACE(Ablaufname(f.befehl));
+        SCOPED_TRACE(Befehlsname(f.befehl));
         const TAblauf A(f.befehl, G, 1);
         EXPECT_EQ(Kurz(HervorhebungAus(A.Schritt(f.schritt), A), 4), f.erwartet);
     }
@@ -76,7 +76,7 @@ TEST(SchrittHervorhebung, EndsAsTheResultsPicture)
         const TGraph G = ErzeugterGraph(nummer, true);
         const std::int32_t start = 1 + nummer % std::max(1, G.KnotenAnzahl);
         for (TBefehl befehl : SchrittweiseBefehle) {
-            SCOPED_TRACE(Ablaufname(befehl));
+            SCOPED_TRACE(Befehlsname(befehl));
             if ((befehl == TBefehl::Dijkstra && G.KnotenAnzahl == 0) ||
                 ((befehl == TBefehl::Hamilton || befehl == TBefehl::TSP) && G.KnotenAnzahl > 6))
                 continue;

@@ -17,21 +17,6 @@ TZeichnung Kreisbild(const TGraph& G)
     return ZeichnungAus(G, {}, {});
 }
 
-TGraph K10()
-{
-    TGraph G;
-    G.KnotenAnzahl = MaxKnoten;
-    for (int i = 1; i <= MaxKnoten; ++i)
-        G.Knoten[i] = static_cast<char>('A' + i - 1);
-    for (int i = 1; i <= MaxKnoten; ++i) {
-        for (int j = i + 1; j <= MaxKnoten; ++j) {
-            ++G.KantenAnzahl;
-            G.Kanten[G.KantenAnzahl] = {G.Knoten[i], G.Knoten[j], G.KantenAnzahl * 17 % 46};
-        }
-    }
-    return G;
-}
-
 void ExpectNear(TPunkt p, TPunkt q)
 {
     EXPECT_NEAR(p.X, q.X, 1e-9);
@@ -177,7 +162,7 @@ TEST(ZeichnungAus, PlacesLabelsClearOfNodesAndEachOther)
         EXPECT_LE(linie.Etikett.Mitte.X + linie.Etikett.HalbeBreite, Bildseite);
 
     // The K10 is too full for that, but its labels still keep off the nodes.
-    const TZeichnung Z = Kreisbild(K10());
+    const TZeichnung Z = Kreisbild(VollstaendigerGraph());
     for (const TBildkante& linie : Z.Kanten)
         for (int i = 1; i <= Z.KnotenAnzahl; ++i)
             EXPECT_FALSE(Ueberlappen(linie.Etikett, Z.Knoten[i].Ort, Knotenradius));
@@ -200,7 +185,7 @@ TEST(TAnordnung, KeepsPlacedNodesInWholeUnitsInsideTheMargin)
 
 TEST(Anordnen, SpreadsTheNodesTheSameWayEachTime)
 {
-    const TGraph graphen[] = {DefaultGraph(), K10(), MakeGraph("ABCDEFGHIJ", {}),
+    const TGraph graphen[] = {DefaultGraph(), VollstaendigerGraph(), MakeGraph("ABCDEFGHIJ", {}),
                               MakeGraph("ABCDEF", {"AB,1", "BC,1", "CD,1", "DE,1", "EF,1", "AX,1", "XY,2"}),
                               MakeGraph("AAAB", {"AB,1"}), MakeGraph("A", {"AA,1"}), MakeGraph("", {})};
     for (const TGraph& G : graphen) {

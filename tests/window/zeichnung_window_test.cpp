@@ -513,7 +513,7 @@ private slots:
             QCOMPARE(d.messageDetails, ohne.messageDetails);
             QVERIFY(d.errors.isEmpty());
             QVERIFY(Panel() && Panel()->isVisible());
-            QCOMPARE(Teil<QComboBox>("CB_Algorithmus")->currentText(), QString::fromUtf8(Ablaufname(f.ablauf)));
+            QCOMPARE(Teil<QComboBox>("CB_Algorithmus")->currentText(), QString::fromUtf8(Befehlsname(f.ablauf)));
             const TAblauf A(f.ablauf, form.GraphAusMemos(), f.start);
             Zeigt(A, A.Letzter());
             // The end is called as the result is.
