@@ -153,7 +153,7 @@ public:
     {
         S.Befehl = befehl;
         S.Zeile = V.Anfang;
-        const std::int32_t kanten = G.KantenAnzahl < 0 ? 0 : G.KantenAnzahl > MaxKanten ? MaxKanten : G.KantenAnzahl;
+        const std::int32_t kanten = GenutzteKanten(G);
         for (std::int32_t k = 1; k <= kanten; ++k)
             S.Frei.Anhaengen(k);
         if (kanten == 0)
@@ -256,7 +256,7 @@ public:
 private:
     void Zeige()
     {
-        for (std::int32_t i = 1; i <= Knotenzahl(G); ++i)
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
             S.Knoten[i] = TKnotenphase::Unbesucht;
         for (std::int32_t i = 1; i <= S.Kanten.Anzahl; ++i) {
             for (const std::int32_t knoten : {S.Kanten.Eintrag[i].Von, S.Kanten.Eintrag[i].Nach})
@@ -280,7 +280,7 @@ private:
 
 std::int32_t KnotenNummer(const TGraph& G, char name)
 {
-    for (std::int32_t i = 1; i <= Knotenzahl(G); ++i)
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
         if (G.Knoten[i] == name)
             return i;
     return 0;

@@ -43,7 +43,7 @@ std::string Zelle(const TGraph& G, const TDijkstrazelle& z)
 
 void Dijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
-    const std::int32_t n = Knotenzahl(G);
+    const std::int32_t n = GenutzteKnoten(G);
     TTafel tabelle{"Tabelle", {"Knoten", "Entfernung", "Vorgänger", "fertig"}, {}};
     for (std::int32_t i = 1; i <= n; ++i) {
         const TDijkstrazelle& z = S.Dijkstra.Tabelle[i];
@@ -84,7 +84,7 @@ void Existenz(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
     TTafel T{"Grade", {"Knoten", "Grad", "ungerade"}, {}};
     std::int32_t ungerade = 0;
-    for (std::int32_t i = 1; i <= Knotenzahl(G); ++i) {
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
         const bool gezaehlt = i <= S.Gezaehlt;
         const bool odd = gezaehlt && IstUngerade(S.Grad[i]);
         ungerade += odd ? 1 : 0;
