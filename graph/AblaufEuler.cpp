@@ -193,8 +193,8 @@ public:
         }
         AktuellerName = nach;
         S.Zeile = V.Schritt;
-        S.Text = "Kante " + rtl::IntToStr(k) + " (" + Name(G.Kanten[k].Von) + Name(G.Kanten[k].Nach) +
-                 ") ist die freie Kante an " + Name(von) + V.Wahl;
+        S.Text = "Kante " + rtl::IntToStr(k) + " (" + Kantenpaar(G, k) + ") ist die freie Kante an " + Name(von) +
+                 V.Wahl;
         if (!Bruecken.empty() && Bruecken != rtl::IntToStr(k))
             S.Text += ", die keine Brücke ist (Brücke: Kante " + Bruecken + ")";
         else if (!Bruecken.empty())

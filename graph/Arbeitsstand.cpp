@@ -10,7 +10,7 @@ namespace {
 std::string Kantenname(const TGraph& G, const TErgebniskante& kante)
 {
     if ((kante.Von == 0 || kante.Nach == 0) && kante.Kante >= 1 && kante.Kante <= MaxKanten)
-        return Name(G.Kanten[kante.Kante].Von) + Name(G.Kanten[kante.Kante].Nach);
+        return Kantenpaar(G, kante.Kante);
     return Paar(G, kante.Von, kante.Nach);
 }
 
@@ -74,7 +74,7 @@ void Euler(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
     TTafel frei{"Freie Kanten", {"Kante", "zwischen"}, {}};
     for (std::int32_t i = 1; i <= S.Frei.Anzahl; ++i) {
         const std::int32_t k = S.Frei.Eintrag[i];
-        frei.Zeilen.push_back({{rtl::IntToStr(k), false}, {Name(G.Kanten[k].Von) + Name(G.Kanten[k].Nach), false}});
+        frei.Zeilen.push_back({{rtl::IntToStr(k), false}, {Kantenpaar(G, k), false}});
     }
     A.Tafeln.push_back(std::move(frei));
     A.Angaben.push_back("Aktueller Knoten: " + (S.Aktuell != 0 ? Name(G, S.Aktuell) : std::string("–")));

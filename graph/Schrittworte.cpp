@@ -20,6 +20,11 @@ std::string Paar(const TGraph& G, std::int32_t von, std::int32_t nach)
     return Name(G, von) + Name(G, nach);
 }
 
+std::string Kantenpaar(const TGraph& G, std::int32_t kante)
+{
+    return Name(G.Kanten[kante].Von) + Name(G.Kanten[kante].Nach);
+}
+
 std::string Entfernung(std::int64_t abstand)
 {
     return abstand >= Unendlich ? "∞" : rtl::IntToStr(abstand);
