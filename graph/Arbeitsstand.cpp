@@ -25,15 +25,18 @@ TTafel Kantentafel(const TGraph& G, const char* titel, const TKantenfolge& kante
     return T;
 }
 
-// The front entry is the one the algorithm works on.
-TTafel Behaeltertafel(const TGraph& G, const char* titel, const char* kopf, const TKnotenfolge& folge, bool aufrufe)
+// The calls, the stack or the queue, with the front entry, the one the
+// algorithm works on, marked; then the tree edges.
+void Traversierung(const TGraph& G, const TSchritt& S, const char* titel, TArbeitsstand& A)
 {
-    TTafel T{titel, {kopf}, {}};
-    for (std::int32_t i = 1; i <= folge.Anzahl; ++i) {
-        const std::string name = Name(G, folge.Eintrag[i]);
+    const bool aufrufe = S.Befehl == TBefehl::Tiefensuche;
+    TTafel T{titel, {aufrufe ? "Aufruf" : "Knoten"}, {}};
+    for (std::int32_t i = 1; i <= S.Behaelter.Anzahl; ++i) {
+        const std::string name = Name(G, S.Behaelter.Eintrag[i]);
         T.Zeilen.push_back({{aufrufe ? "Besuche(" + name + ")" : name, i == 1}});
     }
-    return T;
+    A.Tafeln.push_back(std::move(T));
+    A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
 }
 
 std::string Zelle(const TGraph& G, const TDijkstrazelle& z)
@@ -124,16 +127,13 @@ TArbeitsstand Arbeitsstand(const TGraph& G, const TSchritt& S)
     TArbeitsstand A;
     switch (S.Befehl) {
     case TBefehl::Tiefensuche:
-        A.Tafeln.push_back(Behaeltertafel(G, "Aufrufe, der tiefste oben", "Aufruf", S.Behaelter, true));
-        A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
+        Traversierung(G, S, "Aufrufe, der tiefste oben", A);
         break;
     case TBefehl::TiefensucheMitStack:
-        A.Tafeln.push_back(Behaeltertafel(G, "Stack, oben zuerst", "Knoten", S.Behaelter, false));
-        A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
+        Traversierung(G, S, "Stack, oben zuerst", A);
         break;
     case TBefehl::BreitensucheMitQueue:
-        A.Tafeln.push_back(Behaeltertafel(G, "Queue, vorne zuerst", "Knoten", S.Behaelter, false));
-        A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
+        Traversierung(G, S, "Queue, vorne zuerst", A);
         break;
     case TBefehl::Dijkstra:
         Dijkstra(G, S, A);
