@@ -296,7 +296,7 @@ void SpieleEuler(TBefehl befehl, const TGraph& G, TWiedergabe& W)
     }
     if (befehl == TBefehl::FindeEulerweg) {
         const TEulerweglage L = Eulerweglage(G);
-        const bool alsKreis = L.Existiert() && L.Ungerade == 0 && L.Anfang == 1 && L.Knoten >= 1;
+        const bool alsKreis = L.IstKreisVomErsten();
         const char start = L.Anfang != 0 ? L.Name[L.Anfang] : G.Knoten[1];
         const char* anfang = nullptr;
         if (!L.Existiert())
