@@ -93,6 +93,16 @@ const TEulerverfahren WegAlsKreis = {
     .Misserfolg = KeinEulerweg,
 };
 
+// The number of the first node with the name, 0 when none has it: the Euler
+// walk goes by names.
+std::int32_t KnotenNummer(const TGraph& G, char name)
+{
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        if (G.Knoten[i] == name)
+            return i;
+    return 0;
+}
+
 namespace ZeileExistenz {
 constexpr std::int32_t Anfang = 0, Gerade = 2, Ungerade = 3, Ende = 4;
 }
@@ -277,14 +287,6 @@ private:
 };
 
 } // namespace
-
-std::int32_t KnotenNummer(const TGraph& G, char name)
-{
-    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
-        if (G.Knoten[i] == name)
-            return i;
-    return 0;
-}
 
 void SpieleEuler(TBefehl befehl, const TGraph& G, TWiedergabe& W)
 {
