@@ -5,7 +5,7 @@
 
 std::string Name(const TGraph& G, std::int32_t knoten)
 {
-    if (knoten < 1 || knoten > G.KnotenAnzahl || knoten > MaxKnoten)
+    if (knoten < 1 || knoten > GenutzteKnoten(G))
         return "?";
     return Name(G.Knoten[knoten]);
 }
