@@ -46,6 +46,8 @@ public:
 
     // The state at step k; a k outside the steps gives the nearest one.
     TSchritt Schritt(TSchrittnummer k) const;
+    // The end step, kept from the first run.
+    const TSchritt& LetzterSchritt() const { return Letzter_; }
     // The states of steps von to bis (within the steps), from one run.
     std::vector<TSchritt> Schritte(TSchrittnummer von, TSchrittnummer bis) const;
 

@@ -45,7 +45,7 @@ public:
     {
         G.Adjazenzmatrix(M);
         S.Befehl = TBefehl::Dijkstra;
-        if (Start >= 1 && Start <= Knotenzahl(G))
+        if (Start >= 1 && Start <= GenutzteKnoten(G))
             S.Dijkstra.Tabelle[Start].Abstand = 0;
         TDurchgang anfang;
         anfang.Zelle = S.Dijkstra.Tabelle;
@@ -65,7 +65,7 @@ public:
         const std::string durchgang = "Durchgang " + rtl::IntToStr(pass) + ": ";
         if (d == -1) {
             bool alleFertig = true;
-            for (std::int32_t i = 1; i <= Knotenzahl(G); ++i)
+            for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
                 alleFertig = alleFertig && T[i].Fertig;
             S.Aktuell = 0;
             S.Zeile = ZeileDijkstra::Keiner;
@@ -77,7 +77,7 @@ public:
             // so the others have higher numbers.
             TKnotenfolge gleich;
             gleich.Anhaengen(d);
-            for (std::int32_t i = d + 1; i <= Knotenzahl(G); ++i)
+            for (std::int32_t i = d + 1; i <= GenutzteKnoten(G); ++i)
                 if (!T[i].Fertig && T[i].Abstand == T[d].Abstand)
                     gleich.Anhaengen(i);
             T[d].Fertig = true;
@@ -136,7 +136,7 @@ public:
         Beginne();
         S.Aktuell = 0;
         std::int32_t fern = 0;
-        for (std::int32_t i = 1; i <= Knotenzahl(G); ++i)
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
             fern += S.Dijkstra.Tabelle[i].Abstand >= Unendlich ? 1 : 0;
         S.Zeile = ZeileDijkstra::Ende;
         S.Text = "Fertig nach " + Anzahl(S.Dijkstra.Durchgaenge.Anzahl - 1, "Durchgang", "Durchgängen") + ": " +
@@ -153,7 +153,7 @@ private:
     void Beginne()
     {
         NeuerSchritt();
-        for (std::int32_t i = 1; i <= Knotenzahl(G); ++i)
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
             S.Dijkstra.Tabelle[i].Geaendert = false;
         S.Schrittkante = {};
     }
@@ -163,7 +163,7 @@ private:
     {
         const auto& T = S.Dijkstra.Tabelle;
         S.Kanten = {};
-        for (std::int32_t i = 1; i <= Knotenzahl(G); ++i) {
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
             S.Knoten[i] = T[i].Fertig              ? TKnotenphase::Fertig
                           : T[i].Abstand < Unendlich ? TKnotenphase::Besucht
                                                      : TKnotenphase::Unbesucht;

@@ -93,6 +93,16 @@ const TEulerverfahren WegAlsKreis = {
     .Misserfolg = KeinEulerweg,
 };
 
+// The number of the first node with the name, 0 when none has it: the Euler
+// walk goes by names.
+std::int32_t KnotenNummer(const TGraph& G, char name)
+{
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        if (G.Knoten[i] == name)
+            return i;
+    return 0;
+}
+
 namespace ZeileExistenz {
 constexpr std::int32_t Anfang = 0, Gerade = 2, Ungerade = 3, Ende = 4;
 }
@@ -153,7 +163,7 @@ public:
     {
         S.Befehl = befehl;
         S.Zeile = V.Anfang;
-        const std::int32_t kanten = G.KantenAnzahl < 0 ? 0 : G.KantenAnzahl > MaxKanten ? MaxKanten : G.KantenAnzahl;
+        const std::int32_t kanten = GenutzteKanten(G);
         for (std::int32_t k = 1; k <= kanten; ++k)
             S.Frei.Anhaengen(k);
         if (kanten == 0)
@@ -193,8 +203,8 @@ public:
         }
         AktuellerName = nach;
         S.Zeile = V.Schritt;
-        S.Text = "Kante " + rtl::IntToStr(k) + " (" + Name(G.Kanten[k].Von) + Name(G.Kanten[k].Nach) +
-                 ") ist die freie Kante an " + Name(von) + V.Wahl;
+        S.Text = "Kante " + rtl::IntToStr(k) + " (" + Kantenpaar(G, k) + ") ist die freie Kante an " + Name(von) +
+                 V.Wahl;
         if (!Bruecken.empty() && Bruecken != rtl::IntToStr(k))
             S.Text += ", die keine Brücke ist (Brücke: Kante " + Bruecken + ")";
         else if (!Bruecken.empty())
@@ -256,7 +266,7 @@ public:
 private:
     void Zeige()
     {
-        for (std::int32_t i = 1; i <= Knotenzahl(G); ++i)
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
             S.Knoten[i] = TKnotenphase::Unbesucht;
         for (std::int32_t i = 1; i <= S.Kanten.Anzahl; ++i) {
             for (const std::int32_t knoten : {S.Kanten.Eintrag[i].Von, S.Kanten.Eintrag[i].Nach})
@@ -278,14 +288,6 @@ private:
 
 } // namespace
 
-std::int32_t KnotenNummer(const TGraph& G, char name)
-{
-    for (std::int32_t i = 1; i <= Knotenzahl(G); ++i)
-        if (G.Knoten[i] == name)
-            return i;
-    return 0;
-}
-
 void SpieleEuler(TBefehl befehl, const TGraph& G, TWiedergabe& W)
 {
     if (befehl == TBefehl::ExistenzEulerkreis) {
@@ -296,7 +298,7 @@ void SpieleEuler(TBefehl befehl, const TGraph& G, TWiedergabe& W)
     }
     if (befehl == TBefehl::FindeEulerweg) {
         const TEulerweglage L = Eulerweglage(G);
-        const bool alsKreis = L.Existiert() && L.Ungerade == 0 && L.Anfang == 1 && L.Knoten >= 1;
+        const bool alsKreis = L.IstKreisVomErsten();
         const char start = L.Anfang != 0 ? L.Name[L.Anfang] : G.Knoten[1];
         const char* anfang = nullptr;
         if (!L.Existiert())

@@ -166,7 +166,7 @@ TSchritt TRundreisemitschrift::Zustand() const
     S.Befehl = Tsp ? TBefehl::TSP : TBefehl::Hamilton;
     S.Text = Text();
     S.Zeile = Zeile();
-    const std::int32_t n = Knotenzahl(G);
+    const std::int32_t n = GenutzteKnoten(G);
     const bool geschlossen = Ereignis == TEreignis::Geschlossen || Ereignis == TEreignis::Verbessert;
     const bool ende = Ereignis == TEreignis::Ende;
     S.Knoten.Fill(ende ? TKnotenphase::Fertig : TKnotenphase::Unbesucht);
@@ -266,7 +266,7 @@ std::string TRundreisemitschrift::Text() const
             return "Fertig: " + wege + ", keiner schließt sich zum Kreis.";
         if (Tsp)
             return "Fertig: " + wege + ", davon " + Anzahl(Kreise, "Rundreise", "Rundreisen") +
-                   "; die kürzeste hat die Länge " + rtl::IntToStr(Laenge(Behalten, Knotenzahl(G), true)) + ".";
+                   "; die kürzeste hat die Länge " + rtl::IntToStr(Laenge(Behalten, GenutzteKnoten(G), true)) + ".";
         return "Fertig: " + wege + ", davon " + Anzahl(Kreise, "Kreis", "Kreise") +
                "; der zuletzt gefundene ist das Ergebnis.";
     }
@@ -289,7 +289,7 @@ std::string TRundreisemitschrift::VollstaendigText() const
                                   rtl::IntToStr(Laenge(Pfad, Tiefe, true));
     if (Ereignis == TEreignis::Geschlossen)
         return rundreise + ", nicht kürzer als die beste bisher (" +
-               rtl::IntToStr(Laenge(Behalten, Knotenzahl(G), true)) + ").";
+               rtl::IntToStr(Laenge(Behalten, GenutzteKnoten(G), true)) + ").";
     if (Vorher < 0)
         return rundreise + ", die erste: die beste bisher.";
     return rundreise + ", kürzer als die beste bisher (" + rtl::IntToStr(Vorher) + "): die neue beste Rundreise.";

@@ -163,7 +163,7 @@ private:
     void Zeige()
     {
         const TKnotenfolge& B = S.Behaelter;
-        for (std::int32_t i = 1; i <= Knotenzahl(G); ++i)
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
             S.Knoten[i] = Erledigt[i] ? TKnotenphase::Fertig : TKnotenphase::Unbesucht;
         const auto darin = Rekursiv ? TKnotenphase::Aufgerufen : TKnotenphase::Wartend;
         for (std::int32_t k = 2; k <= B.Anzahl; ++k)

@@ -10,7 +10,7 @@ namespace {
 std::string Kantenname(const TGraph& G, const TErgebniskante& kante)
 {
     if ((kante.Von == 0 || kante.Nach == 0) && kante.Kante >= 1 && kante.Kante <= MaxKanten)
-        return Name(G.Kanten[kante.Kante].Von) + Name(G.Kanten[kante.Kante].Nach);
+        return Kantenpaar(G, kante.Kante);
     return Paar(G, kante.Von, kante.Nach);
 }
 
@@ -25,15 +25,18 @@ TTafel Kantentafel(const TGraph& G, const char* titel, const TKantenfolge& kante
     return T;
 }
 
-// The front entry is the one the algorithm works on.
-TTafel Behaeltertafel(const TGraph& G, const char* titel, const char* kopf, const TKnotenfolge& folge, bool aufrufe)
+// The calls, the stack or the queue, with the front entry, the one the
+// algorithm works on, marked; then the tree edges.
+void Traversierung(const TGraph& G, const TSchritt& S, const char* titel, TArbeitsstand& A)
 {
-    TTafel T{titel, {kopf}, {}};
-    for (std::int32_t i = 1; i <= folge.Anzahl; ++i) {
-        const std::string name = Name(G, folge.Eintrag[i]);
+    const bool aufrufe = S.Befehl == TBefehl::Tiefensuche;
+    TTafel T{titel, {aufrufe ? "Aufruf" : "Knoten"}, {}};
+    for (std::int32_t i = 1; i <= S.Behaelter.Anzahl; ++i) {
+        const std::string name = Name(G, S.Behaelter.Eintrag[i]);
         T.Zeilen.push_back({{aufrufe ? "Besuche(" + name + ")" : name, i == 1}});
     }
-    return T;
+    A.Tafeln.push_back(std::move(T));
+    A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
 }
 
 std::string Zelle(const TGraph& G, const TDijkstrazelle& z)
@@ -43,7 +46,7 @@ std::string Zelle(const TGraph& G, const TDijkstrazelle& z)
 
 void Dijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
-    const std::int32_t n = Knotenzahl(G);
+    const std::int32_t n = GenutzteKnoten(G);
     TTafel tabelle{"Tabelle", {"Knoten", "Entfernung", "Vorgänger", "fertig"}, {}};
     for (std::int32_t i = 1; i <= n; ++i) {
         const TDijkstrazelle& z = S.Dijkstra.Tabelle[i];
@@ -74,7 +77,7 @@ void Euler(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
     TTafel frei{"Freie Kanten", {"Kante", "zwischen"}, {}};
     for (std::int32_t i = 1; i <= S.Frei.Anzahl; ++i) {
         const std::int32_t k = S.Frei.Eintrag[i];
-        frei.Zeilen.push_back({{rtl::IntToStr(k), false}, {Name(G.Kanten[k].Von) + Name(G.Kanten[k].Nach), false}});
+        frei.Zeilen.push_back({{rtl::IntToStr(k), false}, {Kantenpaar(G, k), false}});
     }
     A.Tafeln.push_back(std::move(frei));
     A.Angaben.push_back("Aktueller Knoten: " + (S.Aktuell != 0 ? Name(G, S.Aktuell) : std::string("–")));
@@ -84,7 +87,7 @@ void Existenz(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
     TTafel T{"Grade", {"Knoten", "Grad", "ungerade"}, {}};
     std::int32_t ungerade = 0;
-    for (std::int32_t i = 1; i <= Knotenzahl(G); ++i) {
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
         const bool gezaehlt = i <= S.Gezaehlt;
         const bool odd = gezaehlt && IstUngerade(S.Grad[i]);
         ungerade += odd ? 1 : 0;
@@ -124,16 +127,13 @@ TArbeitsstand Arbeitsstand(const TGraph& G, const TSchritt& S)
     TArbeitsstand A;
     switch (S.Befehl) {
     case TBefehl::Tiefensuche:
-        A.Tafeln.push_back(Behaeltertafel(G, "Aufrufe, der tiefste oben", "Aufruf", S.Behaelter, true));
-        A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
+        Traversierung(G, S, "Aufrufe, der tiefste oben", A);
         break;
     case TBefehl::TiefensucheMitStack:
-        A.Tafeln.push_back(Behaeltertafel(G, "Stack, oben zuerst", "Knoten", S.Behaelter, false));
-        A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
+        Traversierung(G, S, "Stack, oben zuerst", A);
         break;
     case TBefehl::BreitensucheMitQueue:
-        A.Tafeln.push_back(Behaeltertafel(G, "Queue, vorne zuerst", "Knoten", S.Behaelter, false));
-        A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
+        Traversierung(G, S, "Queue, vorne zuerst", A);
         break;
     case TBefehl::Dijkstra:
         Dijkstra(G, S, A);

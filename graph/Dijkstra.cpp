@@ -1,5 +1,6 @@
 #include "graph/Dijkstra.h"
 
+#include "graph/Schrittworte.h"
 #include "rtl/AnsiCodePage.h"
 #include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
@@ -8,11 +9,6 @@
 #include <string>
 
 namespace {
-
-std::string Name(char name)
-{
-    return rtl::AnsiToUtf8(std::string_view(&name, 1));
-}
 
 // "1 für A, 2 für B, 3 für C".
 std::string Nummern(const TGraph& G)

@@ -1,7 +1,5 @@
 #include "graph/Eulerweg.h"
 
-#include <algorithm>
-
 namespace {
 
 std::int32_t Ort(TEulerweglage& L, char name)
@@ -43,8 +41,8 @@ void Erreiche(const TEulerweglage& L, const TFreieKanten& frei, std::int32_t ohn
 TEulerweglage Eulerweglage(const TGraph& G)
 {
     TEulerweglage L;
-    L.Knoten = std::clamp(G.KnotenAnzahl, 0, MaxKnoten);
-    L.Kanten = std::clamp(G.KantenAnzahl, 0, MaxKanten);
+    L.Knoten = GenutzteKnoten(G);
+    L.Kanten = GenutzteKanten(G);
     for (std::int32_t i = 1; i <= L.Knoten; ++i)
         Ort(L, G.Knoten[i]);
     L.Gelistet = L.Orte;

@@ -58,6 +58,9 @@ struct TEulerweglage {
     std::int32_t Abgetrennt = 0;
 
     bool Existiert() const { return (Ungerade == 0 || Ungerade == 2) && Abgetrennt == 0; }
+    // The path is closed and place 1 is node 1 with an edge: the path is the
+    // circuit that "Finde Eulerkreis" walks from there.
+    bool IstKreisVomErsten() const { return Existiert() && Ungerade == 0 && Anfang == 1 && Knoten >= 1; }
 };
 
 TEulerweglage Eulerweglage(const TGraph& G);
@@ -81,9 +84,8 @@ TEulerweglage FindeEulerweg(const TGraph& G, TKantenliste& Liste, Beobachter& B)
     if (!L.Existiert() || L.Kanten == 0)
         return L;
 
-    if (L.Ungerade == 0 && L.Anfang == 1 && L.Knoten >= 1) {
-        // Place 1 is node 1: the circuit's own construction, on counts
-        // within the arrays.
+    if (L.IstKreisVomErsten()) {
+        // The circuit's own construction, on counts within the arrays.
         TGraph H = G;
         H.KnotenAnzahl = L.Knoten;
         H.KantenAnzahl = L.Kanten;

@@ -76,10 +76,6 @@ inline TErgebniskante Matrixeintrag(const TGraph& G, std::int32_t von, std::int3
     return {Matrixkante(G, von, nach), von, nach};
 }
 
-// The number of the first node with the name, 0 when none has it: the Euler
-// walk goes by names.
-std::int32_t KnotenNummer(const TGraph& G, char name);
-
 // Each family of algorithms replays its runs and gives its pseudocode.
 void SpieleTraversierung(TBefehl befehl, const TGraph& G, TWiedergabe& W);
 void SpieleEuler(TBefehl befehl, const TGraph& G, TWiedergabe& W);

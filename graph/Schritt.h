@@ -118,7 +118,7 @@ struct TSchritt {
     // The line of the algorithm's pseudocode the step is at, from 0.
     std::int32_t Zeile = 0;
 
-    // What the drawing shows. Knoten: entries 1 to Knotenzahl(G).
+    // What the drawing shows. Knoten: entries 1 to GenutzteKnoten(G).
     std::int32_t Aktuell = 0;
     rtl::OneBasedArray<TKnotenphase, MaxKnoten> Knoten{};
     // The edges chosen so far, in order: the tree edges of a traversal, the
@@ -151,10 +151,10 @@ constexpr bool IstUngerade(std::int32_t grad)
     return grad % 2 != 0;
 }
 
-// The nodes a step has entries for: 1 to Knotenzahl(G).
-constexpr std::int32_t Knotenzahl(const TGraph& G)
+// The nodes a step has entries for.
+inline std::int32_t Knotenzahl(const TGraph& G)
 {
-    return G.KnotenAnzahl < 0 ? 0 : G.KnotenAnzahl > MaxKnoten ? MaxKnoten : G.KnotenAnzahl;
+    return GenutzteKnoten(G);
 }
 
 // A line of an algorithm's pseudocode: UTF-8, indented by Tiefe levels.

@@ -46,7 +46,7 @@ std::int32_t Startknoten(const TSchritt& S, const TAblauf& A)
 THervorhebung HervorhebungAus(const TSchritt& S, const TAblauf& A)
 {
     const TGraph& G = A.Graph();
-    const std::int32_t n = Knotenzahl(G);
+    const std::int32_t n = GenutzteKnoten(G);
     const auto gueltig = [n](std::int32_t i) { return i >= 1 && i <= n; };
     THervorhebung H;
     for (std::int32_t i = 1; i <= n; ++i) {

@@ -4,7 +4,7 @@
 #include <utility>
 
 TSchrittpuffer::TSchrittpuffer(std::shared_ptr<const TAblauf> ablauf)
-    : A(std::move(ablauf)), Letzter(A->Schritt(A->Letzter())), Zuletzt(A->Letzter())
+    : A(std::move(ablauf)), Zuletzt(A->Letzter())
 {
 }
 
@@ -14,7 +14,7 @@ const TSchritt& TSchrittpuffer::Schritt(TSchrittnummer k)
     const bool vorwaerts = k >= Zuletzt;
     Zuletzt = k;
     if (k == A->Letzter())
-        return Letzter;
+        return A->LetzterSchritt();
     const auto gehalten = static_cast<TSchrittnummer>(Schritte.size());
     if (k < Erster || k >= Erster + gehalten) {
         Erster = vorwaerts ? k : std::max<TSchrittnummer>(0, k - Vorrat + 1);

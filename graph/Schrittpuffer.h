@@ -23,7 +23,6 @@ public:
 
 private:
     std::shared_ptr<const TAblauf> A;
-    TSchritt Letzter;
     TSchrittnummer Erster = 0;
     std::vector<TSchritt> Schritte;
     TSchrittnummer Zuletzt = 0;

@@ -5,7 +5,7 @@
 
 std::string Name(const TGraph& G, std::int32_t knoten)
 {
-    if (knoten < 1 || knoten > G.KnotenAnzahl || knoten > MaxKnoten)
+    if (knoten < 1 || knoten > GenutzteKnoten(G))
         return "?";
     return Name(G.Knoten[knoten]);
 }
@@ -18,6 +18,11 @@ std::string Name(char ansi)
 std::string Paar(const TGraph& G, std::int32_t von, std::int32_t nach)
 {
     return Name(G, von) + Name(G, nach);
+}
+
+std::string Kantenpaar(const TGraph& G, std::int32_t kante)
+{
+    return Name(G.Kanten[kante].Von) + Name(G.Kanten[kante].Nach);
 }
 
 std::string Entfernung(std::int64_t abstand)

@@ -17,6 +17,9 @@ std::string Name(char ansi);
 // Two names joined, as an edge or a step of a walk: "AB".
 std::string Paar(const TGraph& G, std::int32_t von, std::int32_t nach);
 
+// Edge kante (1 to MaxKanten) of the table by the names at its ends: "AB".
+std::string Kantenpaar(const TGraph& G, std::int32_t kante);
+
 // A distance: "∞" from Unendlich on, else the number.
 std::string Entfernung(std::int64_t abstand);
 
