@@ -7,6 +7,7 @@
 #include "graph/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/Ablaufansicht.h"
+#include "ui/AnsiText.h"
 #include "ui/Bildexport.h"
 #include "ui/FileHistory.h"
 #include "ui/Zeichenflaeche.h"
@@ -26,15 +27,6 @@
 #include <exception>
 #include <new>
 #include <utility>
-
-namespace {
-
-QString Text(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-} // namespace
 
 TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befehlsrahmen rahmen, QWidget* neben,
                                        Dialogs& dialogs)
