@@ -2,13 +2,13 @@
 
 #include "graph/Ablauftexte.h"
 #include "graph/Bildformat.h"
-#include "graph/Fehlertexte.h"
 #include "graph/Zeichnung.h"
 #include "graph/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/AnsiText.h"
 #include "ui/Bildexport.h"
+#include "ui/CaughtError.h"
 #include "ui/FileHistory.h"
 #include "ui/Zeichenflaeche.h"
 #include "ui/Zeichnen.h"
@@ -24,8 +24,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
-#include <new>
 #include <utility>
 
 TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befehlsrahmen rahmen, QWidget* neben,
@@ -319,16 +317,6 @@ void TZeichnungsfenster::MI_KopierenClick()
 
 void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)
 {
-    const auto melde = [this](const QString& meldung) { L_Status->setText(meldung.toHtmlEscaped()); };
-    try {
-        schritt();
-    } catch (const std::bad_alloc&) {
-        melde(Text(ZeichnungOhneSpeicher));
-    } catch (const rtl::Exception& e) {
-        melde(Text(e.Message));
-    } catch (const std::exception& e) {
-        melde(QString::fromUtf8(e.what()));
-    } catch (...) {
-        melde(Text(UnbekannterFehler));
-    }
+    if (const std::optional<CaughtError> fehler = RunCaught(schritt, ZeichnungOhneSpeicher))
+        L_Status->setText(Text(fehler->Message).toHtmlEscaped());
 }
