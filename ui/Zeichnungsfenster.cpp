@@ -98,13 +98,12 @@ void TZeichnungsfenster::Bildbefehle(QToolBar& leiste)
         // A tool button drops the dots; its tip names the key.
         action->setToolTip(action->iconText() + QStringLiteral(" (") + taste.toString(QKeySequence::NativeText) + u')');
         connect(action, &QAction::triggered, this, [this, klick] { rahmen_(this, [this, klick] { (this->*klick)(); }); });
-        return action;
     };
     // Tool buttons take no focus, so the keyboard reaches each by a key.
-    MI_Exportieren = befehl("Exportieren...", "MI_Exportieren", QKeySequence(Qt::CTRL | Qt::Key_E),
-                            &TZeichnungsfenster::MI_ExportierenClick);
-    MI_Drucken = befehl("Drucken...", "MI_Drucken", QKeySequence::Print, &TZeichnungsfenster::MI_DruckenClick);
-    MI_Kopieren = befehl("Kopieren", "MI_Kopieren", QKeySequence::Copy, &TZeichnungsfenster::MI_KopierenClick);
+    befehl("Exportieren...", "MI_Exportieren", QKeySequence(Qt::CTRL | Qt::Key_E),
+           &TZeichnungsfenster::MI_ExportierenClick);
+    befehl("Drucken...", "MI_Drucken", QKeySequence::Print, &TZeichnungsfenster::MI_DruckenClick);
+    befehl("Kopieren", "MI_Kopieren", QKeySequence::Copy, &TZeichnungsfenster::MI_KopierenClick);
 }
 
 void TZeichnungsfenster::Zeige()
