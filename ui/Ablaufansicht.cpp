@@ -4,6 +4,7 @@
 #include "graph/Arbeitsstand.h"
 #include "graph/Schritthervorhebung.h"
 #include "graph/Zeichnung.h"
+#include "ui/AnsiText.h"
 #include "ui/Arbeitsstandansicht.h"
 #include "ui/Pseudocodeansicht.h"
 #include "ui/Schrittleiste.h"
@@ -17,16 +18,6 @@
 #include <utility>
 
 namespace {
-
-QString Text(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QString Text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 QLabel* Ueberschrift(const QString& text, QWidget* parent)
 {

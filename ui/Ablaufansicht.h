@@ -52,7 +52,6 @@ public:
     const THervorhebung* Hervorhebung() const { return hervorhebung_ ? &*hervorhebung_ : nullptr; }
 
     void Gehe(TSchrittnummer k);
-    TSchrittleiste* Leiste() const { return leiste_; }
 
 private:
     void Waehle(int index);

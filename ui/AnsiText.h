@@ -14,6 +14,12 @@ class QPlainTextEdit;
 
 QString FromAnsi(std::string_view ansi);
 
+// The core's own texts, messages and captions are UTF-8.
+inline QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 // The ANSI bytes of a text, or nothing when the code page cannot hold one of
 // its characters; that character is then put into *missing.
 std::optional<std::string> ToAnsi(const QString& text, char32_t* missing = nullptr);

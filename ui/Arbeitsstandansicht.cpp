@@ -1,5 +1,7 @@
 #include "ui/Arbeitsstandansicht.h"
 
+#include "ui/AnsiText.h"
+
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,11 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Text(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // A light tint of the drawing's colour for chosen edges.
 const QColor Markierung(0xFF, 0xD9, 0xB0);

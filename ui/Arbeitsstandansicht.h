@@ -21,8 +21,6 @@ public:
     void Zeige(const TArbeitsstand& A);
     void Leere();
 
-    const std::vector<QTableWidget*>& Tabellen() const { return tabellen_; }
-
 private:
     // The same tables for every step of a run; new ones for another run.
     void Baue(const TArbeitsstand& A);

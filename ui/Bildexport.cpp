@@ -3,6 +3,7 @@
 #include "graph/Dateifehler.h"
 #include "graph/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
+#include "ui/AnsiText.h"
 #include "ui/Palettenbild.h"
 #include "ui/Zeichnen.h"
 
@@ -23,11 +24,6 @@
 #include <optional>
 
 namespace {
-
-QString Text(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 const QRectF Bildflaeche(0, 0, Bildseite, Bildhoehe);
 

@@ -17,7 +17,7 @@ int Abstand(QRgb a, QRgb b)
     return r * r + g * g + bl * bl;
 }
 
-// Calls f(colour, length) for each run of equal pixels; areas of one colour
+// Calls f(colour, x, y, length) for each run of equal pixels; areas of one colour
 // make most of the picture, so the runs are long.
 template <typename F>
 void Laeufe(const QImage& bild, F&& f)

@@ -2,6 +2,7 @@
 
 #include "graph/Ablauftexte.h"
 #include "graph/Schritthervorhebung.h"
+#include "ui/AnsiText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,11 +22,6 @@ namespace {
 int Stelle(TSchrittnummer k)
 {
     return static_cast<int>(std::clamp<TSchrittnummer>(k, 0, INT_MAX));
-}
-
-QString Text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "graph/Zeilenlisten.h"
 #include "rtl/Exceptions.h"
 #include "ui/AnsiText.h"
+#include "ui/CaughtError.h"
 #include "ui/ContentZoom.h"
 #include "ui/FileDrop.h"
 #include "ui/WholeValueTips.h"
@@ -19,8 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTableWidgetItem>
-
-#include <new>
 
 namespace {
 
@@ -133,27 +132,15 @@ bool TForm1::ZeigtErgebnis(Handler handler)
 
 void TForm1::RunCommand(const std::function<void()>& command, bool zeigtErgebnis, QWidget* owner)
 {
-    QWidget* box = owner ? owner : this;
+    const std::optional<CaughtError> error = RunCaught(command, KeinArbeitsspeicher);
+    if (!error)
+        return;
     // Only a command that shows a result shows its error in the picture.
-    const auto imBild = [&](const std::string& meldung) {
-        if (zeigtErgebnis)
-            ZeigeFehlerInZeichnung(meldung);
-    };
-    try {
-        command();
-    } catch (const std::bad_alloc&) {
-        dialogs_.Error(box, QString::fromUtf8(KeinArbeitsspeicher));
-    } catch (const rtl::Exception& e) {
-        imBild(e.Message);
-        dialogs_.Error(box, QString::fromStdString(e.Message), QString::fromStdString(e.Details));
-        if (const auto* stelle = dynamic_cast<const TListenstelle*>(&e))
-            SelectLine(*stelle);
-    } catch (const std::exception& e) {
-        imBild(e.what());
-        dialogs_.Error(box, QString::fromUtf8(e.what()));
-    } catch (...) {
-        dialogs_.Error(box, QString::fromUtf8(UnbekannterFehler));
-    }
+    if (zeigtErgebnis && error->OwnMessage)
+        ZeigeFehlerInZeichnung(error->Message);
+    dialogs_.Error(owner ? owner : this, Text(error->Message), Text(error->Details));
+    if (error->Stelle)
+        SelectLine(*error->Stelle);
 }
 
 void TForm1::SelectLine(const TListenstelle& stelle)

@@ -1,5 +1,7 @@
 #include "ui/Zeichnen.h"
 
+#include "ui/AnsiText.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -62,11 +64,6 @@ QPointF Punkt(TPunkt p)
 QRectF Rechteck(const TRechteck& r)
 {
     return {r.Mitte.X - r.HalbeBreite, r.Mitte.Y - r.HalbeHoehe, 2 * r.HalbeBreite, 2 * r.HalbeHoehe};
-}
-
-QString Text(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 // Centred on mitte. Drawing at a point skips the layout that a text in a

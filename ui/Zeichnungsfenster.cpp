@@ -2,12 +2,13 @@
 
 #include "graph/Ablauftexte.h"
 #include "graph/Bildformat.h"
-#include "graph/Fehlertexte.h"
 #include "graph/Zeichnung.h"
 #include "graph/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/Ablaufansicht.h"
+#include "ui/AnsiText.h"
 #include "ui/Bildexport.h"
+#include "ui/CaughtError.h"
 #include "ui/FileHistory.h"
 #include "ui/Zeichenflaeche.h"
 #include "ui/Zeichnen.h"
@@ -23,18 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
-#include <new>
 #include <utility>
-
-namespace {
-
-QString Text(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-} // namespace
 
 TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befehlsrahmen rahmen, QWidget* neben,
                                        Dialogs& dialogs)
@@ -108,13 +98,12 @@ void TZeichnungsfenster::Bildbefehle(QToolBar& leiste)
         // A tool button drops the dots; its tip names the key.
         action->setToolTip(action->iconText() + QStringLiteral(" (") + taste.toString(QKeySequence::NativeText) + u')');
         connect(action, &QAction::triggered, this, [this, klick] { rahmen_(this, [this, klick] { (this->*klick)(); }); });
-        return action;
     };
     // Tool buttons take no focus, so the keyboard reaches each by a key.
-    MI_Exportieren = befehl("Exportieren...", "MI_Exportieren", QKeySequence(Qt::CTRL | Qt::Key_E),
-                            &TZeichnungsfenster::MI_ExportierenClick);
-    MI_Drucken = befehl("Drucken...", "MI_Drucken", QKeySequence::Print, &TZeichnungsfenster::MI_DruckenClick);
-    MI_Kopieren = befehl("Kopieren", "MI_Kopieren", QKeySequence::Copy, &TZeichnungsfenster::MI_KopierenClick);
+    befehl("Exportieren...", "MI_Exportieren", QKeySequence(Qt::CTRL | Qt::Key_E),
+           &TZeichnungsfenster::MI_ExportierenClick);
+    befehl("Drucken...", "MI_Drucken", QKeySequence::Print, &TZeichnungsfenster::MI_DruckenClick);
+    befehl("Kopieren", "MI_Kopieren", QKeySequence::Copy, &TZeichnungsfenster::MI_KopierenClick);
 }
 
 void TZeichnungsfenster::Zeige()
@@ -327,16 +316,6 @@ void TZeichnungsfenster::MI_KopierenClick()
 
 void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)
 {
-    const auto melde = [this](const QString& meldung) { L_Status->setText(meldung.toHtmlEscaped()); };
-    try {
-        schritt();
-    } catch (const std::bad_alloc&) {
-        melde(Text(ZeichnungOhneSpeicher));
-    } catch (const rtl::Exception& e) {
-        melde(Text(e.Message));
-    } catch (const std::exception& e) {
-        melde(QString::fromUtf8(e.what()));
-    } catch (...) {
-        melde(Text(UnbekannterFehler));
-    }
+    if (const std::optional<CaughtError> fehler = RunCaught(schritt, ZeichnungOhneSpeicher))
+        L_Status->setText(Text(fehler->Message).toHtmlEscaped());
 }

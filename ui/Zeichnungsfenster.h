@@ -132,9 +132,6 @@ private:
     QAction* MI_Kreisanordnung;
     QAction* MI_Anordnen;
     QAction* MI_Schritte;
-    QAction* MI_Exportieren;
-    QAction* MI_Drucken;
-    QAction* MI_Kopieren;
     TZeichenflaeche* PB_Zeichnung;
     QSplitter* SP_Zeichnung;
     TAblaufansicht* P_Ablauf = nullptr;

@@ -9,12 +9,13 @@ if(NOT code EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${code}")
 endif()
 
+set(icon_sizes 16 22 24 32 48 64 128 256)
 set(expected
     bin/graphen
     share/applications/graphen.desktop
     share/metainfo/graphen.metainfo.xml
     share/icons/hicolor/scalable/apps/graphen.svg)
-foreach(size 16 22 24 32 48 64 128 256)
+foreach(size ${icon_sizes})
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/graphen.png)
 endforeach()
 
@@ -35,7 +36,7 @@ if(NOT code EQUAL 0 OR NOT out MATCHES "^graphen ")
 endif()
 # Each PNG is as large as its folder says: width and height stand in bytes
 # 16 to 23 of its header.
-foreach(size 16 22 24 32 48 64 128 256)
+foreach(size ${icon_sizes})
     file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/graphen.png header LIMIT 24 HEX)
     string(SUBSTRING "${header}" 32 8 width)
     string(SUBSTRING "${header}" 40 8 height)

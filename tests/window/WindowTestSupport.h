@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -32,6 +33,12 @@ inline QPlainTextEdit* Memo(TForm1& form, const char* name)
     return form.findChild<QPlainTextEdit*>(QString::fromLatin1(name));
 }
 
+// Both memos' texts, the nodes before the "|".
+inline QString Memos(TForm1& form)
+{
+    return Memo(form, "M_Knoten")->toPlainText() + u'|' + Memo(form, "M_Kanten")->toPlainText();
+}
+
 // Replaces the text of both memos as if typed.
 inline void SetGraph(TForm1& form, const QString& nodes, const QString& edges)
 {
@@ -50,6 +57,13 @@ inline void Choose(TForm1& form, const char* name)
     QAction* item = Item(form, name);
     QVERIFY2(item, name);
     item->trigger();
+}
+
+// A file's bytes; "(none)" when it cannot be read.
+inline QByteArray ReadFile(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
 // Column and row as the grid shows them, header cells at 0.

@@ -3,9 +3,11 @@
 #include "WindowTestSupport.h"
 
 #include "ui/Zeichenflaeche.h"
+#include "ui/Zeichnen.h"
 #include "ui/Zeichnungsfenster.h"
 
 #include <QApplication>
+#include <QImage>
 
 // Reaching the drawing window and its picture.
 namespace window {
@@ -34,6 +36,13 @@ inline void Oeffne(TForm1& form)
 {
     Choose(form, "MI_Zeichnung");
     QVERIFY(QTest::qWaitForWindowExposed(Fenster().value(0)));
+}
+
+// The fill of node i, below its name, in bild where Z was painted into ziel.
+inline QColor Fuellung(const QImage& bild, const TZeichnung& Z, int i, const QRectF& ziel)
+{
+    const QPointF p = Bildabbildung(ziel).map(QPointF(Z.Knoten[i].Ort.X, Z.Knoten[i].Ort.Y + 0.7 * Knotenradius));
+    return bild.pixelColor((p * bild.devicePixelRatio()).toPoint());
 }
 
 } // namespace window

@@ -55,12 +55,6 @@ void Taste(QKeySequence::StandardKey taste)
     QTest::keySequence(Fenster()[0], taste);
 }
 
-QByteArray Inhalt(const QString& name)
-{
-    QFile datei(name);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(none)");
-}
-
 double GezeigteBreite()
 {
     return Bildabbildung(Flaeche()->rect()).m11() * Bildseite;
@@ -69,13 +63,6 @@ double GezeigteBreite()
 int PdfSeiten(const QByteArray& pdf)
 {
     return static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
-}
-
-// The fill of node i, below its name, in a picture painted into bild's whole size.
-QColor Fuellung(const QImage& bild, int i)
-{
-    const TBildknoten& k = Bild().Knoten[i];
-    return bild.pixelColor(Bildabbildung(bild.rect()).map(QPointF(k.Ort.X, k.Ort.Y + 0.7 * Knotenradius)).toPoint());
 }
 
 } // namespace
@@ -109,7 +96,7 @@ private slots:
         Exportiere(d, dir.filePath(name), filter);
         QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{datei});
-        QVERIFY(Inhalt(dir.filePath(datei)).startsWith(anfang));
+        QVERIFY(ReadFile(dir.filePath(datei)).startsWith(anfang));
         QCOMPARE(d.fileDialogs[0].InitialDir, FileHistory().Folder());
         QCOMPARE(d.fileDialogs[0].Filter,
                  QStringLiteral("PNG-Bild (*.png)|*.png|SVG-Grafik (*.svg)|*.svg|PDF-Dokument (*.pdf)|*.pdf"));
@@ -142,9 +129,9 @@ private slots:
         QCOMPARE(bild.dotsPerMeterY(), PunkteJeMeter(breite));
         QVERIFY(!bild.hasAlphaChannel());
         QCOMPARE(bild.pixelColor(3, 3), QColor(Qt::white));
-        QCOMPARE(Fuellung(bild, 1), QColor(0xF5, 0xAE, 0x80));
-        QCOMPARE(Fuellung(bild, 2), QColor(Qt::white));
-        QCOMPARE(Fuellung(bild, 4), QColor(0xF5, 0xAE, 0x80));
+        QCOMPARE(Fuellung(bild, Bild(), 1, bild.rect()), QColor(0xF5, 0xAE, 0x80));
+        QCOMPARE(Fuellung(bild, Bild(), 2, bild.rect()), QColor(Qt::white));
+        QCOMPARE(Fuellung(bild, Bild(), 4, bild.rect()), QColor(0xF5, 0xAE, 0x80));
     }
 
     void writesAnSvgWithTextsAsTexts()
@@ -155,7 +142,7 @@ private slots:
         ZeigeGrade(form);
         Exportiere(d, dir.filePath("grafik"), 2);
 
-        QXmlStreamReader xml(Inhalt(dir.filePath("grafik.svg")));
+        QXmlStreamReader xml(ReadFile(dir.filePath("grafik.svg")));
         QStringList texte;
         QString breite, titel;
         while (!xml.atEnd()) {
@@ -185,7 +172,7 @@ private slots:
         ZeigeGrade(form);
         Exportiere(d, dir.filePath("blatt.pdf"), 3);
 
-        const QByteArray pdf = Inhalt(dir.filePath("blatt.pdf"));
+        const QByteArray pdf = ReadFile(dir.filePath("blatt.pdf"));
         QVERIFY(pdf.startsWith("%PDF-"));
         QCOMPARE(PdfSeiten(pdf), 1);
         QVERIFY(pdf.contains("/FontFile2"));
@@ -226,7 +213,7 @@ private slots:
         QCOMPARE(d.errors, QStringList{"Die Datei „" + dir.filePath(name) + "“ konnte nicht geschrieben werden: "
                                        + QString(warum).replace(QStringLiteral("%1"), dir.path())});
         QCOMPARE(d.errorDetails, QStringList{"Eine Datei, die schon so heißt, bleibt, wie sie war."});
-        QCOMPARE(Inhalt(dir.filePath("alt.png")), QByteArray("alt"));
+        QCOMPARE(ReadFile(dir.filePath("alt.png")), QByteArray("alt"));
         // Nothing half written is left behind.
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), vorher);
         QVERIFY(QDir(dir.filePath("ordner.png")).isEmpty());
@@ -244,7 +231,7 @@ private slots:
         QVERIFY(daten && daten->hasImage());
         const QImage bild = qvariant_cast<QImage>(daten->imageData());
         QCOMPARE(bild.width(), std::max(Mindestbreite, qRound(2 * GezeigteBreite())));
-        QCOMPARE(Fuellung(bild, 1), QColor(0xF5, 0xAE, 0x80));
+        QCOMPARE(Fuellung(bild, Bild(), 1, bild.rect()), QColor(0xF5, 0xAE, 0x80));
         QVERIFY(daten->data(QStringLiteral("image/svg+xml")).contains("<text"));
         QVERIFY(d.errors.isEmpty());
     }
@@ -262,7 +249,7 @@ private slots:
         d.printFile = dir.filePath("druck.pdf");
         Taste(QKeySequence::Print);
         QCOMPARE(d.printDialogs, (QList<QPageLayout::Orientation>{QPageLayout::Portrait, QPageLayout::Portrait}));
-        QCOMPARE(PdfSeiten(Inhalt(d.printFile)), 1);
+        QCOMPARE(PdfSeiten(ReadFile(d.printFile)), 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"druck.pdf"});
         QVERIFY(d.errors.isEmpty());
     }
@@ -288,7 +275,7 @@ private slots:
             Accept(fd, QStringLiteral("grafik"));
         });
         Befehl("Exportieren...")->trigger();
-        QVERIFY(Inhalt(dir.filePath("grafik.svg")).startsWith("<?xml"));
+        QVERIFY(ReadFile(dir.filePath("grafik.svg")).startsWith("<?xml"));
 
         OnNextModal<QFileDialog>([&](QFileDialog* fd) {
             gesehen << fd->directory().absoluteFilePath(NameField(fd)) + u' '

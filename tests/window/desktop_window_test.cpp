@@ -33,11 +33,6 @@ namespace {
 const QString Question = QStringLiteral("Die Änderungen am Graphen sichern?");
 const QByteArray SmallFile = "2\r\nX\r\nY\r\n---------------------\r\n1\r\nXY,7\r\n";
 
-QString Memos(TForm1& form)
-{
-    return Memo(form, "M_Knoten")->toPlainText() + u'|' + Memo(form, "M_Kanten")->toPlainText();
-}
-
 QString WriteGraph(const QString& name, const QByteArray& bytes = SmallFile)
 {
     QFile file(name);

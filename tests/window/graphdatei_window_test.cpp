@@ -33,17 +33,6 @@ void WriteFile(const QString& name, const QByteArray& bytes)
     file.write(bytes);
 }
 
-QByteArray ReadFile(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-QString Memos(TForm1& form)
-{
-    return Memo(form, "M_Knoten")->toPlainText() + u'|' + Memo(form, "M_Kanten")->toPlainText();
-}
-
 QStringList Grid(TForm1& form)
 {
     QStringList cells;

@@ -355,7 +355,7 @@ private slots:
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         SetGraph(form, nodes, edges);
-        const QString before = Memo(form, "M_Knoten")->toPlainText() + u'|' + Memo(form, "M_Kanten")->toPlainText();
+        const QString before = Memos(form);
         Choose(form, "MI_Tiefensuche");
         QCOMPARE(d.errorDetails, QStringList{details});
         QPlainTextEdit* target = Memo(form, memo.toLatin1().constData());
@@ -365,7 +365,7 @@ private slots:
         // into line breaks, one position each.
         const int start = target->textCursor().selectionStart();
         QCOMPARE(target->toPlainText().left(start).count(u'\n') + 1, line);
-        QCOMPARE(Memo(form, "M_Knoten")->toPlainText() + u'|' + Memo(form, "M_Kanten")->toPlainText(), before);
+        QCOMPARE(Memos(form), before);
     }
 
     // Each result's facts stand below its text; the text itself is unchanged.

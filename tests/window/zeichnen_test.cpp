@@ -1,5 +1,6 @@
+#include "ZeichnungTestSupport.h"
+
 #include "graph/Zeichnung.h"
-#include "graph/Zeilenlisten.h"
 #include "ui/Zeichnen.h"
 
 #include <QImage>
@@ -9,12 +10,9 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
+using namespace window;
 
-TGraph Graph(const Zeilen& knoten, const Zeilen& kanten)
-{
-    return GraphAusZeilen(knoten, kanten);
-}
+namespace {
 
 // One node in each state, and a placeholder.
 TZeichnung Zustaende()
@@ -25,7 +23,7 @@ TZeichnung Zustaende()
     for (int i = 1; i <= 5; ++i)
         H.Knoten[i].Zustand = zustaende[i - 1];
     H.Unterschrift = "Zustände";
-    return ZeichnungAus(Graph({"A", "B", "C", "D", "E"}, {"AB,1", "CX,2"}), {}, H);
+    return ZeichnungAus(MakeGraph("ABCDE", {"AB,1", "CX,2"}), {}, H);
 }
 
 QImage Gemalt(const TZeichnung& Z, QSize groesse, qreal pixelverhaeltnis = 1, QRectF ziel = {})
@@ -36,13 +34,6 @@ QImage Gemalt(const TZeichnung& Z, QSize groesse, qreal pixelverhaeltnis = 1, QR
     QPainter painter(&bild);
     ZeichneGraph(painter, Z, ziel.isNull() ? QRectF(QPointF(), QSizeF(groesse)) : ziel);
     return bild;
-}
-
-// The colour inside node i, below its name.
-QColor Fuellung(const QImage& bild, const TZeichnung& Z, int i, const QRectF& ziel)
-{
-    const QPointF p = Bildabbildung(ziel).map(QPointF(Z.Knoten[i].Ort.X, Z.Knoten[i].Ort.Y + 0.7 * Knotenradius));
-    return bild.pixelColor((p * bild.devicePixelRatio()).toPoint());
 }
 
 } // namespace
@@ -94,7 +85,7 @@ private slots:
     {
         THervorhebung H;
         H.Kanten.push_back({1, 1, 2, TKantenzustand::Gewaehlt, 1});
-        const TZeichnung Z = ZeichnungAus(Graph({"A", "B", "C"}, {"AB,1", "BC,2"}), {}, H);
+        const TZeichnung Z = ZeichnungAus(MakeGraph("ABC", {"AB,1", "BC,2"}), {}, H);
         const QRectF ziel(0, 0, 1000, 1070);
         const QImage bild = Gemalt(Z, ziel.size().toSize());
         // A quarter along each line, clear of labels and nodes.

@@ -8,7 +8,6 @@
 #include "ui/Schrittleiste.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QSlider>
@@ -299,10 +298,6 @@ private slots:
     {
         QTemporaryDir dir;
         const QString kreis = dir.filePath("kreis.txt"), gesetzt = dir.filePath("gesetzt.txt");
-        const auto inhalt = [](const QString& name) {
-            QFile datei(name);
-            return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-        };
         TPunkt gezogen;
         {
             FakeDialogs d;
@@ -310,7 +305,7 @@ private slots:
             Oeffne(form);
             d.fileAnswers << kreis;
             Choose(form, "MI_Speichern");
-            QCOMPARE(inhalt(kreis).size(), 109);
+            QCOMPARE(ReadFile(kreis).size(), 109);
 
             Ziehe(3, {800, 150});
             gezogen = Bild().Knoten[3].Ort;
@@ -318,7 +313,7 @@ private slots:
             Choose(form, "MI_Speichern");
             QVERIFY(d.errors.isEmpty());
         }
-        const QByteArray block = inhalt(gesetzt).mid(109);
+        const QByteArray block = ReadFile(gesetzt).mid(109);
         QCOMPARE(block.count("\r\n"), 7);
         QVERIFY(block.startsWith("---------------------\r\n"));
         QVERIFY(block.contains(QStringLiteral("\r\n%1 %2\r\n").arg(gezogen.X).arg(gezogen.Y).toLatin1()));
