@@ -29,11 +29,6 @@ std::string Anzeigename(char name)
 
 namespace {
 
-std::int32_t Anzahl(std::int32_t n, std::int32_t hoechstens)
-{
-    return std::clamp(n, 0, hoechstens);
-}
-
 // The drawn nodes that carry a name.
 std::vector<std::int32_t> Traeger(const TZeichnung& Z, char name)
 {
@@ -49,8 +44,8 @@ std::vector<std::int32_t> Traeger(const TZeichnung& Z, char name)
 TZeichnung Bildgraph(const TGraph& G)
 {
     TZeichnung Z;
-    const std::int32_t knoten = Anzahl(G.KnotenAnzahl, MaxKnoten);
-    const std::int32_t kanten = Anzahl(G.KantenAnzahl, MaxKanten);
+    const std::int32_t knoten = GenutzteKnoten(G);
+    const std::int32_t kanten = GenutzteKanten(G);
     for (std::int32_t i = 1; i <= knoten; ++i)
         Z.Knoten[i] = {G.Knoten[i], Anzeigename(G.Knoten[i]), i, {}, {}, {}};
     Z.KnotenAnzahl = knoten;
