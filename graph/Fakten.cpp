@@ -5,14 +5,13 @@
 
 #include "graph/Dijkstra.h"
 #include "graph/Kantenregeln.h"
-#include "rtl/AnsiCodePage.h"
+#include "graph/Schrittworte.h"
 #include "rtl/Convert.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <numeric>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -23,11 +22,6 @@ using TTeile = std::vector<std::string>;
 std::string Zahl(std::int64_t zahl)
 {
     return rtl::IntToStr(zahl);
-}
-
-std::string Name(char name)
-{
-    return rtl::AnsiToUtf8(std::string_view(&name, 1));
 }
 
 // "A, B, C"; a long list names its first entries and counts the rest.
