@@ -17,14 +17,6 @@
 
 namespace {
 
-std::int32_t ErsterKnoten(const TGraph& G, char name)
-{
-    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
-        if (G.Knoten[i] == name)
-            return i;
-    return 0;
-}
-
 TErgebniskante Matrixeintrag(const TGraph& G, std::int32_t von, std::int32_t nach)
 {
     return {Matrixkante(G, von, nach), von, nach};

@@ -50,10 +50,7 @@ std::string MitZahl(char name, std::int64_t zahl)
 // A name at several positions of the node list is named once, at the first.
 bool ErsteStelle(const TGraph& G, std::int32_t i)
 {
-    for (std::int32_t frueher = 1; frueher < i; ++frueher)
-        if (G.Knoten[frueher] == G.Knoten[i])
-            return false;
-    return true;
+    return ErsterKnoten(G, G.Knoten[i]) == i;
 }
 
 bool HatKante(const TGraph& G, char name)

@@ -282,12 +282,6 @@ void Hinweise(TListenlesung& L, const Zeilen& knotenAnsi, const Zeilen& kantenAn
         }
     }
 
-    const auto hatKnoten = [&](char name) {
-        for (int i = 1; i <= G.KnotenAnzahl; ++i)
-            if (G.Knoten[i] == name)
-                return true;
-        return false;
-    };
     for (int k = 1; k <= G.KantenAnzahl; ++k) {
         const TKante& kante = G.Kanten[k];
         const TListenstelle stelle{TListe::Kanten, L.KantenZeile[k]};
@@ -295,7 +289,7 @@ void Hinweise(TListenlesung& L, const Zeilen& knotenAnsi, const Zeilen& kantenAn
 
         std::string fehlt;
         for (char name : {kante.Von, kante.Nach}) {
-            if (!hatKnoten(name) && fehlt.find(name) == std::string::npos)
+            if (ErsterKnoten(G, name) == 0 && fehlt.find(name) == std::string::npos)
                 fehlt += name;
         }
         if (!fehlt.empty()) {
