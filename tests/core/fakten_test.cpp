@@ -1,4 +1,4 @@
-#include "Namensteile.h"
+#include "Models.h"
 #include "TestGraphs.h"
 
 #include "graph/Ergebnis.h"
