@@ -202,9 +202,7 @@ void CheckDijkstra(const TGraph& G)
 void CheckBefehle(const TGraph& G)
 {
     const int n = UsedNodes(G);
-    for (TBefehl befehl : {TBefehl::ExistenzEulerkreis, TBefehl::FindeEulerkreis, TBefehl::FindeEulerweg,
-                           TBefehl::Adjazenzliste, TBefehl::Tiefensuche, TBefehl::TiefensucheMitStack,
-                           TBefehl::BreitensucheMitQueue, TBefehl::Hamilton, TBefehl::TSP, TBefehl::Dijkstra}) {
+    for (TBefehl befehl : AlleBefehle) {
         for (int start = 1; start <= (befehl == TBefehl::Dijkstra ? n : 1); ++start) {
             const TErgebnis E = FuehreAus(befehl, G, start);
             TKantenliste plain;
