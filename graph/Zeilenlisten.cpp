@@ -259,6 +259,23 @@ bool TListenlesung::HatFehler() const
 
 namespace {
 
+// What a weight that is no edge for every algorithm counts for; null for
+// one that is.
+const char* KeineKanteFuer(TKantenart art)
+{
+    switch (art) {
+    case TKantenart::Kante:
+        break;
+    case TKantenart::Gewicht0:
+        return " zählt nur für Dijkstra und den Eulerkreis als Kante";
+    case TKantenart::Negativ:
+        return " ist negativ und zählt nur für den Eulerkreis als Kante";
+    case TKantenart::Unendlich:
+        return " steht in der Matrix für „keine Kante“, nur der Eulerkreis nimmt sie";
+    }
+    return nullptr;
+}
+
 // The hints on what was read: lines that read otherwise than they may look.
 void Hinweise(TListenlesung& L, const Zeilen& knotenAnsi, const Zeilen& kantenAnsi, std::vector<TBefund>& knotenBefunde,
               std::vector<TBefund>& kantenBefunde)
@@ -300,25 +317,9 @@ void Hinweise(TListenlesung& L, const Zeilen& knotenAnsi, const Zeilen& kantenAn
             kantenBefunde.push_back({TBefundart::UnbekannterKnoten, stelle, text});
         }
 
-        const std::string gewicht = "das Gewicht " + Zahl(kante.Gewicht);
-        switch (Kantenart(kante.Gewicht)) {
-        case TKantenart::Kante:
-            break;
-        case TKantenart::Gewicht0:
+        if (const char* wofuer = KeineKanteFuer(Kantenart(kante.Gewicht)))
             kantenBefunde.push_back({TBefundart::KeineKante, stelle,
-                                     ZeileDer(stelle) + ": " + gewicht
-                                         + " zählt nur für Dijkstra und den Eulerkreis als Kante"});
-            break;
-        case TKantenart::Negativ:
-            kantenBefunde.push_back({TBefundart::KeineKante, stelle,
-                                     ZeileDer(stelle) + ": " + gewicht + " ist negativ und zählt nur für den Eulerkreis als Kante"});
-            break;
-        case TKantenart::Unendlich:
-            kantenBefunde.push_back({TBefundart::KeineKante, stelle,
-                                     ZeileDer(stelle) + ": " + gewicht
-                                         + " steht in der Matrix für „keine Kante“, nur der Eulerkreis nimmt sie"});
-            break;
-        }
+                                     ZeileDer(stelle) + ": das Gewicht " + Zahl(kante.Gewicht) + wofuer});
 
         if (zeile.size() > KantenzeileGenutzt)
             kantenBefunde.push_back({TBefundart::GewichtGekuerzt, stelle,
