@@ -30,11 +30,6 @@ std::string Zeichen(char32_t c)
     return text;
 }
 
-std::string ZeileDer(TListenstelle stelle)
-{
-    return "Zeile " + Zahl(stelle.Zeile) + " der " + ListenName(stelle.Liste);
-}
-
 // An error that a line meets under the reading rules, with what both
 // readings need to word it.
 struct TLesefehler {
@@ -212,6 +207,11 @@ TListenstelle Stelle(TListe liste, std::size_t index)
 const char* ListenName(TListe liste)
 {
     return liste == TListe::Knoten ? ListeDerKnoten : ListeDerKanten;
+}
+
+std::string ZeileDer(TListenstelle stelle)
+{
+    return "Zeile " + Zahl(stelle.Zeile) + " der " + ListenName(stelle.Liste);
 }
 
 TGraph GraphAusZeilen(const Zeilen& knotenZeilen, const Zeilen& kantenZeilen)
