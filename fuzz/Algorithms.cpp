@@ -28,15 +28,6 @@ int Code(char c)
     return static_cast<unsigned char>(c);
 }
 
-// Each Nach is the next entry's Von, the last one's the first Von.
-bool Closed(const TKantenliste& liste)
-{
-    for (int i = 1; i <= liste.Anzahl; ++i)
-        if (liste.Kanten[i].Nach != liste.Kanten[i % liste.Anzahl + 1].Von)
-            return false;
-    return true;
-}
-
 void CheckMatrix(const TGraph& G)
 {
     // Two matrices filled beforehand with different values come out the
@@ -73,28 +64,11 @@ void CheckEulerkreis(const TGraph& G)
 // two names are odd, each edge end counting (a loop twice).
 bool HasEulerPath(const TGraph& G)
 {
-    std::array<int, 256> degree{};
-    std::array<int, 256> group{};
-    for (int c = 0; c < 256; ++c)
-        group[c] = c;
-    const auto root = [&](int c) {
-        while (group[c] != c)
-            c = group[c];
-        return c;
-    };
-    for (int k = 1; k <= UsedEdges(G); ++k) {
-        const TKante& e = G.Kanten[k];
-        ++degree[Code(e.Von)];
-        ++degree[Code(e.Nach)];
-        group[root(Code(e.Von))] = root(Code(e.Nach));
-    }
-    int odd = 0;
-    for (int d : degree)
-        odd += d % 2;
+    const Namensteile teile(G);
     for (int k = 2; k <= UsedEdges(G); ++k)
-        if (root(Code(G.Kanten[k].Von)) != root(Code(G.Kanten[1].Von)))
+        if (!teile.Zusammen(G.Kanten[k].Von, G.Kanten[1].Von))
             return false;
-    return odd <= 2;
+    return teile.Ungerade() <= 2;
 }
 
 void CheckEulerweg(const TGraph& G)
@@ -135,7 +109,7 @@ void CheckRoundTrips(const TGraph& G)
     const int n = G.KnotenAnzahl >= 1 && G.KnotenAnzahl <= MaxKnoten ? G.KnotenAnzahl : 0;
     REQUIRE(hamilton.Anzahl == 0 || hamilton.Anzahl == n);
     REQUIRE(tsp.Anzahl == hamilton.Anzahl);
-    REQUIRE(Closed(hamilton) && Closed(tsp));
+    REQUIRE(Geschlossen(hamilton) && Geschlossen(tsp));
     PaarText(tsp, "-");
 }
 
@@ -228,9 +202,7 @@ void CheckDijkstra(const TGraph& G)
 void CheckBefehle(const TGraph& G)
 {
     const int n = UsedNodes(G);
-    for (TBefehl befehl : {TBefehl::ExistenzEulerkreis, TBefehl::FindeEulerkreis, TBefehl::FindeEulerweg,
-                           TBefehl::Adjazenzliste, TBefehl::Tiefensuche, TBefehl::TiefensucheMitStack,
-                           TBefehl::BreitensucheMitQueue, TBefehl::Hamilton, TBefehl::TSP, TBefehl::Dijkstra}) {
+    for (TBefehl befehl : AlleBefehle) {
         for (int start = 1; start <= (befehl == TBefehl::Dijkstra ? n : 1); ++start) {
             const TErgebnis E = FuehreAus(befehl, G, start);
             TKantenliste plain;
@@ -307,16 +279,6 @@ bool Carries(char c)
 }
 
 } // namespace
-
-int UsedNodes(const TGraph& G)
-{
-    return std::clamp(G.KnotenAnzahl, 0, MaxKnoten);
-}
-
-int UsedEdges(const TGraph& G)
-{
-    return std::clamp(G.KantenAnzahl, 0, MaxKanten);
-}
 
 void CheckEveryAlgorithm(const TGraph& G)
 {

@@ -10,7 +10,3 @@ void CheckEveryAlgorithm(const TGraph& G);
 // A graph that saves must open again as the same graph; a save may refuse
 // only a count beyond the capacity or a byte that a line cannot carry.
 void CheckSavedGraphOpensAgain(const TGraph& G);
-
-// The node and edge counts that the operations read.
-int UsedNodes(const TGraph& G);
-int UsedEdges(const TGraph& G);

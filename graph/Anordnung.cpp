@@ -46,6 +46,12 @@ bool TAnordnung::Gesetzt(std::int32_t von, std::int32_t bis) const
 
 namespace {
 
+// Two nodes a and b on one spot part in a direction given by their places.
+TPunkt Trennrichtung(std::size_t a, std::size_t b)
+{
+    return Gedreht({1, 0}, static_cast<double>(a * 7 + b * 13));
+}
+
 // Fruchterman and Reingold: every two nodes push each other away, joined
 // nodes pull together, and each step may move a node less far than the one
 // before. No chance is involved, so the result depends on the drawing alone.
@@ -63,8 +69,7 @@ void Kraefte(std::vector<TPunkt>& p, const std::vector<std::pair<int, int>>& paa
                 TPunkt d = p[a] - p[b];
                 double l = Laenge(d);
                 if (l < 1e-6) {
-                    // Two nodes on one spot part in a direction given by their places.
-                    d = Gedreht({1, 0}, static_cast<double>(a * 7 + b * 13));
+                    d = Trennrichtung(a, b);
                     l = 1;
                 }
                 const TPunkt stoss = Richtung(d) * (k * k / l);
@@ -91,17 +96,12 @@ void Kraefte(std::vector<TPunkt>& p, const std::vector<std::pair<int, int>>& paa
 // Scales the places to fill the square within its margin.
 void Einpassen(std::vector<TPunkt>& p)
 {
-    TPunkt klein = p.front(), gross = p.front();
-    for (const TPunkt& q : p) {
-        klein = {std::min(klein.X, q.X), std::min(klein.Y, q.Y)};
-        gross = {std::max(gross.X, q.X), std::max(gross.Y, q.Y)};
-    }
+    const TRechteck umriss = Umriss(p);
     const double raum = Bildseite - 2 * Bildrand - 2 * Knotenradius;
-    const double ausdehnung = std::max(gross.X - klein.X, gross.Y - klein.Y);
+    const double ausdehnung = 2 * std::max(umriss.HalbeBreite, umriss.HalbeHoehe);
     const double f = ausdehnung > 0 ? raum / ausdehnung : 0;
-    const TPunkt mitte = (klein + gross) * 0.5;
     for (TPunkt& q : p)
-        q = Bildmitte + (q - mitte) * f;
+        q = Bildmitte + (q - umriss.Mitte) * f;
 }
 
 // Pushes nodes that stand too close apart, as far as the square allows.
@@ -117,7 +117,7 @@ void Auseinander(std::vector<TPunkt>& p)
                     continue;
                 eng = true;
                 if (l < 1e-6)
-                    d = Gedreht({1, 0}, static_cast<double>(a * 7 + b * 13));
+                    d = Trennrichtung(a, b);
                 const TPunkt schub = Richtung(d) * ((Mindestabstand - l) / 2 + 0.5);
                 p[a] = ImBild(p[a] - schub);
                 p[b] = ImBild(p[b] + schub);

@@ -17,12 +17,10 @@
 
 namespace {
 
-std::int32_t ErsterKnoten(const TGraph& G, char name)
+// Node 1, where the commands other than Dijkstra start; 0 when there is none.
+std::int32_t ErsterStart(const TGraph& G)
 {
-    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
-        if (G.Knoten[i] == name)
-            return i;
-    return 0;
+    return GenutzteKnoten(G) >= 1 ? 1 : 0;
 }
 
 TErgebniskante Matrixeintrag(const TGraph& G, std::int32_t von, std::int32_t nach)
@@ -123,7 +121,7 @@ void Eulerkreis(const TGraph& G, TErgebnis& E)
     beobachtet::FindeEulerkreis(G, E.Liste, notiz);
     E.ListeGezeigt = IstEulerkreis(G, E.Liste);
     E.Text = EulerkreisText(G, E.Liste);
-    E.Start = G.KnotenAnzahl >= 1 ? 1 : 0;
+    E.Start = ErsterStart(G);
 }
 
 void Eulerweg(const TGraph& G, TErgebnis& E)
@@ -135,7 +133,7 @@ void Eulerweg(const TGraph& G, TErgebnis& E)
     if (E.Liste.Anzahl > 0)
         E.Start = ErsterKnoten(G, E.Liste.Kanten[1].Von);
     else if (E.ListeGezeigt)
-        E.Start = G.KnotenAnzahl >= 1 ? 1 : 0;
+        E.Start = ErsterStart(G);
 }
 
 void Existenz(const TGraph& G, TErgebnis& E)
@@ -153,7 +151,7 @@ void Traversiere(const TGraph& G, TErgebnis& E, Traversierung traversierung)
     traversierung(G, E.Liste, notiz);
     E.ListeGezeigt = true;
     E.Text = PaarText(E.Liste, ", ");
-    E.Start = G.KnotenAnzahl >= 1 ? 1 : 0;
+    E.Start = ErsterStart(G);
 }
 
 template <class Suche>

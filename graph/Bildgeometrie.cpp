@@ -3,6 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+TRechteck Umriss(const std::vector<TPunkt>& punkte)
+{
+    TPunkt klein = punkte.front(), gross = punkte.front();
+    for (const TPunkt& q : punkte) {
+        klein = {std::min(klein.X, q.X), std::min(klein.Y, q.Y)};
+        gross = {std::max(gross.X, q.X), std::max(gross.Y, q.Y)};
+    }
+    return {(klein + gross) * 0.5, (gross.X - klein.X) / 2, (gross.Y - klein.Y) / 2};
+}
+
 bool Ueberlappen(const TRechteck& a, const TRechteck& b)
 {
     return std::abs(a.Mitte.X - b.Mitte.X) < a.HalbeBreite + b.HalbeBreite

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 // The drawing's own units. A picture is the reference square, 0 to
 // Bildseite across and down with y growing downwards, and a strip below it
@@ -55,6 +56,15 @@ struct TRechteck {
     double HalbeBreite = 0;
     double HalbeHoehe = 0;
 };
+
+// The least box around the points, of which there is at least one.
+TRechteck Umriss(const std::vector<TPunkt>& punkte);
+
+// How far r reaches from its middle in the direction d, a unit vector.
+inline double Reichweite(const TRechteck& r, TPunkt d)
+{
+    return std::abs(d.X) * r.HalbeBreite + std::abs(d.Y) * r.HalbeHoehe;
+}
 
 bool Ueberlappen(const TRechteck& a, const TRechteck& b);
 bool Ueberlappen(const TRechteck& r, TPunkt kreismitte, double radius);

@@ -20,6 +20,13 @@ enum class TBefehl {
     Dijkstra,
 };
 
+// Every command, in the order above.
+inline constexpr TBefehl AlleBefehle[] = {
+    TBefehl::ExistenzEulerkreis,   TBefehl::FindeEulerkreis, TBefehl::FindeEulerweg, TBefehl::Adjazenzliste,
+    TBefehl::Tiefensuche,          TBefehl::TiefensucheMitStack,
+    TBefehl::BreitensucheMitQueue, TBefehl::Hamilton,        TBefehl::TSP,           TBefehl::Dijkstra,
+};
+
 // The command's name as its menu item shows it, in UTF-8.
 const char* Befehlsname(TBefehl befehl);
 

@@ -1,14 +1,14 @@
 #include "graph/Eulerwegtext.h"
 
 #include "graph/Ergebnistext.h"
-#include "rtl/AnsiCodePage.h"
+#include "graph/Schrittworte.h"
 #include "rtl/Convert.h"
 
 namespace {
 
 std::string Name(const TEulerweglage& L, std::int32_t ort)
 {
-    return rtl::AnsiToUtf8(std::string(1, L.Name[ort]));
+    return ::Name(L.Name[ort]);
 }
 
 // "A", "A und B", "A, B und C".

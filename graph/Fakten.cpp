@@ -5,14 +5,13 @@
 
 #include "graph/Dijkstra.h"
 #include "graph/Kantenregeln.h"
-#include "rtl/AnsiCodePage.h"
+#include "graph/Schrittworte.h"
 #include "rtl/Convert.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <numeric>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -23,22 +22,6 @@ using TTeile = std::vector<std::string>;
 std::string Zahl(std::int64_t zahl)
 {
     return rtl::IntToStr(zahl);
-}
-
-std::string Name(char name)
-{
-    return rtl::AnsiToUtf8(std::string_view(&name, 1));
-}
-
-// The counts as far as the graph has entries.
-std::int32_t Knotenzahl(const TGraph& G)
-{
-    return std::clamp<std::int32_t>(G.KnotenAnzahl, 0, MaxKnoten);
-}
-
-std::int32_t Kantenzahl(const TGraph& G)
-{
-    return std::clamp<std::int32_t>(G.KantenAnzahl, 0, MaxKanten);
 }
 
 // "A, B, C"; a long list names its first entries and counts the rest.
@@ -67,15 +50,12 @@ std::string MitZahl(char name, std::int64_t zahl)
 // A name at several positions of the node list is named once, at the first.
 bool ErsteStelle(const TGraph& G, std::int32_t i)
 {
-    for (std::int32_t frueher = 1; frueher < i; ++frueher)
-        if (G.Knoten[frueher] == G.Knoten[i])
-            return false;
-    return true;
+    return ErsterKnoten(G, G.Knoten[i]) == i;
 }
 
 bool HatKante(const TGraph& G, char name)
 {
-    for (std::int32_t k = 1; k <= Kantenzahl(G); ++k)
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
         if (Beruehrt(G.Kanten[k], name))
             return true;
     return false;
@@ -83,7 +63,7 @@ bool HatKante(const TGraph& G, char name)
 
 bool HatSchleife(const TGraph& G, char name)
 {
-    for (std::int32_t k = 1; k <= Kantenzahl(G); ++k)
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
         if (Verbindet(G.Kanten[k], name, name))
             return true;
     return false;
@@ -98,9 +78,9 @@ std::vector<char> Namen(const TGraph& G)
         if (std::find(namen.begin(), namen.end(), name) == namen.end())
             namen.push_back(name);
     };
-    for (std::int32_t i = 1; i <= Knotenzahl(G); ++i)
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
         dazu(G.Knoten[i]);
-    for (std::int32_t k = 1; k <= Kantenzahl(G); ++k) {
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
         dazu(G.Kanten[k].Von);
         dazu(G.Kanten[k].Nach);
     }
@@ -112,7 +92,7 @@ std::vector<char> Namen(const TGraph& G)
 std::int32_t Kantenenden(const TGraph& G, char name)
 {
     std::int32_t enden = 0;
-    for (std::int32_t k = 1; k <= Kantenzahl(G); ++k)
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
         enden += (G.Kanten[k].Von == name ? 1 : 0) + (G.Kanten[k].Nach == name ? 1 : 0);
     return enden;
 }
@@ -124,7 +104,7 @@ public:
     explicit TKantenteile(const TGraph& G) : G_(G)
     {
         std::iota(teil_.begin(), teil_.end(), 0);
-        for (std::int32_t k = 1; k <= Kantenzahl(G); ++k)
+        for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
             teil_[Wurzel(G.Kanten[k].Von)] = Wurzel(G.Kanten[k].Nach);
     }
 
@@ -134,7 +114,7 @@ public:
     {
         std::array<bool, 256> gezaehlt{};
         std::int32_t anzahl = 0;
-        for (std::int32_t k = 1; k <= Kantenzahl(G_); ++k) {
+        for (std::int32_t k = 1; k <= GenutzteKanten(G_); ++k) {
             const unsigned char w = Wurzel(G_.Kanten[k].Von);
             if (!gezaehlt[w]) {
                 gezaehlt[w] = true;
@@ -196,7 +176,7 @@ std::int32_t Matrixteile(const TAdjazenzmatrix& M, std::int32_t n, rtl::OneBased
 // that they do not.
 void Matrixregel(const TGraph& G, TSaetze& saetze)
 {
-    for (std::int32_t k = 1; k <= Kantenzahl(G); ++k) {
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
         if (Kantenart(G.Kanten[k].Gewicht) != TKantenart::Kante) {
             saetze.push_back("Als Kante zählt hier nur ein Gewicht von 1 bis " + Zahl(SchwersteKante)
                              + ", und von mehreren Kanten zwischen zwei Knoten die zuletzt aufgeführte.");
@@ -212,7 +192,7 @@ void Matrixregel(const TGraph& G, TSaetze& saetze)
 void Getrennt(const TGraph& G, const rtl::OneBasedArray<std::int32_t, MaxKnoten>& teil, std::int32_t teile,
               TSaetze& saetze)
 {
-    const std::int32_t n = Knotenzahl(G);
+    const std::int32_t n = GenutzteKnoten(G);
     const auto erreicht = [&](char name) {
         for (std::int32_t i = 1; i <= n; ++i)
             if (teil[i] == 1 && G.Knoten[i] == name)
@@ -234,7 +214,7 @@ void Getrennt(const TGraph& G, const rtl::OneBasedArray<std::int32_t, MaxKnoten>
 
 TSaetze Existenz(const TGraph& G, const TErgebnis& E)
 {
-    const std::int32_t n = Knotenzahl(G);
+    const std::int32_t n = GenutzteKnoten(G);
     if (n == 0)
         return {"Die Liste der Knoten ist leer, also hat kein Knoten ungeraden Grad."};
 
@@ -272,7 +252,7 @@ TSaetze Existenz(const TGraph& G, const TErgebnis& E)
 
 TSaetze Eulerkreis(const TGraph& G, const TErgebnis& E)
 {
-    const std::int32_t m = Kantenzahl(G);
+    const std::int32_t m = GenutzteKanten(G);
     if (E.ListeGezeigt) {
         if (m == 0)
             return {"Der Graph hat keine Kante, der Eulerkreis ist leer."};
@@ -282,7 +262,7 @@ TSaetze Eulerkreis(const TGraph& G, const TErgebnis& E)
     }
 
     // The construction starts at the first node and walks by names.
-    if (Knotenzahl(G) == 0)
+    if (GenutzteKnoten(G) == 0)
         return {"Die Liste der Knoten ist leer, es gibt keinen ersten Knoten, bei dem der Eulerkreis beginnen kann."};
     const char erster = G.Knoten[1];
     if (!HatKante(G, erster))
@@ -316,7 +296,7 @@ TSaetze Eulerkreis(const TGraph& G, const TErgebnis& E)
 
 TSaetze Traversierung(const TGraph& G, const TErgebnis& E)
 {
-    const std::int32_t n = Knotenzahl(G);
+    const std::int32_t n = GenutzteKnoten(G);
     if (n == 0)
         return {"Der Graph hat keinen Knoten."};
     if (E.Baeume <= 1)
@@ -335,7 +315,7 @@ TSaetze Rundreise(const TGraph& G, const TErgebnis& E)
     if (E.ListeGezeigt && E.Laenge)
         return {(tsp ? "Gesamtlänge der Rundreise: " : "Gesamtlänge des Hamiltonkreises: ") + Zahl(*E.Laenge) + "."};
 
-    const std::int32_t n = Knotenzahl(G);
+    const std::int32_t n = GenutzteKnoten(G);
     if (n == 0)
         return {"Der Graph hat keinen Knoten."};
     const std::string ein = tsp ? "eine Rundreise" : "ein Hamiltonkreis";
@@ -383,7 +363,7 @@ TSaetze Rundreise(const TGraph& G, const TErgebnis& E)
 
 TSaetze Dijkstra(const TGraph& G, const TErgebnis& E)
 {
-    const std::int32_t n = Knotenzahl(G);
+    const std::int32_t n = GenutzteKnoten(G);
     if (E.Start < 1 || E.Start > n)
         return {};
     const std::string start = Name(G.Knoten[E.Start]);
@@ -405,7 +385,7 @@ TSaetze Dijkstra(const TGraph& G, const TErgebnis& E)
     if (!fern.empty())
         saetze.push_back("Von " + start + " aus nicht erreichbar (Vorgänger „" + Name(KeinVorgaenger)
                          + "“): " + Aufzaehlung(fern) + ".");
-    for (std::int32_t k = 1; k <= Kantenzahl(G); ++k) {
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
         if (Kantenart(G.Kanten[k].Gewicht) == TKantenart::Negativ) {
             saetze.push_back("Für negative Gewichte ist Dijkstra nicht gemacht; die Entfernungen können dann falsch sein.");
             break;

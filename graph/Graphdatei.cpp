@@ -48,11 +48,11 @@ std::string Steuerzeichen(char c)
 
 // Node i stands in line i of the node list, edge k in line k of the edge
 // list, and so the message names the line of the list.
-void PruefeZeichen(char c, int zeile, const char* liste)
+void PruefeZeichen(char c, TListenstelle stelle)
 {
     if (!rtl::LineCanCarry(c))
-        throw rtl::Exception("Zeile " + Text(zeile) + " der " + liste + " enthält das Steuerzeichen "
-                                 + Steuerzeichen(c) + ", das sich nicht in einer Zeile der Datei speichern lässt.",
+        throw rtl::Exception(ZeileDer(stelle) + " enthält das Steuerzeichen " + Steuerzeichen(c)
+                                 + ", das sich nicht in einer Zeile der Datei speichern lässt.",
                              "Es wurde nichts gespeichert.");
 }
 
@@ -65,11 +65,11 @@ void PruefeSchreibbar(const TGraph& G)
             throw rtl::Exception("Der Graph hat " + Text(anzahl) + " " + art.plural + ", erlaubt sind höchstens "
                                  + Text(art.hoechstens) + ".");
     for (int i = 1; i <= G.KnotenAnzahl; ++i)
-        PruefeZeichen(G.Knoten[i], i, ListeDerKnoten);
+        PruefeZeichen(G.Knoten[i], {TListe::Knoten, i});
     // The weight is written in decimal digits, so only the names can hold such a byte.
     for (int k = 1; k <= G.KantenAnzahl; ++k) {
-        PruefeZeichen(G.Kanten[k].Von, k, ListeDerKanten);
-        PruefeZeichen(G.Kanten[k].Nach, k, ListeDerKanten);
+        PruefeZeichen(G.Kanten[k].Von, {TListe::Kanten, k});
+        PruefeZeichen(G.Kanten[k].Nach, {TListe::Kanten, k});
     }
 }
 

@@ -44,7 +44,7 @@ std::string Ergebnisname(TBefehl befehl)
 void Grade(const TErgebnis& E, const TGraph& G, THervorhebung& H)
 {
     std::string ungerade;
-    for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i) {
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
         H.Knoten[i].Wert = "Grad " + Zahl(E.Grad[i]);
         if (E.Grad[i] % 2 != 0) {
             H.Knoten[i].Zustand = TKnotenzustand::Markiert;
@@ -59,7 +59,7 @@ void Grade(const TErgebnis& E, const TGraph& G, THervorhebung& H)
 void Abstaende(const TErgebnis& E, const TGraph& G, THervorhebung& H)
 {
     bool unerreicht = false;
-    for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i) {
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
         if (E.Abstand[i] >= Unendlich) {
             H.Knoten[i].Wert = "∞";
             unerreicht = true;
@@ -98,7 +98,7 @@ THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
         ++kanten;
         H.Kanten.push_back({k.Kante, k.Von, k.Nach, TKantenzustand::Gewaehlt, E.MitAbstaenden ? 0 : i});
     }
-    const bool mitStart = E.Start >= 1 && E.Start <= G.KnotenAnzahl;
+    const bool mitStart = E.Start >= 1 && E.Start <= GenutzteKnoten(G);
     if (mitStart)
         H.Knoten[E.Start].Start = true;
 

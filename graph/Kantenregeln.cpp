@@ -1,10 +1,8 @@
 #include "graph/Kantenregeln.h"
 
-#include <algorithm>
-
 std::int32_t Matrixkante(const TGraph& G, std::int32_t i, std::int32_t j)
 {
-    for (std::int32_t k = std::min(G.KantenAnzahl, MaxKanten); k >= 1; --k) {
+    for (std::int32_t k = GenutzteKanten(G); k >= 1; --k) {
         if (Verbindet(G.Kanten[k], G.Knoten[i], G.Knoten[j]))
             return k;
     }

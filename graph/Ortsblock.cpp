@@ -5,7 +5,6 @@
 #include "rtl/Convert.h"
 #include "rtl/Textdatei.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -76,7 +75,7 @@ bool Zeile(rtl::TextReader& datei, std::string& zeile, bool& zuLang)
 
 std::vector<std::string> Ortsblock(const TGraph& G, const TAnordnung& A)
 {
-    const std::int32_t knoten = std::clamp(G.KnotenAnzahl, 0, MaxKnoten);
+    const std::int32_t knoten = GenutzteKnoten(G);
     if (!A.Gesetzt(1, knoten))
         return {};
     // Nodes not placed stand on the circle of all drawn nodes, placeholders included.

@@ -94,3 +94,12 @@ inline std::int32_t GenutzteKanten(const TGraph& G)
 {
     return G.KantenAnzahl < 0 ? 0 : G.KantenAnzahl > MaxKanten ? MaxKanten : G.KantenAnzahl;
 }
+
+// The number of the first node of that name; 0 when no node has it.
+inline std::int32_t ErsterKnoten(const TGraph& G, char name)
+{
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        if (G.Knoten[i] == name)
+            return i;
+    return 0;
+}

@@ -29,11 +29,6 @@ std::string Anzeigename(char name)
 
 namespace {
 
-std::int32_t Anzahl(std::int32_t n, std::int32_t hoechstens)
-{
-    return std::clamp(n, 0, hoechstens);
-}
-
 // The drawn nodes that carry a name.
 std::vector<std::int32_t> Traeger(const TZeichnung& Z, char name)
 {
@@ -49,8 +44,8 @@ std::vector<std::int32_t> Traeger(const TZeichnung& Z, char name)
 TZeichnung Bildgraph(const TGraph& G)
 {
     TZeichnung Z;
-    const std::int32_t knoten = Anzahl(G.KnotenAnzahl, MaxKnoten);
-    const std::int32_t kanten = Anzahl(G.KantenAnzahl, MaxKanten);
+    const std::int32_t knoten = GenutzteKnoten(G);
+    const std::int32_t kanten = GenutzteKanten(G);
     for (std::int32_t i = 1; i <= knoten; ++i)
         Z.Knoten[i] = {G.Knoten[i], Anzeigename(G.Knoten[i]), i, {}, {}, {}};
     Z.KnotenAnzahl = knoten;
@@ -127,6 +122,17 @@ void Markiere(TZeichnung& Z, const THervorhebung& H)
     Z.Unterschrift = H.Unterschrift;
 }
 
+// The direction from the middle of the drawn nodes to p; up where p is
+// about the middle.
+TPunkt VonDerMitte(const TZeichnung& Z, TPunkt p)
+{
+    TPunkt schwerpunkt;
+    for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)
+        schwerpunkt = schwerpunkt + Z.Knoten[i].Ort * (1.0 / Z.KnotenAnzahl);
+    const TPunkt weg = p - schwerpunkt;
+    return Laenge(weg) > 1 ? Richtung(weg) : TPunkt{0, -1};
+}
+
 // Where the loops of node i go: into the widest gap between its other
 // edges, or away from the middle of the picture when it has none.
 TPunkt Schleifenrichtung(const TZeichnung& Z, std::int32_t i)
@@ -140,13 +146,8 @@ TPunkt Schleifenrichtung(const TZeichnung& Z, std::int32_t i)
         if (Laenge(d) > 0)
             winkel.push_back(std::atan2(d.Y, d.X));
     }
-    if (winkel.empty()) {
-        TPunkt schwerpunkt;
-        for (std::int32_t j = 1; j <= Z.KnotenAnzahl; ++j)
-            schwerpunkt = schwerpunkt + Z.Knoten[j].Ort * (1.0 / Z.KnotenAnzahl);
-        const TPunkt weg = p - schwerpunkt;
-        return Laenge(weg) > 1 ? Richtung(weg) : TPunkt{0, -1};
-    }
+    if (winkel.empty())
+        return VonDerMitte(Z, p);
     std::sort(winkel.begin(), winkel.end());
     double bester = winkel.front() + 2 * std::numbers::pi - winkel.back();
     double mitte = winkel.back() + bester / 2;
@@ -215,12 +216,7 @@ public:
             std::vector<TPunkt> punkte;
             for (int s = 0; s <= Kurvenstuecke; ++s)
                 punkte.push_back(Kurvenpunkt(linie.Kurve, static_cast<double>(s) / Kurvenstuecke));
-            TPunkt klein = punkte.front(), gross = punkte.front();
-            for (const TPunkt& q : punkte) {
-                klein = {std::min(klein.X, q.X), std::min(klein.Y, q.Y)};
-                gross = {std::max(gross.X, q.X), std::max(gross.Y, q.Y)};
-            }
-            rahmen_.push_back({(klein + gross) * 0.5, (gross.X - klein.X) / 2, (gross.Y - klein.Y) / 2});
+            rahmen_.push_back(Umriss(punkte));
             punkte_.push_back(std::move(punkte));
         }
     }
@@ -288,21 +284,17 @@ TRechteck Bester(TPlatzsuche& suche, int anzahl, std::ptrdiff_t eigene, const Ka
 void Beschrifte(TZeichnung& Z)
 {
     TPlatzsuche suche(Z);
-    TPunkt schwerpunkt;
-    for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)
-        schwerpunkt = schwerpunkt + Z.Knoten[i].Ort * (1.0 / Z.KnotenAnzahl);
 
     // Values beside their nodes, away from the middle first.
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
         TBildknoten& k = Z.Knoten[i];
         if (k.Marke.Wert.empty())
             continue;
-        const TPunkt weg = k.Ort - schwerpunkt;
-        const TPunkt aussen = Laenge(weg) > 1 ? Richtung(weg) : TPunkt{0, -1};
+        const TPunkt aussen = VonDerMitte(Z, k.Ort);
         const TRechteck groesse = Feld({}, k.Marke.Wert, Wertschrift);
         k.WertFeld = Bester(suche, 16, -1, [&](int n) {
             const TPunkt r = Gedreht(aussen, std::numbers::pi / 8 * ((n + 1) / 2) * (n % 2 == 1 ? 1 : -1));
-            const double reichweite = std::abs(r.X) * groesse.HalbeBreite + std::abs(r.Y) * groesse.HalbeHoehe;
+            const double reichweite = Reichweite(groesse, r);
             return TRechteck{k.Ort + r * (Knotenradius + 6 + reichweite), groesse.HalbeBreite, groesse.HalbeHoehe};
         });
     }
@@ -331,7 +323,7 @@ void Beschrifte(TZeichnung& Z)
         if (linie.Schleife()) {
             // Outside the loop's far end first, where it hides nothing of the loop.
             const TPunkt aussen = Richtung((linie.Kurve.C1 + linie.Kurve.C2) * 0.5 - linie.Kurve.A);
-            const double reichweite = std::abs(aussen.X) * groesse.HalbeBreite + std::abs(aussen.Y) * groesse.HalbeHoehe;
+            const double reichweite = Reichweite(groesse, aussen);
             const TRechteck draussen{Kurvenpunkt(linie.Kurve, 0.5) + aussen * (reichweite + 4), groesse.HalbeBreite,
                                      groesse.HalbeHoehe};
             linie.Etikett = Bester(suche, 1 + static_cast<int>(std::size(Stellen)), static_cast<std::ptrdiff_t>(j),
@@ -345,7 +337,7 @@ void Beschrifte(TZeichnung& Z)
                 return entlang(linie, Stellen[n], groesse);
             const double t = Stellen[(n - aufDerLinie) / 2];
             const TPunkt quer = Quer(Richtung(Kurvenpunkt(linie.Kurve, t + 0.01) - Kurvenpunkt(linie.Kurve, t - 0.01)));
-            const double reichweite = std::abs(quer.X) * groesse.HalbeBreite + std::abs(quer.Y) * groesse.HalbeHoehe + 5;
+            const double reichweite = Reichweite(groesse, quer) + 5;
             TRechteck r = entlang(linie, t, groesse);
             r.Mitte = r.Mitte + quer * ((n - aufDerLinie) % 2 == 0 ? reichweite : -reichweite);
             return r;

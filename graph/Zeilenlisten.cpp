@@ -30,11 +30,6 @@ std::string Zeichen(char32_t c)
     return text;
 }
 
-std::string ZeileDer(TListenstelle stelle)
-{
-    return "Zeile " + Zahl(stelle.Zeile) + " der " + ListenName(stelle.Liste);
-}
-
 // An error that a line meets under the reading rules, with what both
 // readings need to word it.
 struct TLesefehler {
@@ -214,6 +209,11 @@ const char* ListenName(TListe liste)
     return liste == TListe::Knoten ? ListeDerKnoten : ListeDerKanten;
 }
 
+std::string ZeileDer(TListenstelle stelle)
+{
+    return "Zeile " + Zahl(stelle.Zeile) + " der " + ListenName(stelle.Liste);
+}
+
 TGraph GraphAusZeilen(const Zeilen& knotenZeilen, const Zeilen& kantenZeilen)
 {
     for (const auto& [zeilen, liste] : {std::pair{&knotenZeilen, TListe::Knoten}, std::pair{&kantenZeilen, TListe::Kanten}})
@@ -259,6 +259,23 @@ bool TListenlesung::HatFehler() const
 
 namespace {
 
+// What a weight that is no edge for every algorithm counts for; null for
+// one that is.
+const char* KeineKanteFuer(TKantenart art)
+{
+    switch (art) {
+    case TKantenart::Kante:
+        break;
+    case TKantenart::Gewicht0:
+        return " zählt nur für Dijkstra und den Eulerkreis als Kante";
+    case TKantenart::Negativ:
+        return " ist negativ und zählt nur für den Eulerkreis als Kante";
+    case TKantenart::Unendlich:
+        return " steht in der Matrix für „keine Kante“, nur der Eulerkreis nimmt sie";
+    }
+    return nullptr;
+}
+
 // The hints on what was read: lines that read otherwise than they may look.
 void Hinweise(TListenlesung& L, const Zeilen& knotenAnsi, const Zeilen& kantenAnsi, std::vector<TBefund>& knotenBefunde,
               std::vector<TBefund>& kantenBefunde)
@@ -282,12 +299,6 @@ void Hinweise(TListenlesung& L, const Zeilen& knotenAnsi, const Zeilen& kantenAn
         }
     }
 
-    const auto hatKnoten = [&](char name) {
-        for (int i = 1; i <= G.KnotenAnzahl; ++i)
-            if (G.Knoten[i] == name)
-                return true;
-        return false;
-    };
     for (int k = 1; k <= G.KantenAnzahl; ++k) {
         const TKante& kante = G.Kanten[k];
         const TListenstelle stelle{TListe::Kanten, L.KantenZeile[k]};
@@ -295,7 +306,7 @@ void Hinweise(TListenlesung& L, const Zeilen& knotenAnsi, const Zeilen& kantenAn
 
         std::string fehlt;
         for (char name : {kante.Von, kante.Nach}) {
-            if (!hatKnoten(name) && fehlt.find(name) == std::string::npos)
+            if (ErsterKnoten(G, name) == 0 && fehlt.find(name) == std::string::npos)
                 fehlt += name;
         }
         if (!fehlt.empty()) {
@@ -306,25 +317,9 @@ void Hinweise(TListenlesung& L, const Zeilen& knotenAnsi, const Zeilen& kantenAn
             kantenBefunde.push_back({TBefundart::UnbekannterKnoten, stelle, text});
         }
 
-        const std::string gewicht = "das Gewicht " + Zahl(kante.Gewicht);
-        switch (Kantenart(kante.Gewicht)) {
-        case TKantenart::Kante:
-            break;
-        case TKantenart::Gewicht0:
+        if (const char* wofuer = KeineKanteFuer(Kantenart(kante.Gewicht)))
             kantenBefunde.push_back({TBefundart::KeineKante, stelle,
-                                     ZeileDer(stelle) + ": " + gewicht
-                                         + " zählt nur für Dijkstra und den Eulerkreis als Kante"});
-            break;
-        case TKantenart::Negativ:
-            kantenBefunde.push_back({TBefundart::KeineKante, stelle,
-                                     ZeileDer(stelle) + ": " + gewicht + " ist negativ und zählt nur für den Eulerkreis als Kante"});
-            break;
-        case TKantenart::Unendlich:
-            kantenBefunde.push_back({TBefundart::KeineKante, stelle,
-                                     ZeileDer(stelle) + ": " + gewicht
-                                         + " steht in der Matrix für „keine Kante“, nur der Eulerkreis nimmt sie"});
-            break;
-        }
+                                     ZeileDer(stelle) + ": das Gewicht " + Zahl(kante.Gewicht) + wofuer});
 
         if (zeile.size() > KantenzeileGenutzt)
             kantenBefunde.push_back({TBefundart::GewichtGekuerzt, stelle,

@@ -28,6 +28,9 @@ struct TListenstelle {
     friend bool operator==(const TListenstelle&, const TListenstelle&) = default;
 };
 
+// "Zeile 3 der Liste der Kanten".
+std::string ZeileDer(TListenstelle stelle);
+
 // An error of reading the lists, with the line it is about, so that the
 // window can show that line. Fehler is the runtime's error it stands for.
 template <class Fehler>

@@ -24,13 +24,16 @@ constexpr int MaxLinks = 40;
 // Room for the temporary file's additions within the system's 255 bytes.
 constexpr std::size_t TempBaseLength = 200;
 
+// The folder a name stands in; "." for a bare name.
+fs::path FolderOf(const fs::path& name)
+{
+    return name.parent_path().empty() ? fs::path(".") : name.parent_path();
+}
+
 bool FolderExists(const fs::path& name)
 {
-    fs::path folder = name.parent_path();
-    if (folder.empty())
-        folder = ".";
     struct stat st;
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(FolderOf(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 void CloseQuietly(int fd) noexcept
@@ -105,8 +108,7 @@ int CreateTemp(const fs::path& target, mode_t mode, fs::path& temp)
 // So that the new name, too, survives a crash. Not every file system can.
 void SyncFolder(const fs::path& target) noexcept
 {
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);

@@ -12,52 +12,91 @@
 // Answers worked out without the code under test, for the generated graphs
 // of the tests and for the fuzz targets.
 
-// A circuit from the first node exists when every name ends an even number
-// of edges (a loop twice) and every edge hangs together with the first node.
-// Of a graph counting edges beyond its capacity, or fewer than none, the
-// edges its table holds count.
-inline bool HatEulerkreisVomErstenKnoten(const TGraph& G)
+// The node and edge counts that the operations read: below 0 none, beyond
+// the capacity the capacity.
+inline int UsedNodes(const TGraph& G)
 {
-    const int kanten = std::clamp(G.KantenAnzahl, 0, MaxKanten);
-    std::array<int, 256> grad{};
-    std::array<int, 256> gruppe{};
-    for (int c = 0; c < 256; ++c)
-        gruppe[c] = c;
-    const auto code = [](char c) { return static_cast<unsigned char>(c); };
-    const auto wurzel = [&](int c) {
-        while (gruppe[c] != c)
-            c = gruppe[c];
-        return c;
-    };
-    for (int k = 1; k <= kanten; ++k) {
-        const TKante& e = G.Kanten[k];
-        ++grad[code(e.Von)];
-        ++grad[code(e.Nach)];
-        gruppe[wurzel(code(e.Von))] = wurzel(code(e.Nach));
-    }
-    for (int k = 1; k <= kanten; ++k) {
-        if (wurzel(code(G.Kanten[k].Von)) != wurzel(code(G.Knoten[1])))
-            return false;
-    }
-    return std::all_of(grad.begin(), grad.end(), [](int g) { return g % 2 == 0; });
+    return std::clamp(G.KnotenAnzahl, 0, MaxKnoten);
 }
 
-// The steps form a closed walk, each Nach the next Von, that uses every edge
-// once: sorted end pairs of the edges against those of the steps.
+inline int UsedEdges(const TGraph& G)
+{
+    return std::clamp(G.KantenAnzahl, 0, MaxKanten);
+}
+
+// For the Euler properties: each name's degree by edge ends (a loop twice)
+// and the parts that the edges join the names into, found by union-find
+// over all 256 names.
+class Namensteile {
+public:
+    explicit Namensteile(const TGraph& G)
+    {
+        for (int c = 0; c < 256; ++c)
+            gruppe_[c] = c;
+        for (int k = 1; k <= UsedEdges(G); ++k) {
+            const TKante& e = G.Kanten[k];
+            ++grad_[Code(e.Von)];
+            ++grad_[Code(e.Nach)];
+            gruppe_[Wurzel(Code(e.Von))] = Wurzel(Code(e.Nach));
+        }
+    }
+
+    int Grad(char name) const { return grad_[Code(name)]; }
+    bool Zusammen(char a, char b) const { return Wurzel(Code(a)) == Wurzel(Code(b)); }
+
+    int Ungerade() const
+    {
+        int anzahl = 0;
+        for (int g : grad_)
+            anzahl += g % 2;
+        return anzahl;
+    }
+
+private:
+    static int Code(char c) { return static_cast<unsigned char>(c); }
+
+    int Wurzel(int c) const
+    {
+        while (gruppe_[c] != c)
+            c = gruppe_[c];
+        return c;
+    }
+
+    std::array<int, 256> grad_{};
+    std::array<int, 256> gruppe_{};
+};
+
+// A circuit from the first node exists when every name ends an even number
+// of edges (a loop twice) and every edge hangs together with the first node.
+inline bool HatEulerkreisVomErstenKnoten(const TGraph& G)
+{
+    const Namensteile teile(G);
+    for (int k = 1; k <= UsedEdges(G); ++k)
+        if (!teile.Zusammen(G.Kanten[k].Von, G.Knoten[1]))
+            return false;
+    return teile.Ungerade() == 0;
+}
+
+// Each Nach is the next entry's Von, the last one's the first Von.
+inline bool Geschlossen(const TKantenliste& liste)
+{
+    for (int i = 1; i <= liste.Anzahl; ++i)
+        if (liste.Kanten[i].Nach != liste.Kanten[i % liste.Anzahl + 1].Von)
+            return false;
+    return true;
+}
+
+// The steps form a closed walk that uses every edge once: sorted end pairs
+// of the edges against those of the steps.
 inline bool GeschlossenUndJedeKanteEinmal(const TGraph& G, const TKantenliste& liste)
 {
-    const int anzahl = std::clamp(G.KantenAnzahl, 0, MaxKanten);
-    if (liste.Anzahl != anzahl)
+    if (liste.Anzahl != UsedEdges(G) || !Geschlossen(liste))
         return false;
     std::vector<std::pair<char, char>> kanten, schritte;
-    for (int k = 1; k <= anzahl; ++k)
+    for (int k = 1; k <= UsedEdges(G); ++k)
         kanten.push_back(std::minmax(G.Kanten[k].Von, G.Kanten[k].Nach));
-    for (int i = 1; i <= liste.Anzahl; ++i) {
-        const TKante& s = liste.Kanten[i];
-        if (s.Nach != liste.Kanten[i % liste.Anzahl + 1].Von)
-            return false;
-        schritte.push_back(std::minmax(s.Von, s.Nach));
-    }
+    for (int i = 1; i <= liste.Anzahl; ++i)
+        schritte.push_back(std::minmax(liste.Kanten[i].Von, liste.Kanten[i].Nach));
     std::sort(kanten.begin(), kanten.end());
     std::sort(schritte.begin(), schritte.end());
     return kanten == schritte;

@@ -136,12 +136,6 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
     return {};
 }
 
-const TBefehl AlleBefehle[] = {
-    TBefehl::ExistenzEulerkreis, TBefehl::FindeEulerkreis,      TBefehl::FindeEulerweg, TBefehl::Adjazenzliste,
-    TBefehl::Tiefensuche,        TBefehl::TiefensucheMitStack,  TBefehl::BreitensucheMitQueue, TBefehl::Hamilton,
-    TBefehl::TSP,                TBefehl::Dijkstra,
-};
-
 // An observed run gives the plain run's text, and every entry's edge joins
 // the entry's names, its node numbers carry them, and a matrix-based result
 // names the edge the matrix holds.

@@ -4,8 +4,6 @@
 #include "graph/Ergebnistext.h"
 #include "graph/Eulerkreis.h"
 
-#include "Namensteile.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,11 +170,6 @@ TGraph Erzeuge(Zufall& zufall, int knoten, int kanten)
     return G;
 }
 
-#include "Namensteile.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
 std::string Beschreibung(const TGraph& G)
 {
     std::string text = "Knoten '";

@@ -1,4 +1,4 @@
-#include "Namensteile.h"
+#include "Models.h"
 #include "TestGraphs.h"
 
 #include "graph/Ergebnis.h"
@@ -63,7 +63,7 @@ TEST(Eulerweg, ShowsTheWalkOrTheReasonThereIsNone)
         std::string fakten;
     } faelle[] = {
         // All even: the circuit "Finde Eulerkreis" shows, rotated as there.
-        {"default graph", "ABCDEF", {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+        {"default graph", "ABCDEF", DefaultEdgeLines,
          "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-", 1, gerade},
         {"circuit with a rotation", "ABCDE", {"CD,1", "DE,2", "EC,3", "AB,4", "BC,5", "CA,6"}, "CB-BA-AC-CE-ED-DC-", 3,
          gerade},

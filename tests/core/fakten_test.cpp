@@ -1,4 +1,4 @@
-#include "Namensteile.h"
+#include "Models.h"
 #include "TestGraphs.h"
 
 #include "graph/Ergebnis.h"
@@ -26,12 +26,12 @@ TEST(Fakten, StandBelowEachCommandsText)
         std::int32_t start;
         std::string text, fakten;
     } faelle[] = {
-        {"default graph", "ABCDEF", {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+        {"default graph", "ABCDEF", DefaultEdgeLines,
          TBefehl::ExistenzEulerkreis, 1, "Ja, es gibt einen Eulerkreis!",
          "Jeder Knoten hat geraden Grad: A (4), B (4), C (4), D (2), E (4), F (2)."},
-        {"default graph", "ABCDEF", {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+        {"default graph", "ABCDEF", DefaultEdgeLines,
          TBefehl::TSP, 1, "AB-BC-CE-EF-FD-DA-", "Gesamtlänge der Rundreise: 37."},
-        {"default graph", "ABCDEF", {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
+        {"default graph", "ABCDEF", DefaultEdgeLines,
          TBefehl::Dijkstra, 1, "BA-CA-DA-EA-FD-", "Entfernungen von A: B 1, C 2, D 3, E 4, F 12."},
 
         {"two parts", "ABCD", {"AB,1", "BA,2", "CD,3", "DC,4"}, TBefehl::ExistenzEulerkreis, 1,
