@@ -93,16 +93,6 @@ const TEulerverfahren WegAlsKreis = {
     .Misserfolg = KeinEulerweg,
 };
 
-// The number of the first node with the name, 0 when none has it: the Euler
-// walk goes by names.
-std::int32_t KnotenNummer(const TGraph& G, char name)
-{
-    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
-        if (G.Knoten[i] == name)
-            return i;
-    return 0;
-}
-
 namespace ZeileExistenz {
 constexpr std::int32_t Anfang = 0, Gerade = 2, Ungerade = 3, Ende = 4;
 }
@@ -191,7 +181,7 @@ public:
         NeuerSchritt();
         ++Weg.Anzahl;
         Weg.Kanten[Weg.Anzahl] = {von, nach, 0};
-        S.Schrittkante = {k, KnotenNummer(G, von), KnotenNummer(G, nach)};
+        S.Schrittkante = {k, ErsterKnoten(G, von), ErsterKnoten(G, nach)};
         S.Kanten.Anhaengen(S.Schrittkante);
         for (std::int32_t i = 1; i <= S.Frei.Anzahl; ++i) {
             if (S.Frei.Eintrag[i] != k)
@@ -273,7 +263,7 @@ private:
                 if (knoten != 0)
                     S.Knoten[knoten] = TKnotenphase::Besucht;
         }
-        S.Aktuell = KnotenNummer(G, AktuellerName);
+        S.Aktuell = ErsterKnoten(G, AktuellerName);
         if (S.Aktuell != 0)
             S.Knoten[S.Aktuell] = TKnotenphase::Aktuell;
     }

@@ -23,11 +23,6 @@ std::int32_t ErsterStart(const TGraph& G)
     return GenutzteKnoten(G) >= 1 ? 1 : 0;
 }
 
-TErgebniskante Matrixeintrag(const TGraph& G, std::int32_t von, std::int32_t nach)
-{
-    return {Matrixkante(G, von, nach), von, nach};
-}
-
 struct TEulernotiz : TEulerbeobachter {
     TEulernotiz(const TGraph& G, TErgebnis& E) : G(G), E(E) {}
 

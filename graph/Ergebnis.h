@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/Kantenregeln.h"
 #include "graph/U_Graph.h"
 
 #include <cstdint>
@@ -44,6 +45,12 @@ struct TErgebniskante {
 
     friend bool operator==(const TErgebniskante&, const TErgebniskante&) = default;
 };
+
+// An entry between two nodes as the matrix-based results name it.
+inline TErgebniskante Matrixeintrag(const TGraph& G, std::int32_t von, std::int32_t nach)
+{
+    return {Matrixkante(G, von, nach), von, nach};
+}
 
 // What a command computed: the text of its message box exactly as the
 // command shows it, the facts behind it, and the data the drawing needs.

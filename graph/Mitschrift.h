@@ -70,12 +70,6 @@ private:
     const TSchrittnummer Bis;
 };
 
-// An entry between two nodes as the matrix-based results name it.
-inline TErgebniskante Matrixeintrag(const TGraph& G, std::int32_t von, std::int32_t nach)
-{
-    return {Matrixkante(G, von, nach), von, nach};
-}
-
 // Each family of algorithms replays its runs and gives its pseudocode.
 void SpieleTraversierung(TBefehl befehl, const TGraph& G, TWiedergabe& W);
 void SpieleEuler(TBefehl befehl, const TGraph& G, TWiedergabe& W);

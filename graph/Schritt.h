@@ -151,12 +151,6 @@ constexpr bool IstUngerade(std::int32_t grad)
     return grad % 2 != 0;
 }
 
-// The nodes a step has entries for.
-inline std::int32_t Knotenzahl(const TGraph& G)
-{
-    return GenutzteKnoten(G);
-}
-
 // A line of an algorithm's pseudocode: UTF-8, indented by Tiefe levels.
 struct TPseudozeile {
     std::int32_t Tiefe;

@@ -121,7 +121,7 @@ void TAblaufansicht::Tasten(QWidget* w)
 void TAblaufansicht::FuelleStart(const TGraph& G)
 {
     QStringList namen;
-    for (std::int32_t i = 1; i <= Knotenzahl(G); ++i)
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
         namen << Text(Anzeigename(G.Knoten[i]));
     QStringList jetzt;
     for (int i = 0; i < CB_Start->count(); ++i)

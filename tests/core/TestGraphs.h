@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/Ergebnis.h"
 #include "graph/Graphdatei.h"
 #include "graph/Zeilenlisten.h"
 #include "rtl/Bytes.h"
@@ -54,6 +55,43 @@ inline TGraph VollstaendigerGraph()
     }
     G.KantenAnzahl = k;
     return G;
+}
+
+// The list the graph's own operation for the command fills; empty for the
+// commands that fill none.
+inline TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t start)
+{
+    TKantenliste L;
+    switch (befehl) {
+    case TBefehl::FindeEulerkreis:
+        G.FindeEulerkreis(L);
+        break;
+    case TBefehl::FindeEulerweg:
+        G.FindeEulerweg(L);
+        break;
+    case TBefehl::Tiefensuche:
+        G.Tiefensuche(L);
+        break;
+    case TBefehl::TiefensucheMitStack:
+        G.TiefensucheMitStack(L);
+        break;
+    case TBefehl::BreitensucheMitQueue:
+        G.BreitensucheMitQueue(L);
+        break;
+    case TBefehl::Hamilton:
+        G.Hamiltonkreis(L);
+        break;
+    case TBefehl::TSP:
+        G.TSP(L);
+        break;
+    case TBefehl::Dijkstra:
+        G.Dijkstra(start, L);
+        break;
+    case TBefehl::ExistenzEulerkreis:
+    case TBefehl::Adjazenzliste:
+        break;
+    }
+    return L;
 }
 
 // The same pairs in the same order, whatever the entries beyond the count hold.
@@ -169,4 +207,19 @@ inline TGraph ErzeugterGraph(int nummer, bool doppelt)
         G.Kanten[k].Gewicht = w < 8 ? gewichte[w % 4] : gewichte[w - 4];
     }
     return G;
+}
+
+// A start node for Dijkstra on generated graph nummer, any of its nodes in turn.
+inline std::int32_t StartFor(int nummer, const TGraph& G)
+{
+    return 1 + nummer % std::max(1, G.KnotenAnzahl);
+}
+
+// Whether a property test runs the command on G: Dijkstra needs a node, and
+// round trips on more nodes take long in the debug and sanitizer builds.
+inline bool Passend(TBefehl befehl, const TGraph& G, int maxRundreise)
+{
+    if (befehl == TBefehl::Dijkstra && G.KnotenAnzahl == 0)
+        return false;
+    return (befehl != TBefehl::Hamilton && befehl != TBefehl::TSP) || G.KnotenAnzahl <= maxRundreise;
 }

@@ -16,53 +16,6 @@
 
 namespace {
 
-TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t start)
-{
-    TKantenliste L;
-    switch (befehl) {
-    case TBefehl::FindeEulerkreis:
-        G.FindeEulerkreis(L);
-        break;
-    case TBefehl::FindeEulerweg:
-        G.FindeEulerweg(L);
-        break;
-    case TBefehl::Tiefensuche:
-        G.Tiefensuche(L);
-        break;
-    case TBefehl::TiefensucheMitStack:
-        G.TiefensucheMitStack(L);
-        break;
-    case TBefehl::BreitensucheMitQueue:
-        G.BreitensucheMitQueue(L);
-        break;
-    case TBefehl::Hamilton:
-        G.Hamiltonkreis(L);
-        break;
-    case TBefehl::TSP:
-        G.TSP(L);
-        break;
-    case TBefehl::Dijkstra:
-        G.Dijkstra(start, L);
-        break;
-    default:
-        break;
-    }
-    return L;
-}
-
-std::int32_t StartFor(int nummer, const TGraph& G)
-{
-    return 1 + nummer % std::max(1, G.KnotenAnzahl);
-}
-
-// Round trips on more nodes take long in the debug and sanitizer builds.
-bool Passend(TBefehl befehl, const TGraph& G, int maxRundreise)
-{
-    if (befehl == TBefehl::Dijkstra && G.KnotenAnzahl == 0)
-        return false;
-    return (befehl != TBefehl::Hamilton && befehl != TBefehl::TSP) || G.KnotenAnzahl <= maxRundreise;
-}
-
 // The line of pseudocode the step is at.
 std::string Codezeile(const TSchritt& S)
 {

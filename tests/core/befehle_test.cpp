@@ -99,15 +99,13 @@ TEST(FuehreAus, RefusesAStartOutsideTheNodes)
 
 std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
 {
-    TKantenliste L;
+    const TKantenliste L = PlainList(befehl, G, start);
     switch (befehl) {
     case TBefehl::ExistenzEulerkreis:
         return G.ExistiertEulerkreis() ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!";
     case TBefehl::FindeEulerkreis:
-        G.FindeEulerkreis(L);
         return EulerkreisText(G, L);
     case TBefehl::FindeEulerweg:
-        G.FindeEulerweg(L);
         return EulerwegText(Eulerweglage(G), L);
     case TBefehl::Adjazenzliste: {
         TAdjazenzmatrix M;
@@ -115,22 +113,14 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
         return AdjazenzlisteText(G, M);
     }
     case TBefehl::Tiefensuche:
-        G.Tiefensuche(L);
-        return PaarText(L, ", ");
     case TBefehl::TiefensucheMitStack:
-        G.TiefensucheMitStack(L);
-        return PaarText(L, ", ");
     case TBefehl::BreitensucheMitQueue:
-        G.BreitensucheMitQueue(L);
         return PaarText(L, ", ");
     case TBefehl::Hamilton:
-        G.Hamiltonkreis(L);
         return L.Anzahl == 0 ? "Es gibt keinen Hamiltonkreis" : PaarText(L, "-");
     case TBefehl::TSP:
-        G.TSP(L);
         return L.Anzahl == 0 ? "Es gibt keine Rundreise" : PaarText(L, "-");
     case TBefehl::Dijkstra:
-        G.Dijkstra(start, L);
         return PaarText(L, "-");
     }
     return {};
@@ -146,7 +136,7 @@ TEST(FuehreAus, AgreesWithThePlainOperationsOnGeneratedGraphs)
         const TGraph G = ErzeugterGraph(nummer, true);
         if (G.KnotenAnzahl > 8)
             continue; // the round trips would take long for a unit test
-        const std::int32_t start = 1 + nummer % std::max(1, G.KnotenAnzahl);
+        const std::int32_t start = StartFor(nummer, G);
         for (TBefehl befehl : AlleBefehle) {
             SCOPED_TRACE(static_cast<int>(befehl));
             if (befehl == TBefehl::Dijkstra && G.KnotenAnzahl == 0)

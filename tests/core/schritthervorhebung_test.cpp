@@ -74,11 +74,10 @@ TEST(SchrittHervorhebung, EndsAsTheResultsPicture)
     for (int nummer = 0; nummer < 300; ++nummer) {
         SCOPED_TRACE(nummer);
         const TGraph G = ErzeugterGraph(nummer, true);
-        const std::int32_t start = 1 + nummer % std::max(1, G.KnotenAnzahl);
+        const std::int32_t start = StartFor(nummer, G);
         for (TBefehl befehl : SchrittweiseBefehle) {
             SCOPED_TRACE(Befehlsname(befehl));
-            if ((befehl == TBefehl::Dijkstra && G.KnotenAnzahl == 0) ||
-                ((befehl == TBefehl::Hamilton || befehl == TBefehl::TSP) && G.KnotenAnzahl > 6))
+            if (!Passend(befehl, G, 6))
                 continue;
             const TAblauf A(befehl, G, start);
             const THervorhebung S = HervorhebungAus(A.Schritt(A.Letzter()), A);
