@@ -24,5 +24,13 @@ struct TStatuszeile {
 // the last line says how many are left out.
 std::vector<TStatuszeile> Statuszeilen(const std::vector<TBefund>& befunde, std::size_t hoechstens);
 
+// The drawing window's title and commands.
+inline constexpr const char* Zeichnungsfenstertitel = "Zeichnung";
+inline constexpr const char* Kreisanordnungsbefehl = "Kreisanordnung";
+inline constexpr const char* Anordnungsbefehl = "Anordnen";
+inline constexpr const char* Exportbefehl = "Exportieren...";
+inline constexpr const char* Druckbefehl = "Drucken...";
+inline constexpr const char* Kopierbefehl = "Kopieren";
+
 // When the drawing could not follow the lists.
 inline constexpr const char* ZeichnungOhneSpeicher = "Nicht genügend Arbeitsspeicher, die Zeichnung zeigt einen älteren Stand.";

@@ -32,15 +32,15 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befe
       bilddatei_{{}, Text(VorgeschlagenerName(TBildformat::Png)), Text(Bildfilter())}
 {
     setObjectName(QStringLiteral("Zeichnung"));
-    setWindowTitle(QStringLiteral("Zeichnung"));
+    setWindowTitle(Text(Zeichnungsfenstertitel));
     setWindowFlag(Qt::Window);
     // The program ends with its main window, also while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* leiste = new QToolBar(this);
-    MI_Kreisanordnung = leiste->addAction(QStringLiteral("Kreisanordnung"));
+    MI_Kreisanordnung = leiste->addAction(Text(Kreisanordnungsbefehl));
     MI_Kreisanordnung->setObjectName(QStringLiteral("MI_Kreisanordnung"));
-    MI_Anordnen = leiste->addAction(QStringLiteral("Anordnen"));
+    MI_Anordnen = leiste->addAction(Text(Anordnungsbefehl));
     MI_Anordnen->setObjectName(QStringLiteral("MI_Anordnen"));
     connect(MI_Kreisanordnung, &QAction::triggered, this, [this] { Sicher([this] { MI_KreisanordnungClick(); }); });
     connect(MI_Anordnen, &QAction::triggered, this, [this] { Sicher([this] { MI_AnordnenClick(); }); });
@@ -100,10 +100,10 @@ void TZeichnungsfenster::Bildbefehle(QToolBar& leiste)
         connect(action, &QAction::triggered, this, [this, klick] { rahmen_(this, [this, klick] { (this->*klick)(); }); });
     };
     // Tool buttons take no focus, so the keyboard reaches each by a key.
-    befehl("Exportieren...", "MI_Exportieren", QKeySequence(Qt::CTRL | Qt::Key_E),
+    befehl(Exportbefehl, "MI_Exportieren", QKeySequence(Qt::CTRL | Qt::Key_E),
            &TZeichnungsfenster::MI_ExportierenClick);
-    befehl("Drucken...", "MI_Drucken", QKeySequence::Print, &TZeichnungsfenster::MI_DruckenClick);
-    befehl("Kopieren", "MI_Kopieren", QKeySequence::Copy, &TZeichnungsfenster::MI_KopierenClick);
+    befehl(Druckbefehl, "MI_Drucken", QKeySequence::Print, &TZeichnungsfenster::MI_DruckenClick);
+    befehl(Kopierbefehl, "MI_Kopieren", QKeySequence::Copy, &TZeichnungsfenster::MI_KopierenClick);
 }
 
 void TZeichnungsfenster::Zeige()
