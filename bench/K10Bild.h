@@ -2,8 +2,8 @@
 
 #include "core/TestGraphs.h"
 
-#include "graph/Ergebnis.h"
-#include "graph/Hervorhebung.h"
+#include "graph/befehle/Ergebnis.h"
+#include "graph/bild/Hervorhebung.h"
 
 // The largest drawing there is: the K10 with its shortest round trip marked.
 inline const TGraph& K10()

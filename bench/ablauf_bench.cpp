@@ -1,7 +1,7 @@
 #include "core/TestGraphs.h"
 
-#include "graph/Ablauf.h"
-#include "graph/Arbeitsstand.h"
+#include "graph/befehle/Ablauf.h"
+#include "graph/ablauf/Arbeitsstand.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "K10Bild.h"
 
-#include "graph/Zeichnung.h"
+#include "graph/bild/Zeichnung.h"
 #include "ui/Bildexport.h"
 
 #include <QMimeData>

@@ -1,6 +1,6 @@
 #include "core/TestGraphs.h"
 
-#include "graph/U_Graph.h"
+#include "graph/modell/U_Graph.h"
 
 #include <benchmark/benchmark.h>
 

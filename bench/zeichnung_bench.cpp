@@ -1,7 +1,7 @@
 #include "K10Bild.h"
 
-#include "graph/Zeichnung.h"
-#include "graph/Ablauf.h"
+#include "graph/bild/Zeichnung.h"
+#include "graph/befehle/Ablauf.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/QtDialogs.h"
 #include "ui/Unit1.h"

@@ -4,13 +4,13 @@
 
 #include "core/Models.h"
 #include "core/TestGraphs.h"
-#include "graph/Ablauf.h"
-#include "graph/Arbeitsstand.h"
-#include "graph/Dijkstra.h"
-#include "graph/Ergebnistext.h"
-#include "graph/Ergebnis.h"
-#include "graph/Eulerkreis.h"
-#include "graph/Kantenregeln.h"
+#include "graph/befehle/Ablauf.h"
+#include "graph/ablauf/Arbeitsstand.h"
+#include "graph/verfahren/Dijkstra.h"
+#include "graph/verfahren/Ergebnistexte.h"
+#include "graph/befehle/Ergebnis.h"
+#include "graph/verfahren/Eulerkreis.h"
+#include "graph/modell/Kantenregeln.h"
 #include "rtl/Exceptions.h"
 
 #include <algorithm>

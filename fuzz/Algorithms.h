@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/U_Graph.h"
+#include "graph/modell/U_Graph.h"
 
 // Runs G through every algorithm and holds each to the properties that are
 // true of any graph, also one filled beyond its capacity or with negative

@@ -2,7 +2,7 @@
 #include "Checks.h"
 #include "Require.h"
 
-#include "graph/Zeilenlisten.h"
+#include "graph/modell/Zeilenlisten.h"
 #include "rtl/Exceptions.h"
 
 #include <string_view>

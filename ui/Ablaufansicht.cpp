@@ -1,9 +1,9 @@
 #include "ui/Ablaufansicht.h"
 
-#include "graph/Ablauftexte.h"
-#include "graph/Arbeitsstand.h"
-#include "graph/Schritthervorhebung.h"
-#include "graph/Zeichnung.h"
+#include "graph/ablauf/Ablauftexte.h"
+#include "graph/ablauf/Arbeitsstand.h"
+#include "graph/bild/Schritthervorhebung.h"
+#include "graph/bild/Zeichnung.h"
 #include "ui/AnsiText.h"
 #include "ui/Arbeitsstandansicht.h"
 #include "ui/Pseudocodeansicht.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "graph/Ablauf.h"
-#include "graph/Hervorhebung.h"
-#include "graph/Schrittpuffer.h"
+#include "graph/befehle/Ablauf.h"
+#include "graph/bild/Hervorhebung.h"
+#include "graph/befehle/Schrittpuffer.h"
 #include "ui/Zeichnungsfenster.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/Arbeitsstand.h"
+#include "graph/ablauf/Arbeitsstand.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "ui/Bildexport.h"
 
-#include "graph/Dateifehler.h"
-#include "graph/Zeichnungstexte.h"
+#include "graph/datei/Dateifehler.h"
+#include "graph/bild/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/AnsiText.h"
 #include "ui/Palettenbild.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/Bildformat.h"
-#include "graph/Zeichnung.h"
+#include "graph/datei/Bildformat.h"
+#include "graph/bild/Zeichnung.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #include "ui/CaughtError.h"
 
-#include "graph/Fehlertexte.h"
+#include "graph/modell/Fehlertexte.h"
 #include "rtl/Exceptions.h"
 
 #include <exception>

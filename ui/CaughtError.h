@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/Zeilenlisten.h"
+#include "graph/modell/Zeilenlisten.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "ui/Pseudocodeansicht.h"
 
-#include "graph/Ablauftexte.h"
+#include "graph/ablauf/Ablauftexte.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/Schritt.h"
+#include "graph/ablauf/Schritt.h"
 
 #include <QListWidget>
 

@@ -1,7 +1,7 @@
 #include "ui/Schrittleiste.h"
 
-#include "graph/Ablauftexte.h"
-#include "graph/Schritthervorhebung.h"
+#include "graph/ablauf/Ablauftexte.h"
+#include "graph/bild/Schritthervorhebung.h"
 #include "ui/AnsiText.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/Ablauf.h"
+#include "graph/befehle/Ablauf.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/Ergebnis.h"
-#include "graph/U_Graph.h"
+#include "graph/befehle/Ergebnis.h"
+#include "graph/modell/U_Graph.h"
 #include "ui/Dialogs.h"
 #include "ui/FileHistory.h"
 #include "ui/SavedLists.h"

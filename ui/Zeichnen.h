@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/Zeichnung.h"
+#include "graph/bild/Zeichnung.h"
 
 #include <QRectF>
 #include <QTransform>

@@ -1,9 +1,9 @@
 #include "ui/Zeichnungsfenster.h"
 
-#include "graph/Ablauftexte.h"
-#include "graph/Bildformat.h"
-#include "graph/Zeichnung.h"
-#include "graph/Zeichnungstexte.h"
+#include "graph/ablauf/Ablauftexte.h"
+#include "graph/datei/Bildformat.h"
+#include "graph/bild/Zeichnung.h"
+#include "graph/bild/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/AnsiText.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "graph/Ablauf.h"
-#include "graph/Anordnung.h"
-#include "graph/Ergebnis.h"
-#include "graph/Hervorhebung.h"
-#include "graph/Zeichnungstexte.h"
-#include "graph/Zeilenlisten.h"
+#include "graph/befehle/Ablauf.h"
+#include "graph/bild/Anordnung.h"
+#include "graph/befehle/Ergebnis.h"
+#include "graph/bild/Hervorhebung.h"
+#include "graph/bild/Zeichnungstexte.h"
+#include "graph/modell/Zeilenlisten.h"
 #include "ui/Dialogs.h"
 
 #include <QTimer>

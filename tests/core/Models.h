@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/U_Graph.h"
+#include "graph/modell/U_Graph.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "graph/Ergebnis.h"
-#include "graph/Graphdatei.h"
-#include "graph/Zeilenlisten.h"
+#include "graph/befehle/Ergebnis.h"
+#include "graph/datei/Graphdatei.h"
+#include "graph/modell/Zeilenlisten.h"
 #include "rtl/Bytes.h"
 #include "rtl/Textdatei.h"
 

@@ -1,11 +1,11 @@
 #include "TestGraphs.h"
 
-#include "graph/Ablauf.h"
-#include "graph/Arbeitsstand.h"
-#include "graph/Ergebnis.h"
-#include "graph/Eulerkreis.h"
-#include "graph/Rundreise.h"
-#include "graph/Traversierung.h"
+#include "graph/befehle/Ablauf.h"
+#include "graph/ablauf/Arbeitsstand.h"
+#include "graph/befehle/Ergebnis.h"
+#include "graph/verfahren/Eulerkreis.h"
+#include "graph/verfahren/Rundreise.h"
+#include "graph/verfahren/Traversierung.h"
 
 #include <gtest/gtest.h>
 

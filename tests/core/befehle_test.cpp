@@ -1,12 +1,12 @@
 #include "TestGraphs.h"
 
-#include "graph/Dijkstra.h"
-#include "graph/Ergebnis.h"
-#include "graph/Ergebnistext.h"
-#include "graph/Eulerkreis.h"
-#include "graph/Eulerweg.h"
-#include "graph/Eulerwegtext.h"
-#include "graph/Kantenregeln.h"
+#include "graph/verfahren/Dijkstra.h"
+#include "graph/befehle/Ergebnis.h"
+#include "graph/verfahren/Ergebnistexte.h"
+#include "graph/verfahren/Eulerkreis.h"
+#include "graph/verfahren/Eulerweg.h"
+#include "graph/verfahren/Eulerwegtexte.h"
+#include "graph/modell/Kantenregeln.h"
 
 #include <gtest/gtest.h>
 

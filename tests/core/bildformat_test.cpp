@@ -1,5 +1,5 @@
-#include "graph/Bildformat.h"
-#include "graph/Bildgeometrie.h"
+#include "graph/datei/Bildformat.h"
+#include "graph/bild/Bildgeometrie.h"
 
 #include <gtest/gtest.h>
 

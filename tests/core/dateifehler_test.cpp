@@ -1,4 +1,4 @@
-#include "graph/Dateifehler.h"
+#include "graph/datei/Dateifehler.h"
 
 #include "rtl/Textdatei.h"
 

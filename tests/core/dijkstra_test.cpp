@@ -1,8 +1,8 @@
 #include "Models.h"
 #include "TestGraphs.h"
 
-#include "graph/Dijkstra.h"
-#include "graph/Ergebnistext.h"
+#include "graph/verfahren/Dijkstra.h"
+#include "graph/verfahren/Ergebnistexte.h"
 #include "rtl/Exceptions.h"
 
 #include <gtest/gtest.h>

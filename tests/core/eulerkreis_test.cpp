@@ -1,8 +1,8 @@
 #include "Models.h"
 #include "TestGraphs.h"
 
-#include "graph/Ergebnistext.h"
-#include "graph/Eulerkreis.h"
+#include "graph/verfahren/Ergebnistexte.h"
+#include "graph/verfahren/Eulerkreis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Models.h"
 #include "TestGraphs.h"
 
-#include "graph/Ergebnis.h"
-#include "graph/Eulerkreis.h"
+#include "graph/befehle/Ergebnis.h"
+#include "graph/verfahren/Eulerkreis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TestGraphs.h"
 
-#include "graph/Graphdatei.h"
+#include "graph/datei/Graphdatei.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Textdatei.h"
 

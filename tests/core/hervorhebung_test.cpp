@@ -1,8 +1,8 @@
 #include "TestGraphs.h"
 
-#include "graph/Ergebnis.h"
-#include "graph/Hervorhebung.h"
-#include "graph/Zeichnung.h"
+#include "graph/befehle/Ergebnis.h"
+#include "graph/bild/Hervorhebung.h"
+#include "graph/bild/Zeichnung.h"
 
 #include <gtest/gtest.h>
 

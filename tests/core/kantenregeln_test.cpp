@@ -1,6 +1,6 @@
 #include "TestGraphs.h"
 
-#include "graph/Kantenregeln.h"
+#include "graph/modell/Kantenregeln.h"
 
 #include <gtest/gtest.h>
 

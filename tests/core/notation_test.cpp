@@ -1,4 +1,4 @@
-#include "graph/Notation.h"
+#include "graph/modell/Notation.h"
 #include "rtl/Exceptions.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "TestFiles.h"
 #include "TestGraphs.h"
 
-#include "graph/Graphdatei.h"
-#include "graph/Ortsblock.h"
+#include "graph/datei/Graphdatei.h"
+#include "graph/datei/Ortsblock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TestGraphs.h"
 
-#include "graph/Ergebnistext.h"
+#include "graph/verfahren/Ergebnistexte.h"
 
 #include <gtest/gtest.h>
 

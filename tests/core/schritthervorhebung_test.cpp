@@ -1,9 +1,9 @@
 #include "TestGraphs.h"
 
-#include "graph/Ablauf.h"
-#include "graph/Ergebnis.h"
-#include "graph/Schritthervorhebung.h"
-#include "graph/Schrittpuffer.h"
+#include "graph/befehle/Ablauf.h"
+#include "graph/befehle/Ergebnis.h"
+#include "graph/bild/Schritthervorhebung.h"
+#include "graph/befehle/Schrittpuffer.h"
 
 #include <gtest/gtest.h>
 

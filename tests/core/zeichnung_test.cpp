@@ -1,8 +1,8 @@
 #include "TestGraphs.h"
 
-#include "graph/Anordnung.h"
-#include "graph/Kantenregeln.h"
-#include "graph/Zeichnung.h"
+#include "graph/bild/Anordnung.h"
+#include "graph/modell/Kantenregeln.h"
+#include "graph/bild/Zeichnung.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "TestGraphs.h"
 
-#include "graph/Ergebnis.h"
-#include "graph/Hervorhebung.h"
-#include "graph/Zeichnung.h"
-#include "graph/Zeichnungstexte.h"
+#include "graph/befehle/Ergebnis.h"
+#include "graph/bild/Hervorhebung.h"
+#include "graph/bild/Zeichnung.h"
+#include "graph/bild/Zeichnungstexte.h"
 
 #include <gtest/gtest.h>
 

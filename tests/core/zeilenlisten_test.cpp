@@ -1,6 +1,6 @@
 #include "TestGraphs.h"
 
-#include "graph/Zeilenlisten.h"
+#include "graph/modell/Zeilenlisten.h"
 #include "rtl/Exceptions.h"
 
 #include <gtest/gtest.h>

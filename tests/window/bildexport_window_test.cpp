@@ -2,7 +2,7 @@
 #include "RealDialogs.h"
 #include "ZeichnungTestSupport.h"
 
-#include "graph/Bildformat.h"
+#include "graph/datei/Bildformat.h"
 #include "ui/FileHistory.h"
 #include "ui/QtDialogs.h"
 #include "ui/Zeichnen.h"

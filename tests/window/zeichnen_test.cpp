@@ -1,6 +1,6 @@
 #include "ZeichnungTestSupport.h"
 
-#include "graph/Zeichnung.h"
+#include "graph/bild/Zeichnung.h"
 #include "ui/Zeichnen.h"
 
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "FakeDialogs.h"
 #include "ZeichnungTestSupport.h"
 
-#include "graph/Ablauf.h"
-#include "graph/Ablauftexte.h"
-#include "graph/Schritthervorhebung.h"
+#include "graph/befehle/Ablauf.h"
+#include "graph/ablauf/Ablauftexte.h"
+#include "graph/bild/Schritthervorhebung.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/Schrittleiste.h"
 

@@ -1,0 +1,197 @@
+#include "graph/verfahren/Dijkstra.h"
+#include "graph/ablauf/Schrittbeobachter.h"
+#include "graph/modell/Grundtexte.h"
+#include "rtl/Convert.h"
+
+#include <string>
+
+namespace {
+
+constexpr TPseudozeile DijkstraCode[] = {
+    {0, "für jeden Knoten v: Entfernung(v) := ∞, Vorgänger(v) := –"},
+    {0, "Entfernung(Start) := 0"},
+    {0, "wiederhole n-mal:"},
+    {1, "d := der nicht fertige Knoten mit der kleinsten Entfernung unter ∞"},
+    {2, "(bei Gleichstand der mit der kleineren Nummer)"},
+    {1, "gibt es keinen: der Durchgang tut nichts"},
+    {1, "sonst: d ist fertig; für jeden nicht fertigen Knoten j, aufsteigend:"},
+    {2, "wenn Entfernung(d) + Gewicht(d, j) < Entfernung(j):"},
+    {3, "Entfernung(j) := Entfernung(d) + Gewicht(d, j), Vorgänger(j) := d"},
+    {0, "fertig: die Vorgänger ergeben die kürzesten Wege"},
+};
+
+namespace ZeileDijkstra {
+constexpr std::int32_t Anfang = 1, Wahl = 3, Keiner = 5, Angebot = 7, Besser = 8, Ende = 9;
+}
+
+// "B", "B und D", "B, D und E".
+std::string Aufzaehlung(const TGraph& G, const TKnotenfolge& knoten)
+{
+    std::string text;
+    for (std::int32_t i = 1; i <= knoten.Anzahl; ++i) {
+        if (i > 1)
+            text += i == knoten.Anzahl ? " und " : ", ";
+        text += Name(G, knoten.Eintrag[i]);
+    }
+    return text;
+}
+
+// Mirrors the distances, predecessors and flags from the events. An offer
+// over a missing edge is a step only where it lowers a distance, which
+// negative weights can make happen.
+class TDijkstramitschrift : public TDijkstrabeobachter, public TSchrittzaehler<TDijkstramitschrift> {
+public:
+    TDijkstramitschrift(const TGraph& G, std::int32_t Start, TWiedergabe& W) : TSchrittzaehler(W), G(G), Start(Start)
+    {
+        G.Adjazenzmatrix(M);
+        S.Befehl = TBefehl::Dijkstra;
+        if (Start >= 1 && Start <= GenutzteKnoten(G))
+            S.Dijkstra.Tabelle[Start].Abstand = 0;
+        TDurchgang anfang;
+        anfang.Zelle = S.Dijkstra.Tabelle;
+        S.Dijkstra.Durchgaenge.Anhaengen(anfang);
+        S.Zeile = ZeileDijkstra::Anfang;
+        S.Text = "Start bei " + Name(G, Start) +
+                 " mit Entfernung 0; alle anderen Knoten stehen auf ∞ und haben keinen Vorgänger.";
+        Zeige();
+    }
+
+    void Durchgang(std::int32_t pass, std::int32_t d)
+    {
+        Beginne();
+        auto& T = S.Dijkstra.Tabelle;
+        TDurchgang zeile;
+        zeile.Nummer = pass;
+        const std::string durchgang = "Durchgang " + rtl::IntToStr(pass) + ": ";
+        if (d == -1) {
+            bool alleFertig = true;
+            for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+                alleFertig = alleFertig && T[i].Fertig;
+            S.Aktuell = 0;
+            S.Zeile = ZeileDijkstra::Keiner;
+            S.Text = durchgang + (alleFertig ? "alle Knoten sind fertig"
+                                             : "kein nicht fertiger Knoten hat eine Entfernung unter ∞") +
+                     ", der Durchgang tut nichts.";
+        } else {
+            // Of several at the least distance the lowest number comes first,
+            // so the others have higher numbers.
+            TKnotenfolge gleich;
+            gleich.Anhaengen(d);
+            for (std::int32_t i = d + 1; i <= GenutzteKnoten(G); ++i)
+                if (!T[i].Fertig && T[i].Abstand == T[d].Abstand)
+                    gleich.Anhaengen(i);
+            T[d].Fertig = true;
+            zeile.Knoten = d;
+            S.Aktuell = d;
+            S.Zeile = ZeileDijkstra::Wahl;
+            const std::string abstand = rtl::IntToStr(T[d].Abstand);
+            S.Text = durchgang + (gleich.Anzahl == 1 ? Name(G, d) + " hat mit " + abstand +
+                                                           " die kleinste Entfernung der nicht fertigen Knoten"
+                                                     : Aufzaehlung(G, gleich) + " haben die kleinste Entfernung " +
+                                                           abstand + " der nicht fertigen Knoten; " + Name(G, d) +
+                                                           " hat die kleinste Nummer") +
+                     " und wird fertig.";
+        }
+        zeile.Zelle = T;
+        S.Dijkstra.Durchgaenge.Anhaengen(zeile);
+        Zeige();
+    }
+
+    void Angebot(std::int32_t d, std::int32_t j, std::int64_t angebot, bool besser)
+    {
+        if (!besser && !IstDijkstrakante(M[d][j]))
+            return;
+        Beginne();
+        auto& T = S.Dijkstra.Tabelle;
+        const TDijkstrazelle alt = T[j];
+        const std::string von = Name(G, d);
+        const std::string an = Name(G, j);
+        std::string text = "Angebot von " + von + " an " + an + ": " + rtl::IntToStr(T[d].Abstand) + " + " +
+                           rtl::IntToStr(M[d][j]) + " = " + rtl::IntToStr(angebot);
+        if (besser) {
+            T[j].Abstand = angebot;
+            T[j].Vorgaenger = d;
+            T[j].Geaendert = true;
+            TDurchgang& zeile = S.Dijkstra.Durchgaenge.Eintrag[S.Dijkstra.Durchgaenge.Anzahl];
+            zeile.Zelle[j] = T[j];
+            text += " ist kleiner als " + Entfernung(alt.Abstand) + ": " + an + " bekommt Entfernung " +
+                    rtl::IntToStr(angebot) + " über " + von + ".";
+            S.Zeile = ZeileDijkstra::Besser;
+        } else if (angebot == alt.Abstand) {
+            text += " ist gleich " + Entfernung(alt.Abstand) + ": ein gleiches Angebot ändert nichts" +
+                    (alt.Vorgaenger != 0 ? ", " + an + " behält den Vorgänger " + Name(G, alt.Vorgaenger) : "") + ".";
+            S.Zeile = ZeileDijkstra::Angebot;
+        } else {
+            text += " ist nicht kleiner als " + Entfernung(alt.Abstand) + ": " + an + " bleibt bei " +
+                    Entfernung(alt.Abstand) + (alt.Vorgaenger != 0 ? " über " + Name(G, alt.Vorgaenger) : "") + ".";
+            S.Zeile = ZeileDijkstra::Angebot;
+        }
+        S.Text = text;
+        S.Schrittkante = Matrixeintrag(G, d, j);
+        Zeige();
+    }
+
+    void Beende()
+    {
+        Beginne();
+        S.Aktuell = 0;
+        std::int32_t fern = 0;
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+            fern += S.Dijkstra.Tabelle[i].Abstand >= Unendlich ? 1 : 0;
+        S.Zeile = ZeileDijkstra::Ende;
+        S.Text = "Fertig nach " + Anzahl(S.Dijkstra.Durchgaenge.Anzahl - 1, "Durchgang", "Durchgängen") + ": " +
+                 (fern == 0 ? "jeder Knoten hat seine kürzeste Entfernung von " + Name(G, Start) + "."
+                            : Anzahl(fern, "Knoten ist", "Knoten sind") + " von " + Name(G, Start) +
+                                  " aus nicht zu erreichen.");
+        Zeige();
+        Schluss();
+    }
+
+    TSchritt Zustand() const { return S; }
+
+private:
+    void Beginne()
+    {
+        NeuerSchritt();
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+            S.Dijkstra.Tabelle[i].Geaendert = false;
+        S.Schrittkante = {};
+    }
+
+    // The nodes' states and the tree as the result has it.
+    void Zeige()
+    {
+        const auto& T = S.Dijkstra.Tabelle;
+        S.Kanten = {};
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+            S.Knoten[i] = T[i].Fertig              ? TKnotenphase::Fertig
+                          : T[i].Abstand < Unendlich ? TKnotenphase::Besucht
+                                                     : TKnotenphase::Unbesucht;
+            if (i == Start)
+                continue;
+            const std::int32_t vor = T[i].Vorgaenger;
+            S.Kanten.Anhaengen(vor == 0 ? TErgebniskante{0, i, 0} : Matrixeintrag(G, i, vor));
+        }
+        if (S.Aktuell != 0)
+            S.Knoten[S.Aktuell] = TKnotenphase::Aktuell;
+    }
+
+    const TGraph& G;
+    const std::int32_t Start;
+    TAdjazenzmatrix M;
+    TSchritt S;
+};
+
+} // namespace
+
+void SpieleDijkstra(const TGraph& G, std::int32_t Start, TWiedergabe& W)
+{
+    TDijkstramitschrift M(G, Start, W);
+    beobachtet::Dijkstra(G, Start, W.Liste, M);
+    M.Beende();
+}
+
+std::span<const TPseudozeile> PseudocodeDijkstra()
+{
+    return DijkstraCode;
+}

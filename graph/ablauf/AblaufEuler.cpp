@@ -1,0 +1,316 @@
+#include "graph/verfahren/Eulerkreis.h"
+#include "graph/verfahren/Eulerweg.h"
+#include "graph/ablauf/Schrittbeobachter.h"
+#include "graph/modell/Grundtexte.h"
+#include "rtl/Convert.h"
+
+#include <string>
+
+namespace {
+
+constexpr TPseudozeile ExistenzCode[] = {
+    {0, "Ergebnis := ja"},
+    {0, "für jeden Knoten i:"},
+    {1, "Grad(i) := Zahl der Kanten, die i berühren (eine Schlinge einmal)"},
+    {1, "wenn Grad(i) ungerade ist: Ergebnis := nein"},
+    {0, "fertig"},
+};
+
+constexpr TPseudozeile EulerkreisCode[] = {
+    {0, "aktueller Knoten := erster Knoten; alle Kanten sind frei"},
+    {0, "solange eine Kante frei ist:"},
+    {1, "k := die freie Kante am aktuellen Knoten mit der höchsten Nummer"},
+    {1, "wenn es k gibt: gehe über k zum anderen Ende, k ist benutzt"},
+    {1, "sonst: drehe die Liste um einen Eintrag, weiter am Ende ihres letzten Eintrags"},
+    {1, "ist die Liste leer oder ganz herumgedreht: abbrechen"},
+    {0, "fertig"},
+};
+
+constexpr TPseudozeile EulerwegCode[] = {
+    {0, "Grad(i) := Zahl der Kantenenden an i (eine Schlinge zweimal)"},
+    {0, "hängen die Kanten nicht zusammen oder sind mehr als zwei Grade ungerade: kein Eulerweg"},
+    {0, "sind alle Grade gerade: der Eulerkreis vom ersten Knoten (Finde Eulerkreis)"},
+    {0, "sonst: aktueller Knoten := der ungerade Knoten mit der kleineren Nummer"},
+    {0, "solange eine Kante frei ist:"},
+    {1, "k := die freie Kante am aktuellen Knoten mit der kleinsten Nummer, die keine Brücke ist"},
+    {1, "gibt es keine solche: k := die Brücke"},
+    {1, "gehe über k zum anderen Ende, k ist benutzt"},
+    {0, "fertig"},
+};
+
+// What sets the Euler constructions apart; they share the events and so
+// the Mitschrift.
+struct TEulerverfahren {
+    std::span<const TPseudozeile> Pseudocode;
+    std::int32_t Anfang, Schritt, Drehung, Festgefahren, Ende;
+    // How the edge of a step is chosen, after "die freie Kante an A".
+    const char* Wahl;
+    // Whether the finished list is what the command shows, and the sentences
+    // of the end step for either case.
+    bool (*Gelungen)(const TGraph&, const TKantenliste&);
+    const char* Erfolg;
+    const char* Misserfolg;
+};
+
+const TEulerverfahren Kreisverfahren = {
+    .Pseudocode = EulerkreisCode,
+    .Anfang = 0,
+    .Schritt = 3,
+    .Drehung = 4,
+    .Festgefahren = 5,
+    .Ende = 6,
+    .Wahl = " mit der höchsten Nummer",
+    .Gelungen = IstEulerkreis,
+    .Erfolg = "ein Eulerkreis über alle",
+    .Misserfolg = KeinEulerkreis,
+};
+
+// Fleury's walk between the two odd nodes.
+const TEulerverfahren Wegverfahren = {
+    .Pseudocode = EulerwegCode,
+    .Anfang = 3,
+    .Schritt = 7,
+    .Drehung = 7,
+    .Festgefahren = 8,
+    .Ende = 8,
+    .Wahl = " mit der kleinsten Nummer",
+    .Gelungen = IstEulerweg,
+    .Erfolg = "ein Eulerweg über alle",
+    .Misserfolg = KeinEulerweg,
+};
+
+// All degrees even: the path is the circuit of "Finde Eulerkreis".
+const TEulerverfahren WegAlsKreis = {
+    .Pseudocode = EulerwegCode,
+    .Anfang = 2,
+    .Schritt = 2,
+    .Drehung = 2,
+    .Festgefahren = 2,
+    .Ende = 8,
+    .Wahl = " mit der höchsten Nummer",
+    .Gelungen = IstEulerweg,
+    .Erfolg = "ein geschlossener Eulerweg über alle",
+    .Misserfolg = KeinEulerweg,
+};
+
+namespace ZeileExistenz {
+constexpr std::int32_t Anfang = 0, Gerade = 2, Ungerade = 3, Ende = 4;
+}
+
+class TGradmitschrift : public TEulerbeobachter, public TSchrittzaehler<TGradmitschrift> {
+public:
+    TGradmitschrift(const TGraph& G, TWiedergabe& W) : TSchrittzaehler(W), G(G)
+    {
+        S.Befehl = TBefehl::ExistenzEulerkreis;
+        S.Knoten.Fill(TKnotenphase::Unbesucht);
+        S.Zeile = ZeileExistenz::Anfang;
+        S.Text = "Für jeden Knoten wird gezählt, wie viele Kanten ihn berühren.";
+    }
+
+    void Grad(std::int32_t i, std::int32_t grad)
+    {
+        NeuerSchritt();
+        if (S.Aktuell != 0)
+            S.Knoten[S.Aktuell] = TKnotenphase::Fertig;
+        S.Aktuell = i;
+        S.Knoten[i] = TKnotenphase::Aktuell;
+        S.Gezaehlt = i;
+        S.Grad[i] = grad;
+        const bool ungerade = IstUngerade(grad);
+        Ungerade += ungerade ? 1 : 0;
+        S.Zeile = ungerade ? ZeileExistenz::Ungerade : ZeileExistenz::Gerade;
+        S.Text = Name(G, i) + " berührt " + Anzahl(grad, "Kante", "Kanten") +
+                 (ungerade ? ": ungerade, also gibt es keinen Eulerkreis." : ": gerade.");
+    }
+
+    void Beende()
+    {
+        NeuerSchritt();
+        if (S.Aktuell != 0)
+            S.Knoten[S.Aktuell] = TKnotenphase::Fertig;
+        S.Aktuell = 0;
+        S.Zeile = ZeileExistenz::Ende;
+        S.Text = Ungerade == 0 ? "Fertig: jeder Knoten hat geraden Grad."
+                               : "Fertig: " + Anzahl(Ungerade, "Knoten hat", "Knoten haben") + " ungeraden Grad.";
+        Schluss();
+    }
+
+    TSchritt Zustand() const { return S; }
+
+private:
+    const TGraph& G;
+    TSchritt S;
+    std::int32_t Ungerade = 0;
+};
+
+// Mirrors the list as the construction fills and turns it, by names (for the
+// current node) and by edge numbers (for the drawing).
+class TEulermitschrift : public TEulerbeobachter, public TSchrittzaehler<TEulermitschrift> {
+public:
+    TEulermitschrift(TBefehl befehl, const TEulerverfahren& V, const TGraph& G, char start, TWiedergabe& W,
+                     const char* anfang = nullptr)
+        : TSchrittzaehler(W), V(V), G(G), AktuellerName(start)
+    {
+        S.Befehl = befehl;
+        S.Zeile = V.Anfang;
+        const std::int32_t kanten = GenutzteKanten(G);
+        for (std::int32_t k = 1; k <= kanten; ++k)
+            S.Frei.Anhaengen(k);
+        if (kanten == 0)
+            S.Text = "Der Graph hat keine Kanten: es gibt nichts zu gehen.";
+        else if (kanten == 1)
+            S.Text = "Die Kante ist frei; der Weg beginnt bei " + Name(start) + ".";
+        else
+            S.Text = "Alle " + rtl::IntToStr(kanten) + " Kanten sind frei; der Weg beginnt bei " + Name(start) + ".";
+        if (anfang)
+            S.Text = anfang;
+        Zeige();
+    }
+
+    // The walk passes a bridge by while another free edge is left there.
+    void Bruecke(std::int32_t k)
+    {
+        if (Bruecken.empty())
+            Bruecken = rtl::IntToStr(k);
+        else
+            Bruecken += ", " + rtl::IntToStr(k);
+    }
+
+    void Schritt(std::int32_t k, char von, char nach)
+    {
+        NeuerSchritt();
+        ++Weg.Anzahl;
+        Weg.Kanten[Weg.Anzahl] = {von, nach, 0};
+        S.Schrittkante = {k, ErsterKnoten(G, von), ErsterKnoten(G, nach)};
+        S.Kanten.Anhaengen(S.Schrittkante);
+        for (std::int32_t i = 1; i <= S.Frei.Anzahl; ++i) {
+            if (S.Frei.Eintrag[i] != k)
+                continue;
+            for (std::int32_t j = i; j < S.Frei.Anzahl; ++j)
+                S.Frei.Eintrag[j] = S.Frei.Eintrag[j + 1];
+            --S.Frei.Anzahl;
+            break;
+        }
+        AktuellerName = nach;
+        S.Zeile = V.Schritt;
+        S.Text = "Kante " + rtl::IntToStr(k) + " (" + Kantenpaar(G, k) + ") ist die freie Kante an " + Name(von) +
+                 V.Wahl;
+        if (!Bruecken.empty() && Bruecken != rtl::IntToStr(k))
+            S.Text += ", die keine Brücke ist (Brücke: Kante " + Bruecken + ")";
+        else if (!Bruecken.empty())
+            S.Text += "; nur Brücken sind noch frei";
+        S.Text += ": weiter von " + Name(von) + " nach " + Name(nach) + ".";
+        Bruecken.clear();
+        Zeige();
+    }
+
+    // The first entry moves behind the last.
+    void Drehung()
+    {
+        NeuerSchritt();
+        const std::int32_t n = Weg.Anzahl;
+        const TKante erster = Weg.Kanten[1];
+        const TErgebniskante ersteKante = S.Kanten.Eintrag[1];
+        for (std::int32_t i = 1; i < n; ++i) {
+            Weg.Kanten[i] = Weg.Kanten[i + 1];
+            S.Kanten.Eintrag[i] = S.Kanten.Eintrag[i + 1];
+        }
+        Weg.Kanten[n] = erster;
+        S.Kanten.Eintrag[n] = ersteKante;
+        S.Schrittkante = {};
+        S.Zeile = V.Drehung;
+        S.Text = "An " + Name(AktuellerName) +
+                 " ist keine Kante mehr frei: die Liste dreht sich um einen Eintrag, weiter bei " + Name(erster.Nach) +
+                 ".";
+        AktuellerName = erster.Nach;
+        Zeige();
+    }
+
+    void Festgefahren()
+    {
+        NeuerSchritt();
+        S.Schrittkante = {};
+        S.Zeile = V.Festgefahren;
+        S.Text = Weg.Anzahl == 0 ? "An " + Name(AktuellerName) + " liegt keine Kante, die Liste ist leer"
+                                 : std::string("Nach einer ganzen Umdrehung hat das Ende der Liste noch immer keine "
+                                               "freie Kante");
+        S.Text += ": die Konstruktion bricht ab.";
+    }
+
+    void Beende(const TKantenliste& Liste)
+    {
+        NeuerSchritt();
+        S.Schrittkante = {};
+        S.Zeile = V.Ende;
+        if (G.KantenAnzahl < 1)
+            S.Text = "Fertig: ohne Kanten bleibt die Liste leer.";
+        else if (V.Gelungen(G, Liste))
+            S.Text = std::string("Fertig: ") + V.Erfolg + " " + Anzahl(Liste.Anzahl, "Kante", "Kanten") + ".";
+        else
+            S.Text = std::string("Fertig: ") + V.Misserfolg;
+        Schluss();
+    }
+
+    TSchritt Zustand() const { return S; }
+
+private:
+    void Zeige()
+    {
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+            S.Knoten[i] = TKnotenphase::Unbesucht;
+        for (std::int32_t i = 1; i <= S.Kanten.Anzahl; ++i) {
+            for (const std::int32_t knoten : {S.Kanten.Eintrag[i].Von, S.Kanten.Eintrag[i].Nach})
+                if (knoten != 0)
+                    S.Knoten[knoten] = TKnotenphase::Besucht;
+        }
+        S.Aktuell = ErsterKnoten(G, AktuellerName);
+        if (S.Aktuell != 0)
+            S.Knoten[S.Aktuell] = TKnotenphase::Aktuell;
+    }
+
+    const TEulerverfahren& V;
+    const TGraph& G;
+    TSchritt S;
+    TKantenliste Weg;
+    char AktuellerName;
+    std::string Bruecken;
+};
+
+} // namespace
+
+void SpieleEuler(TBefehl befehl, const TGraph& G, TWiedergabe& W)
+{
+    if (befehl == TBefehl::ExistenzEulerkreis) {
+        TGradmitschrift M(G, W);
+        beobachtet::ExistiertEulerkreis(G, M);
+        M.Beende();
+        return;
+    }
+    if (befehl == TBefehl::FindeEulerweg) {
+        const TEulerweglage L = Eulerweglage(G);
+        const bool alsKreis = L.IstKreisVomErsten();
+        const char start = L.Anfang != 0 ? L.Name[L.Anfang] : G.Knoten[1];
+        const char* anfang = nullptr;
+        if (!L.Existiert())
+            anfang = L.Ungerade > 2 ? "Mehr als zwei Knoten haben ungeraden Grad: es gibt keinen Eulerweg."
+                                    : "Die Kanten hängen nicht zusammen: es gibt keinen Eulerweg.";
+        else if (alsKreis)
+            anfang = "Alle Grade sind gerade: der Eulerweg ist der Eulerkreis vom ersten Knoten.";
+        TEulermitschrift M(befehl, alsKreis ? WegAlsKreis : Wegverfahren, G, start, W, anfang);
+        beobachtet::FindeEulerweg(G, W.Liste, M);
+        M.Beende(W.Liste);
+        return;
+    }
+    TEulermitschrift M(befehl, Kreisverfahren, G, G.Knoten[1], W);
+    beobachtet::FindeEulerkreis(G, W.Liste, M);
+    M.Beende(W.Liste);
+}
+
+std::span<const TPseudozeile> PseudocodeEuler(TBefehl befehl)
+{
+    if (befehl == TBefehl::ExistenzEulerkreis)
+        return ExistenzCode;
+    if (befehl == TBefehl::FindeEulerweg)
+        return EulerwegCode;
+    return Kreisverfahren.Pseudocode;
+}

@@ -1,0 +1,316 @@
+#include "graph/ablauf/Schrittbeobachter.h"
+#include "graph/verfahren/Rundreise.h"
+#include "graph/modell/Grundtexte.h"
+#include "rtl/Convert.h"
+
+#include <string>
+
+namespace {
+
+constexpr TPseudozeile HamiltonCode[] = {
+    {0, "Weg := leer; SucheKreis(1)"},
+    {0, "SucheKreis(k): hänge k an den Weg"},
+    {1, "wenn der Weg alle Knoten enthält:"},
+    {2, "wenn k mit Knoten 1 verbunden ist: Kreis := der Weg zurück zu 1"},
+    {1, "sonst: für jeden Nachbarn i von k, der nicht auf dem Weg liegt, aufsteigend:"},
+    {2, "SucheKreis(i)"},
+    {1, "nimm k vom Weg"},
+    {0, "fertig: der zuletzt gefundene Kreis"},
+};
+
+constexpr TPseudozeile TspCode[] = {
+    {0, "Weg := leer; beste Länge := ∞; SucheRundreise(1)"},
+    {0, "SucheRundreise(k): hänge k an den Weg"},
+    {1, "wenn der Weg alle Knoten enthält:"},
+    {2, "wenn k mit Knoten 1 verbunden ist und Länge + Gewicht(k, 1) < beste Länge:"},
+    {3, "beste Rundreise := der Weg zurück zu 1; beste Länge := Länge + Gewicht(k, 1)"},
+    {1, "sonst: für jeden Nachbarn i von k, der nicht auf dem Weg liegt, aufsteigend:"},
+    {2, "SucheRundreise(i)"},
+    {1, "nimm k vom Weg"},
+    {0, "fertig: die beste Rundreise"},
+};
+
+// What the step in progress did, in the order the events of one step come.
+enum class TEreignis : std::uint8_t { Anfang, Betreten, Vollstaendig, Geschlossen, Verbessert, Verlassen, Ende };
+
+// Called millions of times on ten nodes, so the events only note numbers;
+// the state of a step is put together when it is asked for.
+class TRundreisemitschrift : public TRundreisebeobachter, public TSchrittzaehler<TRundreisemitschrift> {
+public:
+    TRundreisemitschrift(const TGraph& G, bool tsp, TWiedergabe& W)
+        : TSchrittzaehler(W), G(G), Tsp(tsp), Aufzeichnen(W.Aufzeichnen)
+    {
+    }
+
+    void Betrete(std::int32_t k)
+    {
+        NeuerSchritt();
+        Pfad[++Tiefe] = k;
+        Ereignis = TEreignis::Betreten;
+    }
+
+    void Verlasse(std::int32_t k)
+    {
+        NeuerSchritt();
+        --Tiefe;
+        Verlassen = k;
+        Ereignis = TEreignis::Verlassen;
+    }
+
+    void Vollstaendig(std::int32_t)
+    {
+        ++Wege;
+        Ereignis = TEreignis::Vollstaendig;
+    }
+
+    void Kreis()
+    {
+        ++Kreise;
+        Ereignis = TEreignis::Geschlossen;
+        if (!Tsp)
+            Merke();
+        if (Aufzeichnen)
+            W.Kreise.push_back(Nummer);
+    }
+
+    void Bester(std::int64_t laenge)
+    {
+        Vorher = BesteLaenge;
+        BesteLaenge = laenge;
+        Ereignis = TEreignis::Verbessert;
+        Merke();
+        if (Aufzeichnen)
+            W.Verbesserungen.push_back(Nummer);
+    }
+
+    void Beende()
+    {
+        NeuerSchritt();
+        Tiefe = 0;
+        Ereignis = TEreignis::Ende;
+        Schluss();
+    }
+
+    TSchritt Zustand() const;
+
+private:
+    void Merke()
+    {
+        Behalten = Pfad;
+        Gefunden = true;
+    }
+
+    // The weight of the path's first n nodes, and back to node 1 when
+    // geschlossen.
+    std::int64_t Laenge(const beobachtet::TPfad& pfad, std::int32_t n, bool geschlossen) const
+    {
+        std::int64_t summe = 0;
+        for (std::int32_t i = 1; i < n; ++i)
+            summe += Gewicht(pfad[i], pfad[i + 1]);
+        return geschlossen && n >= 1 ? summe + Gewicht(pfad[n], 1) : summe;
+    }
+
+    std::int32_t Gewicht(std::int32_t von, std::int32_t nach) const
+    {
+        if (!MitMatrix) {
+            G.Adjazenzmatrix(M);
+            MitMatrix = true;
+        }
+        return M[von][nach];
+    }
+
+    void Kantenfolge(const beobachtet::TPfad& pfad, std::int32_t n, bool geschlossen, TKantenfolge& Kanten) const
+    {
+        for (std::int32_t i = 1; i < n; ++i)
+            Kanten.Anhaengen(Matrixeintrag(G, pfad[i], pfad[i + 1]));
+        if (geschlossen && n >= 1)
+            Kanten.Anhaengen(Matrixeintrag(G, pfad[n], 1));
+    }
+
+    std::string Text() const;
+    std::string VollstaendigText() const;
+    std::int32_t Zeile() const;
+
+    const TGraph& G;
+    const bool Tsp;
+    const bool Aufzeichnen;
+    beobachtet::TPfad Pfad{};
+    std::int32_t Tiefe = 0;
+    std::int32_t Verlassen = 0;
+    TEreignis Ereignis = TEreignis::Anfang;
+    std::int64_t Wege = 0;
+    std::int64_t Kreise = 0;
+    // Hamilton: the circuit found last; TSP: the shortest, its length and
+    // the length of the one it replaced (-1 for none).
+    beobachtet::TPfad Behalten{};
+    bool Gefunden = false;
+    std::int64_t BesteLaenge = -1;
+    std::int64_t Vorher = -1;
+
+    // Read only for the steps asked for.
+    mutable TAdjazenzmatrix M;
+    mutable bool MitMatrix = false;
+};
+
+std::int64_t Fakultaet(std::int32_t n)
+{
+    std::int64_t f = 1;
+    for (std::int32_t i = 2; i <= n; ++i)
+        f *= i;
+    return f;
+}
+
+TSchritt TRundreisemitschrift::Zustand() const
+{
+    TSchritt S;
+    S.Befehl = Tsp ? TBefehl::TSP : TBefehl::Hamilton;
+    S.Text = Text();
+    S.Zeile = Zeile();
+    const std::int32_t n = GenutzteKnoten(G);
+    const bool geschlossen = Ereignis == TEreignis::Geschlossen || Ereignis == TEreignis::Verbessert;
+    const bool ende = Ereignis == TEreignis::Ende;
+    S.Knoten.Fill(ende ? TKnotenphase::Fertig : TKnotenphase::Unbesucht);
+
+    TRundreisestand& R = S.Rundreise;
+    for (std::int32_t i = 1; i <= Tiefe; ++i) {
+        R.Weg.Anhaengen(Pfad[i]);
+        S.Knoten[Pfad[i]] = TKnotenphase::Aufgerufen;
+    }
+    if (Tiefe >= 1) {
+        S.Aktuell = Pfad[Tiefe];
+        S.Knoten[S.Aktuell] = TKnotenphase::Aktuell;
+    }
+    R.Laenge = Laenge(Pfad, Tiefe, false);
+    R.Wege = Wege;
+    R.MoeglicheWege = beobachtet::HatSuchbareKnoten(G.KnotenAnzahl) ? Fakultaet(G.KnotenAnzahl - 1) : 0;
+    R.Kreise = Kreise;
+    if (Gefunden) {
+        Kantenfolge(Behalten, n, true, R.Beste);
+        R.BesteLaenge = Laenge(Behalten, n, true);
+    }
+
+    if (ende) {
+        S.Kanten = R.Beste;
+        return S;
+    }
+    Kantenfolge(Pfad, Tiefe, geschlossen, S.Kanten);
+    if (geschlossen)
+        S.Schrittkante = Matrixeintrag(G, Pfad[Tiefe], 1);
+    else if (Ereignis == TEreignis::Verlassen && Tiefe >= 1)
+        S.Schrittkante = Matrixeintrag(G, Pfad[Tiefe], Verlassen);
+    else if (Ereignis != TEreignis::Anfang && Tiefe >= 2)
+        S.Schrittkante = Matrixeintrag(G, Pfad[Tiefe - 1], Pfad[Tiefe]);
+    return S;
+}
+
+std::int32_t TRundreisemitschrift::Zeile() const
+{
+    // The listings differ from the improvement on by one line.
+    const std::int32_t spaeter = Tsp ? 1 : 0;
+    switch (Ereignis) {
+    case TEreignis::Anfang:
+        return 0;
+    case TEreignis::Betreten:
+        return 1;
+    case TEreignis::Vollstaendig:
+        return 2;
+    case TEreignis::Geschlossen:
+        return 3;
+    case TEreignis::Verbessert:
+        return 4;
+    case TEreignis::Verlassen:
+        return 6 + spaeter;
+    case TEreignis::Ende:
+        return 7 + spaeter;
+    }
+    return 0;
+}
+
+std::string TRundreisemitschrift::Text() const
+{
+    const std::string wege = Anzahl(Wege, "vollständiger Weg", "vollständige Wege");
+    switch (Ereignis) {
+    case TEreignis::Anfang:
+        return beobachtet::HatSuchbareKnoten(G.KnotenAnzahl)
+                   ? "Der Weg ist leer; die Suche beginnt bei " + Name(G, 1) + "."
+                   : std::string("Der Graph hat keine Knoten, die sich durchsuchen lassen.");
+    case TEreignis::Betreten:
+    case TEreignis::Vollstaendig:
+    case TEreignis::Geschlossen:
+    case TEreignis::Verbessert: {
+        const std::string k = Name(G, Pfad[Tiefe]);
+        std::string text;
+        if (Tiefe == 1) {
+            text = k + " ist der Anfang des Weges.";
+        } else {
+            text = "Von " + Name(G, Pfad[Tiefe - 1]) + " nach " + k + ": " + k + " kommt an den Weg";
+            if (Tsp)
+                text += ", seine Länge ist jetzt " + rtl::IntToStr(Laenge(Pfad, Tiefe, false));
+            text += ".";
+        }
+        if (Ereignis != TEreignis::Betreten) {
+            text += ' ';
+            text += VollstaendigText();
+        }
+        return text;
+    }
+    case TEreignis::Verlassen:
+        return Tiefe >= 1 ? "Alle Wege über " + Name(G, Verlassen) + " sind versucht: " + Name(G, Verlassen) +
+                                " kommt vom Weg, zurück zu " + Name(G, Pfad[Tiefe]) + "."
+                          : "Alle Wege von " + Name(G, Verlassen) + " aus sind versucht: " + Name(G, Verlassen) +
+                                " kommt vom Weg.";
+    case TEreignis::Ende:
+        if (Wege == 0)
+            return "Fertig: kein Weg enthält alle Knoten.";
+        if (Kreise == 0)
+            return "Fertig: " + wege + ", keiner schließt sich zum Kreis.";
+        if (Tsp)
+            return "Fertig: " + wege + ", davon " + Anzahl(Kreise, "Rundreise", "Rundreisen") +
+                   "; die kürzeste hat die Länge " + rtl::IntToStr(Laenge(Behalten, GenutzteKnoten(G), true)) + ".";
+        return "Fertig: " + wege + ", davon " + Anzahl(Kreise, "Kreis", "Kreise") +
+               "; der zuletzt gefundene ist das Ergebnis.";
+    }
+    return {};
+}
+
+// The second sentence of a step whose path covers every node.
+std::string TRundreisemitschrift::VollstaendigText() const
+{
+    const std::int32_t k = Pfad[Tiefe];
+    std::string text = "Der Weg enthält alle Knoten: vollständiger Weg " + rtl::IntToStr(Wege) + " von höchstens " +
+                       rtl::IntToStr(Fakultaet(G.KnotenAnzahl - 1));
+    if (Ereignis == TEreignis::Vollstaendig)
+        return text + ", aber " + Name(G, k) + " ist nicht mit " + Name(G, 1) + " verbunden.";
+    if (!Tsp)
+        return text + ", und " + Name(G, k) + " ist mit " + Name(G, 1) + " verbunden: " +
+               (Kreise == 1 ? std::string("der erste Hamiltonkreis.")
+                            : "der " + rtl::IntToStr(Kreise) + ". Hamiltonkreis, er ersetzt den vorigen.");
+    const std::string rundreise = text + "; zurück nach " + Name(G, 1) + " eine Rundreise der Länge " +
+                                  rtl::IntToStr(Laenge(Pfad, Tiefe, true));
+    if (Ereignis == TEreignis::Geschlossen)
+        return rundreise + ", nicht kürzer als die beste bisher (" +
+               rtl::IntToStr(Laenge(Behalten, GenutzteKnoten(G), true)) + ").";
+    if (Vorher < 0)
+        return rundreise + ", die erste: die beste bisher.";
+    return rundreise + ", kürzer als die beste bisher (" + rtl::IntToStr(Vorher) + "): die neue beste Rundreise.";
+}
+
+} // namespace
+
+void SpieleRundreise(TBefehl befehl, const TGraph& G, TWiedergabe& W)
+{
+    const bool tsp = befehl == TBefehl::TSP;
+    TRundreisemitschrift M(G, tsp, W);
+    if (tsp)
+        beobachtet::TSP(G, W.Liste, M);
+    else
+        beobachtet::Hamiltonkreis(G, W.Liste, M);
+    M.Beende();
+}
+
+std::span<const TPseudozeile> PseudocodeRundreise(TBefehl befehl)
+{
+    if (befehl == TBefehl::TSP)
+        return TspCode;
+    return HamiltonCode;
+}

@@ -1,0 +1,156 @@
+#include "graph/ablauf/Arbeitsstand.h"
+
+#include "graph/modell/Grundtexte.h"
+#include "rtl/Convert.h"
+
+namespace {
+
+// A walk's step by its ends; the Euler walk may name ends that no node
+// has, and then the edge's own names stand in.
+std::string Kantenname(const TGraph& G, const TErgebniskante& kante)
+{
+    if ((kante.Von == 0 || kante.Nach == 0) && kante.Kante >= 1 && kante.Kante <= MaxKanten)
+        return Kantenpaar(G, kante.Kante);
+    return Paar(G, kante.Von, kante.Nach);
+}
+
+// The edges in order; the one the step added is marked.
+TTafel Kantentafel(const TGraph& G, const char* titel, const TKantenfolge& kanten, const TErgebniskante& neu)
+{
+    TTafel T{titel, {"Nr.", "Kante"}, {}};
+    for (std::int32_t i = 1; i <= kanten.Anzahl; ++i) {
+        const bool markiert = neu.Kante != 0 && i == kanten.Anzahl && kanten.Eintrag[i] == neu;
+        T.Zeilen.push_back({{rtl::IntToStr(i), markiert}, {Kantenname(G, kanten.Eintrag[i]), markiert}});
+    }
+    return T;
+}
+
+// The calls, the stack or the queue, with the front entry, the one the
+// algorithm works on, marked; then the tree edges.
+void Traversierung(const TGraph& G, const TSchritt& S, const char* titel, TArbeitsstand& A)
+{
+    const bool aufrufe = S.Befehl == TBefehl::Tiefensuche;
+    TTafel T{titel, {aufrufe ? "Aufruf" : "Knoten"}, {}};
+    for (std::int32_t i = 1; i <= S.Behaelter.Anzahl; ++i) {
+        const std::string name = Name(G, S.Behaelter.Eintrag[i]);
+        T.Zeilen.push_back({{aufrufe ? "Besuche(" + name + ")" : name, i == 1}});
+    }
+    A.Tafeln.push_back(std::move(T));
+    A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
+}
+
+std::string Zelle(const TGraph& G, const TDijkstrazelle& z)
+{
+    return z.Vorgaenger == 0 ? Entfernung(z.Abstand) : Entfernung(z.Abstand) + " (" + Name(G, z.Vorgaenger) + ")";
+}
+
+void Dijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    const std::int32_t n = GenutzteKnoten(G);
+    TTafel tabelle{"Tabelle", {"Knoten", "Entfernung", "Vorgänger", "fertig"}, {}};
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const TDijkstrazelle& z = S.Dijkstra.Tabelle[i];
+        tabelle.Zeilen.push_back({{Name(G, i), i == S.Aktuell},
+                                  {Entfernung(z.Abstand), z.Geaendert},
+                                  {Vorgaenger(G, z.Vorgaenger), z.Geaendert},
+                                  {z.Fertig ? "ja" : "", i == S.Aktuell}});
+    }
+    A.Tafeln.push_back(std::move(tabelle));
+
+    TTafel durchgaenge{"Durchgänge", {"Durchgang", "fertig"}, {}};
+    for (std::int32_t i = 1; i <= n; ++i)
+        durchgaenge.Kopf.push_back(Name(G, i));
+    for (std::int32_t r = 1; r <= S.Dijkstra.Durchgaenge.Anzahl; ++r) {
+        const TDurchgang& d = S.Dijkstra.Durchgaenge.Eintrag[r];
+        std::vector<TZelle> zeile{{d.Nummer == 0 ? "Start" : rtl::IntToStr(d.Nummer), false},
+                                  {d.Nummer == 0 ? "" : Vorgaenger(G, d.Knoten), false}};
+        for (std::int32_t i = 1; i <= n; ++i)
+            zeile.push_back({Zelle(G, d.Zelle[i]), d.Zelle[i].Geaendert});
+        durchgaenge.Zeilen.push_back(std::move(zeile));
+    }
+    A.Tafeln.push_back(std::move(durchgaenge));
+}
+
+void Euler(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    A.Tafeln.push_back(Kantentafel(G, "Benutzte Kanten", S.Kanten, S.Schrittkante));
+    TTafel frei{"Freie Kanten", {"Kante", "zwischen"}, {}};
+    for (std::int32_t i = 1; i <= S.Frei.Anzahl; ++i) {
+        const std::int32_t k = S.Frei.Eintrag[i];
+        frei.Zeilen.push_back({{rtl::IntToStr(k), false}, {Kantenpaar(G, k), false}});
+    }
+    A.Tafeln.push_back(std::move(frei));
+    A.Angaben.push_back("Aktueller Knoten: " + (S.Aktuell != 0 ? Name(G, S.Aktuell) : std::string("–")));
+}
+
+void Existenz(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    TTafel T{"Grade", {"Knoten", "Grad", "ungerade"}, {}};
+    std::int32_t ungerade = 0;
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        const bool gezaehlt = i <= S.Gezaehlt;
+        const bool odd = gezaehlt && IstUngerade(S.Grad[i]);
+        ungerade += odd ? 1 : 0;
+        T.Zeilen.push_back({{Name(G, i), i == S.Aktuell},
+                            {gezaehlt ? rtl::IntToStr(S.Grad[i]) : "", i == S.Aktuell},
+                            {odd ? "ja" : "", odd}});
+    }
+    A.Tafeln.push_back(std::move(T));
+    A.Angaben.push_back("Knoten mit ungeradem Grad: " + rtl::IntToStr(ungerade));
+}
+
+void Rundreise(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    const bool tsp = S.Befehl == TBefehl::TSP;
+    const TRundreisestand& R = S.Rundreise;
+    TTafel weg{"Weg", {"Nr.", "Knoten"}, {}};
+    for (std::int32_t i = 1; i <= R.Weg.Anzahl; ++i) {
+        const bool ende = i == R.Weg.Anzahl;
+        weg.Zeilen.push_back({{rtl::IntToStr(i), ende}, {Name(G, R.Weg.Eintrag[i]), ende}});
+    }
+    A.Tafeln.push_back(std::move(weg));
+    A.Tafeln.push_back(Kantentafel(G, tsp ? "Beste Rundreise bisher" : "Zuletzt gefundener Kreis", R.Beste, {}));
+
+    if (tsp)
+        A.Angaben.push_back("Länge des Weges: " + rtl::IntToStr(R.Laenge));
+    A.Angaben.push_back("Vollständige Wege: " + rtl::IntToStr(R.Wege) + " von höchstens " +
+                        rtl::IntToStr(R.MoeglicheWege));
+    A.Angaben.push_back((tsp ? "Rundreisen: " : "Kreise: ") + rtl::IntToStr(R.Kreise));
+    if (R.BesteLaenge)
+        A.Angaben.push_back((tsp ? "Beste Länge: " : "Länge des Kreises: ") + rtl::IntToStr(*R.BesteLaenge));
+}
+
+} // namespace
+
+TArbeitsstand Arbeitsstand(const TGraph& G, const TSchritt& S)
+{
+    TArbeitsstand A;
+    switch (S.Befehl) {
+    case TBefehl::Tiefensuche:
+        Traversierung(G, S, "Aufrufe, der tiefste oben", A);
+        break;
+    case TBefehl::TiefensucheMitStack:
+        Traversierung(G, S, "Stack, oben zuerst", A);
+        break;
+    case TBefehl::BreitensucheMitQueue:
+        Traversierung(G, S, "Queue, vorne zuerst", A);
+        break;
+    case TBefehl::Dijkstra:
+        Dijkstra(G, S, A);
+        break;
+    case TBefehl::FindeEulerkreis:
+    case TBefehl::FindeEulerweg:
+        Euler(G, S, A);
+        break;
+    case TBefehl::ExistenzEulerkreis:
+        Existenz(G, S, A);
+        break;
+    case TBefehl::Hamilton:
+    case TBefehl::TSP:
+        Rundreise(G, S, A);
+        break;
+    case TBefehl::Adjazenzliste:
+        break;
+    }
+    return A;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "graph/ablauf/Schritt.h"
+#include "graph/modell/U_Graph.h"
+
+#include <string>
+#include <vector>
+
+// The working state of a step as the panel beside the drawing shows it:
+// tables and short lines, every word in German (UTF-8), so that the window
+// only has to lay them out.
+
+struct TZelle {
+    std::string Text;
+    // Changed or chosen by this step.
+    bool Markiert = false;
+
+    friend bool operator==(const TZelle&, const TZelle&) = default;
+};
+
+struct TTafel {
+    std::string Titel;
+    std::vector<std::string> Kopf;
+    std::vector<std::vector<TZelle>> Zeilen;
+};
+
+struct TArbeitsstand {
+    std::vector<TTafel> Tafeln;
+    // Counts and the like, one line each.
+    std::vector<std::string> Angaben;
+};
+
+TArbeitsstand Arbeitsstand(const TGraph& G, const TSchritt& S);

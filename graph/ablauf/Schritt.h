@@ -1,0 +1,158 @@
+#pragma once
+
+#include "graph/befehle/Ergebnis.h"
+#include "graph/modell/U_Graph.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The state of an algorithm at one step of its run, as plain data for the
+// drawing and the panel beside it. Node numbers are positions in the node
+// list, 0 for none; edges are numbers in the graph's edge table, as in the
+// command's result (TErgebniskante).
+
+// Steps are numbered from 0, the start before anything has happened, to the
+// last, the end, whose state is the command's result.
+using TSchrittnummer = std::int64_t;
+
+enum class TKnotenphase : std::uint8_t {
+    Unbesucht,
+    // In the stack or the queue, behind the element in front.
+    Wartend,
+    // On the call stack of a recursive search, below the deepest call; for
+    // the round trips: on the current path, before its end.
+    Aufgerufen,
+    // Reached: Dijkstra knows a distance below Unendlich that is not final;
+    // Euler: the walk so far touches the node.
+    Besucht,
+    // Done: its call returned, it left the container, its distance is final,
+    // its degree is counted; at the end of a round-trip search, every node.
+    Fertig,
+    // The node the step is at.
+    Aktuell,
+};
+
+// Room for N entries; entries 1 to Anzahl are in use, the rest is not
+// looked at, also not by ==.
+template <class T, int N>
+struct TFolge {
+    std::int32_t Anzahl = 0;
+    rtl::OneBasedArray<T, N> Eintrag{};
+
+    void Anhaengen(const T& wert) { Eintrag[++Anzahl] = wert; }
+
+    friend bool operator==(const TFolge& a, const TFolge& b)
+    {
+        if (a.Anzahl != b.Anzahl)
+            return false;
+        for (std::int32_t i = 1; i <= a.Anzahl; ++i)
+            if (!(a.Eintrag[i] == b.Eintrag[i]))
+                return false;
+        return true;
+    }
+};
+
+using TKnotenfolge = TFolge<std::int32_t, MaxKnoten>;
+using TKantenfolge = TFolge<TErgebniskante, MaxKanten>;
+
+// One node's entry in Dijkstra's table.
+struct TDijkstrazelle {
+    // Unendlich or more: not reached yet (∞).
+    std::int64_t Abstand = Unendlich;
+    // 0 while there is none (–).
+    std::int32_t Vorgaenger = 0;
+    bool Fertig = false;
+    // In the table of the step: this step lowered the distance. In a row of
+    // the pass table: that pass lowered it.
+    bool Geaendert = false;
+
+    friend bool operator==(const TDijkstrazelle&, const TDijkstrazelle&) = default;
+};
+
+// A row of the pass table: each node's entry once the pass has made its
+// offers (so far, for the pass in progress).
+struct TDurchgang {
+    // 0 for the row before the first pass.
+    std::int32_t Nummer = 0;
+    // The node the pass finishes; 0 when it finds none, and in row 0.
+    std::int32_t Knoten = 0;
+    rtl::OneBasedArray<TDijkstrazelle, MaxKnoten> Zelle{};
+
+    friend bool operator==(const TDurchgang&, const TDurchgang&) = default;
+};
+
+struct TDijkstrastand {
+    // One entry per node: Knoten | Entfernung | Vorgänger | fertig.
+    rtl::OneBasedArray<TDijkstrazelle, MaxKnoten> Tabelle{};
+    // Row 0, then one row per pass begun.
+    TFolge<TDurchgang, MaxKnoten + 1> Durchgaenge;
+
+    friend bool operator==(const TDijkstrastand&, const TDijkstrastand&) = default;
+};
+
+struct TRundreisestand {
+    // The current path by node numbers, node 1 first.
+    TKnotenfolge Weg;
+    // The total weight of the path's edges.
+    std::int64_t Laenge = 0;
+    // The complete paths followed so far, out of at most MoeglicheWege, the
+    // (n - 1)! paths of a complete graph on n nodes; and how many of them
+    // closed to node 1.
+    std::int64_t Wege = 0;
+    std::int64_t MoeglicheWege = 0;
+    std::int64_t Kreise = 0;
+    // TSP: the shortest round trip so far; Hamilton: the circuit found last.
+    // Empty while there is none.
+    TKantenfolge Beste;
+    std::optional<std::int64_t> BesteLaenge;
+
+    friend bool operator==(const TRundreisestand&, const TRundreisestand&) = default;
+};
+
+struct TSchritt {
+    TBefehl Befehl = TBefehl::Tiefensuche;
+    TSchrittnummer Nummer = 0;
+    // UTF-8: what the step did, in one German sentence or two.
+    std::string Text;
+    // The line of the algorithm's pseudocode the step is at, from 0.
+    std::int32_t Zeile = 0;
+
+    // What the drawing shows. Knoten: entries 1 to GenutzteKnoten(G).
+    std::int32_t Aktuell = 0;
+    rtl::OneBasedArray<TKnotenphase, MaxKnoten> Knoten{};
+    // The edges chosen so far, in order: the tree edges of a traversal, the
+    // walk of the Euler construction, the current path of a round-trip search
+    // (with its closing edge when the step closes it), Dijkstra's tree as the
+    // result has it (one entry per node other than the start, Kante 0 where
+    // there is no edge yet). At the end step: the command's result.
+    TKantenfolge Kanten;
+    // The edge the step looks at; Kante 0 when none.
+    TErgebniskante Schrittkante{};
+
+    // The working state; only the part of the step's algorithm is filled.
+    // Traversals: the calls of the recursive search, the deepest first; the
+    // stack, its top first; the queue, its head first.
+    TKnotenfolge Behaelter;
+    TDijkstrastand Dijkstra;
+    // Euler: the free edges, in ascending order.
+    TFolge<std::int32_t, MaxKanten> Frei;
+    // "Prüfe Existenz": the degrees of nodes 1 to Gezaehlt.
+    std::int32_t Gezaehlt = 0;
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> Grad{};
+    TRundreisestand Rundreise;
+
+    friend bool operator==(const TSchritt&, const TSchritt&) = default;
+};
+
+// Odd degrees rule out an Euler circuit.
+constexpr bool IstUngerade(std::int32_t grad)
+{
+    return grad % 2 != 0;
+}
+
+// A line of an algorithm's pseudocode: UTF-8, indented by Tiefe levels.
+struct TPseudozeile {
+    std::int32_t Tiefe;
+    const char* Text;
+};

@@ -1,0 +1,141 @@
+#include "graph/befehle/Ablauf.h"
+
+#include "graph/verfahren/Dijkstra.h"
+#include "graph/ablauf/Schrittbeobachter.h"
+#include "rtl/Exceptions.h"
+
+#include <algorithm>
+
+bool HatAblauf(TBefehl befehl)
+{
+    return std::find(std::begin(SchrittweiseBefehle), std::end(SchrittweiseBefehle), befehl) !=
+           std::end(SchrittweiseBefehle);
+}
+
+std::span<const TPseudozeile> Pseudocode(TBefehl befehl)
+{
+    switch (befehl) {
+    case TBefehl::ExistenzEulerkreis:
+    case TBefehl::FindeEulerkreis:
+    case TBefehl::FindeEulerweg:
+        return PseudocodeEuler(befehl);
+    case TBefehl::Tiefensuche:
+    case TBefehl::TiefensucheMitStack:
+    case TBefehl::BreitensucheMitQueue:
+        return PseudocodeTraversierung(befehl);
+    case TBefehl::Hamilton:
+    case TBefehl::TSP:
+        return PseudocodeRundreise(befehl);
+    case TBefehl::Dijkstra:
+        return PseudocodeDijkstra();
+    case TBefehl::Adjazenzliste:
+        break;
+    }
+    return {};
+}
+
+TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start)
+    : Befehl_(befehl), G_(G), Start_(befehl == TBefehl::Dijkstra ? Start : 1)
+{
+    if (!HatAblauf(befehl))
+        throw rtl::Exception(std::string("Den Befehl „") + Befehlsname(befehl) +
+                             "“ gibt es nicht Schritt für Schritt.");
+    if (befehl == TBefehl::Dijkstra)
+        PruefeStartknoten(G_, Start_);
+
+    TWiedergabe W;
+    W.MitLetztem = true;
+    W.Aufzeichnen = true;
+    Spiele(W);
+    Anzahl_ = W.Anzahl;
+    Liste_ = W.Liste;
+    Kreise_ = std::move(W.Kreise);
+    Kreise_.shrink_to_fit();
+    Verbesserungen_ = std::move(W.Verbesserungen);
+    Letzter_ = std::move(W.Zustaende.back());
+}
+
+void TAblauf::Spiele(TWiedergabe& W) const
+{
+    switch (Befehl_) {
+    case TBefehl::ExistenzEulerkreis:
+    case TBefehl::FindeEulerkreis:
+    case TBefehl::FindeEulerweg:
+        SpieleEuler(Befehl_, G_, W);
+        break;
+    case TBefehl::Tiefensuche:
+    case TBefehl::TiefensucheMitStack:
+    case TBefehl::BreitensucheMitQueue:
+        SpieleTraversierung(Befehl_, G_, W);
+        break;
+    case TBefehl::Hamilton:
+    case TBefehl::TSP:
+        SpieleRundreise(Befehl_, G_, W);
+        break;
+    case TBefehl::Dijkstra:
+        SpieleDijkstra(G_, Start_, W);
+        break;
+    case TBefehl::Adjazenzliste:
+        break;
+    }
+}
+
+TSchritt TAblauf::Schritt(TSchrittnummer k) const
+{
+    k = std::clamp<TSchrittnummer>(k, 0, Letzter());
+    if (k == Letzter())
+        return Letzter_;
+    return Schritte(k, k).front();
+}
+
+std::vector<TSchritt> TAblauf::Schritte(TSchrittnummer von, TSchrittnummer bis) const
+{
+    TWiedergabe W;
+    W.Von = std::max<TSchrittnummer>(von, 0);
+    W.Bis = std::min(bis, Letzter());
+    if (W.Von <= W.Bis)
+        Spiele(W);
+    return std::move(W.Zustaende);
+}
+
+namespace {
+
+std::optional<TSchrittnummer> Ab(const std::vector<TSchrittnummer>& schritte, TSchrittnummer ab)
+{
+    const auto it = std::lower_bound(schritte.begin(), schritte.end(), ab);
+    return it == schritte.end() ? std::nullopt : std::optional(*it);
+}
+
+std::optional<TSchrittnummer> Bis(const std::vector<TSchrittnummer>& schritte, TSchrittnummer bis)
+{
+    const auto it = std::upper_bound(schritte.begin(), schritte.end(), bis);
+    return it == schritte.begin() ? std::nullopt : std::optional(*std::prev(it));
+}
+
+} // namespace
+
+std::optional<TSchrittnummer> TAblauf::NaechsterKreis(TSchrittnummer ab) const
+{
+    return Ab(Kreise_, ab);
+}
+
+std::optional<TSchrittnummer> TAblauf::VorigerKreis(TSchrittnummer bis) const
+{
+    return Bis(Kreise_, bis);
+}
+
+std::optional<TSchrittnummer> TAblauf::NaechsteVerbesserung(TSchrittnummer ab) const
+{
+    return Ab(Verbesserungen_, ab);
+}
+
+std::optional<TSchrittnummer> TAblauf::VorigeVerbesserung(TSchrittnummer bis) const
+{
+    return Bis(Verbesserungen_, bis);
+}
+
+std::size_t TAblauf::Speicher() const
+{
+    return sizeof(*this) + Letzter_.Text.capacity() +
+           (Kreise_.capacity() + Verbesserungen_.capacity()) * sizeof(TSchrittnummer);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "graph/befehle/Ergebnis.h"
+#include "graph/ablauf/Schritt.h"
+#include "graph/modell/U_Graph.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+struct TWiedergabe;
+
+// The commands whose runs can be gone through step by step, in the order of
+// the main window's menus.
+inline constexpr TBefehl SchrittweiseBefehle[] = {
+    TBefehl::ExistenzEulerkreis, TBefehl::FindeEulerkreis, TBefehl::FindeEulerweg, TBefehl::Tiefensuche, TBefehl::TiefensucheMitStack,
+    TBefehl::BreitensucheMitQueue, TBefehl::Hamilton, TBefehl::TSP, TBefehl::Dijkstra,
+};
+
+bool HatAblauf(TBefehl befehl);
+
+// The algorithm's pseudocode; each step names one of its lines.
+std::span<const TPseudozeile> Pseudocode(TBefehl befehl);
+
+// The run of one command on one graph, to be gone through in both directions.
+// It keeps its own copy of the graph, the number of steps, the steps at which
+// a round-trip search closes a circuit or finds a shorter round trip, and the
+// last step; any other step is found by running the algorithm again up to it,
+// so even the millions of steps of a search on ten nodes take no memory.
+class TAblauf {
+public:
+    // Runs the command once. Dijkstra starts at Start, which must lie within
+    // 1 to KnotenAnzahl (PruefeStartknoten); the others start at node 1. A
+    // command without steps (HatAblauf) is refused with a message.
+    TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start = 1);
+
+    TBefehl Befehl() const { return Befehl_; }
+    const TGraph& Graph() const { return G_; }
+    std::int32_t Start() const { return Start_; }
+
+    // Steps 0 to Anzahl() - 1: the start, what the algorithm does, the end.
+    TSchrittnummer Anzahl() const { return Anzahl_; }
+    TSchrittnummer Letzter() const { return Anzahl_ - 1; }
+
+    // The state at step k; a k outside the steps gives the nearest one.
+    TSchritt Schritt(TSchrittnummer k) const;
+    // The end step, kept from the first run.
+    const TSchritt& LetzterSchritt() const { return Letzter_; }
+    // The states of steps von to bis (within the steps), from one run.
+    std::vector<TSchritt> Schritte(TSchrittnummer von, TSchrittnummer bis) const;
+
+    // The list as the observed algorithm filled it.
+    const TKantenliste& Liste() const { return Liste_; }
+
+    // Round trips: the steps at which a complete path closes to a circuit,
+    // and (TSP) those at which it is shorter than every one before, ascending.
+    const std::vector<TSchrittnummer>& Kreise() const { return Kreise_; }
+    const std::vector<TSchrittnummer>& Verbesserungen() const { return Verbesserungen_; }
+    // The first of them at or after ab, and the last at or before bis;
+    // nothing when there is none.
+    std::optional<TSchrittnummer> NaechsterKreis(TSchrittnummer ab) const;
+    std::optional<TSchrittnummer> VorigerKreis(TSchrittnummer bis) const;
+    std::optional<TSchrittnummer> NaechsteVerbesserung(TSchrittnummer ab) const;
+    std::optional<TSchrittnummer> VorigeVerbesserung(TSchrittnummer bis) const;
+
+    // The bytes the run holds, its own record and what it points to.
+    std::size_t Speicher() const;
+
+private:
+    void Spiele(TWiedergabe& W) const;
+
+    TBefehl Befehl_;
+    TGraph G_;
+    std::int32_t Start_;
+    TSchrittnummer Anzahl_ = 0;
+    TKantenliste Liste_;
+    std::vector<TSchrittnummer> Kreise_;
+    std::vector<TSchrittnummer> Verbesserungen_;
+    TSchritt Letzter_;
+};

@@ -1,0 +1,430 @@
+#include "graph/befehle/Fakten.h"
+
+#include "graph/verfahren/Eulerweg.h"
+#include "graph/verfahren/Eulerwegtexte.h"
+
+#include "graph/verfahren/Dijkstra.h"
+#include "graph/modell/Kantenregeln.h"
+#include "graph/modell/Grundtexte.h"
+#include "rtl/Convert.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using TSaetze = std::vector<std::string>;
+using TTeile = std::vector<std::string>;
+
+std::string Zahl(std::int64_t zahl)
+{
+    return rtl::IntToStr(zahl);
+}
+
+// "A, B, C"; a long list names its first entries and counts the rest.
+std::string Aufzaehlung(const TTeile& teile)
+{
+    constexpr std::size_t Hoechstens = 12;
+    std::string text;
+    for (std::size_t i = 0; i < teile.size() && i < Hoechstens; ++i)
+        text += (i > 0 ? ", " : "") + teile[i];
+    if (teile.size() > Hoechstens)
+        text += " und " + Zahl(static_cast<std::int64_t>(teile.size() - Hoechstens)) + " weitere";
+    return text;
+}
+
+// "Ungeraden Grad hat: A (1)." or "Ungeraden Grad haben: B (3), C (3)."
+std::string Liste(const std::string& wer, const TTeile& teile)
+{
+    return wer + (teile.size() == 1 ? " hat: " : " haben: ") + Aufzaehlung(teile) + ".";
+}
+
+std::string MitZahl(char name, std::int64_t zahl)
+{
+    return Name(name) + " (" + Zahl(zahl) + ")";
+}
+
+// A name at several positions of the node list is named once, at the first.
+bool ErsteStelle(const TGraph& G, std::int32_t i)
+{
+    return ErsterKnoten(G, G.Knoten[i]) == i;
+}
+
+bool HatKante(const TGraph& G, char name)
+{
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
+        if (Beruehrt(G.Kanten[k], name))
+            return true;
+    return false;
+}
+
+bool HatSchleife(const TGraph& G, char name)
+{
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
+        if (Verbindet(G.Kanten[k], name, name))
+            return true;
+    return false;
+}
+
+// The Euler construction walks by names: the names of the node list, then
+// those that only edges give, each once.
+std::vector<char> Namen(const TGraph& G)
+{
+    std::vector<char> namen;
+    const auto dazu = [&](char name) {
+        if (std::find(namen.begin(), namen.end(), name) == namen.end())
+            namen.push_back(name);
+    };
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        dazu(G.Knoten[i]);
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
+        dazu(G.Kanten[k].Von);
+        dazu(G.Kanten[k].Nach);
+    }
+    return namen;
+}
+
+// The ends of edges at a name, as a walk through it uses them: a loop
+// leaves and enters, so it counts twice.
+std::int32_t Kantenenden(const TGraph& G, char name)
+{
+    std::int32_t enden = 0;
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
+        enden += (G.Kanten[k].Von == name ? 1 : 0) + (G.Kanten[k].Nach == name ? 1 : 0);
+    return enden;
+}
+
+// The parts of the edge table: edges hang together where they share a name,
+// whatever their weight.
+class TKantenteile {
+public:
+    explicit TKantenteile(const TGraph& G) : G_(G)
+    {
+        std::iota(teil_.begin(), teil_.end(), 0);
+        for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
+            teil_[Wurzel(G.Kanten[k].Von)] = Wurzel(G.Kanten[k].Nach);
+    }
+
+    bool Verbunden(char a, char b) const { return Wurzel(a) == Wurzel(b); }
+
+    std::int32_t Anzahl() const
+    {
+        std::array<bool, 256> gezaehlt{};
+        std::int32_t anzahl = 0;
+        for (std::int32_t k = 1; k <= GenutzteKanten(G_); ++k) {
+            const unsigned char w = Wurzel(G_.Kanten[k].Von);
+            if (!gezaehlt[w]) {
+                gezaehlt[w] = true;
+                ++anzahl;
+            }
+        }
+        return anzahl;
+    }
+
+private:
+    unsigned char Wurzel(char name) const
+    {
+        unsigned char w = static_cast<unsigned char>(name);
+        while (teil_[w] != w)
+            w = teil_[w];
+        return w;
+    }
+
+    const TGraph& G_;
+    std::array<unsigned char, 256> teil_;
+};
+
+// The neighbours of node i by the matrix rule, other than i itself.
+std::int32_t Nachbarn(const TAdjazenzmatrix& M, std::int32_t n, std::int32_t i)
+{
+    std::int32_t anzahl = 0;
+    for (std::int32_t j = 1; j <= n; ++j)
+        if (j != i && IstMatrixkante(M[i][j]))
+            ++anzahl;
+    return anzahl;
+}
+
+// The parts of the graph that the matrix rule joins, numbered as the
+// traversals number their trees: the part of node 1 is 1.
+std::int32_t Matrixteile(const TAdjazenzmatrix& M, std::int32_t n, rtl::OneBasedArray<std::int32_t, MaxKnoten>& teil)
+{
+    std::int32_t anzahl = 0;
+    teil.Fill(0);
+    for (std::int32_t wurzel = 1; wurzel <= n; ++wurzel) {
+        if (teil[wurzel] != 0)
+            continue;
+        teil[wurzel] = ++anzahl;
+        std::vector<std::int32_t> offen{wurzel};
+        while (!offen.empty()) {
+            const std::int32_t p = offen.back();
+            offen.pop_back();
+            for (std::int32_t j = 1; j <= n; ++j) {
+                if (teil[j] == 0 && IstMatrixkante(M[p][j])) {
+                    teil[j] = anzahl;
+                    offen.push_back(j);
+                }
+            }
+        }
+    }
+    return anzahl;
+}
+
+// Which edges the traversals and round trips take, when the graph has one
+// that they do not.
+void Matrixregel(const TGraph& G, TSaetze& saetze)
+{
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
+        if (Kantenart(G.Kanten[k].Gewicht) != TKantenart::Kante) {
+            saetze.push_back("Als Kante zählt hier nur ein Gewicht von 1 bis " + Zahl(SchwersteKante)
+                             + ", und von mehreren Kanten zwischen zwei Knoten die zuletzt aufgeführte.");
+            return;
+        }
+    }
+}
+
+// The nodes outside node 1's part, and how many parts there are. Nodes of
+// the same name share their edges, so they lie in one part, except where
+// they have no edge at all: a node named like one in node 1's part is then
+// named by its line.
+void Getrennt(const TGraph& G, const rtl::OneBasedArray<std::int32_t, MaxKnoten>& teil, std::int32_t teile,
+              TSaetze& saetze)
+{
+    const std::int32_t n = GenutzteKnoten(G);
+    const auto erreicht = [&](char name) {
+        for (std::int32_t i = 1; i <= n; ++i)
+            if (teil[i] == 1 && G.Knoten[i] == name)
+                return true;
+        return false;
+    };
+    TTeile fern;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (teil[i] == 1)
+            continue;
+        const std::string name = erreicht(G.Knoten[i]) ? Name(G.Knoten[i]) + " (Zeile " + Zahl(i) + ")"
+                                                       : Name(G.Knoten[i]);
+        if (std::find(fern.begin(), fern.end(), name) == fern.end())
+            fern.push_back(name);
+    }
+    saetze.push_back("Von " + Name(G.Knoten[1]) + " aus nicht erreichbar: " + Aufzaehlung(fern) + ".");
+    saetze.push_back("Der Graph zerfällt in " + Zahl(teile) + " Teile.");
+}
+
+TSaetze Existenz(const TGraph& G, const TErgebnis& E)
+{
+    const std::int32_t n = GenutzteKnoten(G);
+    if (n == 0)
+        return {"Die Liste der Knoten ist leer, also hat kein Knoten ungeraden Grad."};
+
+    TTeile alle, ungerade;
+    bool schleife = false;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (!ErsteStelle(G, i))
+            continue;
+        alle.push_back(MitZahl(G.Knoten[i], E.Grad[i]));
+        if (E.Grad[i] % 2 != 0)
+            ungerade.push_back(alle.back());
+        schleife = schleife || HatSchleife(G, G.Knoten[i]);
+    }
+
+    TSaetze saetze;
+    if (!ungerade.empty()) {
+        saetze.push_back(Liste("Ungeraden Grad", ungerade));
+        if (std::string weg = EulerwegSatz(G); !weg.empty())
+            saetze.push_back(std::move(weg));
+    } else {
+        saetze.push_back("Jeder Knoten hat geraden Grad: " + Aufzaehlung(alle) + ".");
+        const std::int32_t teile = TKantenteile(G).Anzahl();
+        if (teile > 1)
+            saetze.push_back("Die Kanten bilden " + Zahl(teile)
+                             + " getrennte Teile; darauf achtet die Prüfung nicht, und „Finde Eulerkreis“ findet "
+                               "deshalb keinen Eulerkreis.");
+        else if (teile == 1 && !HatKante(G, G.Knoten[1]))
+            saetze.push_back("„Finde Eulerkreis“ beginnt beim ersten Knoten " + Name(G.Knoten[1])
+                             + ", der keine Kante hat, und findet deshalb keinen Eulerkreis.");
+    }
+    if (schleife)
+        saetze.push_back("Eine Kante von einem Knoten zu sich selbst zählt dabei einmal.");
+    return saetze;
+}
+
+TSaetze Eulerkreis(const TGraph& G, const TErgebnis& E)
+{
+    const std::int32_t m = GenutzteKanten(G);
+    if (E.ListeGezeigt) {
+        if (m == 0)
+            return {"Der Graph hat keine Kante, der Eulerkreis ist leer."};
+        if (m == 1)
+            return {"Der Eulerkreis besteht aus der einen Kante."};
+        return {"Der Eulerkreis benutzt jede der " + Zahl(m) + " Kanten genau einmal."};
+    }
+
+    // The construction starts at the first node and walks by names.
+    if (GenutzteKnoten(G) == 0)
+        return {"Die Liste der Knoten ist leer, es gibt keinen ersten Knoten, bei dem der Eulerkreis beginnen kann."};
+    const char erster = G.Knoten[1];
+    if (!HatKante(G, erster))
+        return {"Der erste Knoten " + Name(erster) + " hat keine Kante, und bei ihm beginnt der Eulerkreis."};
+
+    TSaetze saetze;
+    TTeile ungerade;
+    bool schleife = false;
+    for (char name : Namen(G)) {
+        const std::int32_t enden = Kantenenden(G, name);
+        if (enden % 2 != 0) {
+            ungerade.push_back(MitZahl(name, enden));
+            schleife = schleife || HatSchleife(G, name);
+        }
+    }
+    if (!ungerade.empty())
+        saetze.push_back(Liste("Ungeraden Grad", ungerade));
+    if (schleife)
+        saetze.push_back("Eine Kante von einem Knoten zu sich selbst zählt hier doppelt.");
+
+    const TKantenteile teile(G);
+    TTeile fern;
+    for (std::int32_t k = 1; k <= m; ++k)
+        if (!teile.Verbunden(G.Kanten[k].Von, erster))
+            fern.push_back(Name(G.Kanten[k].Von) + Name(G.Kanten[k].Nach));
+    if (!fern.empty())
+        saetze.push_back("Vom ersten Knoten " + Name(erster) + " aus nicht erreichbar "
+                         + (fern.size() == 1 ? "ist die Kante " : "sind die Kanten ") + Aufzaehlung(fern) + ".");
+    return saetze;
+}
+
+TSaetze Traversierung(const TGraph& G, const TErgebnis& E)
+{
+    const std::int32_t n = GenutzteKnoten(G);
+    if (n == 0)
+        return {"Der Graph hat keinen Knoten."};
+    if (E.Baeume <= 1)
+        return {n == 1   ? Name(G.Knoten[1]) + " ist der einzige Knoten."
+                : n == 2 ? "Von " + Name(G.Knoten[1]) + " aus sind beide Knoten erreichbar."
+                         : "Von " + Name(G.Knoten[1]) + " aus sind alle " + Zahl(n) + " Knoten erreichbar."};
+    TSaetze saetze;
+    Getrennt(G, E.Baum, E.Baeume, saetze);
+    Matrixregel(G, saetze);
+    return saetze;
+}
+
+TSaetze Rundreise(const TGraph& G, const TErgebnis& E)
+{
+    const bool tsp = E.Befehl == TBefehl::TSP;
+    if (E.ListeGezeigt && E.Laenge)
+        return {(tsp ? "Gesamtlänge der Rundreise: " : "Gesamtlänge des Hamiltonkreises: ") + Zahl(*E.Laenge) + "."};
+
+    const std::int32_t n = GenutzteKnoten(G);
+    if (n == 0)
+        return {"Der Graph hat keinen Knoten."};
+    const std::string ein = tsp ? "eine Rundreise" : "ein Hamiltonkreis";
+    const std::string Ein = tsp ? "Eine Rundreise" : "Ein Hamiltonkreis";
+    const std::string erster = Name(G.Knoten[1]);
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+
+    TSaetze saetze;
+    if (n == 1) {
+        saetze.push_back("Bei nur einem Knoten braucht " + ein + " eine Kante von " + erster + " zu sich selbst.");
+    } else if (n == 2) {
+        saetze.push_back(erster + " und " + Name(G.Knoten[2]) + " sind durch keine Kante verbunden.");
+    } else {
+        TTeile wenige;
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const std::int32_t nachbarn = Nachbarn(M, n, i);
+            if (nachbarn < 2 && ErsteStelle(G, i))
+                wenige.push_back(MitZahl(G.Knoten[i], nachbarn));
+        }
+        if (!wenige.empty())
+            saetze.push_back(Ein + " braucht an jedem Knoten zwei Nachbarn; weniger "
+                             + (wenige.size() == 1 ? "hat: " : "haben: ") + Aufzaehlung(wenige) + ".");
+        rtl::OneBasedArray<std::int32_t, MaxKnoten> teil;
+        const std::int32_t teile = Matrixteile(M, n, teil);
+        if (teile > 1)
+            Getrennt(G, teil, teile, saetze);
+        if (saetze.empty()) {
+            // Every complete path was followed; none closes to node 1.
+            const std::int64_t wege = E.VollstaendigeWege;
+            if (wege == 0)
+                saetze.push_back("Kein Weg von " + erster + " aus führt durch alle Knoten.");
+            else if (wege == 1)
+                saetze.push_back("Von " + erster + " aus führt ein Weg durch alle Knoten, doch von seinem Ende führt "
+                                 "keine Kante zurück zu " + erster + ".");
+            else
+                saetze.push_back("Von " + erster + " aus führen " + Zahl(wege)
+                                 + " Wege durch alle Knoten, doch von keinem Ende führt eine Kante zurück zu " + erster
+                                 + ".");
+        }
+    }
+    Matrixregel(G, saetze);
+    return saetze;
+}
+
+TSaetze Dijkstra(const TGraph& G, const TErgebnis& E)
+{
+    const std::int32_t n = GenutzteKnoten(G);
+    if (E.Start < 1 || E.Start > n)
+        return {};
+    const std::string start = Name(G.Knoten[E.Start]);
+    if (n == 1)
+        return {start + " ist der einzige Knoten."};
+
+    TTeile nah, fern;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (i == E.Start)
+            continue;
+        if (E.Abstand[i] < Unendlich)
+            nah.push_back(Name(G.Knoten[i]) + " " + Zahl(E.Abstand[i]));
+        else
+            fern.push_back(Name(G.Knoten[i]));
+    }
+    TSaetze saetze;
+    if (!nah.empty())
+        saetze.push_back("Entfernungen von " + start + ": " + Aufzaehlung(nah) + ".");
+    if (!fern.empty())
+        saetze.push_back("Von " + start + " aus nicht erreichbar (Vorgänger „" + Name(KeinVorgaenger)
+                         + "“): " + Aufzaehlung(fern) + ".");
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
+        if (Kantenart(G.Kanten[k].Gewicht) == TKantenart::Negativ) {
+            saetze.push_back("Für negative Gewichte ist Dijkstra nicht gemacht; die Entfernungen können dann falsch sein.");
+            break;
+        }
+    }
+    return saetze;
+}
+
+} // namespace
+
+std::string FaktenText(const TGraph& G, const TErgebnis& E)
+{
+    TSaetze saetze;
+    switch (E.Befehl) {
+    case TBefehl::ExistenzEulerkreis:
+        saetze = Existenz(G, E);
+        break;
+    case TBefehl::FindeEulerkreis:
+        saetze = Eulerkreis(G, E);
+        break;
+    case TBefehl::FindeEulerweg:
+        return EulerwegFakten(Eulerweglage(G));
+    case TBefehl::Adjazenzliste:
+        break;
+    case TBefehl::Tiefensuche:
+    case TBefehl::TiefensucheMitStack:
+    case TBefehl::BreitensucheMitQueue:
+        saetze = Traversierung(G, E);
+        break;
+    case TBefehl::Hamilton:
+    case TBefehl::TSP:
+        saetze = Rundreise(G, E);
+        break;
+    case TBefehl::Dijkstra:
+        saetze = Dijkstra(G, E);
+        break;
+    }
+    std::string text;
+    for (const std::string& satz : saetze)
+        text += (text.empty() ? "" : "\n") + satz;
+    return text;
+}

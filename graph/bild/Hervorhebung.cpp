@@ -1,0 +1,128 @@
+#include "graph/bild/Hervorhebung.h"
+
+#include "graph/bild/Zeichnung.h"
+#include "rtl/AnsiCodePage.h"
+#include "rtl/Convert.h"
+
+#include <utility>
+
+namespace {
+
+std::string Zahl(std::int64_t zahl)
+{
+    return rtl::IntToStr(zahl);
+}
+
+std::string Knotenname(const TGraph& G, std::int32_t i)
+{
+    return "„" + Anzeigename(G.Knoten[i]) + "“";
+}
+
+// What the caption calls the result; empty for a command it has no word for.
+std::string Ergebnisname(TBefehl befehl)
+{
+    switch (befehl) {
+    case TBefehl::FindeEulerkreis:
+        return "Eulerkreis";
+    case TBefehl::FindeEulerweg:
+        return "Eulerweg";
+    case TBefehl::Tiefensuche:
+    case TBefehl::TiefensucheMitStack:
+    case TBefehl::BreitensucheMitQueue:
+        return Befehlsname(befehl);
+    case TBefehl::Hamilton:
+        return "Hamiltonkreis";
+    case TBefehl::TSP:
+        return "Kürzeste Rundreise";
+    case TBefehl::Dijkstra:
+        return "Kürzeste Wege";
+    default:
+        return "Ergebnis";
+    }
+}
+
+void Grade(const TErgebnis& E, const TGraph& G, THervorhebung& H)
+{
+    std::string ungerade;
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        H.Knoten[i].Wert = "Grad " + Zahl(E.Grad[i]);
+        if (E.Grad[i] % 2 != 0) {
+            H.Knoten[i].Zustand = TKnotenzustand::Markiert;
+            ungerade += (ungerade.empty() ? "" : ", ") + Knotenname(G, i);
+        }
+    }
+    H.Unterschrift = rtl::AnsiToUtf8(E.Text);
+    if (!ungerade.empty())
+        H.Unterschrift += " Ungerader Grad: " + ungerade + ".";
+}
+
+void Abstaende(const TErgebnis& E, const TGraph& G, THervorhebung& H)
+{
+    bool unerreicht = false;
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        if (E.Abstand[i] >= Unendlich) {
+            H.Knoten[i].Wert = "∞";
+            unerreicht = true;
+        } else {
+            H.Knoten[i].Wert = Zahl(E.Abstand[i]);
+        }
+    }
+    H.Unterschrift += ", an jedem Knoten sein Abstand";
+    if (unerreicht)
+        H.Unterschrift += " (∞: nicht erreichbar)";
+}
+
+} // namespace
+
+THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
+{
+    THervorhebung H;
+    // The adjacency list is another view of the graph, no result in it.
+    if (E.Befehl == TBefehl::Adjazenzliste)
+        return H;
+    if (E.MitGraden) {
+        Grade(E, G, H);
+        return H;
+    }
+    if (!E.ListeGezeigt) {
+        H.Unterschrift = rtl::AnsiToUtf8(E.Text);
+        return H;
+    }
+
+    // A walk or a tree: its edges, in order where the order means something.
+    std::int32_t kanten = 0;
+    for (std::int32_t i = 1; i <= E.Liste.Anzahl; ++i) {
+        const TErgebniskante& k = E.Kanten[i];
+        if (k.Kante == 0)
+            continue;
+        ++kanten;
+        H.Kanten.push_back({k.Kante, k.Von, k.Nach, TKantenzustand::Gewaehlt, E.MitAbstaenden ? 0 : i});
+    }
+    const bool mitStart = E.Start >= 1 && E.Start <= GenutzteKnoten(G);
+    if (mitStart)
+        H.Knoten[E.Start].Start = true;
+
+    H.Unterschrift = Ergebnisname(E.Befehl);
+    if (!mitStart) {
+        H.Unterschrift += ": kein Knoten";
+        return H;
+    }
+    H.Unterschrift += " ab " + Knotenname(G, E.Start);
+    if (E.MitAbstaenden) {
+        Abstaende(E, G, H);
+    } else if (E.Laenge) {
+        H.Unterschrift += ", Gesamtlänge " + Zahl(*E.Laenge);
+    } else {
+        H.Unterschrift += kanten == 0 ? ": keine Kante" : kanten == 1 ? ": 1 Kante" : ": " + Zahl(kanten) + " Kanten in nummerierter Reihenfolge";
+        if (E.Baeume > 1)
+            H.Unterschrift += ", " + Zahl(E.Baeume) + " Bäume";
+    }
+    return H;
+}
+
+THervorhebung FehlerHervorhebung(std::string meldung)
+{
+    THervorhebung H;
+    H.Unterschrift = std::move(meldung);
+    return H;
+}

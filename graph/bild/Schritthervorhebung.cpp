@@ -1,0 +1,94 @@
+#include "graph/bild/Schritthervorhebung.h"
+
+#include "graph/modell/Grundtexte.h"
+#include "rtl/Convert.h"
+
+namespace {
+
+// The recursive search's callers wait on its call stack; the nodes before
+// the end of a round trip's path have been visited on the way.
+TKnotenzustand Fuellung(TBefehl befehl, TKnotenphase phase)
+{
+    switch (phase) {
+    case TKnotenphase::Unbesucht:
+        return TKnotenzustand::Normal;
+    case TKnotenphase::Wartend:
+        return TKnotenzustand::Wartend;
+    case TKnotenphase::Aufgerufen:
+        return befehl == TBefehl::Tiefensuche ? TKnotenzustand::Wartend : TKnotenzustand::Besucht;
+    case TKnotenphase::Besucht:
+    case TKnotenphase::Aktuell:
+        return TKnotenzustand::Besucht;
+    case TKnotenphase::Fertig:
+        return TKnotenzustand::Fertig;
+    }
+    return TKnotenzustand::Normal;
+}
+
+// Where the result would put its start ring.
+std::int32_t Startknoten(const TSchritt& S, const TAblauf& A)
+{
+    switch (S.Befehl) {
+    case TBefehl::Dijkstra:
+        return A.Start();
+    case TBefehl::ExistenzEulerkreis:
+        return 0;
+    case TBefehl::FindeEulerkreis:
+    case TBefehl::FindeEulerweg:
+        return S.Kanten.Anzahl > 0 ? S.Kanten.Eintrag[1].Von : S.Aktuell;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
+
+THervorhebung HervorhebungAus(const TSchritt& S, const TAblauf& A)
+{
+    const TGraph& G = A.Graph();
+    const std::int32_t n = GenutzteKnoten(G);
+    const auto gueltig = [n](std::int32_t i) { return i >= 1 && i <= n; };
+    THervorhebung H;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        TKnotenmarke& m = H.Knoten[i];
+        m.Zustand = Fuellung(S.Befehl, S.Knoten[i]);
+        // The node a Dijkstra pass picks is final at once, and so is the
+        // degree of the node being counted.
+        if (S.Befehl == TBefehl::Dijkstra) {
+            m.Wert = Entfernung(S.Dijkstra.Tabelle[i].Abstand);
+            if (S.Dijkstra.Tabelle[i].Fertig)
+                m.Zustand = TKnotenzustand::Fertig;
+        }
+        if (S.Befehl == TBefehl::ExistenzEulerkreis && i <= S.Gezaehlt) {
+            m.Wert = "Grad " + rtl::IntToStr(S.Grad[i]);
+            m.Zustand = IstUngerade(S.Grad[i]) ? TKnotenzustand::Markiert : TKnotenzustand::Fertig;
+        }
+    }
+    // The numbers are the places in the panel's list: 1 is the front.
+    for (std::int32_t k = 1; k <= S.Behaelter.Anzahl; ++k)
+        if (gueltig(S.Behaelter.Eintrag[k]))
+            H.Knoten[S.Behaelter.Eintrag[k]].Nummer = k;
+    if (gueltig(S.Aktuell))
+        H.Knoten[S.Aktuell].Aktuell = true;
+    if (const std::int32_t start = Startknoten(S, A); gueltig(start))
+        H.Knoten[start].Start = true;
+
+    // Dijkstra's tree has no order, as in its result.
+    const bool nummeriert = S.Befehl != TBefehl::Dijkstra;
+    for (std::int32_t i = 1; i <= S.Kanten.Anzahl; ++i) {
+        const TErgebniskante& k = S.Kanten.Eintrag[i];
+        if (k.Kante != 0)
+            H.Kanten.push_back({k.Kante, k.Von, k.Nach, TKantenzustand::Gewaehlt, nummeriert ? i : 0});
+    }
+    if (S.Schrittkante.Kante != 0)
+        H.Kanten.push_back(
+            {S.Schrittkante.Kante, S.Schrittkante.Von, S.Schrittkante.Nach, TKantenzustand::Aktuell, 0});
+
+    H.Unterschrift = std::string(Befehlsname(S.Befehl)) + ", " + Schrittangabe(S.Nummer, A.Letzter());
+    return H;
+}
+
+std::string Schrittangabe(TSchrittnummer k, TSchrittnummer letzter)
+{
+    return "Schritt " + rtl::IntToStr(k) + " von " + rtl::IntToStr(letzter);
+}

@@ -1,0 +1,367 @@
+#include "graph/bild/Zeichnung.h"
+
+#include "rtl/AnsiCodePage.h"
+#include "rtl/Convert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <utility>
+
+std::string Anzeigename(char name)
+{
+    const auto code = static_cast<unsigned char>(name);
+    char32_t zeichen = rtl::AnsiToUnicode(name);
+    if (code < 32)
+        zeichen = 0x2400 + code; // the control pictures
+    else if (code == 32)
+        zeichen = 0x2423; // open box
+    else if (code == 127)
+        zeichen = 0x2421;
+    else if (zeichen >= 0x80 && zeichen < 0xA0)
+        zeichen = 0xFFFD; // the code page's unassigned bytes
+    std::string text;
+    rtl::AppendUtf8(text, zeichen);
+    return text;
+}
+
+namespace {
+
+// The drawn nodes that carry a name.
+std::vector<std::int32_t> Traeger(const TZeichnung& Z, char name)
+{
+    std::vector<std::int32_t> traeger;
+    for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)
+        if (Z.Knoten[i].Name == name)
+            traeger.push_back(i);
+    return traeger;
+}
+
+} // namespace
+
+TZeichnung Bildgraph(const TGraph& G)
+{
+    TZeichnung Z;
+    const std::int32_t knoten = GenutzteKnoten(G);
+    const std::int32_t kanten = GenutzteKanten(G);
+    for (std::int32_t i = 1; i <= knoten; ++i)
+        Z.Knoten[i] = {G.Knoten[i], Anzeigename(G.Knoten[i]), i, {}, {}, {}};
+    Z.KnotenAnzahl = knoten;
+    for (std::int32_t k = 1; k <= kanten; ++k) {
+        for (char name : {G.Kanten[k].Von, G.Kanten[k].Nach}) {
+            if (Traeger(Z, name).empty()) {
+                ++Z.KnotenAnzahl;
+                Z.Knoten[Z.KnotenAnzahl] = {name, Anzeigename(name), 0, {}, {}, {}};
+            }
+        }
+    }
+
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> parallelen;
+    for (std::int32_t k = 1; k <= kanten; ++k) {
+        const TKante& kante = G.Kanten[k];
+        const auto von = Traeger(Z, kante.Von), nach = Traeger(Z, kante.Nach);
+        // Each pair once, also where the two names are one.
+        std::vector<std::pair<std::int32_t, std::int32_t>> paare;
+        for (std::int32_t a : von)
+            for (std::int32_t b : nach)
+                paare.emplace_back(std::min(a, b), std::max(a, b));
+        std::sort(paare.begin(), paare.end());
+        paare.erase(std::unique(paare.begin(), paare.end()), paare.end());
+        for (const auto& [a, b] : paare) {
+            TBildkante linie;
+            linie.Kante = k;
+            linie.Von = a;
+            linie.Nach = b;
+            linie.Art = Kantenart(kante.Gewicht);
+            linie.Parallele = parallelen[{a, b}]++;
+            linie.Gewicht = rtl::IntToStr(kante.Gewicht);
+            Z.Kanten.push_back(std::move(linie));
+        }
+    }
+    for (TBildkante& linie : Z.Kanten)
+        linie.Parallelen = parallelen[{linie.Von, linie.Nach}];
+    return Z;
+}
+
+namespace {
+
+// The line a mark names: of edge k's lines the one between its two ends,
+// where an end of node number 0 is the placeholder.
+TBildkante* Gezeichnet(TZeichnung& Z, const TKantenmarke& m)
+{
+    const auto passt = [&](std::int32_t drawn, std::int32_t knoten) {
+        return knoten == 0 ? Z.Knoten[drawn].Knoten == 0 : drawn == knoten;
+    };
+    for (TBildkante& linie : Z.Kanten) {
+        if (linie.Kante != m.Kante)
+            continue;
+        if ((passt(linie.Von, m.Von) && passt(linie.Nach, m.Nach)) || (passt(linie.Von, m.Nach) && passt(linie.Nach, m.Von)))
+            return &linie;
+    }
+    return nullptr;
+}
+
+void Markiere(TZeichnung& Z, const THervorhebung& H)
+{
+    for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)
+        if (Z.Knoten[i].Knoten != 0)
+            Z.Knoten[i].Marke = H.Knoten[Z.Knoten[i].Knoten];
+    for (const TKantenmarke& m : H.Kanten) {
+        TBildkante* linie = m.Kante >= 1 ? Gezeichnet(Z, m) : nullptr;
+        if (!linie)
+            continue;
+        // What is looked at now shows over what was chosen.
+        if (!linie->Markiert || m.Zustand == TKantenzustand::Aktuell)
+            linie->Zustand = m.Zustand;
+        linie->Markiert = true;
+        if (m.Nummer > 0)
+            linie->Nummern.push_back({m.Nummer, {}});
+    }
+    Z.Unterschrift = H.Unterschrift;
+}
+
+// The direction from the middle of the drawn nodes to p; up where p is
+// about the middle.
+TPunkt VonDerMitte(const TZeichnung& Z, TPunkt p)
+{
+    TPunkt schwerpunkt;
+    for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)
+        schwerpunkt = schwerpunkt + Z.Knoten[i].Ort * (1.0 / Z.KnotenAnzahl);
+    const TPunkt weg = p - schwerpunkt;
+    return Laenge(weg) > 1 ? Richtung(weg) : TPunkt{0, -1};
+}
+
+// Where the loops of node i go: into the widest gap between its other
+// edges, or away from the middle of the picture when it has none.
+TPunkt Schleifenrichtung(const TZeichnung& Z, std::int32_t i)
+{
+    const TPunkt p = Z.Knoten[i].Ort;
+    std::vector<double> winkel;
+    for (const TBildkante& linie : Z.Kanten) {
+        if (linie.Schleife() || (linie.Von != i && linie.Nach != i))
+            continue;
+        const TPunkt d = Z.Knoten[linie.Von == i ? linie.Nach : linie.Von].Ort - p;
+        if (Laenge(d) > 0)
+            winkel.push_back(std::atan2(d.Y, d.X));
+    }
+    if (winkel.empty())
+        return VonDerMitte(Z, p);
+    std::sort(winkel.begin(), winkel.end());
+    double bester = winkel.front() + 2 * std::numbers::pi - winkel.back();
+    double mitte = winkel.back() + bester / 2;
+    for (std::size_t n = 1; n < winkel.size(); ++n) {
+        if (winkel[n] - winkel[n - 1] > bester + 1e-9) {
+            bester = winkel[n] - winkel[n - 1];
+            mitte = winkel[n - 1] + bester / 2;
+        }
+    }
+    return {std::cos(mitte), std::sin(mitte)};
+}
+
+void Kurven(TZeichnung& Z)
+{
+    std::map<std::int32_t, TPunkt> schleifen;
+    for (TBildkante& linie : Z.Kanten) {
+        const TPunkt p = Z.Knoten[linie.Von].Ort, q = Z.Knoten[linie.Nach].Ort;
+        if (linie.Schleife()) {
+            auto richtung = schleifen.find(linie.Von);
+            if (richtung == schleifen.end())
+                richtung = schleifen.emplace(linie.Von, Schleifenrichtung(Z, linie.Von)).first;
+            // Several loops nest, each a little wider.
+            const double weite = 4.8 * Knotenradius
+                                 + linie.Parallele * std::min(1.25 * Knotenradius, 8 * Knotenradius / linie.Parallelen);
+            constexpr double Oeffnung = 0.8;
+            linie.Kurve = {p, p + Gedreht(richtung->second, -Oeffnung) * weite, p + Gedreht(richtung->second, Oeffnung) * weite,
+                           p};
+            continue;
+        }
+        const TPunkt d = q - p;
+        const double abstand = std::min(1.6 * Knotenradius, 0.8 * Laenge(d) / linie.Parallelen);
+        // 0, +1, -1, +2, ... for an odd count; +1/2, -1/2, +3/2, ... for an even one.
+        const std::int32_t g = linie.Parallele;
+        const double stufe = linie.Parallelen % 2 == 1 ? (g + 1) / 2 * (g % 2 == 1 ? 1.0 : -1.0)
+                                                       : (g / 2 + 0.5) * (g % 2 == 0 ? 1.0 : -1.0);
+        // A quadratic curve with its control at twice the bow, as a cubic one.
+        const TPunkt s = (p + q) * 0.5 + Quer(Richtung(d)) * (2 * stufe * abstand);
+        linie.Kurve = {p, p + (s - p) * (2.0 / 3), q + (s - q) * (2.0 / 3), q};
+    }
+}
+
+// A label's box for its text; the width is estimated from the characters,
+// so the painter draws it at this size whatever its font measures.
+TRechteck Feld(TPunkt mitte, const std::string& utf8, double schrift)
+{
+    std::size_t zeichen = 0;
+    for (unsigned char c : utf8)
+        zeichen += (c & 0xC0) != 0x80;
+    return {mitte, 0.31 * schrift * static_cast<double>(zeichen) + 0.3 * schrift, 0.62 * schrift};
+}
+
+constexpr int Kurvenstuecke = 16;
+
+// Finds for each label the place that covers the least: no node, no other
+// label, no square's edge, and as few other lines as it can.
+class TPlatzsuche {
+public:
+    explicit TPlatzsuche(const TZeichnung& Z) : Z_(Z)
+    {
+        // Beyond a few hundred lines the search would take too long; labels
+        // then keep their first place.
+        mitLinien_ = Z.Kanten.size() <= 400;
+        if (!mitLinien_)
+            return;
+        for (const TBildkante& linie : Z.Kanten) {
+            std::vector<TPunkt> punkte;
+            for (int s = 0; s <= Kurvenstuecke; ++s)
+                punkte.push_back(Kurvenpunkt(linie.Kurve, static_cast<double>(s) / Kurvenstuecke));
+            rahmen_.push_back(Umriss(punkte));
+            punkte_.push_back(std::move(punkte));
+        }
+    }
+
+    bool Suchen() const { return mitLinien_; }
+
+    // The cost of a box; eigene is the line it belongs to, or -1. Counting
+    // stops once it reaches grenze.
+    double Kosten(const TRechteck& r, std::ptrdiff_t eigene, double grenze) const
+    {
+        double kosten = 0;
+        if (r.Mitte.X - r.HalbeBreite < 0 || r.Mitte.X + r.HalbeBreite > Bildseite || r.Mitte.Y - r.HalbeHoehe < 0
+            || r.Mitte.Y + r.HalbeHoehe > Bildseite)
+            kosten += 5000;
+        for (std::int32_t i = 1; i <= Z_.KnotenAnzahl; ++i)
+            if (Ueberlappen(r, Z_.Knoten[i].Ort, Knotenradius + 3))
+                kosten += 1000;
+        for (const TRechteck& belegt : belegt_)
+            if (Ueberlappen(r, belegt))
+                kosten += 300;
+        for (std::size_t j = 0; j < punkte_.size() && kosten < grenze; ++j) {
+            if (static_cast<std::ptrdiff_t>(j) == eigene || !Ueberlappen(r, rahmen_[j]))
+                continue;
+            for (int s = 0; s < Kurvenstuecke; ++s) {
+                if (Schneidet(r, punkte_[j][static_cast<std::size_t>(s)], punkte_[j][static_cast<std::size_t>(s + 1)])) {
+                    kosten += 10;
+                    break;
+                }
+            }
+        }
+        return kosten;
+    }
+
+    void Belege(const TRechteck& r) { belegt_.push_back(r); }
+
+private:
+    const TZeichnung& Z_;
+    bool mitLinien_ = true;
+    std::vector<std::vector<TPunkt>> punkte_;
+    std::vector<TRechteck> rahmen_;
+    std::vector<TRechteck> belegt_;
+};
+
+// Of the candidate places, the cheapest; the earlier of equal ones.
+template <class Kandidat>
+TRechteck Bester(TPlatzsuche& suche, int anzahl, std::ptrdiff_t eigene, const Kandidat& kandidat)
+{
+    TRechteck bestes = kandidat(0);
+    if (suche.Suchen()) {
+        double wenigste = std::numeric_limits<double>::max();
+        for (int n = 0; n < anzahl; ++n) {
+            const TRechteck r = kandidat(n);
+            // A later place must be clearly better to be taken.
+            const double kosten = suche.Kosten(r, eigene, wenigste - n) + n;
+            if (kosten < wenigste) {
+                wenigste = kosten;
+                bestes = r;
+            }
+        }
+    }
+    suche.Belege(bestes);
+    return bestes;
+}
+
+void Beschrifte(TZeichnung& Z)
+{
+    TPlatzsuche suche(Z);
+
+    // Values beside their nodes, away from the middle first.
+    for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
+        TBildknoten& k = Z.Knoten[i];
+        if (k.Marke.Wert.empty())
+            continue;
+        const TPunkt aussen = VonDerMitte(Z, k.Ort);
+        const TRechteck groesse = Feld({}, k.Marke.Wert, Wertschrift);
+        k.WertFeld = Bester(suche, 16, -1, [&](int n) {
+            const TPunkt r = Gedreht(aussen, std::numbers::pi / 8 * ((n + 1) / 2) * (n % 2 == 1 ? 1 : -1));
+            const double reichweite = Reichweite(groesse, r);
+            return TRechteck{k.Ort + r * (Knotenradius + 6 + reichweite), groesse.HalbeBreite, groesse.HalbeHoehe};
+        });
+    }
+
+    // Places along a line, from its middle outwards.
+    static constexpr double Stellen[] = {0.5, 0.42, 0.58, 0.34, 0.66, 0.26, 0.74, 0.18, 0.82};
+    const auto entlang = [](const TBildkante& linie, double t, const TRechteck& groesse) {
+        return TRechteck{Kurvenpunkt(linie.Kurve, t), groesse.HalbeBreite, groesse.HalbeHoehe};
+    };
+
+    for (std::size_t j = 0; j < Z.Kanten.size(); ++j) {
+        TBildkante& linie = Z.Kanten[j];
+        const double anzahl = static_cast<double>(linie.Nummern.size());
+        for (std::size_t n = 0; n < linie.Nummern.size(); ++n) {
+            const TRechteck groesse{{}, Nummernradius, Nummernradius};
+            // Several numbers on one line share it out.
+            const double mitte = anzahl == 1 ? 0.5 : 0.25 + 0.5 * static_cast<double>(n) / (anzahl - 1);
+            linie.Nummern[n].Ort = Bester(suche, anzahl == 1 ? 7 : 1, static_cast<std::ptrdiff_t>(j), [&](int m) {
+                                       return entlang(linie, anzahl == 1 ? Stellen[m] : mitte, groesse);
+                                   }).Mitte;
+        }
+    }
+    for (std::size_t j = 0; j < Z.Kanten.size(); ++j) {
+        TBildkante& linie = Z.Kanten[j];
+        const TRechteck groesse = Feld({}, linie.Gewicht, Gewichtsschrift);
+        if (linie.Schleife()) {
+            // Outside the loop's far end first, where it hides nothing of the loop.
+            const TPunkt aussen = Richtung((linie.Kurve.C1 + linie.Kurve.C2) * 0.5 - linie.Kurve.A);
+            const double reichweite = Reichweite(groesse, aussen);
+            const TRechteck draussen{Kurvenpunkt(linie.Kurve, 0.5) + aussen * (reichweite + 4), groesse.HalbeBreite,
+                                     groesse.HalbeHoehe};
+            linie.Etikett = Bester(suche, 1 + static_cast<int>(std::size(Stellen)), static_cast<std::ptrdiff_t>(j),
+                                   [&](int n) { return n == 0 ? draussen : entlang(linie, Stellen[n - 1], groesse); });
+            continue;
+        }
+        // On the line first; where that is taken, beside it.
+        const int aufDerLinie = static_cast<int>(std::size(Stellen));
+        linie.Etikett = Bester(suche, 3 * aufDerLinie, static_cast<std::ptrdiff_t>(j), [&](int n) {
+            if (n < aufDerLinie)
+                return entlang(linie, Stellen[n], groesse);
+            const double t = Stellen[(n - aufDerLinie) / 2];
+            const TPunkt quer = Quer(Richtung(Kurvenpunkt(linie.Kurve, t + 0.01) - Kurvenpunkt(linie.Kurve, t - 0.01)));
+            const double reichweite = Reichweite(groesse, quer) + 5;
+            TRechteck r = entlang(linie, t, groesse);
+            r.Mitte = r.Mitte + quer * ((n - aufDerLinie) % 2 == 0 ? reichweite : -reichweite);
+            return r;
+        });
+    }
+}
+
+} // namespace
+
+TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebung& H)
+{
+    TZeichnung Z = Bildgraph(G);
+    for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)
+        Z.Knoten[i].Ort = A.Ort(i, Z.KnotenAnzahl);
+    Markiere(Z, H);
+    Kurven(Z);
+    Beschrifte(Z);
+    return Z;
+}
+
+std::int32_t KnotenBei(const TZeichnung& Z, TPunkt p)
+{
+    for (std::int32_t i = Z.KnotenAnzahl; i >= 1; --i)
+        if (Laenge(p - Z.Knoten[i].Ort) <= Knotenradius + 4)
+            return i;
+    return 0;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "graph/bild/Anordnung.h"
+#include "graph/bild/Bildgeometrie.h"
+#include "graph/bild/Hervorhebung.h"
+#include "graph/modell/Kantenregeln.h"
+#include "graph/modell/U_Graph.h"
+#include "rtl/OneBasedArray.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The picture of a graph, ready to be painted: what the commands compute
+// with and nothing else, placed in the drawing's units (Bildgeometrie.h).
+//
+// Every node of G is drawn, duplicate names too; an edge is drawn between
+// every two nodes whose names it joins, as the adjacency matrix joins them,
+// so a name given twice gets the edge twice. A name that edges give and no
+// node line has gets a placeholder node of its own.
+
+// Font sizes, in the drawing's units.
+inline constexpr double Namensschrift = 34;
+inline constexpr double Gewichtsschrift = 26;
+inline constexpr double Wertschrift = 26;
+inline constexpr double Nummernschrift = 22;
+inline constexpr double Unterschriftsschrift = 30;
+inline constexpr double Nummernradius = 17;
+
+struct TBildknoten {
+    char Name = ' ';
+    // The name as painted, UTF-8; blanks and control characters get a visible sign.
+    std::string Anzeige;
+    // The node's number in G; 0 for a placeholder.
+    std::int32_t Knoten = 0;
+    TPunkt Ort;
+    TKnotenmarke Marke;
+    // Where Marke.Wert stands.
+    TRechteck WertFeld;
+};
+
+// A small numbered circle that shows a marked edge's place in an order.
+struct TNummernschild {
+    std::int32_t Nummer = 0;
+    TPunkt Ort;
+};
+
+struct TBildkante {
+    // The edge's number in G.
+    std::int32_t Kante = 0;
+    // The drawn nodes it joins, Von <= Nach; equal for a loop.
+    std::int32_t Von = 0;
+    std::int32_t Nach = 0;
+    TKantenart Art = TKantenart::Kante;
+    // Its place among the lines that join the same two drawn nodes, from 0
+    // in the order of the edge list, and how many there are.
+    std::int32_t Parallele = 0;
+    std::int32_t Parallelen = 1;
+    std::string Gewicht;
+
+    // The middle one of parallel lines is straight, the others bow to
+    // alternating sides; a loop stands beside its node, away from its other
+    // edges.
+    TKurve Kurve;
+    TRechteck Etikett;
+    bool Markiert = false;
+    TKantenzustand Zustand = TKantenzustand::Gewaehlt;
+    std::vector<TNummernschild> Nummern;
+
+    bool Schleife() const { return Von == Nach; }
+};
+
+struct TZeichnung {
+    std::int32_t KnotenAnzahl = 0;
+    rtl::OneBasedArray<TBildknoten, MaxBildknoten> Knoten{};
+    std::vector<TBildkante> Kanten;
+    std::string Unterschrift;
+};
+
+// The nodes and lines of G's picture, not yet placed.
+TZeichnung Bildgraph(const TGraph& G);
+
+// G's picture with its nodes where A puts them and H on top, every curve
+// and label placed.
+TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebung& H);
+
+// The drawn node under p, the one painted last where nodes overlap; 0 for none.
+std::int32_t KnotenBei(const TZeichnung& Z, TPunkt p);
+
+// A node name as the picture and its texts show it, UTF-8.
+std::string Anzeigename(char name);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "graph/bild/Zeichnung.h"
+#include "graph/modell/Zeilenlisten.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The drawing's words, UTF-8.
+
+// What the picture shows, for a screen reader: the graph, then the result
+// or step on it.
+std::string Bildbeschreibung(const TZeichnung& Z);
+
+// A line of the status line under the picture.
+struct TStatuszeile {
+    std::string Text;
+    bool Fehler = false;
+};
+
+// The findings of the lenient reading for the status line: the errors, then
+// the hints, each in the lists' order. When there are more than hoechstens,
+// the last line says how many are left out.
+std::vector<TStatuszeile> Statuszeilen(const std::vector<TBefund>& befunde, std::size_t hoechstens);
+
+// The drawing window's title and commands.
+inline constexpr const char* Zeichnungsfenstertitel = "Zeichnung";
+inline constexpr const char* Kreisanordnungsbefehl = "Kreisanordnung";
+inline constexpr const char* Anordnungsbefehl = "Anordnen";
+inline constexpr const char* Exportbefehl = "Exportieren...";
+inline constexpr const char* Druckbefehl = "Drucken...";
+inline constexpr const char* Kopierbefehl = "Kopieren";
+
+// When the drawing could not follow the lists.
+inline constexpr const char* ZeichnungOhneSpeicher = "Nicht genügend Arbeitsspeicher, die Zeichnung zeigt einen älteren Stand.";

@@ -1,0 +1,125 @@
+#include "graph/datei/Ortsblock.h"
+
+#include "graph/datei/Graphdatei.h"
+#include "graph/bild/Zeichnung.h"
+#include "rtl/Convert.h"
+#include "rtl/Textdatei.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+// Longer lines are no position lines; they are not held whole.
+constexpr std::size_t Zeilenlaenge = 64;
+
+bool Leerzeichen(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool Leer(std::string_view zeile)
+{
+    for (char c : zeile)
+        if (!Leerzeichen(c))
+            return false;
+    return true;
+}
+
+// A number from 0 to Bildseite at zeile's start; the digits are taken from it.
+std::optional<double> Koordinate(std::string_view& zeile)
+{
+    std::int32_t wert = 0;
+    std::size_t n = 0;
+    while (n < zeile.size() && zeile[n] >= '0' && zeile[n] <= '9') {
+        wert = wert * 10 + (zeile[n] - '0');
+        if (wert > Bildseite)
+            return std::nullopt;
+        ++n;
+    }
+    if (n == 0)
+        return std::nullopt;
+    zeile.remove_prefix(n);
+    return wert;
+}
+
+std::optional<TPunkt> Ortszeile(std::string_view zeile)
+{
+    const auto ueberspringe = [&] {
+        std::size_t n = 0;
+        while (n < zeile.size() && Leerzeichen(zeile[n]))
+            ++n;
+        zeile.remove_prefix(n);
+        return n;
+    };
+    ueberspringe();
+    const auto x = Koordinate(zeile);
+    if (!x || ueberspringe() == 0)
+        return std::nullopt;
+    const auto y = Koordinate(zeile);
+    ueberspringe();
+    if (!y || !zeile.empty())
+        return std::nullopt;
+    return TPunkt{*x, *y};
+}
+
+// The next line, when it is no longer than a position line can be.
+bool Zeile(rtl::TextReader& datei, std::string& zeile, bool& zuLang)
+{
+    const bool da = datei.ReadLine(zeile, Zeilenlaenge + 1);
+    zuLang = zeile.size() > Zeilenlaenge;
+    return da;
+}
+
+} // namespace
+
+std::vector<std::string> Ortsblock(const TGraph& G, const TAnordnung& A)
+{
+    const std::int32_t knoten = GenutzteKnoten(G);
+    if (!A.Gesetzt(1, knoten))
+        return {};
+    // Nodes not placed stand on the circle of all drawn nodes, placeholders included.
+    const std::int32_t gezeichnet = Bildgraph(G).KnotenAnzahl;
+    std::vector<std::string> zeilen{Trennzeile};
+    for (std::int32_t i = 1; i <= knoten; ++i) {
+        const TPunkt p = A.Ort(i, gezeichnet);
+        zeilen.push_back(rtl::IntToStr(std::lround(p.X)) + " " + rtl::IntToStr(std::lround(p.Y)));
+    }
+    return zeilen;
+}
+
+std::optional<TAnordnung> LiesOrtsblock(rtl::TextReader& datei, std::int32_t knotenAnzahl)
+{
+    if (knotenAnzahl < 1 || knotenAnzahl > MaxKnoten)
+        return std::nullopt;
+    std::string zeile;
+    bool zuLang = false;
+    if (!Zeile(datei, zeile, zuLang) || zeile != Trennzeile)
+        return std::nullopt;
+    TAnordnung A;
+    for (std::int32_t i = 1; i <= knotenAnzahl; ++i) {
+        if (!Zeile(datei, zeile, zuLang) || zuLang)
+            return std::nullopt;
+        const auto ort = Ortszeile(zeile);
+        if (!ort)
+            return std::nullopt;
+        A.Setze(i, *ort);
+    }
+    while (Zeile(datei, zeile, zuLang))
+        if (zuLang || !Leer(zeile))
+            return std::nullopt;
+    return A;
+}
+
+std::optional<TAnordnung> OrteAusDatei(const std::filesystem::path& DateiName)
+{
+    try {
+        rtl::TextReader datei(DateiName);
+        const TGraph G = LiesGraph(datei);
+        return LiesOrtsblock(datei, G.KnotenAnzahl);
+    } catch (const rtl::Exception&) {
+        // A file that does not read as a graph gives no places; saying why
+        // is the job of the load that reads the graph.
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,41 @@
+#include "graph/modell/Grundtexte.h"
+
+#include "rtl/AnsiCodePage.h"
+#include "rtl/Convert.h"
+
+std::string Name(const TGraph& G, std::int32_t knoten)
+{
+    if (knoten < 1 || knoten > GenutzteKnoten(G))
+        return "?";
+    return Name(G.Knoten[knoten]);
+}
+
+std::string Name(char ansi)
+{
+    return rtl::AnsiToUtf8(std::string_view(&ansi, 1));
+}
+
+std::string Paar(const TGraph& G, std::int32_t von, std::int32_t nach)
+{
+    return Name(G, von) + Name(G, nach);
+}
+
+std::string Kantenpaar(const TGraph& G, std::int32_t kante)
+{
+    return Name(G.Kanten[kante].Von) + Name(G.Kanten[kante].Nach);
+}
+
+std::string Entfernung(std::int64_t abstand)
+{
+    return abstand >= Unendlich ? "∞" : rtl::IntToStr(abstand);
+}
+
+std::string Vorgaenger(const TGraph& G, std::int32_t knoten)
+{
+    return knoten == 0 ? "–" : Name(G, knoten);
+}
+
+std::string Anzahl(std::int64_t n, std::string_view einzahl, std::string_view mehrzahl)
+{
+    return rtl::IntToStr(n) + " " + std::string(n == 1 ? einzahl : mehrzahl);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "graph/modell/U_Graph.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Words that the step texts and the panel share, in UTF-8.
+
+// A node's name; "?" for 0, a number that names no node.
+std::string Name(const TGraph& G, std::int32_t knoten);
+
+// A name as the edge table and the Euler walk give it.
+std::string Name(char ansi);
+
+// Two names joined, as an edge or a step of a walk: "AB".
+std::string Paar(const TGraph& G, std::int32_t von, std::int32_t nach);
+
+// Edge kante (1 to MaxKanten) of the table by the names at its ends: "AB".
+std::string Kantenpaar(const TGraph& G, std::int32_t kante);
+
+// A distance: "∞" from Unendlich on, else the number.
+std::string Entfernung(std::int64_t abstand);
+
+// A predecessor: "–" for none, else its name.
+std::string Vorgaenger(const TGraph& G, std::int32_t knoten);
+
+// "1 Kante", "3 Kanten".
+std::string Anzahl(std::int64_t n, std::string_view einzahl, std::string_view mehrzahl);

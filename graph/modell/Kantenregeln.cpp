@@ -1,0 +1,10 @@
+#include "graph/modell/Kantenregeln.h"
+
+std::int32_t Matrixkante(const TGraph& G, std::int32_t i, std::int32_t j)
+{
+    for (std::int32_t k = GenutzteKanten(G); k >= 1; --k) {
+        if (Verbindet(G.Kanten[k], G.Knoten[i], G.Knoten[j]))
+            return k;
+    }
+    return 0;
+}

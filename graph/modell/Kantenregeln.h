@@ -1,0 +1,67 @@
+#pragma once
+
+#include "graph/modell/U_Graph.h"
+
+#include <cstdint>
+
+// What counts as an edge differs between the algorithms. Each rule is named
+// here once; the algorithms, the texts and the drawing use these names.
+
+// The heaviest weight that the traversals and round trips still take: the
+// next one up, Unendlich, marks a missing edge in the matrix.
+inline constexpr std::int32_t SchwersteKante = Unendlich - 1;
+
+// The traversals and the round-trip searches take a matrix weight w as an
+// edge when 1 <= w <= SchwersteKante: 0 (also the diagonal), a negative
+// weight, Unendlich and above are none.
+constexpr bool IstMatrixkante(std::int32_t w)
+{
+    return w >= 1 && w <= SchwersteKante;
+}
+
+// Dijkstra adds matrix weights as they stand; a weight below Unendlich can
+// lower a distance, so 0 is an edge there. Negative weights lie outside what
+// Dijkstra is made for.
+constexpr bool IstDijkstrakante(std::int32_t w)
+{
+    return w < Unendlich;
+}
+
+// The Euler operations work on the edge table itself: every listed edge
+// counts, whatever its weight. An edge touches a node when either end names
+// it; in the degree test a loop touches its node once.
+constexpr bool Beruehrt(const TKante& kante, char name)
+{
+    return kante.Von == name || kante.Nach == name;
+}
+
+// The edge joins the two names, in either direction.
+constexpr bool Verbindet(const TKante& kante, char a, char b)
+{
+    return (kante.Von == a && kante.Nach == b) || (kante.Von == b && kante.Nach == a);
+}
+
+// How an edge of the table fares with the algorithms, by its weight alone.
+enum class TKantenart {
+    Kante,       // an edge for every algorithm
+    Gewicht0,    // an edge for Dijkstra and the Euler operations only
+    Negativ,     // an edge for the Euler operations only; Dijkstra is not made for it
+    Unendlich,   // Unendlich or more: like a missing edge in the matrix; Euler takes it
+};
+
+constexpr TKantenart Kantenart(std::int32_t gewicht)
+{
+    if (IstMatrixkante(gewicht))
+        return TKantenart::Kante;
+    if (gewicht == 0)
+        return TKantenart::Gewicht0;
+    if (gewicht < 0)
+        return TKantenart::Negativ;
+    return TKantenart::Unendlich;
+}
+
+// The edge whose weight the matrix holds in row i, column j: of the edges
+// that join the two nodes' names the one listed last, as the matrix is
+// filled. 0 when no edge joins them; the matrix then holds 0 on the diagonal
+// and Unendlich elsewhere.
+std::int32_t Matrixkante(const TGraph& G, std::int32_t i, std::int32_t j);

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "graph/modell/Kantenregeln.h"
+#include "graph/modell/U_Graph.h"
+
+#include <bit>
+#include <cstdint>
+
+// The round-trip searches, observable. Both follow every path from node 1
+// to its end; the events say how the path grows and shrinks and what each
+// complete path gives.
+struct TRundreisebeobachter {
+    // Node k is put at the end of the path, and taken off again.
+    void Betrete(std::int32_t) {}
+    void Verlasse(std::int32_t) {}
+    // The path covers every node; it ends at node k.
+    void Vollstaendig(std::int32_t) {}
+    // The complete path closes to node 1: a round trip.
+    void Kreis() {}
+    // TSP: the round trip is strictly shorter than every one before and is
+    // now the result; laenge is its total weight.
+    void Bester(std::int64_t) {}
+};
+
+namespace beobachtet {
+
+// A set of node numbers, bit i for node i, so that the search can take the
+// unvisited neighbours of a node in ascending order without testing them
+// one by one.
+using TKnotenmenge = std::uint32_t;
+
+constexpr TKnotenmenge Bit(int i)
+{
+    return TKnotenmenge{1} << i;
+}
+
+constexpr TKnotenmenge AlleBis(int n)
+{
+    return (Bit(n + 1) - 1) & ~Bit(0);
+}
+
+// The lowest node number in a set that is not empty.
+inline int Kleinster(TKnotenmenge s)
+{
+    return std::countr_zero(s);
+}
+
+using TNachbarn = rtl::OneBasedArray<TKnotenmenge, MaxKnoten>;
+
+// Without a node there is no round trip, also not through a loop on the
+// unused first position; a count above the capacity cannot be searched.
+constexpr bool HatSuchbareKnoten(std::int32_t n)
+{
+    return n >= 1 && n <= MaxKnoten;
+}
+
+// A path or circuit as its node numbers in travel order, the first at 1.
+using TPfad = rtl::OneBasedArray<int, MaxKnoten>;
+
+// The circuit through the n nodes of Pfad and back to the first, by name.
+void Kreisliste(const TGraph& G, const TPfad& Pfad, int n, TKantenliste& Liste);
+
+// The state that both searches share: the matrix as neighbour sets, the
+// nodes on the current path, and that path by node numbers. Names are looked
+// up only for the circuit handed back, which keeps the search to
+// whole-number stores.
+struct TSuchstand {
+    explicit TSuchstand(const TGraph& G);
+
+    // Puts k at the end of the path.
+    void Betrete(int k)
+    {
+        Besucht |= Bit(k);
+        Weg[++WegLaenge] = k;
+    }
+
+    void Verlasse(int k)
+    {
+        --WegLaenge;
+        Besucht &= ~Bit(k);
+    }
+
+    // The nodes joined to k by an edge that are not on the path.
+    TKnotenmenge Frei(int k) const { return Nachbarn[k] & ~Besucht; }
+
+    TAdjazenzmatrix M;
+    TNachbarn Nachbarn;
+    const TKnotenmenge Alle;
+    TKnotenmenge Besucht = 0;
+    TPfad Weg;
+    int WegLaenge = 0;
+};
+
+template <class Beobachter>
+void Hamiltonkreis(const TGraph& G, TKantenliste& Liste, Beobachter& B)
+{
+    Liste = TKantenliste{};
+    if (!HatSuchbareKnoten(G.KnotenAnzahl))
+        return;
+
+    TSuchstand S(G);
+    TPfad Letzter;
+    bool Gefunden = false;
+
+    // Every path is followed to its end and each circuit replaces the one
+    // before, so the last circuit in search order is the one handed back.
+    const auto SucheKreis = [&](const auto& SucheKreis, int k) -> void {
+        S.Betrete(k);
+        B.Betrete(k);
+        if (S.Besucht == S.Alle) {
+            B.Vollstaendig(k);
+            if (IstMatrixkante(S.M[k][1])) {
+                Letzter = S.Weg;
+                Gefunden = true;
+                B.Kreis();
+            }
+        } else {
+            // The calls below leave Besucht as they found it, so the set of
+            // candidates can be taken once.
+            for (TKnotenmenge frei = S.Frei(k); frei != 0; frei &= frei - 1)
+                SucheKreis(SucheKreis, Kleinster(frei));
+        }
+        S.Verlasse(k);
+        B.Verlasse(k);
+    };
+    SucheKreis(SucheKreis, 1);
+    if (Gefunden)
+        Kreisliste(G, Letzter, G.KnotenAnzahl, Liste);
+}
+
+template <class Beobachter>
+void TSP(const TGraph& G, TKantenliste& Liste, Beobachter& B)
+{
+    Liste = TKantenliste{};
+    if (!HatSuchbareKnoten(G.KnotenAnzahl))
+        return;
+
+    TSuchstand S(G);
+    TPfad Bester;
+    bool Gefunden = false;
+    // Totals in 64 bits: a round trip has at most MaxKnoten edges, so its
+    // true total stays far inside the range, and the start value lies above
+    // every total that a round trip can have.
+    std::int64_t Laenge = 0;
+    std::int64_t BesteLaenge = std::int64_t{MaxKnoten} * SchwersteKante + 1;
+
+    // Only a strictly shorter round trip replaces the stored one, so of
+    // several of least weight the first in search order stays.
+    const auto SucheRundreise = [&](const auto& SucheRundreise, int k) -> void {
+        S.Betrete(k);
+        B.Betrete(k);
+        if (S.Besucht == S.Alle) {
+            B.Vollstaendig(k);
+            const std::int32_t w = S.M[k][1];
+            if (IstMatrixkante(w)) {
+                B.Kreis();
+                if (Laenge + w < BesteLaenge) {
+                    BesteLaenge = Laenge + w;
+                    Bester = S.Weg;
+                    Gefunden = true;
+                    B.Bester(BesteLaenge);
+                }
+            }
+        } else {
+            for (TKnotenmenge frei = S.Frei(k); frei != 0; frei &= frei - 1) {
+                const int i = Kleinster(frei);
+                const std::int32_t w = S.M[k][i];
+                Laenge += w;
+                SucheRundreise(SucheRundreise, i);
+                Laenge -= w;
+            }
+        }
+        S.Verlasse(k);
+        B.Verlasse(k);
+    };
+    SucheRundreise(SucheRundreise, 1);
+    if (Gefunden)
+        Kreisliste(G, Bester, G.KnotenAnzahl, Liste);
+}
+
+} // namespace beobachtet
