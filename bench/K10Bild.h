@@ -2,7 +2,7 @@
 
 #include "core/TestGraphs.h"
 
-#include "graph/befehle/Ergebnis.h"
+#include "graph/befehle/Befehle.h"
 #include "graph/bild/Hervorhebung.h"
 
 // The largest drawing there is: the K10 with its shortest round trip marked.

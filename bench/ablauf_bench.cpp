@@ -1,7 +1,7 @@
 #include "core/TestGraphs.h"
 
 #include "graph/befehle/Ablauf.h"
-#include "graph/ablauf/Arbeitsstand.h"
+#include "graph/befehle/Befehle.h"
 
 #include <benchmark/benchmark.h>
 

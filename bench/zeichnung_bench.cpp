@@ -1,7 +1,9 @@
 #include "K10Bild.h"
 
+#include "graph/bild/Anordnen.h"
 #include "graph/bild/Zeichnung.h"
 #include "graph/befehle/Ablauf.h"
+#include "graph/befehle/Befehle.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/QtDialogs.h"
 #include "ui/Unit1.h"

@@ -1,7 +1,8 @@
 #include "ui/Ablaufansicht.h"
 
+#include "graph/modell/Grundtexte.h"
 #include "graph/ablauf/Ablauftexte.h"
-#include "graph/ablauf/Arbeitsstand.h"
+#include "graph/befehle/Befehle.h"
 #include "graph/bild/Schritthervorhebung.h"
 #include "graph/bild/Zeichnung.h"
 #include "ui/AnsiText.h"

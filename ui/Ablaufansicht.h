@@ -1,9 +1,10 @@
 #pragma once
 
 #include "graph/befehle/Ablauf.h"
+#include "graph/befehle/Befehle.h"
 #include "graph/bild/Hervorhebung.h"
 #include "graph/befehle/Schrittpuffer.h"
-#include "ui/Zeichnungsfenster.h"
+#include "graph/bild/Zeichnungsstand.h"
 
 #include <QWidget>
 

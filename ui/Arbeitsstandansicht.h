@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/ablauf/Arbeitsstand.h"
+#include "graph/befehle/Befehle.h"
 
 #include <QWidget>
 

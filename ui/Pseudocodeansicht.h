@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/ablauf/Schritt.h"
+#include "graph/ablauf/Pseudocode.h"
 
 #include <QListWidget>
 

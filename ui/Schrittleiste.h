@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/befehle/Ablauf.h"
+#include "graph/befehle/Befehle.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -3,8 +3,8 @@
 #include "ui_Unit1.h"
 
 #include "graph/datei/Dateifehler.h"
-#include "graph/verfahren/Dijkstra.h"
-#include "graph/befehle/Ergebnis.h"
+#include "graph/befehle/Startknoten.h"
+#include "graph/befehle/Befehle.h"
 #include "graph/modell/Fehlertexte.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/datei/Ortsblock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/befehle/Ergebnis.h"
+#include "graph/befehle/Befehle.h"
 #include "graph/modell/U_Graph.h"
 #include "ui/Dialogs.h"
 #include "ui/FileHistory.h"

@@ -1,5 +1,6 @@
 #include "ui/Zeichnungsfenster.h"
 
+#include "graph/bild/Anordnen.h"
 #include "graph/ablauf/Ablauftexte.h"
 #include "graph/datei/Bildformat.h"
 #include "graph/bild/Zeichnung.h"

@@ -1,27 +1,20 @@
-#include "graph/verfahren/Dijkstra.h"
-#include "graph/ablauf/Schrittbeobachter.h"
+#include "graph/ablauf/AblaufDijkstra.h"
+
 #include "graph/modell/Grundtexte.h"
+#include "graph/verfahren/Dijkstra.h"
 #include "rtl/Convert.h"
 
 #include <string>
 
 namespace {
 
-constexpr TPseudozeile DijkstraCode[] = {
-    {0, "für jeden Knoten v: Entfernung(v) := ∞, Vorgänger(v) := –"},
-    {0, "Entfernung(Start) := 0"},
-    {0, "wiederhole n-mal:"},
-    {1, "d := der nicht fertige Knoten mit der kleinsten Entfernung unter ∞"},
-    {2, "(bei Gleichstand der mit der kleineren Nummer)"},
-    {1, "gibt es keinen: der Durchgang tut nichts"},
-    {1, "sonst: d ist fertig; für jeden nicht fertigen Knoten j, aufsteigend:"},
-    {2, "wenn Entfernung(d) + Gewicht(d, j) < Entfernung(j):"},
-    {3, "Entfernung(j) := Entfernung(d) + Gewicht(d, j), Vorgänger(j) := d"},
-    {0, "fertig: die Vorgänger ergeben die kürzesten Wege"},
-};
-
 namespace ZeileDijkstra {
-constexpr std::int32_t Anfang = 1, Wahl = 3, Keiner = 5, Angebot = 7, Besser = 8, Ende = 9;
+constexpr std::int32_t Anfang = Zeile(DijkstraCode, "Entfernung(Start) := 0"),
+                       Wahl = Zeile(DijkstraCode, "d := der nicht fertige Knoten"),
+                       Keiner = Zeile(DijkstraCode, "gibt es keinen"),
+                       Angebot = Zeile(DijkstraCode, "wenn Entfernung(d) + Gewicht(d, j) < Entfernung(j)"),
+                       Besser = Zeile(DijkstraCode, "Entfernung(j) := "),
+                       Ende = Zeile(DijkstraCode, "fertig: ");
 }
 
 // "B", "B und D", "B, D und E".
@@ -36,14 +29,15 @@ std::string Aufzaehlung(const TGraph& G, const TKnotenfolge& knoten)
     return text;
 }
 
-// Mirrors the distances, predecessors and flags from the events. An offer
-// over a missing edge is a step only where it lowers a distance, which
-// negative weights can make happen.
-class TDijkstramitschrift : public TDijkstrabeobachter, public TSchrittzaehler<TDijkstramitschrift> {
+// Keeps the table as the step shows it, taken from the algorithm's state at
+// each event. An offer over a missing edge is a step only where it lowers a
+// distance, which negative weights can make happen.
+class TDijkstraschrittbeobachter : public TDijkstrabeobachter,
+                                   public TSchrittbeobachter<TDijkstraschrittbeobachter> {
 public:
-    TDijkstramitschrift(const TGraph& G, std::int32_t Start, TWiedergabe& W) : TSchrittzaehler(W), G(G), Start(Start)
+    TDijkstraschrittbeobachter(const TGraph& G, std::int32_t Start, const TDijkstrazustand& Z, TWiedergabe& W)
+        : TSchrittbeobachter(W), G(G), Start(Start), Z(Z)
     {
-        G.Adjazenzmatrix(M);
         S.Befehl = TBefehl::Dijkstra;
         if (Start >= 1 && Start <= GenutzteKnoten(G))
             S.Dijkstra.Tabelle[Start].Abstand = 0;
@@ -78,13 +72,13 @@ public:
             TKnotenfolge gleich;
             gleich.Anhaengen(d);
             for (std::int32_t i = d + 1; i <= GenutzteKnoten(G); ++i)
-                if (!T[i].Fertig && T[i].Abstand == T[d].Abstand)
+                if (!Z.Fertig[i] && Z.Abstand[i] == Z.Abstand[d])
                     gleich.Anhaengen(i);
-            T[d].Fertig = true;
+            T[d].Fertig = Z.Fertig[d];
             zeile.Knoten = d;
             S.Aktuell = d;
             S.Zeile = ZeileDijkstra::Wahl;
-            const std::string abstand = rtl::IntToStr(T[d].Abstand);
+            const std::string abstand = rtl::IntToStr(Z.Abstand[d]);
             S.Text = durchgang + (gleich.Anzahl == 1 ? Name(G, d) + " hat mit " + abstand +
                                                            " die kleinste Entfernung der nicht fertigen Knoten"
                                                      : Aufzaehlung(G, gleich) + " haben die kleinste Entfernung " +
@@ -99,18 +93,19 @@ public:
 
     void Angebot(std::int32_t d, std::int32_t j, std::int64_t angebot, bool besser)
     {
-        if (!besser && !IstDijkstrakante(M[d][j]))
+        if (!besser && !IstDijkstrakante(Z.M[d][j]))
             return;
         Beginne();
         auto& T = S.Dijkstra.Tabelle;
+        // The table still shows j as it stood before the offer.
         const TDijkstrazelle alt = T[j];
         const std::string von = Name(G, d);
         const std::string an = Name(G, j);
-        std::string text = "Angebot von " + von + " an " + an + ": " + rtl::IntToStr(T[d].Abstand) + " + " +
-                           rtl::IntToStr(M[d][j]) + " = " + rtl::IntToStr(angebot);
+        std::string text = "Angebot von " + von + " an " + an + ": " + rtl::IntToStr(Z.Abstand[d]) + " + " +
+                           rtl::IntToStr(Z.M[d][j]) + " = " + rtl::IntToStr(angebot);
         if (besser) {
-            T[j].Abstand = angebot;
-            T[j].Vorgaenger = d;
+            T[j].Abstand = Z.Abstand[j];
+            T[j].Vorgaenger = Z.Vorgaenger[j] == -1 ? 0 : Z.Vorgaenger[j];
             T[j].Geaendert = true;
             TDurchgang& zeile = S.Dijkstra.Durchgaenge.Eintrag[S.Dijkstra.Durchgaenge.Anzahl];
             zeile.Zelle[j] = T[j];
@@ -178,7 +173,7 @@ private:
 
     const TGraph& G;
     const std::int32_t Start;
-    TAdjazenzmatrix M;
+    const TDijkstrazustand& Z;
     TSchritt S;
 };
 
@@ -186,12 +181,8 @@ private:
 
 void SpieleDijkstra(const TGraph& G, std::int32_t Start, TWiedergabe& W)
 {
-    TDijkstramitschrift M(G, Start, W);
-    beobachtet::Dijkstra(G, Start, W.Liste, M);
-    M.Beende();
-}
-
-std::span<const TPseudozeile> PseudocodeDijkstra()
-{
-    return DijkstraCode;
+    TDijkstrazustand Z;
+    TDijkstraschrittbeobachter B(G, Start, Z, W);
+    beobachtet::Dijkstra(G, Start, Z, W.Liste, B);
+    B.Beende();
 }

@@ -1,47 +1,17 @@
+#include "graph/ablauf/AblaufEuler.h"
+
+#include "graph/modell/Grundtexte.h"
 #include "graph/verfahren/Eulerkreis.h"
 #include "graph/verfahren/Eulerweg.h"
-#include "graph/ablauf/Schrittbeobachter.h"
-#include "graph/modell/Grundtexte.h"
 #include "rtl/Convert.h"
 
 #include <string>
 
 namespace {
 
-constexpr TPseudozeile ExistenzCode[] = {
-    {0, "Ergebnis := ja"},
-    {0, "für jeden Knoten i:"},
-    {1, "Grad(i) := Zahl der Kanten, die i berühren (eine Schlinge einmal)"},
-    {1, "wenn Grad(i) ungerade ist: Ergebnis := nein"},
-    {0, "fertig"},
-};
-
-constexpr TPseudozeile EulerkreisCode[] = {
-    {0, "aktueller Knoten := erster Knoten; alle Kanten sind frei"},
-    {0, "solange eine Kante frei ist:"},
-    {1, "k := die freie Kante am aktuellen Knoten mit der höchsten Nummer"},
-    {1, "wenn es k gibt: gehe über k zum anderen Ende, k ist benutzt"},
-    {1, "sonst: drehe die Liste um einen Eintrag, weiter am Ende ihres letzten Eintrags"},
-    {1, "ist die Liste leer oder ganz herumgedreht: abbrechen"},
-    {0, "fertig"},
-};
-
-constexpr TPseudozeile EulerwegCode[] = {
-    {0, "Grad(i) := Zahl der Kantenenden an i (eine Schlinge zweimal)"},
-    {0, "hängen die Kanten nicht zusammen oder sind mehr als zwei Grade ungerade: kein Eulerweg"},
-    {0, "sind alle Grade gerade: der Eulerkreis vom ersten Knoten (Finde Eulerkreis)"},
-    {0, "sonst: aktueller Knoten := der ungerade Knoten mit der kleineren Nummer"},
-    {0, "solange eine Kante frei ist:"},
-    {1, "k := die freie Kante am aktuellen Knoten mit der kleinsten Nummer, die keine Brücke ist"},
-    {1, "gibt es keine solche: k := die Brücke"},
-    {1, "gehe über k zum anderen Ende, k ist benutzt"},
-    {0, "fertig"},
-};
-
 // What sets the Euler constructions apart; they share the events and so
 // the Mitschrift.
 struct TEulerverfahren {
-    std::span<const TPseudozeile> Pseudocode;
     std::int32_t Anfang, Schritt, Drehung, Festgefahren, Ende;
     // How the edge of a step is chosen, after "die freie Kante an A".
     const char* Wahl;
@@ -53,12 +23,11 @@ struct TEulerverfahren {
 };
 
 const TEulerverfahren Kreisverfahren = {
-    .Pseudocode = EulerkreisCode,
-    .Anfang = 0,
-    .Schritt = 3,
-    .Drehung = 4,
-    .Festgefahren = 5,
-    .Ende = 6,
+    .Anfang = Zeile(EulerkreisCode, "aktueller Knoten := erster Knoten"),
+    .Schritt = Zeile(EulerkreisCode, "wenn es k gibt"),
+    .Drehung = Zeile(EulerkreisCode, "sonst: drehe die Liste"),
+    .Festgefahren = Zeile(EulerkreisCode, "ist die Liste leer"),
+    .Ende = Zeile(EulerkreisCode, "fertig"),
     .Wahl = " mit der höchsten Nummer",
     .Gelungen = IstEulerkreis,
     .Erfolg = "ein Eulerkreis über alle",
@@ -67,12 +36,11 @@ const TEulerverfahren Kreisverfahren = {
 
 // Fleury's walk between the two odd nodes.
 const TEulerverfahren Wegverfahren = {
-    .Pseudocode = EulerwegCode,
-    .Anfang = 3,
-    .Schritt = 7,
-    .Drehung = 7,
-    .Festgefahren = 8,
-    .Ende = 8,
+    .Anfang = Zeile(EulerwegCode, "sonst: aktueller Knoten := der ungerade Knoten"),
+    .Schritt = Zeile(EulerwegCode, "gehe über k"),
+    .Drehung = Zeile(EulerwegCode, "gehe über k"),
+    .Festgefahren = Zeile(EulerwegCode, "fertig"),
+    .Ende = Zeile(EulerwegCode, "fertig"),
     .Wahl = " mit der kleinsten Nummer",
     .Gelungen = IstEulerweg,
     .Erfolg = "ein Eulerweg über alle",
@@ -81,12 +49,11 @@ const TEulerverfahren Wegverfahren = {
 
 // All degrees even: the path is the circuit of "Finde Eulerkreis".
 const TEulerverfahren WegAlsKreis = {
-    .Pseudocode = EulerwegCode,
-    .Anfang = 2,
-    .Schritt = 2,
-    .Drehung = 2,
-    .Festgefahren = 2,
-    .Ende = 8,
+    .Anfang = Zeile(EulerwegCode, "sind alle Grade gerade"),
+    .Schritt = Zeile(EulerwegCode, "sind alle Grade gerade"),
+    .Drehung = Zeile(EulerwegCode, "sind alle Grade gerade"),
+    .Festgefahren = Zeile(EulerwegCode, "sind alle Grade gerade"),
+    .Ende = Zeile(EulerwegCode, "fertig"),
     .Wahl = " mit der höchsten Nummer",
     .Gelungen = IstEulerweg,
     .Erfolg = "ein geschlossener Eulerweg über alle",
@@ -94,12 +61,13 @@ const TEulerverfahren WegAlsKreis = {
 };
 
 namespace ZeileExistenz {
-constexpr std::int32_t Anfang = 0, Gerade = 2, Ungerade = 3, Ende = 4;
+constexpr std::int32_t Anfang = Zeile(ExistenzCode, "Ergebnis := ja"), Gerade = Zeile(ExistenzCode, "Grad(i) := "),
+                       Ungerade = Zeile(ExistenzCode, "wenn Grad(i) ungerade ist"), Ende = Zeile(ExistenzCode, "fertig");
 }
 
-class TGradmitschrift : public TEulerbeobachter, public TSchrittzaehler<TGradmitschrift> {
+class TGradschrittbeobachter : public TEulerbeobachter, public TSchrittbeobachter<TGradschrittbeobachter> {
 public:
-    TGradmitschrift(const TGraph& G, TWiedergabe& W) : TSchrittzaehler(W), G(G)
+    TGradschrittbeobachter(const TGraph& G, TWiedergabe& W) : TSchrittbeobachter(W), G(G)
     {
         S.Befehl = TBefehl::ExistenzEulerkreis;
         S.Knoten.Fill(TKnotenphase::Unbesucht);
@@ -145,11 +113,11 @@ private:
 
 // Mirrors the list as the construction fills and turns it, by names (for the
 // current node) and by edge numbers (for the drawing).
-class TEulermitschrift : public TEulerbeobachter, public TSchrittzaehler<TEulermitschrift> {
+class TEulerschrittbeobachter : public TEulerbeobachter, public TSchrittbeobachter<TEulerschrittbeobachter> {
 public:
-    TEulermitschrift(TBefehl befehl, const TEulerverfahren& V, const TGraph& G, char start, TWiedergabe& W,
+    TEulerschrittbeobachter(TBefehl befehl, const TEulerverfahren& V, const TGraph& G, char start, TWiedergabe& W,
                      const char* anfang = nullptr)
-        : TSchrittzaehler(W), V(V), G(G), AktuellerName(start)
+        : TSchrittbeobachter(W), V(V), G(G), AktuellerName(start)
     {
         S.Befehl = befehl;
         S.Zeile = V.Anfang;
@@ -278,39 +246,32 @@ private:
 
 } // namespace
 
-void SpieleEuler(TBefehl befehl, const TGraph& G, TWiedergabe& W)
+void SpieleExistenz(const TGraph& G, std::int32_t, TWiedergabe& W)
 {
-    if (befehl == TBefehl::ExistenzEulerkreis) {
-        TGradmitschrift M(G, W);
-        beobachtet::ExistiertEulerkreis(G, M);
-        M.Beende();
-        return;
-    }
-    if (befehl == TBefehl::FindeEulerweg) {
-        const TEulerweglage L = Eulerweglage(G);
-        const bool alsKreis = L.IstKreisVomErsten();
-        const char start = L.Anfang != 0 ? L.Name[L.Anfang] : G.Knoten[1];
-        const char* anfang = nullptr;
-        if (!L.Existiert())
-            anfang = L.Ungerade > 2 ? "Mehr als zwei Knoten haben ungeraden Grad: es gibt keinen Eulerweg."
-                                    : "Die Kanten hängen nicht zusammen: es gibt keinen Eulerweg.";
-        else if (alsKreis)
-            anfang = "Alle Grade sind gerade: der Eulerweg ist der Eulerkreis vom ersten Knoten.";
-        TEulermitschrift M(befehl, alsKreis ? WegAlsKreis : Wegverfahren, G, start, W, anfang);
-        beobachtet::FindeEulerweg(G, W.Liste, M);
-        M.Beende(W.Liste);
-        return;
-    }
-    TEulermitschrift M(befehl, Kreisverfahren, G, G.Knoten[1], W);
-    beobachtet::FindeEulerkreis(G, W.Liste, M);
-    M.Beende(W.Liste);
+    TGradschrittbeobachter B(G, W);
+    beobachtet::ExistiertEulerkreis(G, B);
+    B.Beende();
 }
 
-std::span<const TPseudozeile> PseudocodeEuler(TBefehl befehl)
+void SpieleEulerkreis(const TGraph& G, std::int32_t, TWiedergabe& W)
 {
-    if (befehl == TBefehl::ExistenzEulerkreis)
-        return ExistenzCode;
-    if (befehl == TBefehl::FindeEulerweg)
-        return EulerwegCode;
-    return Kreisverfahren.Pseudocode;
+    TEulerschrittbeobachter B(TBefehl::FindeEulerkreis, Kreisverfahren, G, G.Knoten[1], W);
+    beobachtet::FindeEulerkreis(G, W.Liste, B);
+    B.Beende(W.Liste);
+}
+
+void SpieleEulerweg(const TGraph& G, std::int32_t, TWiedergabe& W)
+{
+    const TEulerweglage L = Eulerweglage(G);
+    const bool alsKreis = L.IstKreisVomErsten();
+    const char start = L.Anfang != 0 ? L.Name[L.Anfang] : G.Knoten[1];
+    const char* anfang = nullptr;
+    if (!L.Existiert())
+        anfang = L.Ungerade > 2 ? "Mehr als zwei Knoten haben ungeraden Grad: es gibt keinen Eulerweg."
+                                : "Die Kanten hängen nicht zusammen: es gibt keinen Eulerweg.";
+    else if (alsKreis)
+        anfang = "Alle Grade sind gerade: der Eulerweg ist der Eulerkreis vom ersten Knoten.";
+    TEulerschrittbeobachter B(TBefehl::FindeEulerweg, alsKreis ? WegAlsKreis : Wegverfahren, G, start, W, anfang);
+    beobachtet::FindeEulerweg(G, W.Liste, B);
+    B.Beende(W.Liste);
 }

@@ -1,33 +1,37 @@
-#include "graph/ablauf/Schrittbeobachter.h"
-#include "graph/verfahren/Rundreise.h"
+#include "graph/ablauf/AblaufRundreise.h"
+
 #include "graph/modell/Grundtexte.h"
+#include "graph/verfahren/Rundreise.h"
 #include "rtl/Convert.h"
 
 #include <string>
 
 namespace {
 
-constexpr TPseudozeile HamiltonCode[] = {
-    {0, "Weg := leer; SucheKreis(1)"},
-    {0, "SucheKreis(k): hänge k an den Weg"},
-    {1, "wenn der Weg alle Knoten enthält:"},
-    {2, "wenn k mit Knoten 1 verbunden ist: Kreis := der Weg zurück zu 1"},
-    {1, "sonst: für jeden Nachbarn i von k, der nicht auf dem Weg liegt, aufsteigend:"},
-    {2, "SucheKreis(i)"},
-    {1, "nimm k vom Weg"},
-    {0, "fertig: der zuletzt gefundene Kreis"},
+// The line of each event in the two listings.
+struct TRundreisezeilen {
+    std::int32_t Anfang, Betreten, Vollstaendig, Geschlossen, Verbessert, Verlassen, Ende;
 };
 
-constexpr TPseudozeile TspCode[] = {
-    {0, "Weg := leer; beste Länge := ∞; SucheRundreise(1)"},
-    {0, "SucheRundreise(k): hänge k an den Weg"},
-    {1, "wenn der Weg alle Knoten enthält:"},
-    {2, "wenn k mit Knoten 1 verbunden ist und Länge + Gewicht(k, 1) < beste Länge:"},
-    {3, "beste Rundreise := der Weg zurück zu 1; beste Länge := Länge + Gewicht(k, 1)"},
-    {1, "sonst: für jeden Nachbarn i von k, der nicht auf dem Weg liegt, aufsteigend:"},
-    {2, "SucheRundreise(i)"},
-    {1, "nimm k vom Weg"},
-    {0, "fertig: die beste Rundreise"},
+constexpr TRundreisezeilen HamiltonZeilen{
+    .Anfang = Zeile(HamiltonCode, "Weg := leer"),
+    .Betreten = Zeile(HamiltonCode, "SucheKreis(k)"),
+    .Vollstaendig = Zeile(HamiltonCode, "wenn der Weg alle Knoten enthält"),
+    .Geschlossen = Zeile(HamiltonCode, "wenn k mit Knoten 1 verbunden ist"),
+    // Hamilton keeps every circuit; no shorter one replaces another.
+    .Verbessert = Zeile(HamiltonCode, "wenn k mit Knoten 1 verbunden ist"),
+    .Verlassen = Zeile(HamiltonCode, "nimm k vom Weg"),
+    .Ende = Zeile(HamiltonCode, "fertig"),
+};
+
+constexpr TRundreisezeilen TspZeilen{
+    .Anfang = Zeile(TspCode, "Weg := leer"),
+    .Betreten = Zeile(TspCode, "SucheRundreise(k)"),
+    .Vollstaendig = Zeile(TspCode, "wenn der Weg alle Knoten enthält"),
+    .Geschlossen = Zeile(TspCode, "wenn k mit Knoten 1 verbunden ist"),
+    .Verbessert = Zeile(TspCode, "beste Rundreise := "),
+    .Verlassen = Zeile(TspCode, "nimm k vom Weg"),
+    .Ende = Zeile(TspCode, "fertig"),
 };
 
 // What the step in progress did, in the order the events of one step come.
@@ -35,10 +39,10 @@ enum class TEreignis : std::uint8_t { Anfang, Betreten, Vollstaendig, Geschlosse
 
 // Called millions of times on ten nodes, so the events only note numbers;
 // the state of a step is put together when it is asked for.
-class TRundreisemitschrift : public TRundreisebeobachter, public TSchrittzaehler<TRundreisemitschrift> {
+class TRundreiseschrittbeobachter : public TRundreisebeobachter, public TSchrittbeobachter<TRundreiseschrittbeobachter> {
 public:
-    TRundreisemitschrift(const TGraph& G, bool tsp, TWiedergabe& W)
-        : TSchrittzaehler(W), G(G), Tsp(tsp), Aufzeichnen(W.Aufzeichnen)
+    TRundreiseschrittbeobachter(const TGraph& G, bool tsp, TWiedergabe& W)
+        : TSchrittbeobachter(W), G(G), Tsp(tsp), Aufzeichnen(W.Aufzeichnen)
     {
     }
 
@@ -129,7 +133,7 @@ private:
 
     std::string Text() const;
     std::string VollstaendigText() const;
-    std::int32_t Zeile() const;
+    std::int32_t Pseudozeile() const;
 
     const TGraph& G;
     const bool Tsp;
@@ -160,12 +164,12 @@ std::int64_t Fakultaet(std::int32_t n)
     return f;
 }
 
-TSchritt TRundreisemitschrift::Zustand() const
+TSchritt TRundreiseschrittbeobachter::Zustand() const
 {
     TSchritt S;
     S.Befehl = Tsp ? TBefehl::TSP : TBefehl::Hamilton;
     S.Text = Text();
-    S.Zeile = Zeile();
+    S.Zeile = Pseudozeile();
     const std::int32_t n = GenutzteKnoten(G);
     const bool geschlossen = Ereignis == TEreignis::Geschlossen || Ereignis == TEreignis::Verbessert;
     const bool ende = Ereignis == TEreignis::Ende;
@@ -203,30 +207,29 @@ TSchritt TRundreisemitschrift::Zustand() const
     return S;
 }
 
-std::int32_t TRundreisemitschrift::Zeile() const
+std::int32_t TRundreiseschrittbeobachter::Pseudozeile() const
 {
-    // The listings differ from the improvement on by one line.
-    const std::int32_t spaeter = Tsp ? 1 : 0;
+    const TRundreisezeilen& Z = Tsp ? TspZeilen : HamiltonZeilen;
     switch (Ereignis) {
     case TEreignis::Anfang:
-        return 0;
+        return Z.Anfang;
     case TEreignis::Betreten:
-        return 1;
+        return Z.Betreten;
     case TEreignis::Vollstaendig:
-        return 2;
+        return Z.Vollstaendig;
     case TEreignis::Geschlossen:
-        return 3;
+        return Z.Geschlossen;
     case TEreignis::Verbessert:
-        return 4;
+        return Z.Verbessert;
     case TEreignis::Verlassen:
-        return 6 + spaeter;
+        return Z.Verlassen;
     case TEreignis::Ende:
-        return 7 + spaeter;
+        return Z.Ende;
     }
     return 0;
 }
 
-std::string TRundreisemitschrift::Text() const
+std::string TRundreiseschrittbeobachter::Text() const
 {
     const std::string wege = Anzahl(Wege, "vollständiger Weg", "vollständige Wege");
     switch (Ereignis) {
@@ -274,7 +277,7 @@ std::string TRundreisemitschrift::Text() const
 }
 
 // The second sentence of a step whose path covers every node.
-std::string TRundreisemitschrift::VollstaendigText() const
+std::string TRundreiseschrittbeobachter::VollstaendigText() const
 {
     const std::int32_t k = Pfad[Tiefe];
     std::string text = "Der Weg enthält alle Knoten: vollständiger Weg " + rtl::IntToStr(Wege) + " von höchstens " +
@@ -297,20 +300,16 @@ std::string TRundreisemitschrift::VollstaendigText() const
 
 } // namespace
 
-void SpieleRundreise(TBefehl befehl, const TGraph& G, TWiedergabe& W)
+void SpieleHamilton(const TGraph& G, std::int32_t, TWiedergabe& W)
 {
-    const bool tsp = befehl == TBefehl::TSP;
-    TRundreisemitschrift M(G, tsp, W);
-    if (tsp)
-        beobachtet::TSP(G, W.Liste, M);
-    else
-        beobachtet::Hamiltonkreis(G, W.Liste, M);
-    M.Beende();
+    TRundreiseschrittbeobachter B(G, false, W);
+    beobachtet::Hamiltonkreis(G, W.Liste, B);
+    B.Beende();
 }
 
-std::span<const TPseudozeile> PseudocodeRundreise(TBefehl befehl)
+void SpieleTSP(const TGraph& G, std::int32_t, TWiedergabe& W)
 {
-    if (befehl == TBefehl::TSP)
-        return TspCode;
-    return HamiltonCode;
+    TRundreiseschrittbeobachter B(G, true, W);
+    beobachtet::TSP(G, W.Liste, B);
+    B.Beende();
 }

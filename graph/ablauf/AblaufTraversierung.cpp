@@ -1,4 +1,5 @@
-#include "graph/ablauf/Schrittbeobachter.h"
+#include "graph/ablauf/AblaufTraversierung.h"
+
 #include "graph/modell/Grundtexte.h"
 #include "graph/verfahren/Traversierung.h"
 
@@ -6,58 +7,40 @@
 
 namespace {
 
-// Line numbers in the listings below; the stack and the queue share theirs.
+// The stack and the queue share their lines.
 namespace ZeileRekursiv {
-constexpr std::int32_t Anfang = 0, Wurzel = 1, Baumkante = 4, Zurueck = 5, Ende = 6;
+constexpr std::int32_t Anfang = Zeile(TiefensucheCode, "für jeden Knoten i"),
+                       Wurzel = Zeile(TiefensucheCode, "wenn i nicht besucht ist"),
+                       Baumkante = Zeile(TiefensucheCode, "wenn j nicht besucht ist"),
+                       Zurueck = Zeile(TiefensucheCode, "zurück zum Aufrufer"),
+                       Ende = Zeile(TiefensucheCode, "fertig");
 }
 namespace ZeileIterativ {
-constexpr std::int32_t Anfang = 0, Wurzel = 1, Heraus = 5, Baumkante = 6, Ende = 7;
+constexpr std::int32_t Anfang = Zeile(StackCode, "für jeden Knoten i"),
+                       Wurzel = Zeile(StackCode, "wenn i nicht besucht ist"),
+                       Heraus = Zeile(StackCode, "wenn es keinen gibt"),
+                       Baumkante = Zeile(StackCode, "sonst: Kante pj"),
+                       Ende = Zeile(StackCode, "fertig");
+static_assert(Heraus == Zeile(QueueCode, "wenn es keinen gibt") && Baumkante == Zeile(QueueCode, "sonst: Kante pj"));
 }
 
-constexpr TPseudozeile TiefensucheCode[] = {
-    {0, "für jeden Knoten i von 1 bis n:"},
-    {1, "wenn i nicht besucht ist: markiere i, Besuche(i)"},
-    {0, "Besuche(p):"},
-    {1, "für jeden Nachbarn j von p, aufsteigend:"},
-    {2, "wenn j nicht besucht ist: Kante pj in die Liste, markiere j, Besuche(j)"},
-    {1, "zurück zum Aufrufer"},
-    {0, "fertig: die Liste enthält die Baumkanten"},
-};
+// Shows the container (the call stack of the recursive search) as the
+// algorithm holds it, its front entry first: the deepest call, the stack's
+// top, the queue's head.
+template <class Behaelter>
+class TTraversierungsschrittbeobachter : public TTraversierungsbeobachter,
+                                         public TSchrittbeobachter<TTraversierungsschrittbeobachter<Behaelter>> {
+    using Basis = TSchrittbeobachter<TTraversierungsschrittbeobachter<Behaelter>>;
+    static constexpr bool Rekursiv = std::is_same_v<Behaelter, TAufrufe>;
+    static constexpr bool Stack = !std::is_same_v<Behaelter, TQueue>;
 
-constexpr TPseudozeile StackCode[] = {
-    {0, "für jeden Knoten i von 1 bis n:"},
-    {1, "wenn i nicht besucht ist: markiere i, lege i auf den Stack"},
-    {2, "solange der Stack nicht leer ist:"},
-    {3, "p := oberster Knoten des Stacks"},
-    {3, "j := kleinster unbesuchter Nachbar von p"},
-    {3, "wenn es keinen gibt: nimm p vom Stack"},
-    {3, "sonst: Kante pj in die Liste, markiere j, lege j auf den Stack"},
-    {0, "fertig: die Liste enthält die Baumkanten"},
-};
-
-constexpr TPseudozeile QueueCode[] = {
-    {0, "für jeden Knoten i von 1 bis n:"},
-    {1, "wenn i nicht besucht ist: markiere i, hänge i hinten an die Queue"},
-    {2, "solange die Queue nicht leer ist:"},
-    {3, "p := vorderster Knoten der Queue"},
-    {3, "j := kleinster unbesuchter Nachbar von p"},
-    {3, "wenn es keinen gibt: nimm p vorne aus der Queue"},
-    {3, "sonst: Kante pj in die Liste, markiere j, hänge j hinten an die Queue"},
-    {0, "fertig: die Liste enthält die Baumkanten"},
-};
-
-// Follows the container (the call stack of the recursive search) with its
-// front entry first: the deepest call, the stack's top, the queue's head.
-class TTraversierungsmitschrift : public TTraversierungsbeobachter,
-                                  public TSchrittzaehler<TTraversierungsmitschrift> {
 public:
-    TTraversierungsmitschrift(TBefehl befehl, const TGraph& G, TWiedergabe& W)
-        : TSchrittzaehler(W), G(G), Rekursiv(befehl == TBefehl::Tiefensuche),
-          Stack(befehl != TBefehl::BreitensucheMitQueue)
+    TTraversierungsschrittbeobachter(TBefehl befehl, const TGraph& G, const TTraversierungszustand<Behaelter>& Z,
+                                     TWiedergabe& W)
+        : Basis(W), G(G), Z(Z)
     {
         S.Befehl = befehl;
         S.Knoten.Fill(TKnotenphase::Unbesucht);
-        Erledigt.Fill(false);
         S.Zeile = ZeileRekursiv::Anfang;
         S.Text = G.KnotenAnzahl < 1 ? "Der Graph hat keinen Knoten."
                                     : "Alle Knoten sind unbesucht; die Suche beginnt bei " + Name(G, 1) + ".";
@@ -80,30 +63,22 @@ public:
                  Hinzu(nach) + ".";
     }
 
-    void Betrete(std::int32_t p) { VornHinein(p); }
+    void Betrete(std::int32_t) { Zeige(); }
 
     void Verlasse(std::int32_t p)
     {
         Beginne(ZeileRekursiv::Zurueck);
-        Entferne(p, "Besuche(" + Name(G, p) + ") ist fertig");
+        Entfernt(p, "Besuche(" + Name(G, p) + ") ist fertig");
         S.Text += S.Behaelter.Anzahl > 0 ? ", zurück zu " + Name(G, S.Behaelter.Eintrag[1]) + "."
                                          : ", der Baum ist vollständig.";
     }
 
-    void Hinein(std::int32_t i)
-    {
-        if (Stack) {
-            VornHinein(i);
-        } else {
-            S.Behaelter.Anhaengen(i);
-            Zeige();
-        }
-    }
+    void Hinein(std::int32_t) { Zeige(); }
 
     void Heraus(std::int32_t p)
     {
         Beginne(ZeileIterativ::Heraus);
-        Entferne(p, Name(G, p) + (Stack ? " wird vom Stack genommen" : " wird vorne aus der Queue genommen"));
+        Entfernt(p, Name(G, p) + (Stack ? " wird vom Stack genommen" : " wird vorne aus der Queue genommen"));
         if (S.Behaelter.Anzahl > 0)
             S.Text += ".";
         else
@@ -116,7 +91,7 @@ public:
         Beginne(Rekursiv ? ZeileRekursiv::Ende : ZeileIterativ::Ende);
         S.Text = "Fertig: " + Anzahl(S.Kanten.Anzahl, "Baumkante", "Baumkanten") + " in " +
                  Anzahl(Baeume, "Baum", "Bäumen") + ".";
-        Schluss();
+        Basis::Schluss();
     }
 
     TSchritt Zustand() const { return S; }
@@ -124,7 +99,7 @@ public:
 private:
     void Beginne(std::int32_t zeile)
     {
-        NeuerSchritt();
+        Basis::NeuerSchritt();
         S.Zeile = zeile;
         S.Schrittkante = {};
     }
@@ -138,33 +113,21 @@ private:
         return n + (Stack ? " kommt auf den Stack" : " kommt hinten in die Queue");
     }
 
-    void VornHinein(std::int32_t i)
+    // The front entry p has left: it has no unvisited neighbour left.
+    void Entfernt(std::int32_t p, const std::string& was)
     {
-        TKnotenfolge& B = S.Behaelter;
-        for (std::int32_t k = B.Anzahl; k >= 1; --k)
-            B.Eintrag[k + 1] = B.Eintrag[k];
-        B.Eintrag[1] = i;
-        ++B.Anzahl;
-        Zeige();
-    }
-
-    // The front entry p leaves: it has no unvisited neighbour left.
-    void Entferne(std::int32_t p, const std::string& was)
-    {
-        TKnotenfolge& B = S.Behaelter;
-        for (std::int32_t k = 1; k < B.Anzahl; ++k)
-            B.Eintrag[k] = B.Eintrag[k + 1];
-        --B.Anzahl;
-        Erledigt[p] = true;
         Zeige();
         S.Text = Name(G, p) + " hat keinen unbesuchten Nachbarn mehr: " + was;
     }
 
+    // The container as it stands; a marked node outside it is done.
     void Zeige()
     {
-        const TKnotenfolge& B = S.Behaelter;
+        TKnotenfolge& B = S.Behaelter;
+        B = {};
+        JederImBehaelter(Z.Behaelter, [&B](std::int32_t i) { B.Anhaengen(i); });
         for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
-            S.Knoten[i] = Erledigt[i] ? TKnotenphase::Fertig : TKnotenphase::Unbesucht;
+            S.Knoten[i] = Z.Besucht[i] ? TKnotenphase::Fertig : TKnotenphase::Unbesucht;
         const auto darin = Rekursiv ? TKnotenphase::Aufgerufen : TKnotenphase::Wartend;
         for (std::int32_t k = 2; k <= B.Anzahl; ++k)
             S.Knoten[B.Eintrag[k]] = darin;
@@ -174,32 +137,33 @@ private:
     }
 
     const TGraph& G;
-    const bool Rekursiv;
-    const bool Stack;
+    const TTraversierungszustand<Behaelter>& Z;
     TSchritt S;
-    rtl::OneBasedArray<bool, MaxKnoten> Erledigt;
     std::int32_t Baeume = 0;
 };
 
-} // namespace
-
-void SpieleTraversierung(TBefehl befehl, const TGraph& G, TWiedergabe& W)
+template <class Behaelter, class Algorithmus>
+void Spiele(TBefehl befehl, const TGraph& G, TWiedergabe& W, const Algorithmus& algorithmus)
 {
-    TTraversierungsmitschrift M(befehl, G, W);
-    if (befehl == TBefehl::Tiefensuche)
-        beobachtet::Tiefensuche(G, W.Liste, M);
-    else if (befehl == TBefehl::TiefensucheMitStack)
-        beobachtet::TiefensucheMitStack(G, W.Liste, M);
-    else
-        beobachtet::BreitensucheMitQueue(G, W.Liste, M);
-    M.Beende();
+    TTraversierungszustand<Behaelter> Z;
+    TTraversierungsschrittbeobachter<Behaelter> B(befehl, G, Z, W);
+    algorithmus(G, Z, W.Liste, B);
+    B.Beende();
 }
 
-std::span<const TPseudozeile> PseudocodeTraversierung(TBefehl befehl)
+} // namespace
+
+void SpieleTiefensuche(const TGraph& G, std::int32_t, TWiedergabe& W)
 {
-    if (befehl == TBefehl::Tiefensuche)
-        return TiefensucheCode;
-    if (befehl == TBefehl::TiefensucheMitStack)
-        return StackCode;
-    return QueueCode;
+    Spiele<TAufrufe>(TBefehl::Tiefensuche, G, W, [](auto&... a) { beobachtet::Tiefensuche(a...); });
+}
+
+void SpieleTiefensucheMitStack(const TGraph& G, std::int32_t, TWiedergabe& W)
+{
+    Spiele<TStack>(TBefehl::TiefensucheMitStack, G, W, [](auto&... a) { beobachtet::TiefensucheMitStack(a...); });
+}
+
+void SpieleBreitensucheMitQueue(const TGraph& G, std::int32_t, TWiedergabe& W)
+{
+    Spiele<TQueue>(TBefehl::BreitensucheMitQueue, G, W, [](auto&... a) { beobachtet::BreitensucheMitQueue(a...); });
 }

@@ -27,9 +27,8 @@ TTafel Kantentafel(const TGraph& G, const char* titel, const TKantenfolge& kante
 
 // The calls, the stack or the queue, with the front entry, the one the
 // algorithm works on, marked; then the tree edges.
-void Traversierung(const TGraph& G, const TSchritt& S, const char* titel, TArbeitsstand& A)
+void Traversierung(const TGraph& G, const TSchritt& S, const char* titel, bool aufrufe, TArbeitsstand& A)
 {
-    const bool aufrufe = S.Befehl == TBefehl::Tiefensuche;
     TTafel T{titel, {aufrufe ? "Aufruf" : "Knoten"}, {}};
     for (std::int32_t i = 1; i <= S.Behaelter.Anzahl; ++i) {
         const std::string name = Name(G, S.Behaelter.Eintrag[i]);
@@ -44,7 +43,9 @@ std::string Zelle(const TGraph& G, const TDijkstrazelle& z)
     return z.Vorgaenger == 0 ? Entfernung(z.Abstand) : Entfernung(z.Abstand) + " (" + Name(G, z.Vorgaenger) + ")";
 }
 
-void Dijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+} // namespace
+
+void ArbeitsstandDijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
     const std::int32_t n = GenutzteKnoten(G);
     TTafel tabelle{"Tabelle", {"Knoten", "Entfernung", "Vorgänger", "fertig"}, {}};
@@ -71,7 +72,7 @@ void Dijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
     A.Tafeln.push_back(std::move(durchgaenge));
 }
 
-void Euler(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+void ArbeitsstandEuler(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
     A.Tafeln.push_back(Kantentafel(G, "Benutzte Kanten", S.Kanten, S.Schrittkante));
     TTafel frei{"Freie Kanten", {"Kante", "zwischen"}, {}};
@@ -83,7 +84,7 @@ void Euler(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
     A.Angaben.push_back("Aktueller Knoten: " + (S.Aktuell != 0 ? Name(G, S.Aktuell) : std::string("–")));
 }
 
-void Existenz(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+void ArbeitsstandExistenz(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
     TTafel T{"Grade", {"Knoten", "Grad", "ungerade"}, {}};
     std::int32_t ungerade = 0;
@@ -99,9 +100,10 @@ void Existenz(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
     A.Angaben.push_back("Knoten mit ungeradem Grad: " + rtl::IntToStr(ungerade));
 }
 
-void Rundreise(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+namespace {
+
+void Rundreise(const TGraph& G, const TSchritt& S, bool tsp, TArbeitsstand& A)
 {
-    const bool tsp = S.Befehl == TBefehl::TSP;
     const TRundreisestand& R = S.Rundreise;
     TTafel weg{"Weg", {"Nr.", "Knoten"}, {}};
     for (std::int32_t i = 1; i <= R.Weg.Anzahl; ++i) {
@@ -122,35 +124,27 @@ void Rundreise(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 
 } // namespace
 
-TArbeitsstand Arbeitsstand(const TGraph& G, const TSchritt& S)
+void ArbeitsstandTiefensuche(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
-    TArbeitsstand A;
-    switch (S.Befehl) {
-    case TBefehl::Tiefensuche:
-        Traversierung(G, S, "Aufrufe, der tiefste oben", A);
-        break;
-    case TBefehl::TiefensucheMitStack:
-        Traversierung(G, S, "Stack, oben zuerst", A);
-        break;
-    case TBefehl::BreitensucheMitQueue:
-        Traversierung(G, S, "Queue, vorne zuerst", A);
-        break;
-    case TBefehl::Dijkstra:
-        Dijkstra(G, S, A);
-        break;
-    case TBefehl::FindeEulerkreis:
-    case TBefehl::FindeEulerweg:
-        Euler(G, S, A);
-        break;
-    case TBefehl::ExistenzEulerkreis:
-        Existenz(G, S, A);
-        break;
-    case TBefehl::Hamilton:
-    case TBefehl::TSP:
-        Rundreise(G, S, A);
-        break;
-    case TBefehl::Adjazenzliste:
-        break;
-    }
-    return A;
+    Traversierung(G, S, "Aufrufe, der tiefste oben", true, A);
+}
+
+void ArbeitsstandStack(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    Traversierung(G, S, "Stack, oben zuerst", false, A);
+}
+
+void ArbeitsstandQueue(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    Traversierung(G, S, "Queue, vorne zuerst", false, A);
+}
+
+void ArbeitsstandHamilton(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    Rundreise(G, S, false, A);
+}
+
+void ArbeitsstandTSP(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    Rundreise(G, S, true, A);
 }

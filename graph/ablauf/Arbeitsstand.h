@@ -30,4 +30,14 @@ struct TArbeitsstand {
     std::vector<std::string> Angaben;
 };
 
-TArbeitsstand Arbeitsstand(const TGraph& G, const TSchritt& S);
+// The working state of a step, one function for each command's run. The
+// command table names the one a step takes (Arbeitsstand(G, S)).
+void ArbeitsstandExistenz(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
+// Euler circuit and path.
+void ArbeitsstandEuler(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
+void ArbeitsstandTiefensuche(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
+void ArbeitsstandStack(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
+void ArbeitsstandQueue(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
+void ArbeitsstandHamilton(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
+void ArbeitsstandTSP(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
+void ArbeitsstandDijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "graph/befehle/Ergebnis.h"
+#include "graph/modell/Befehl.h"
 #include "graph/modell/U_Graph.h"
+#include "graph/verfahren/Ergebniskante.h"
 
 #include <cstdint>
 #include <optional>
@@ -150,9 +151,3 @@ constexpr bool IstUngerade(std::int32_t grad)
 {
     return grad % 2 != 0;
 }
-
-// A line of an algorithm's pseudocode: UTF-8, indented by Tiefe levels.
-struct TPseudozeile {
-    std::int32_t Tiefe;
-    const char* Text;
-};

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "graph/befehle/Ergebnis.h"
-#include "graph/modell/Kantenregeln.h"
 #include "graph/ablauf/Schritt.h"
+#include "graph/modell/U_Graph.h"
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
-// How a run is replayed: the algorithm runs with an observer (a Mitschrift)
-// that follows its events, counts the steps and keeps the states of the steps
+// How a run is replayed: the algorithm runs with a step observer that
+// follows its events, counts the steps and keeps the states of the steps
 // asked for. Nothing else of the run is held, so a search with millions of
 // events costs one more run per step shown, not memory.
 
@@ -32,14 +30,15 @@ struct TWiedergabe {
     std::vector<TSchrittnummer> Verbesserungen;
 };
 
-// The step counting that every Mitschrift shares. A step begins with the
-// event that starts it and takes in the events after it up to the next such
-// event, so its state is complete when the next step begins. Mitschrift
-// provides TSchritt Zustand() const, the state of the step in progress.
-template <class Mitschrift>
-class TSchrittzaehler {
+// What every step observer shares: the counting of the steps and keeping
+// the ones asked for. A step begins with the event that starts it and takes
+// in the events after it up to the next such event, so its state is
+// complete when the next step begins. Abgeleitet provides
+// TSchritt Zustand() const, the state of the step in progress.
+template <class Abgeleitet>
+class TSchrittbeobachter {
 protected:
-    explicit TSchrittzaehler(TWiedergabe& W) : W(W), Von(W.Von), Bis(W.Bis) {}
+    explicit TSchrittbeobachter(TWiedergabe& W) : W(W), Von(W.Von), Bis(W.Bis) {}
 
     void NeuerSchritt()
     {
@@ -62,21 +61,10 @@ protected:
 private:
     void Halte()
     {
-        W.Zustaende.push_back(static_cast<const Mitschrift&>(*this).Zustand());
+        W.Zustaende.push_back(static_cast<const Abgeleitet&>(*this).Zustand());
         W.Zustaende.back().Nummer = Nummer;
     }
 
     const TSchrittnummer Von;
     const TSchrittnummer Bis;
 };
-
-// Each family of algorithms replays its runs and gives its pseudocode.
-void SpieleTraversierung(TBefehl befehl, const TGraph& G, TWiedergabe& W);
-void SpieleEuler(TBefehl befehl, const TGraph& G, TWiedergabe& W);
-void SpieleRundreise(TBefehl befehl, const TGraph& G, TWiedergabe& W);
-void SpieleDijkstra(const TGraph& G, std::int32_t Start, TWiedergabe& W);
-
-std::span<const TPseudozeile> PseudocodeTraversierung(TBefehl befehl);
-std::span<const TPseudozeile> PseudocodeEuler(TBefehl befehl);
-std::span<const TPseudozeile> PseudocodeRundreise(TBefehl befehl);
-std::span<const TPseudozeile> PseudocodeDijkstra();

@@ -1,46 +1,18 @@
 #include "graph/befehle/Ablauf.h"
 
-#include "graph/verfahren/Dijkstra.h"
-#include "graph/ablauf/Schrittbeobachter.h"
+#include "graph/befehle/Befehle.h"
+#include "graph/befehle/Startknoten.h"
 #include "rtl/Exceptions.h"
 
 #include <algorithm>
 
-bool HatAblauf(TBefehl befehl)
-{
-    return std::find(std::begin(SchrittweiseBefehle), std::end(SchrittweiseBefehle), befehl) !=
-           std::end(SchrittweiseBefehle);
-}
-
-std::span<const TPseudozeile> Pseudocode(TBefehl befehl)
-{
-    switch (befehl) {
-    case TBefehl::ExistenzEulerkreis:
-    case TBefehl::FindeEulerkreis:
-    case TBefehl::FindeEulerweg:
-        return PseudocodeEuler(befehl);
-    case TBefehl::Tiefensuche:
-    case TBefehl::TiefensucheMitStack:
-    case TBefehl::BreitensucheMitQueue:
-        return PseudocodeTraversierung(befehl);
-    case TBefehl::Hamilton:
-    case TBefehl::TSP:
-        return PseudocodeRundreise(befehl);
-    case TBefehl::Dijkstra:
-        return PseudocodeDijkstra();
-    case TBefehl::Adjazenzliste:
-        break;
-    }
-    return {};
-}
-
 TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start)
-    : Befehl_(befehl), G_(G), Start_(befehl == TBefehl::Dijkstra ? Start : 1)
+    : Befehl_(befehl), G_(G), Start_(Befehlsart(befehl).MitStart ? Start : 1)
 {
     if (!HatAblauf(befehl))
         throw rtl::Exception(std::string("Den Befehl „") + Befehlsname(befehl) +
                              "“ gibt es nicht Schritt für Schritt.");
-    if (befehl == TBefehl::Dijkstra)
+    if (Befehlsart(befehl).MitStart)
         PruefeStartknoten(G_, Start_);
 
     TWiedergabe W;
@@ -57,27 +29,7 @@ TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start)
 
 void TAblauf::Spiele(TWiedergabe& W) const
 {
-    switch (Befehl_) {
-    case TBefehl::ExistenzEulerkreis:
-    case TBefehl::FindeEulerkreis:
-    case TBefehl::FindeEulerweg:
-        SpieleEuler(Befehl_, G_, W);
-        break;
-    case TBefehl::Tiefensuche:
-    case TBefehl::TiefensucheMitStack:
-    case TBefehl::BreitensucheMitQueue:
-        SpieleTraversierung(Befehl_, G_, W);
-        break;
-    case TBefehl::Hamilton:
-    case TBefehl::TSP:
-        SpieleRundreise(Befehl_, G_, W);
-        break;
-    case TBefehl::Dijkstra:
-        SpieleDijkstra(G_, Start_, W);
-        break;
-    case TBefehl::Adjazenzliste:
-        break;
-    }
+    Befehlsart(Befehl_).Spiele(G_, Start_, W);
 }
 
 TSchritt TAblauf::Schritt(TSchrittnummer k) const

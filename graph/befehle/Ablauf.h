@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/befehle/Ergebnis.h"
 #include "graph/ablauf/Schritt.h"
+#include "graph/modell/Befehl.h"
 #include "graph/modell/U_Graph.h"
 
 #include <cstddef>
@@ -12,18 +12,6 @@
 
 struct TWiedergabe;
 
-// The commands whose runs can be gone through step by step, in the order of
-// the main window's menus.
-inline constexpr TBefehl SchrittweiseBefehle[] = {
-    TBefehl::ExistenzEulerkreis, TBefehl::FindeEulerkreis, TBefehl::FindeEulerweg, TBefehl::Tiefensuche, TBefehl::TiefensucheMitStack,
-    TBefehl::BreitensucheMitQueue, TBefehl::Hamilton, TBefehl::TSP, TBefehl::Dijkstra,
-};
-
-bool HatAblauf(TBefehl befehl);
-
-// The algorithm's pseudocode; each step names one of its lines.
-std::span<const TPseudozeile> Pseudocode(TBefehl befehl);
-
 // The run of one command on one graph, to be gone through in both directions.
 // It keeps its own copy of the graph, the number of steps, the steps at which
 // a round-trip search closes a circuit or finds a shorter round trip, and the
@@ -31,9 +19,10 @@ std::span<const TPseudozeile> Pseudocode(TBefehl befehl);
 // so even the millions of steps of a search on ten nodes take no memory.
 class TAblauf {
 public:
-    // Runs the command once. Dijkstra starts at Start, which must lie within
-    // 1 to KnotenAnzahl (PruefeStartknoten); the others start at node 1. A
-    // command without steps (HatAblauf) is refused with a message.
+    // Runs the command once. A command that asks for a start starts at
+    // Start, which must lie within 1 to KnotenAnzahl (PruefeStartknoten);
+    // the others start at node 1. A command without steps (HatAblauf) is
+    // refused with a message.
     TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start = 1);
 
     TBefehl Befehl() const { return Befehl_; }

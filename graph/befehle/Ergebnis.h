@@ -1,56 +1,12 @@
 #pragma once
 
-#include "graph/modell/Kantenregeln.h"
+#include "graph/modell/Befehl.h"
 #include "graph/modell/U_Graph.h"
+#include "graph/verfahren/Ergebniskante.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-// The commands of the main window that run an algorithm and show its result.
-enum class TBefehl {
-    ExistenzEulerkreis,
-    FindeEulerkreis,
-    FindeEulerweg,
-    Adjazenzliste,
-    Tiefensuche,
-    TiefensucheMitStack,
-    BreitensucheMitQueue,
-    Hamilton,
-    TSP,
-    Dijkstra,
-};
-
-// Every command, in the order above.
-inline constexpr TBefehl AlleBefehle[] = {
-    TBefehl::ExistenzEulerkreis,   TBefehl::FindeEulerkreis, TBefehl::FindeEulerweg, TBefehl::Adjazenzliste,
-    TBefehl::Tiefensuche,          TBefehl::TiefensucheMitStack,
-    TBefehl::BreitensucheMitQueue, TBefehl::Hamilton,        TBefehl::TSP,           TBefehl::Dijkstra,
-};
-
-// The command's name as its menu item shows it, in UTF-8.
-const char* Befehlsname(TBefehl befehl);
-
-// An entry of a result as the views need it: the listed edge it stands for
-// and its ends by node number, in the entry's direction.
-struct TErgebniskante {
-    // The number of the edge in the graph's table; 0 when the entry stands
-    // for no listed edge: a node that Dijkstra does not reach, or reaches
-    // over a missing edge where negative weights pull distances below 0.
-    std::int32_t Kante = 0;
-    // Node numbers. The Euler walks go by names: a name at several node
-    // positions is taken at the first, and a name that no node line has is 0.
-    std::int32_t Von = 0;
-    std::int32_t Nach = 0;
-
-    friend bool operator==(const TErgebniskante&, const TErgebniskante&) = default;
-};
-
-// An entry between two nodes as the matrix-based results name it.
-inline TErgebniskante Matrixeintrag(const TGraph& G, std::int32_t von, std::int32_t nach)
-{
-    return {Matrixkante(G, von, nach), von, nach};
-}
 
 // What a command computed: the text of its message box exactly as the
 // command shows it, the facts behind it, and the data the drawing needs.
@@ -87,6 +43,16 @@ struct TErgebnis {
     rtl::OneBasedArray<std::int32_t, MaxKnoten> Baum{};
 };
 
-// Runs the command on G. Dijkstra starts at Start, which must lie within
-// 1 to KnotenAnzahl (PruefeStartknoten); the others start at node 1.
-TErgebnis FuehreAus(TBefehl befehl, const TGraph& G, std::int32_t Start = 1);
+// One function for each command's result; the command table names them. A
+// command that asks for a start starts at Start, which must lie within 1 to
+// KnotenAnzahl (PruefeStartknoten); the others start at node 1.
+void ErgebnisExistenz(const TGraph& G, std::int32_t Start, TErgebnis& E);
+void ErgebnisEulerkreis(const TGraph& G, std::int32_t Start, TErgebnis& E);
+void ErgebnisEulerweg(const TGraph& G, std::int32_t Start, TErgebnis& E);
+void ErgebnisAdjazenzliste(const TGraph& G, std::int32_t Start, TErgebnis& E);
+void ErgebnisTiefensuche(const TGraph& G, std::int32_t Start, TErgebnis& E);
+void ErgebnisTiefensucheMitStack(const TGraph& G, std::int32_t Start, TErgebnis& E);
+void ErgebnisBreitensucheMitQueue(const TGraph& G, std::int32_t Start, TErgebnis& E);
+void ErgebnisHamilton(const TGraph& G, std::int32_t Start, TErgebnis& E);
+void ErgebnisTSP(const TGraph& G, std::int32_t Start, TErgebnis& E);
+void ErgebnisDijkstra(const TGraph& G, std::int32_t Start, TErgebnis& E);

@@ -309,9 +309,8 @@ TSaetze Traversierung(const TGraph& G, const TErgebnis& E)
     return saetze;
 }
 
-TSaetze Rundreise(const TGraph& G, const TErgebnis& E)
+TSaetze Rundreise(const TGraph& G, const TErgebnis& E, bool tsp)
 {
-    const bool tsp = E.Befehl == TBefehl::TSP;
     if (E.ListeGezeigt && E.Laenge)
         return {(tsp ? "Gesamtlänge der Rundreise: " : "Gesamtlänge des Hamiltonkreises: ") + Zahl(*E.Laenge) + "."};
 
@@ -394,37 +393,48 @@ TSaetze Dijkstra(const TGraph& G, const TErgebnis& E)
     return saetze;
 }
 
-} // namespace
-
-std::string FaktenText(const TGraph& G, const TErgebnis& E)
+// One sentence per line.
+std::string Zeilen(const TSaetze& saetze)
 {
-    TSaetze saetze;
-    switch (E.Befehl) {
-    case TBefehl::ExistenzEulerkreis:
-        saetze = Existenz(G, E);
-        break;
-    case TBefehl::FindeEulerkreis:
-        saetze = Eulerkreis(G, E);
-        break;
-    case TBefehl::FindeEulerweg:
-        return EulerwegFakten(Eulerweglage(G));
-    case TBefehl::Adjazenzliste:
-        break;
-    case TBefehl::Tiefensuche:
-    case TBefehl::TiefensucheMitStack:
-    case TBefehl::BreitensucheMitQueue:
-        saetze = Traversierung(G, E);
-        break;
-    case TBefehl::Hamilton:
-    case TBefehl::TSP:
-        saetze = Rundreise(G, E);
-        break;
-    case TBefehl::Dijkstra:
-        saetze = Dijkstra(G, E);
-        break;
-    }
     std::string text;
     for (const std::string& satz : saetze)
         text += (text.empty() ? "" : "\n") + satz;
     return text;
+}
+
+} // namespace
+
+std::string FaktenExistenz(const TGraph& G, const TErgebnis& E)
+{
+    return Zeilen(Existenz(G, E));
+}
+
+std::string FaktenEulerkreis(const TGraph& G, const TErgebnis& E)
+{
+    return Zeilen(Eulerkreis(G, E));
+}
+
+std::string FaktenEulerweg(const TGraph& G, const TErgebnis&)
+{
+    return EulerwegFakten(Eulerweglage(G));
+}
+
+std::string FaktenTraversierung(const TGraph& G, const TErgebnis& E)
+{
+    return Zeilen(Traversierung(G, E));
+}
+
+std::string FaktenHamilton(const TGraph& G, const TErgebnis& E)
+{
+    return Zeilen(Rundreise(G, E, false));
+}
+
+std::string FaktenTSP(const TGraph& G, const TErgebnis& E)
+{
+    return Zeilen(Rundreise(G, E, true));
+}
+
+std::string FaktenDijkstra(const TGraph& G, const TErgebnis& E)
+{
+    return Zeilen(Dijkstra(G, E));
 }

@@ -9,4 +9,12 @@
 // none. Each fact is taken by the rules the command itself follows: what
 // counts as an edge, how a loop counts, which parts hang together.
 // German sentences in UTF-8, one per line; empty when there are none.
-std::string FaktenText(const TGraph& G, const TErgebnis& E);
+// One function for each command's facts; the command table names them.
+std::string FaktenExistenz(const TGraph& G, const TErgebnis& E);
+std::string FaktenEulerkreis(const TGraph& G, const TErgebnis& E);
+std::string FaktenEulerweg(const TGraph& G, const TErgebnis& E);
+// The three traversals.
+std::string FaktenTraversierung(const TGraph& G, const TErgebnis& E);
+std::string FaktenHamilton(const TGraph& G, const TErgebnis& E);
+std::string FaktenTSP(const TGraph& G, const TErgebnis& E);
+std::string FaktenDijkstra(const TGraph& G, const TErgebnis& E);

@@ -24,8 +24,6 @@ TPunkt Kreisort(std::int32_t i, std::int32_t anzahl);
 // Keeps a point where a node fits, inside the square's margin.
 TPunkt ImBild(TPunkt p);
 
-struct TZeichnung;
-
 class TAnordnung {
 public:
     // Where drawn node i of anzahl stands.
@@ -43,10 +41,3 @@ public:
 private:
     rtl::OneBasedArray<std::optional<TPunkt>, MaxBildknoten> Orte_{};
 };
-
-// Spreads the nodes of Z out: a force layout that starts from the circle,
-// keeps joined nodes together and every two nodes apart by at least
-// Mindestabstand where the square has room. The same drawing always gives
-// the same places; all of them are set.
-inline constexpr double Mindestabstand = 4 * Knotenradius;
-TAnordnung Anordnen(const TZeichnung& Z);

@@ -1,6 +1,7 @@
 #include "graph/bild/Hervorhebung.h"
 
-#include "graph/bild/Zeichnung.h"
+#include "graph/befehle/Befehle.h"
+#include "graph/modell/Grundtexte.h"
 #include "rtl/AnsiCodePage.h"
 #include "rtl/Convert.h"
 
@@ -16,29 +17,6 @@ std::string Zahl(std::int64_t zahl)
 std::string Knotenname(const TGraph& G, std::int32_t i)
 {
     return "„" + Anzeigename(G.Knoten[i]) + "“";
-}
-
-// What the caption calls the result; empty for a command it has no word for.
-std::string Ergebnisname(TBefehl befehl)
-{
-    switch (befehl) {
-    case TBefehl::FindeEulerkreis:
-        return "Eulerkreis";
-    case TBefehl::FindeEulerweg:
-        return "Eulerweg";
-    case TBefehl::Tiefensuche:
-    case TBefehl::TiefensucheMitStack:
-    case TBefehl::BreitensucheMitQueue:
-        return Befehlsname(befehl);
-    case TBefehl::Hamilton:
-        return "Hamiltonkreis";
-    case TBefehl::TSP:
-        return "Kürzeste Rundreise";
-    case TBefehl::Dijkstra:
-        return "Kürzeste Wege";
-    default:
-        return "Ergebnis";
-    }
 }
 
 void Grade(const TErgebnis& E, const TGraph& G, THervorhebung& H)
@@ -77,8 +55,9 @@ void Abstaende(const TErgebnis& E, const TGraph& G, THervorhebung& H)
 THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
 {
     THervorhebung H;
-    // The adjacency list is another view of the graph, no result in it.
-    if (E.Befehl == TBefehl::Adjazenzliste)
+    // A view of the graph such as the adjacency list puts no result in it.
+    const char* ergebnisname = Befehlsart(E.Befehl).Ergebnisname;
+    if (ergebnisname == nullptr)
         return H;
     if (E.MitGraden) {
         Grade(E, G, H);
@@ -102,7 +81,7 @@ THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
     if (mitStart)
         H.Knoten[E.Start].Start = true;
 
-    H.Unterschrift = Ergebnisname(E.Befehl);
+    H.Unterschrift = ergebnisname;
     if (!mitStart) {
         H.Unterschrift += ": kein Knoten";
         return H;

@@ -1,5 +1,6 @@
 #include "graph/bild/Schritthervorhebung.h"
 
+#include "graph/befehle/Befehle.h"
 #include "graph/modell/Grundtexte.h"
 #include "rtl/Convert.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 // The recursive search's callers wait on its call stack; the nodes before
 // the end of a round trip's path have been visited on the way.
-TKnotenzustand Fuellung(TBefehl befehl, TKnotenphase phase)
+TKnotenzustand Fuellung(const TBefehlsart& art, TKnotenphase phase)
 {
     switch (phase) {
     case TKnotenphase::Unbesucht:
@@ -15,7 +16,7 @@ TKnotenzustand Fuellung(TBefehl befehl, TKnotenphase phase)
     case TKnotenphase::Wartend:
         return TKnotenzustand::Wartend;
     case TKnotenphase::Aufgerufen:
-        return befehl == TBefehl::Tiefensuche ? TKnotenzustand::Wartend : TKnotenzustand::Besucht;
+        return art.AufrufeWarten ? TKnotenzustand::Wartend : TKnotenzustand::Besucht;
     case TKnotenphase::Besucht:
     case TKnotenphase::Aktuell:
         return TKnotenzustand::Besucht;
@@ -26,19 +27,19 @@ TKnotenzustand Fuellung(TBefehl befehl, TKnotenphase phase)
 }
 
 // Where the result would put its start ring.
-std::int32_t Startknoten(const TSchritt& S, const TAblauf& A)
+std::int32_t Startknoten(const TBefehlsart& art, const TSchritt& S, const TAblauf& A)
 {
-    switch (S.Befehl) {
-    case TBefehl::Dijkstra:
-        return A.Start();
-    case TBefehl::ExistenzEulerkreis:
+    switch (art.Startring) {
+    case TStartring::Keiner:
         return 0;
-    case TBefehl::FindeEulerkreis:
-    case TBefehl::FindeEulerweg:
-        return S.Kanten.Anzahl > 0 ? S.Kanten.Eintrag[1].Von : S.Aktuell;
-    default:
+    case TStartring::Knoten1:
         return 1;
+    case TStartring::Start:
+        return A.Start();
+    case TStartring::Wegbeginn:
+        return S.Kanten.Anzahl > 0 ? S.Kanten.Eintrag[1].Von : S.Aktuell;
     }
+    return 0;
 }
 
 } // namespace
@@ -48,18 +49,19 @@ THervorhebung HervorhebungAus(const TSchritt& S, const TAblauf& A)
     const TGraph& G = A.Graph();
     const std::int32_t n = GenutzteKnoten(G);
     const auto gueltig = [n](std::int32_t i) { return i >= 1 && i <= n; };
+    const TBefehlsart& art = Befehlsart(S.Befehl);
     THervorhebung H;
     for (std::int32_t i = 1; i <= n; ++i) {
         TKnotenmarke& m = H.Knoten[i];
-        m.Zustand = Fuellung(S.Befehl, S.Knoten[i]);
+        m.Zustand = Fuellung(art, S.Knoten[i]);
         // The node a Dijkstra pass picks is final at once, and so is the
         // degree of the node being counted.
-        if (S.Befehl == TBefehl::Dijkstra) {
+        if (art.Knotenwert == TKnotenwert::Entfernung) {
             m.Wert = Entfernung(S.Dijkstra.Tabelle[i].Abstand);
             if (S.Dijkstra.Tabelle[i].Fertig)
                 m.Zustand = TKnotenzustand::Fertig;
         }
-        if (S.Befehl == TBefehl::ExistenzEulerkreis && i <= S.Gezaehlt) {
+        if (art.Knotenwert == TKnotenwert::Grad && i <= S.Gezaehlt) {
             m.Wert = "Grad " + rtl::IntToStr(S.Grad[i]);
             m.Zustand = IstUngerade(S.Grad[i]) ? TKnotenzustand::Markiert : TKnotenzustand::Fertig;
         }
@@ -70,11 +72,11 @@ THervorhebung HervorhebungAus(const TSchritt& S, const TAblauf& A)
             H.Knoten[S.Behaelter.Eintrag[k]].Nummer = k;
     if (gueltig(S.Aktuell))
         H.Knoten[S.Aktuell].Aktuell = true;
-    if (const std::int32_t start = Startknoten(S, A); gueltig(start))
+    if (const std::int32_t start = Startknoten(art, S, A); gueltig(start))
         H.Knoten[start].Start = true;
 
     // Dijkstra's tree has no order, as in its result.
-    const bool nummeriert = S.Befehl != TBefehl::Dijkstra;
+    const bool nummeriert = art.Nummeriert;
     for (std::int32_t i = 1; i <= S.Kanten.Anzahl; ++i) {
         const TErgebniskante& k = S.Kanten.Eintrag[i];
         if (k.Kante != 0)
@@ -84,7 +86,7 @@ THervorhebung HervorhebungAus(const TSchritt& S, const TAblauf& A)
         H.Kanten.push_back(
             {S.Schrittkante.Kante, S.Schrittkante.Von, S.Schrittkante.Nach, TKantenzustand::Aktuell, 0});
 
-    H.Unterschrift = std::string(Befehlsname(S.Befehl)) + ", " + Schrittangabe(S.Nummer, A.Letzter());
+    H.Unterschrift = std::string(art.Name) + ", " + Schrittangabe(S.Nummer, A.Letzter());
     return H;
 }
 

@@ -1,5 +1,6 @@
 #include "graph/bild/Zeichnung.h"
 
+#include "graph/modell/Grundtexte.h"
 #include "rtl/AnsiCodePage.h"
 #include "rtl/Convert.h"
 
@@ -9,23 +10,6 @@
 #include <map>
 #include <numbers>
 #include <utility>
-
-std::string Anzeigename(char name)
-{
-    const auto code = static_cast<unsigned char>(name);
-    char32_t zeichen = rtl::AnsiToUnicode(name);
-    if (code < 32)
-        zeichen = 0x2400 + code; // the control pictures
-    else if (code == 32)
-        zeichen = 0x2423; // open box
-    else if (code == 127)
-        zeichen = 0x2421;
-    else if (zeichen >= 0x80 && zeichen < 0xA0)
-        zeichen = 0xFFFD; // the code page's unassigned bytes
-    std::string text;
-    rtl::AppendUtf8(text, zeichen);
-    return text;
-}
 
 namespace {
 

@@ -87,5 +87,3 @@ TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebun
 // The drawn node under p, the one painted last where nodes overlap; 0 for none.
 std::int32_t KnotenBei(const TZeichnung& Z, TPunkt p);
 
-// A node name as the picture and its texts show it, UTF-8.
-std::string Anzeigename(char name);

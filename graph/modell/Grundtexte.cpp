@@ -39,3 +39,20 @@ std::string Anzahl(std::int64_t n, std::string_view einzahl, std::string_view me
 {
     return rtl::IntToStr(n) + " " + std::string(n == 1 ? einzahl : mehrzahl);
 }
+
+std::string Anzeigename(char name)
+{
+    const auto code = static_cast<unsigned char>(name);
+    char32_t zeichen = rtl::AnsiToUnicode(name);
+    if (code < 32)
+        zeichen = 0x2400 + code; // the control pictures
+    else if (code == 32)
+        zeichen = 0x2423; // open box
+    else if (code == 127)
+        zeichen = 0x2421;
+    else if (zeichen >= 0x80 && zeichen < 0xA0)
+        zeichen = 0xFFFD; // the code page's unassigned bytes
+    std::string text;
+    rtl::AppendUtf8(text, zeichen);
+    return text;
+}

@@ -28,3 +28,7 @@ std::string Vorgaenger(const TGraph& G, std::int32_t knoten);
 
 // "1 Kante", "3 Kanten".
 std::string Anzahl(std::int64_t n, std::string_view einzahl, std::string_view mehrzahl);
+
+// A node name as the picture and its texts show it: blanks and control
+// characters get a visible sign.
+std::string Anzeigename(char name);

@@ -6,28 +6,48 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 // The traversals, observable: each event names what just happened, with the
-// node numbers the traversal has at hand. The empty hooks make an unobserved
-// run the plain loop; an observer derives from this and hides what it needs.
+// node numbers the traversal has at hand; the containers and the marks are
+// the caller's state (below), which an observer reads. The empty hooks make
+// an unobserved run the plain loop; an observer derives from this and hides
+// what it needs.
 struct TTraversierungsbeobachter {
     // A new tree starts at node i: marked, with no entry.
     void Wurzel(std::int32_t) {}
     // Entry (von, nach) appended and nach marked.
     void Baumkante(std::int32_t, std::int32_t) {}
-    // Tiefensuche: the nested search is called for a node, and returns.
+    // Tiefensuche: the nested search was called for a node, and returns.
     void Betrete(std::int32_t) {}
     void Verlasse(std::int32_t) {}
-    // The iterative searches: a node's element enters the container, and is
-    // removed from it.
+    // The iterative searches: a node's element entered the container, and
+    // was removed from it.
     void Hinein(std::int32_t) {}
     void Heraus(std::int32_t) {}
 };
 
-namespace beobachtet {
-
 using TBesucht = rtl::OneBasedArray<bool, MaxKnoten>;
+
+// A traversal's working state, handed in by the caller. Behaelter is what
+// holds the nodes still to be worked on: TStack, TQueue, or for the
+// recursive search its calls.
+template <class Container>
+struct TTraversierungszustand {
+    TAdjazenzmatrix M;
+    TBesucht Besucht;
+    Container Behaelter;
+};
+
+// The calls of the recursive search that have not returned, the first
+// call at 1.
+struct TAufrufe {
+    std::int32_t Anzahl = 0;
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> Knoten{};
+};
+
+namespace beobachtet {
 
 inline bool IstNachbar(const TAdjazenzmatrix& M, std::int32_t p, std::int32_t j)
 {
@@ -42,32 +62,33 @@ inline void Anhaengen(TKantenliste& Liste, char von, char nach)
 }
 
 template <class Beobachter>
-void Tiefensuche(const TGraph& G, TKantenliste& Liste, Beobachter& B)
+void Tiefensuche(const TGraph& G, TTraversierungszustand<TAufrufe>& Z, TKantenliste& Liste, Beobachter& B)
 {
-    TBesucht Besucht;
-    Besucht.Fill(false);
+    Z.Besucht.Fill(false);
+    Z.Behaelter = {};
     Liste.Anzahl = 0;
-    TAdjazenzmatrix M;
-    G.Adjazenzmatrix(M);
+    G.Adjazenzmatrix(Z.M);
     const std::int32_t n = GenutzteKnoten(G);
 
-    // The recursion shares this call's matrix, flags and list.
+    // The recursion shares this call's state and list.
     const auto Besuche = [&](const auto& Besuche, std::int32_t p) -> void {
+        Z.Behaelter.Knoten[++Z.Behaelter.Anzahl] = p;
         B.Betrete(p);
         for (std::int32_t j = 1; j <= n; ++j) {
-            if (!Besucht[j] && IstNachbar(M, p, j)) {
+            if (!Z.Besucht[j] && IstNachbar(Z.M, p, j)) {
                 Anhaengen(Liste, G.Knoten[p], G.Knoten[j]);
-                Besucht[j] = true;
+                Z.Besucht[j] = true;
                 B.Baumkante(p, j);
                 Besuche(Besuche, j);
             }
         }
+        --Z.Behaelter.Anzahl;
         B.Verlasse(p);
     };
 
     for (std::int32_t i = 1; i <= n; ++i) {
-        if (!Besucht[i]) {
-            Besucht[i] = true;
+        if (!Z.Besucht[i]) {
+            Z.Besucht[i] = true;
             B.Wurzel(i);
             Besuche(Besuche, i);
         }
@@ -120,34 +141,32 @@ inline void Entferne(TQueue& Queue)
 
 // The element in front stays there while its neighbours are added one per
 // pass, and leaves in the pass that finds none. Container is TStack or TQueue.
+// The container comes empty, and leaves so.
 template <class Container, class Beobachter>
-void Traversiere(const TGraph& G, TKantenliste& Liste, Beobachter& B)
+void Traversiere(const TGraph& G, TTraversierungszustand<Container>& Z, TKantenliste& Liste, Beobachter& B)
 {
-    Container Behaelter;
-    TBesucht Besucht;
-    Besucht.Fill(false);
+    Z.Besucht.Fill(false);
     Liste.Anzahl = 0;
-    TAdjazenzmatrix M;
-    G.Adjazenzmatrix(M);
+    G.Adjazenzmatrix(Z.M);
 
     for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
-        if (Besucht[i])
+        if (Z.Besucht[i])
             continue;
-        Besucht[i] = true;
+        Z.Besucht[i] = true;
         B.Wurzel(i);
-        Hinzu(Behaelter, std::make_unique<TKnotenElement>(i));
+        Hinzu(Z.Behaelter, std::make_unique<TKnotenElement>(i));
         B.Hinein(i);
-        while (!Behaelter.IsEmpty()) {
-            const std::int32_t p = rtl::As<TKnotenElement>(Vorn(Behaelter))->Nr;
-            const std::int32_t Nachbar = NaechsterNachbar(G, M, Besucht, p);
+        while (!Z.Behaelter.IsEmpty()) {
+            const std::int32_t p = rtl::As<TKnotenElement>(Vorn(Z.Behaelter))->Nr;
+            const std::int32_t Nachbar = NaechsterNachbar(G, Z.M, Z.Besucht, p);
             if (Nachbar == -1) {
-                Entferne(Behaelter);
+                Entferne(Z.Behaelter);
                 B.Heraus(p);
                 continue;
             }
-            Hinzu(Behaelter, std::make_unique<TKnotenElement>(Nachbar));
+            Hinzu(Z.Behaelter, std::make_unique<TKnotenElement>(Nachbar));
             Anhaengen(Liste, G.Knoten[p], G.Knoten[Nachbar]);
-            Besucht[Nachbar] = true;
+            Z.Besucht[Nachbar] = true;
             B.Baumkante(p, Nachbar);
             B.Hinein(Nachbar);
         }
@@ -155,15 +174,29 @@ void Traversiere(const TGraph& G, TKantenliste& Liste, Beobachter& B)
 }
 
 template <class Beobachter>
-void TiefensucheMitStack(const TGraph& G, TKantenliste& Liste, Beobachter& B)
+void TiefensucheMitStack(const TGraph& G, TTraversierungszustand<TStack>& Z, TKantenliste& Liste, Beobachter& B)
 {
-    Traversiere<TStack>(G, Liste, B);
+    Traversiere(G, Z, Liste, B);
 }
 
 template <class Beobachter>
-void BreitensucheMitQueue(const TGraph& G, TKantenliste& Liste, Beobachter& B)
+void BreitensucheMitQueue(const TGraph& G, TTraversierungszustand<TQueue>& Z, TKantenliste& Liste, Beobachter& B)
 {
-    Traversiere<TQueue>(G, Liste, B);
+    Traversiere(G, Z, Liste, B);
 }
 
 } // namespace beobachtet
+
+// The nodes in a container, its front first: the stack's top, the queue's
+// head, the deepest call.
+template <class Behaelter, class Tue>
+void JederImBehaelter(const Behaelter& B, const Tue& tue)
+{
+    if constexpr (std::is_same_v<Behaelter, TAufrufe>) {
+        for (std::int32_t i = B.Anzahl; i >= 1; --i)
+            tue(B.Knoten[i]);
+    } else {
+        for (const TElement* e = beobachtet::Vorn(B); e != nullptr; e = e->Next.get())
+            tue(rtl::As<const TKnotenElement>(e)->Nr);
+    }
+}

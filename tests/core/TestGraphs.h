@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/befehle/Ergebnis.h"
+#include "graph/befehle/Befehle.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/modell/Zeilenlisten.h"
 #include "rtl/Bytes.h"

@@ -1,8 +1,8 @@
 #include "TestGraphs.h"
 
 #include "graph/befehle/Ablauf.h"
-#include "graph/ablauf/Arbeitsstand.h"
-#include "graph/befehle/Ergebnis.h"
+#include "graph/befehle/Befehle.h"
+#include "graph/befehle/Befehle.h"
 #include "graph/verfahren/Eulerkreis.h"
 #include "graph/verfahren/Rundreise.h"
 #include "graph/verfahren/Traversierung.h"
@@ -180,9 +180,12 @@ TEST(Ablauf, EnterAndLeaveNest)
         const TGraph G = ErzeugterGraph(nummer, true);
         TKantenliste L;
         Schachtelung rekursiv(true), stack(true), queue(false), hamilton(true), tsp(true);
-        beobachtet::Tiefensuche(G, L, rekursiv);
-        beobachtet::TiefensucheMitStack(G, L, stack);
-        beobachtet::BreitensucheMitQueue(G, L, queue);
+        TTraversierungszustand<TAufrufe> aufrufe;
+        TTraversierungszustand<TStack> stapel;
+        TTraversierungszustand<TQueue> schlange;
+        beobachtet::Tiefensuche(G, aufrufe, L, rekursiv);
+        beobachtet::TiefensucheMitStack(G, stapel, L, stack);
+        beobachtet::BreitensucheMitQueue(G, schlange, L, queue);
         for (const Schachtelung* s : {&rekursiv, &stack, &queue}) {
             EXPECT_TRUE(s->Aufrufe.empty());
             EXPECT_TRUE(s->Behaelter.empty());

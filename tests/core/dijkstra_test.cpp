@@ -1,6 +1,7 @@
 #include "Models.h"
 #include "TestGraphs.h"
 
+#include "graph/befehle/Startknoten.h"
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/verfahren/Ergebnistexte.h"
 #include "rtl/Exceptions.h"

@@ -1,7 +1,7 @@
 #include "Models.h"
 #include "TestGraphs.h"
 
-#include "graph/befehle/Ergebnis.h"
+#include "graph/befehle/Befehle.h"
 #include "graph/verfahren/Ergebnistexte.h"
 #include "graph/verfahren/Eulerkreis.h"
 #include "graph/verfahren/Eulerweg.h"

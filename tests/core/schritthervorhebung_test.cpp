@@ -1,7 +1,7 @@
 #include "TestGraphs.h"
 
 #include "graph/befehle/Ablauf.h"
-#include "graph/befehle/Ergebnis.h"
+#include "graph/befehle/Befehle.h"
 #include "graph/bild/Schritthervorhebung.h"
 #include "graph/befehle/Schrittpuffer.h"
 

@@ -1,5 +1,7 @@
 #include "TestGraphs.h"
 
+#include "graph/modell/Grundtexte.h"
+#include "graph/bild/Anordnen.h"
 #include "graph/bild/Anordnung.h"
 #include "graph/modell/Kantenregeln.h"
 #include "graph/bild/Zeichnung.h"

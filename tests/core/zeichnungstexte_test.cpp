@@ -1,6 +1,6 @@
 #include "TestGraphs.h"
 
-#include "graph/befehle/Ergebnis.h"
+#include "graph/befehle/Befehle.h"
 #include "graph/bild/Hervorhebung.h"
 #include "graph/bild/Zeichnung.h"
 #include "graph/bild/Zeichnungstexte.h"

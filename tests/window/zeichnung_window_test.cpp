@@ -1,7 +1,9 @@
 #include "FakeDialogs.h"
 #include "ZeichnungTestSupport.h"
 
+#include "graph/bild/Anordnen.h"
 #include "graph/befehle/Ablauf.h"
+#include "graph/befehle/Befehle.h"
 #include "graph/ablauf/Ablauftexte.h"
 #include "graph/bild/Schritthervorhebung.h"
 #include "ui/Ablaufansicht.h"

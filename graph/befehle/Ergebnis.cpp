@@ -1,0 +1,212 @@
+#include "graph/befehle/Ergebnis.h"
+
+#include "graph/befehle/Startknoten.h"
+#include "graph/modell/Kantenregeln.h"
+#include "graph/verfahren/Dijkstra.h"
+#include "graph/verfahren/Ergebnistexte.h"
+#include "graph/verfahren/Eulerkreis.h"
+#include "graph/verfahren/Eulerweg.h"
+#include "graph/verfahren/Eulerwegtexte.h"
+#include "graph/verfahren/Rundreise.h"
+#include "graph/verfahren/Traversierung.h"
+
+#include <utility>
+
+// Each command runs its algorithm with an observer that notes what the
+// views need beside the list: the edge each entry stands for, and the
+// numbers the algorithm computes on the way.
+
+namespace {
+
+// Node 1, where the commands other than Dijkstra start; 0 when there is none.
+std::int32_t ErsterStart(const TGraph& G)
+{
+    return GenutzteKnoten(G) >= 1 ? 1 : 0;
+}
+
+struct TEulerergebnisbeobachter : TEulerbeobachter {
+    TEulerergebnisbeobachter(const TGraph& G, TErgebnis& E) : G(G), E(E) {}
+
+    void Grad(std::int32_t i, std::int32_t grad) { E.Grad[i] = grad; }
+
+    void Schritt(std::int32_t k, char von, char nach)
+    {
+        E.Kanten[++Anzahl] = {k, ErsterKnoten(G, von), ErsterKnoten(G, nach)};
+    }
+
+    // The entries turn as the list does.
+    void Drehung()
+    {
+        for (std::int32_t i = 1; i < Anzahl; ++i)
+            std::swap(E.Kanten[i], E.Kanten[i + 1]);
+    }
+
+    const TGraph& G;
+    TErgebnis& E;
+    std::int32_t Anzahl = 0;
+};
+
+struct TTraversierungsergebnisbeobachter : TTraversierungsbeobachter {
+    TTraversierungsergebnisbeobachter(const TGraph& G, TErgebnis& E) : G(G), E(E) {}
+
+    void Wurzel(std::int32_t i) { E.Baum[i] = ++E.Baeume; }
+
+    void Baumkante(std::int32_t von, std::int32_t nach)
+    {
+        E.Kanten[++Anzahl] = Matrixeintrag(G, von, nach);
+        E.Baum[nach] = E.Baeume;
+    }
+
+    const TGraph& G;
+    TErgebnis& E;
+    std::int32_t Anzahl = 0;
+};
+
+// Follows the path by node numbers and keeps the one the search hands back:
+// for Hamilton the last circuit, for TSP the last improvement.
+struct TRundreiseergebnisbeobachter : TRundreisebeobachter {
+    explicit TRundreiseergebnisbeobachter(bool nurBeste) : NurBeste(nurBeste) {}
+
+    void Betrete(std::int32_t k) { Pfad[++Tiefe] = k; }
+    void Verlasse(std::int32_t) { --Tiefe; }
+    void Vollstaendig(std::int32_t) { ++Wege; }
+    void Kreis()
+    {
+        if (!NurBeste)
+            Behalten = Pfad;
+    }
+    void Bester(std::int64_t laenge)
+    {
+        Behalten = Pfad;
+        Gesamt = laenge;
+    }
+
+    bool NurBeste;
+    beobachtet::TPfad Pfad{};
+    beobachtet::TPfad Behalten{};
+    std::int32_t Tiefe = 0;
+    std::int64_t Wege = 0;
+    std::int64_t Gesamt = 0;
+};
+
+} // namespace
+
+void ErgebnisEulerkreis(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    TEulerergebnisbeobachter B(G, E);
+    beobachtet::FindeEulerkreis(G, E.Liste, B);
+    E.ListeGezeigt = IstEulerkreis(G, E.Liste);
+    E.Text = EulerkreisText(G, E.Liste);
+    E.Start = ErsterStart(G);
+}
+
+void ErgebnisEulerweg(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    TEulerergebnisbeobachter B(G, E);
+    const TEulerweglage L = beobachtet::FindeEulerweg(G, E.Liste, B);
+    E.ListeGezeigt = L.Existiert();
+    E.Text = EulerwegText(L, E.Liste);
+    if (E.Liste.Anzahl > 0)
+        E.Start = ErsterKnoten(G, E.Liste.Kanten[1].Von);
+    else if (E.ListeGezeigt)
+        E.Start = ErsterStart(G);
+}
+
+void ErgebnisExistenz(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    TEulerergebnisbeobachter B(G, E);
+    E.MitGraden = true;
+    E.Text = beobachtet::ExistiertEulerkreis(G, B) ? "Ja, es gibt einen Eulerkreis!"
+                                                        : "Nein, es gibt keinen Eulerkreis!";
+}
+
+namespace {
+
+template <class Behaelter, class Traversierung>
+void Traversiere(const TGraph& G, TErgebnis& E, Traversierung traversierung)
+{
+    TTraversierungszustand<Behaelter> Z;
+    TTraversierungsergebnisbeobachter B(G, E);
+    traversierung(G, Z, E.Liste, B);
+    E.ListeGezeigt = true;
+    E.Text = PaarText(E.Liste, ", ");
+    E.Start = ErsterStart(G);
+}
+
+template <class Suche>
+void Rundreise(const TGraph& G, TErgebnis& E, Suche suche, bool tsp, const char* keiner)
+{
+    TRundreiseergebnisbeobachter notiz(tsp);
+    suche(G, E.Liste, notiz);
+    E.VollstaendigeWege = notiz.Wege;
+    E.ListeGezeigt = E.Liste.Anzahl > 0;
+    E.Text = E.ListeGezeigt ? PaarText(E.Liste, "-") : std::string(keiner);
+    if (!E.ListeGezeigt)
+        return;
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    std::int64_t summe = 0;
+    const std::int32_t n = E.Liste.Anzahl;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t von = notiz.Behalten[i];
+        const std::int32_t nach = notiz.Behalten[i < n ? i + 1 : 1];
+        E.Kanten[i] = Matrixeintrag(G, von, nach);
+        summe += M[von][nach];
+    }
+    E.Laenge = summe;
+    E.Start = 1;
+}
+
+} // namespace
+
+void ErgebnisDijkstra(const TGraph& G, std::int32_t Start, TErgebnis& E)
+{
+    PruefeStartknoten(G, Start);
+    TDijkstrazustand Z;
+    TDijkstrabeobachter ohne;
+    beobachtet::Dijkstra(G, Start, Z, E.Liste, ohne);
+    E.MitAbstaenden = true;
+    E.ListeGezeigt = true;
+    E.Text = PaarText(E.Liste, "-");
+    E.Start = Start;
+    std::int32_t eintrag = 0;
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        E.Abstand[i] = Z.Abstand[i];
+        if (i == Start)
+            continue;
+        const std::int32_t vor = Z.Vorgaenger[i];
+        E.Kanten[++eintrag] = vor == -1 ? TErgebniskante{0, i, 0} : Matrixeintrag(G, i, vor);
+    }
+}
+
+void ErgebnisAdjazenzliste(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    E.Text = AdjazenzlisteText(G, M);
+}
+
+void ErgebnisTiefensuche(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    Traversiere<TAufrufe>(G, E, [](auto&... a) { beobachtet::Tiefensuche(a...); });
+}
+
+void ErgebnisTiefensucheMitStack(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    Traversiere<TStack>(G, E, [](auto&... a) { beobachtet::TiefensucheMitStack(a...); });
+}
+
+void ErgebnisBreitensucheMitQueue(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    Traversiere<TQueue>(G, E, [](auto&... a) { beobachtet::BreitensucheMitQueue(a...); });
+}
+
+void ErgebnisHamilton(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    Rundreise(G, E, [](auto&... a) { beobachtet::Hamiltonkreis(a...); }, false, "Es gibt keinen Hamiltonkreis");
+}
+
+void ErgebnisTSP(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    Rundreise(G, E, [](auto&... a) { beobachtet::TSP(a...); }, true, "Es gibt keine Rundreise");
+}
