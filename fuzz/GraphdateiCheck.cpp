@@ -2,17 +2,22 @@
 #include "Require.h"
 
 #include "core/TestGraphs.h"
+#include "graph/datei/Graphdatei.h"
+#include "graph/datei/Ortsblock.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Textdatei.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
 
-// The graph, or the message of the error that refused the bytes.
+// The graph with its places, or the message of the error that refused the bytes.
 struct Outcome {
     bool read = false;
     TGraph graph;
+    std::optional<TAnordnung> orte;
     std::string error;
 };
 
@@ -20,12 +25,26 @@ Outcome Read(std::string_view bytes, std::size_t piece = std::string_view::npos)
 {
     Outcome outcome;
     try {
-        outcome.graph = FromFileBytes(bytes, piece);
+        rtl::MemorySource source(bytes, piece);
+        rtl::TextReader reader(source);
+        TGraphdatei gelesen = LiesGraphdatei(reader);
+        outcome.graph = gelesen.Graph;
+        outcome.orte = gelesen.Orte;
         outcome.read = true;
     } catch (const rtl::Exception& e) {
         outcome.error = e.Message;
     }
     return outcome;
+}
+
+bool GleicheOrte(const std::optional<TAnordnung>& a, const std::optional<TAnordnung>& b, std::int32_t knoten)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    for (std::int32_t i = 1; a && i <= knoten; ++i)
+        if (a->Ort(i, knoten).X != b->Ort(i, knoten).X || a->Ort(i, knoten).Y != b->Ort(i, knoten).Y)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -40,11 +59,23 @@ void CheckGraphdatei(const std::uint8_t* data, std::size_t size)
     if (!whole.read)
         return;
     REQUIRE(pieces.graph == whole.graph);
+    const std::int32_t knoten = GenutzteKnoten(whole.graph);
+    REQUIRE(GleicheOrte(pieces.orte, whole.orte, knoten));
 
-    // What reads also saves, and opens again as the same graph in the same bytes.
+    // What reads also saves, and opens again as the same graph in the same
+    // bytes; places that were read are saved and read back the same.
     const std::string saved = FileBytes(whole.graph);
     const Outcome again = Read(saved);
     REQUIRE(again.read);
     REQUIRE(again.graph == whole.graph);
+    REQUIRE(!again.orte);
     REQUIRE(FileBytes(again.graph) == saved);
+    if (whole.orte) {
+        std::string mitOrten = saved;
+        for (const std::string& zeile : Ortsblock(whole.graph, *whole.orte))
+            mitOrten += zeile + "\r\n";
+        const Outcome platziert = Read(mitOrten);
+        REQUIRE(platziert.read && platziert.graph == whole.graph);
+        REQUIRE(GleicheOrte(platziert.orte, whole.orte, knoten));
+    }
 }

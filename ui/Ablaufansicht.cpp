@@ -174,7 +174,7 @@ void TAblaufansicht::Waehle(int index)
     const auto befehl = static_cast<TBefehl>(CB_Algorithmus->itemData(index).toInt());
     const TGraph G = lies_();
     FuelleStart(G);
-    const std::int32_t start = befehl == TBefehl::Dijkstra ? CB_Start->currentIndex() + 1 : 1;
+    const std::int32_t start = Befehlsart(befehl).MitStart ? CB_Start->currentIndex() + 1 : 1;
     // Both first, so that an error leaves the state as it was.
     auto ablauf = std::make_shared<const TAblauf>(befehl, G, start);
     TErgebnis ergebnis = FuehreAus(befehl, G, start);
@@ -188,7 +188,7 @@ void TAblaufansicht::Waehle(int index)
 
 void TAblaufansicht::WaehleStart(int)
 {
-    if (puffer_ && puffer_->Ablauf()->Befehl() == TBefehl::Dijkstra)
+    if (puffer_ && Befehlsart(puffer_->Ablauf()->Befehl()).MitStart)
         Waehle(CB_Algorithmus->currentIndex());
 }
 
@@ -197,8 +197,8 @@ void TAblaufansicht::Lade(std::shared_ptr<const TAblauf> ablauf, TSchrittnummer 
     puffer_.emplace(std::move(ablauf));
     const TAblauf& A = *puffer_->Ablauf();
     CB_Algorithmus->setCurrentIndex(CB_Algorithmus->findData(static_cast<int>(A.Befehl())));
-    CB_Start->setEnabled(A.Befehl() == TBefehl::Dijkstra);
-    if (A.Befehl() == TBefehl::Dijkstra)
+    CB_Start->setEnabled(Befehlsart(A.Befehl()).MitStart);
+    if (Befehlsart(A.Befehl()).MitStart)
         CB_Start->setCurrentIndex(A.Start() - 1);
     code_->Setze(Pseudocode(A.Befehl()));
     leiste_->Setze(&A);

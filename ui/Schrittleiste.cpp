@@ -1,6 +1,7 @@
 #include "ui/Schrittleiste.h"
 
 #include "graph/ablauf/Ablauftexte.h"
+#include "graph/befehle/Befehle.h"
 #include "graph/bild/Schritthervorhebung.h"
 #include "ui/AnsiText.h"
 
@@ -153,10 +154,10 @@ void TSchrittleiste::Setze(const TAblauf* ablauf)
     ablauf_ = ablauf;
     Halte();
     zug_.stop();
-    const bool rundreise = ablauf && (ablauf->Befehl() == TBefehl::Hamilton || ablauf->Befehl() == TBefehl::TSP);
-    Rundreise->setVisible(rundreise);
-    B_VorigeVerbesserung->setVisible(rundreise && ablauf->Befehl() == TBefehl::TSP);
-    B_NaechsteVerbesserung->setVisible(rundreise && ablauf->Befehl() == TBefehl::TSP);
+    const TSprungziele ziele = ablauf ? Befehlsart(ablauf->Befehl()).Sprungziele : TSprungziele::Keine;
+    Rundreise->setVisible(ziele != TSprungziele::Keine);
+    B_VorigeVerbesserung->setVisible(ziele == TSprungziele::KreiseUndVerbesserungen);
+    B_NaechsteVerbesserung->setVisible(ziele == TSprungziele::KreiseUndVerbesserungen);
     {
         const QSignalBlocker still(SL_Schritt);
         SL_Schritt->setRange(0, ablauf ? Stelle(ablauf->Letzter()) : 0);

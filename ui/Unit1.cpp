@@ -94,18 +94,18 @@ void TForm1::ConnectMenu()
     Bind(ui->MI_Oeffnen, &TForm1::MI_OeffnenClick);
     Bind(ui->MI_Speichern, &TForm1::MI_SpeichernClick);
     Bind(ui->MI_Beenden, &TForm1::MI_BeendenClick);
-    Bind(ui->MI_ExistenzEulerkreis, &TForm1::MI_ExistenzEulerkreisClick);
-    Bind(ui->MI_FindeEulerkreis, &TForm1::MI_FindeEulerkreisClick);
-    Bind(ui->MI_FindeEulerweg, &TForm1::MI_FindeEulerwegClick);
     Bind(ui->MI_Adjazenzmatrix, &TForm1::MI_AdjazenzmatrixClick);
-    Bind(ui->MI_Adjanzenzliste, &TForm1::MI_AdjanzenzlisteClick);
-    Bind(ui->MI_Tiefensuche, &TForm1::MI_TiefensucheClick);
-    Bind(ui->MI_Tiefensuche_mit_Stack, &TForm1::MI_Tiefensuche_mit_StackClick);
-    Bind(ui->MI_Breitensuche_mit_Queue, &TForm1::MI_Breitensuche_mit_QueueClick);
-    Bind(ui->MI_Hamilton, &TForm1::MI_HamiltonClick);
-    Bind(ui->MI_TSP, &TForm1::MI_TSPClick);
-    Bind(ui->MI_Dijkstra, &TForm1::MI_DijkstraClick);
     Bind(ui->MI_Zeichnung, &TForm1::MI_ZeichnungClick);
+    // The algorithms' items, each named by its row; every one of them shows
+    // its result, and its error, in the picture too.
+    for (const TBefehlsart& art : Befehle) {
+        QAction* item = findChild<QAction*>(QString::fromLatin1(art.Aktion));
+        Q_ASSERT(item);
+        const TBefehl befehl = art.Befehl;
+        connect(item, &QAction::triggered, this, [this, befehl] { RunCommand([this, befehl] { Fuehre(befehl); }, true); });
+        if (*art.Taste)
+            item->setShortcut(QKeySequence(QString::fromLatin1(art.Taste)));
+    }
 }
 
 void TForm1::Bind(QAction* item, Handler handler)
@@ -115,19 +115,7 @@ void TForm1::Bind(QAction* item, Handler handler)
 
 void TForm1::RunCommand(Handler handler)
 {
-    RunCommand([this, handler] { (this->*handler)(); }, ZeigtErgebnis(handler));
-}
-
-bool TForm1::ZeigtErgebnis(Handler handler)
-{
-    for (Handler befehl : {&TForm1::MI_ExistenzEulerkreisClick, &TForm1::MI_FindeEulerkreisClick,
-                           &TForm1::MI_FindeEulerwegClick, &TForm1::MI_AdjanzenzlisteClick,
-                           &TForm1::MI_TiefensucheClick, &TForm1::MI_Tiefensuche_mit_StackClick,
-                           &TForm1::MI_Breitensuche_mit_QueueClick, &TForm1::MI_HamiltonClick,
-                           &TForm1::MI_TSPClick, &TForm1::MI_DijkstraClick})
-        if (handler == befehl)
-            return true;
-    return false;
+    RunCommand([this, handler] { (this->*handler)(); });
 }
 
 void TForm1::RunCommand(const std::function<void()>& command, bool zeigtErgebnis, QWidget* owner)
@@ -200,11 +188,11 @@ void TForm1::OpenFile(const QString& fileName)
 
 void TForm1::Load(const QString& fileName)
 {
-    TGraph G;
-    MitDateiname(fileName, TDateizugriff::Laden, [&] { G.LadeAusDatei(LocalPath(fileName)); });
-    GraphInMemos(G);
+    TGraphdatei gelesen;
+    MitDateiname(fileName, TDateizugriff::Laden, [&] { gelesen = LadeGraphdatei(LocalPath(fileName)); });
+    GraphInMemos(gelesen.Graph);
     Used(fileName);
-    zeichnungsstand_.Orte = OrteAusDatei(LocalPath(fileName)).value_or(TAnordnung{});
+    zeichnungsstand_.Orte = gelesen.Orte.value_or(TAnordnung{});
     if (zeichnung_)
         zeichnung_->Aktualisiere();
 }
@@ -245,21 +233,15 @@ void TForm1::ConnectDesktop()
 void TForm1::SetShortcuts()
 {
     // The lists take Ctrl with letters for editing and Alt with letters for
-    // the menus; the commands take F2 to F9, leaving F1 and F10 to help and
-    // the menu bar as desktops use them; F12 opens the drawing.
+    // the menus; the commands take F2 to F9 (the algorithms' keys stand in
+    // their rows), leaving F1 and F10 to help and the menu bar as desktops
+    // use them; F12 opens the drawing.
     const std::pair<QAction*, QKeySequence> keys[] = {
         {ui->MI_Neu, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {ui->MI_Oeffnen, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {ui->MI_Speichern, QKeySequence(Qt::CTRL | Qt::Key_S)},
         {ui->MI_Beenden, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {ui->MI_ExistenzEulerkreis, QKeySequence(Qt::Key_F2)},
-        {ui->MI_FindeEulerkreis, QKeySequence(Qt::Key_F3)},
         {ui->MI_Adjazenzmatrix, QKeySequence(Qt::Key_F4)},
-        {ui->MI_Adjanzenzliste, QKeySequence(Qt::Key_F5)},
-        {ui->MI_Tiefensuche, QKeySequence(Qt::Key_F6)},
-        {ui->MI_Breitensuche_mit_Queue, QKeySequence(Qt::Key_F7)},
-        {ui->MI_Hamilton, QKeySequence(Qt::Key_F8)},
-        {ui->MI_Dijkstra, QKeySequence(Qt::Key_F9)},
         {ui->MI_Zeichnung, QKeySequence(Qt::Key_F12)},
     };
     for (const auto& [item, key] : keys)
@@ -336,20 +318,28 @@ void TForm1::ShowRecentFiles()
     menu.menuAction()->setEnabled(!files.isEmpty());
 }
 
-void TForm1::MI_ExistenzEulerkreisClick()
+void TForm1::Fuehre(TBefehl befehl)
 {
-    Zeige(FuehreAus(TBefehl::ExistenzEulerkreis, GraphAusMemos()));
+    const TGraph G = GraphAusMemos();
+    std::int32_t start = 1;
+    if (Befehlsart(befehl).MitStart) {
+        const QString answer = dialogs_.Input(this, QString::fromUtf8(Startfrage.Titel),
+                                              QString::fromUtf8(Startfrage.Frage), QString::fromUtf8(Startfrage.Vorgabe));
+        start = Startnummer(G, answer.toStdString());
+    }
+    Zeige(FuehreAus(befehl, G, start));
 }
 
-void TForm1::MI_FindeEulerkreisClick()
-{
-    Zeige(FuehreAus(TBefehl::FindeEulerkreis, GraphAusMemos()));
-}
-
-void TForm1::MI_FindeEulerwegClick()
-{
-    Zeige(FuehreAus(TBefehl::FindeEulerweg, GraphAusMemos()));
-}
+void TForm1::MI_ExistenzEulerkreisClick() { Fuehre(TBefehl::ExistenzEulerkreis); }
+void TForm1::MI_FindeEulerkreisClick() { Fuehre(TBefehl::FindeEulerkreis); }
+void TForm1::MI_FindeEulerwegClick() { Fuehre(TBefehl::FindeEulerweg); }
+void TForm1::MI_AdjanzenzlisteClick() { Fuehre(TBefehl::Adjazenzliste); }
+void TForm1::MI_TiefensucheClick() { Fuehre(TBefehl::Tiefensuche); }
+void TForm1::MI_Tiefensuche_mit_StackClick() { Fuehre(TBefehl::TiefensucheMitStack); }
+void TForm1::MI_Breitensuche_mit_QueueClick() { Fuehre(TBefehl::BreitensucheMitQueue); }
+void TForm1::MI_HamiltonClick() { Fuehre(TBefehl::Hamilton); }
+void TForm1::MI_TSPClick() { Fuehre(TBefehl::TSP); }
+void TForm1::MI_DijkstraClick() { Fuehre(TBefehl::Dijkstra); }
 
 void TForm1::MI_AdjazenzmatrixClick()
 {
@@ -367,44 +357,6 @@ void TForm1::MI_AdjazenzmatrixClick()
             SetCell(a, b, text);
         }
     }
-}
-
-void TForm1::MI_AdjanzenzlisteClick()
-{
-    Zeige(FuehreAus(TBefehl::Adjazenzliste, GraphAusMemos()));
-}
-
-void TForm1::MI_TiefensucheClick()
-{
-    Zeige(FuehreAus(TBefehl::Tiefensuche, GraphAusMemos()));
-}
-
-void TForm1::MI_Tiefensuche_mit_StackClick()
-{
-    Zeige(FuehreAus(TBefehl::TiefensucheMitStack, GraphAusMemos()));
-}
-
-void TForm1::MI_Breitensuche_mit_QueueClick()
-{
-    Zeige(FuehreAus(TBefehl::BreitensucheMitQueue, GraphAusMemos()));
-}
-
-void TForm1::MI_HamiltonClick()
-{
-    Zeige(FuehreAus(TBefehl::Hamilton, GraphAusMemos()));
-}
-
-void TForm1::MI_TSPClick()
-{
-    Zeige(FuehreAus(TBefehl::TSP, GraphAusMemos()));
-}
-
-void TForm1::MI_DijkstraClick()
-{
-    const TGraph G = GraphAusMemos();
-    const QString answer = dialogs_.Input(this, QStringLiteral("Startknoten"), QStringLiteral("Von wo starten?"),
-                                          QStringLiteral("1"));
-    Zeige(FuehreAus(TBefehl::Dijkstra, G, Startnummer(G, answer.toStdString())));
 }
 
 void TForm1::MI_ZeichnungClick()

@@ -50,6 +50,11 @@ public:
     void MI_DijkstraClick();
     void MI_ZeichnungClick();
 
+    // Runs the command of a row of the table: builds the graph from the
+    // memos, asks for the start where the command needs one, and shows the
+    // result in the message box and the drawing.
+    void Fuehre(TBefehl befehl);
+
     // Opens a file named on the command line, dropped onto the window or
     // chosen from "Zuletzt geöffnet" as "Öffnen..." opens the chosen one.
     void OpenFile(const QString& fileName);
@@ -75,7 +80,6 @@ private:
     // owner is the window whose command it is, for its error box; this one
     // when none is given.
     void RunCommand(const std::function<void()>& command, bool zeigtErgebnis = false, QWidget* owner = nullptr);
-    static bool ZeigtErgebnis(Handler handler);
     // True when the lists may be replaced or closed: they hold nothing
     // typed since they were last opened or saved, or the user saved or
     // discarded it.

@@ -10,7 +10,7 @@
 namespace {
 
 // What sets the Euler constructions apart; they share the events and so
-// the Mitschrift.
+// the step observer.
 struct TEulerverfahren {
     std::int32_t Anfang, Schritt, Drehung, Festgefahren, Ende;
     // How the edge of a step is chosen, after "die freie Kante an A".

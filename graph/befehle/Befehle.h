@@ -27,6 +27,31 @@
 // The menu a command stands in.
 enum class TFamilie { Euler, Darstellung, Traversierung, Rundreise, KuerzesteWege };
 
+// A family's menu: its title (UTF-8, without the mark of its access key) and
+// the name of the form's menu.
+struct TFamilienart {
+    TFamilie Familie;
+    const char* Name;
+    const char* Menue;
+};
+
+// In the order of the main window's menu bar.
+inline constexpr TFamilienart Familien[] = {
+    {TFamilie::Euler, "Eulerkreis", "MI_Eulerkreis"},
+    {TFamilie::Darstellung, "Darstellung als...", "MI_Darstellung"},
+    {TFamilie::Traversierung, "Traversierung", "MI_Traversierung"},
+    {TFamilie::Rundreise, "Rundreiseproblem", "MI_Rundreise"},
+    {TFamilie::KuerzesteWege, "Kürzeste Wege", "MI_KurzeWege"},
+};
+
+constexpr const TFamilienart& Familienart(TFamilie familie)
+{
+    for (const TFamilienart& f : Familien)
+        if (f.Familie == familie)
+            return f;
+    return Familien[0];
+}
+
 // Where a step's picture puts the start ring.
 enum class TStartring {
     Keiner,

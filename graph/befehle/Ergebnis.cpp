@@ -136,9 +136,9 @@ void Traversiere(const TGraph& G, TErgebnis& E, Traversierung traversierung)
 template <class Suche>
 void Rundreise(const TGraph& G, TErgebnis& E, Suche suche, bool tsp, const char* keiner)
 {
-    TRundreiseergebnisbeobachter notiz(tsp);
-    suche(G, E.Liste, notiz);
-    E.VollstaendigeWege = notiz.Wege;
+    TRundreiseergebnisbeobachter B(tsp);
+    suche(G, E.Liste, B);
+    E.VollstaendigeWege = B.Wege;
     E.ListeGezeigt = E.Liste.Anzahl > 0;
     E.Text = E.ListeGezeigt ? PaarText(E.Liste, "-") : std::string(keiner);
     if (!E.ListeGezeigt)
@@ -148,8 +148,8 @@ void Rundreise(const TGraph& G, TErgebnis& E, Suche suche, bool tsp, const char*
     std::int64_t summe = 0;
     const std::int32_t n = E.Liste.Anzahl;
     for (std::int32_t i = 1; i <= n; ++i) {
-        const std::int32_t von = notiz.Behalten[i];
-        const std::int32_t nach = notiz.Behalten[i < n ? i + 1 : 1];
+        const std::int32_t von = B.Behalten[i];
+        const std::int32_t nach = B.Behalten[i < n ? i + 1 : 1];
         E.Kanten[i] = Matrixeintrag(G, von, nach);
         summe += M[von][nach];
     }

@@ -7,6 +7,14 @@
 
 // The start node a command asks for, by its number in the node list.
 
+// The input box that asks for it, UTF-8; cancelling it answers Vorgabe.
+struct TStartfrage {
+    const char* Titel;
+    const char* Frage;
+    const char* Vorgabe;
+};
+inline constexpr TStartfrage Startfrage{"Startknoten", "Von wo starten?", "1"};
+
 // Refuses a start number outside 1 to GenutzteKnoten with a message that names
 // the number and the valid range, and below it which number is which node.
 void PruefeStartknoten(const TGraph& G, std::int32_t Start);

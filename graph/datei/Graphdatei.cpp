@@ -1,5 +1,6 @@
 #include "graph/datei/Graphdatei.h"
 
+#include "graph/datei/Ortsblock.h"
 #include "graph/modell/Notation.h"
 #include "graph/modell/Zeilenlisten.h"
 #include "rtl/AnsiCodePage.h"
@@ -110,6 +111,19 @@ TGraph LiesGraph(rtl::TextReader& datei)
     for (int k = 1; k <= G.KantenAnzahl; ++k)
         G.Kanten[k] = LiesKantenzeile(LiesZeile(datei, KantenzeileGenutzt, Kantenzeilen));
     return G;
+}
+
+TGraphdatei LiesGraphdatei(rtl::TextReader& datei)
+{
+    TGraphdatei gelesen{LiesGraph(datei), std::nullopt};
+    gelesen.Orte = LiesOrtsblock(datei, gelesen.Graph.KnotenAnzahl);
+    return gelesen;
+}
+
+TGraphdatei LadeGraphdatei(const std::filesystem::path& DateiName)
+{
+    rtl::TextReader datei(DateiName);
+    return LiesGraphdatei(datei);
 }
 
 void SchreibeGraph(const TGraph& G, rtl::TextWriter& datei)

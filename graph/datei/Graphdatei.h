@@ -1,8 +1,10 @@
 #pragma once
 
+#include "graph/bild/Anordnung.h"
 #include "graph/modell/U_Graph.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,6 @@ class TextWriter;
 // per node, a separator line, a count line with the number of edges, one
 // edge line per edge.
 
-inline constexpr const char* Trennzeile = "---------------------";
-
 // Asked before lists that differ from the last opened or saved file are lost.
 inline constexpr const char* AenderungenSichern = "Die Änderungen am Graphen sichern?";
 
@@ -26,6 +26,19 @@ inline constexpr const char* AenderungenSichern = "Die Änderungen am Graphen si
 // its announced lines are refused with a message naming the count or the
 // line. A weight that does not convert raises EConvertError.
 TGraph LiesGraph(rtl::TextReader& datei);
+
+// A graph file as it was read: the graph, and the places of its nodes when a
+// fitting block of them follows its last edge line (graph/datei/Ortsblock.h).
+struct TGraphdatei {
+    TGraph Graph;
+    std::optional<TAnordnung> Orte;
+};
+
+// Reads the file once, from the start: the graph as LiesGraph reads it, then
+// the block of places. A block that does not fit gives no places; the graph
+// opens as it would without it.
+TGraphdatei LiesGraphdatei(rtl::TextReader& datei);
+TGraphdatei LadeGraphdatei(const std::filesystem::path& DateiName);
 
 // Writes G in the written form of its lines. Refuses, before writing
 // anything, counts above the graph's capacity and a name holding a byte that

@@ -1,6 +1,6 @@
 #include "graph/datei/Ortsblock.h"
 
-#include "graph/datei/Graphdatei.h"
+#include "graph/modell/Notation.h"
 #include "graph/bild/Zeichnung.h"
 #include "rtl/Convert.h"
 #include "rtl/Textdatei.h"
@@ -109,17 +109,4 @@ std::optional<TAnordnung> LiesOrtsblock(rtl::TextReader& datei, std::int32_t kno
         if (zuLang || !Leer(zeile))
             return std::nullopt;
     return A;
-}
-
-std::optional<TAnordnung> OrteAusDatei(const std::filesystem::path& DateiName)
-{
-    try {
-        rtl::TextReader datei(DateiName);
-        const TGraph G = LiesGraph(datei);
-        return LiesOrtsblock(datei, G.KnotenAnzahl);
-    } catch (const rtl::Exception&) {
-        // A file that does not read as a graph gives no places; saying why
-        // is the job of the load that reads the graph.
-        return std::nullopt;
-    }
 }

@@ -28,7 +28,3 @@ std::vector<std::string> Ortsblock(const TGraph& G, const TAnordnung& A);
 // numbers from 0 to Bildseite, followed by nothing but blank lines; then the
 // places of nodes 1 to knotenAnzahl, and nothing else.
 std::optional<TAnordnung> LiesOrtsblock(rtl::TextReader& datei, std::int32_t knotenAnzahl);
-
-// The places that a graph file gives for its nodes; nothing when it has no
-// fitting block, also when it cannot be read at all.
-std::optional<TAnordnung> OrteAusDatei(const std::filesystem::path& DateiName);

@@ -9,6 +9,10 @@
 // The text form of one node or one edge per line, shared by the edit lists
 // and the graph file. Lines are ANSI bytes without their line end.
 
+// The graph file's line between its nodes and its edges, and before the
+// places of its nodes.
+inline constexpr const char* Trennzeile = "---------------------";
+
 // The name is the line's first character; the rest is ignored. The line
 // must not be empty.
 char LiesKnotenzeile(std::string_view zeile);

@@ -55,7 +55,7 @@ TEST(Ortsblock, GivesBackThePlacesOfAllNodes)
     TAnordnung A;
     A.Setze(1, {200, 300});
     SpeichereInDatei(G, folder / "g.txt", Ortsblock(G, A));
-    const auto gelesen = OrteAusDatei(folder / "g.txt");
+    const auto gelesen = LadeGraphdatei(folder / "g.txt").Orte;
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen->Ort(1, 4), (TPunkt{200, 300}));
     for (int i = 2; i <= 3; ++i) {
@@ -99,9 +99,10 @@ TEST(Ortsblock, IgnoresEveryBlockThatDoesNotFit)
         SCOPED_TRACE(f.name);
         TempFolder folder;
         WriteFile(folder / "g.txt", graph + f.nachGraph);
-        const auto orte = OrteAusDatei(folder / "g.txt");
-        EXPECT_EQ(orte.has_value(), f.passt);
+        const TGraphdatei gelesen = LadeGraphdatei(folder / "g.txt");
+        EXPECT_EQ(gelesen.Orte.has_value(), f.passt);
         // The graph itself reads as without the block.
+        EXPECT_EQ(KantenZeilen(gelesen.Graph), Zeilen{"AB,1"});
         TGraph G;
         G.LadeAusDatei(folder / "g.txt");
         EXPECT_EQ(KantenZeilen(G), Zeilen{"AB,1"});
@@ -110,10 +111,10 @@ TEST(Ortsblock, IgnoresEveryBlockThatDoesNotFit)
     // Without nodes there is nothing to place; a file that is no graph gives no places.
     TempFolder folder;
     WriteFile(folder / "leer.txt", "0\r\n" + Trenner + "\r\n0\r\n" + Trenner + "\r\n");
-    EXPECT_FALSE(OrteAusDatei(folder / "leer.txt"));
+    EXPECT_FALSE(LadeGraphdatei(folder / "leer.txt").Orte);
     WriteFile(folder / "kaputt.txt", "x\r\n");
-    EXPECT_FALSE(OrteAusDatei(folder / "kaputt.txt"));
-    EXPECT_FALSE(OrteAusDatei(folder / "fehlt.txt"));
+    EXPECT_THROW(LadeGraphdatei(folder / "kaputt.txt"), rtl::Exception);
+    EXPECT_THROW(LadeGraphdatei(folder / "fehlt.txt"), rtl::Exception);
 }
 
 } // namespace

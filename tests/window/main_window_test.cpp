@@ -1,6 +1,7 @@
 #include "FakeDialogs.h"
 #include "WindowTestSupport.h"
 
+#include "graph/befehle/Befehle.h"
 #include "ui/QtDialogs.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace window;
 
@@ -106,6 +109,35 @@ private slots:
         QVERIFY(Item(form, "N1")->isSeparator());
         // Drawn as a line alone: styles put a separator's text beside it.
         QCOMPARE(Item(form, "N1")->text(), QString());
+    }
+
+    // The algorithms' items are the rows of the command table: each stands in
+    // its family's menu with its words and its key, and every item of those
+    // menus but the grid and the drawing is a row.
+    void theMenusAreTheCommandTable()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        QStringList rows;
+        for (const TBefehlsart& art : Befehle) {
+            QAction* item = Item(form, art.Aktion);
+            QVERIFY2(item, art.Aktion);
+            QCOMPARE(Caption(item), QString::fromUtf8(art.Name));
+            QCOMPARE(item->shortcut(), QKeySequence(QString::fromLatin1(art.Taste)));
+            auto* menu = form.findChild<QMenu*>(QString::fromLatin1(Familienart(art.Familie).Menue));
+            QVERIFY2(menu && menu->actions().contains(item), art.Aktion);
+            QCOMPARE(Caption(menu->menuAction()), QString::fromUtf8(Familienart(art.Familie).Name));
+            rows << QString::fromLatin1(art.Aktion);
+        }
+        QStringList items;
+        for (const TFamilienart& familie : Familien)
+            for (QAction* item : form.findChild<QMenu*>(QString::fromLatin1(familie.Menue))->actions())
+                if (!item->isSeparator() && item->objectName() != QStringLiteral("MI_Adjazenzmatrix") &&
+                    item->objectName() != QStringLiteral("MI_Zeichnung"))
+                    items << item->objectName();
+        std::sort(rows.begin(), rows.end());
+        std::sort(items.begin(), items.end());
+        QCOMPARE(items, rows);
     }
 
     // Every item that has a key, and only those, as the menus show them.
