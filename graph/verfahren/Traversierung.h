@@ -196,7 +196,8 @@ void JederImBehaelter(const Behaelter& B, const Tue& tue)
         for (std::int32_t i = B.Anzahl; i >= 1; --i)
             tue(B.Knoten[i]);
     } else {
+        // Only the traversal puts elements in, all of them TKnotenElement.
         for (const TElement* e = beobachtet::Vorn(B); e != nullptr; e = e->Next.get())
-            tue(rtl::As<const TKnotenElement>(e)->Nr);
+            tue(static_cast<const TKnotenElement*>(e)->Nr);
     }
 }
