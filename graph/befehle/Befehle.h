@@ -88,7 +88,7 @@ struct TBefehlsart {
     // shows nothing in the picture.
     const char* Ergebnisname;
 
-    // The run step by step; null when the command has none.
+    // The run step by step; null, and no pseudocode, when the command has none.
     void (*Spiele)(const TGraph& G, std::int32_t Start, TWiedergabe& W);
     std::span<const TPseudozeile> Pseudocode;
     void (*Arbeitsstand)(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
@@ -167,13 +167,13 @@ inline constexpr auto SchrittweiseBefehle = [] {
     constexpr std::size_t anzahl = [] {
         std::size_t n = 0;
         for (const TBefehlsart& b : Befehle)
-            n += b.Spiele != nullptr ? 1 : 0;
+            n += b.Pseudocode.empty() ? 0 : 1;
         return n;
     }();
     std::array<TBefehl, anzahl> schrittweise{};
     std::size_t i = 0;
     for (const TBefehlsart& b : Befehle)
-        if (b.Spiele != nullptr)
+        if (!b.Pseudocode.empty())
             schrittweise[i++] = b.Befehl;
     return schrittweise;
 }();
@@ -192,7 +192,9 @@ inline const char* Befehlsname(TBefehl befehl)
 
 constexpr bool HatAblauf(TBefehl befehl)
 {
-    return Befehlsart(befehl).Spiele != nullptr;
+    // Known when the program is built, which a function's address is not in
+    // every build.
+    return !Befehlsart(befehl).Pseudocode.empty();
 }
 
 // The algorithm's pseudocode; each step names one of its lines. Empty for a

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <vector>
 
@@ -179,6 +181,21 @@ TEST(FuehreAus, AgreesWithThePlainOperationsOnGeneratedGraphs)
                 ASSERT_EQ(*E.Laenge, summe);
             }
         }
+    }
+}
+
+// A row that has a step run has its pseudocode and its working state too,
+// and names a menu item of its own.
+TEST(Befehle, EachRowIsWhole)
+{
+    std::set<std::string> aktionen;
+    for (const TBefehlsart& art : Befehle) {
+        SCOPED_TRACE(art.Name);
+        EXPECT_EQ(art.Spiele != nullptr, !art.Pseudocode.empty());
+        EXPECT_EQ(art.Spiele != nullptr, art.Arbeitsstand != nullptr);
+        EXPECT_EQ(art.Spiele != nullptr, HatAblauf(art.Befehl));
+        EXPECT_NE(art.Ausfuehren, nullptr);
+        EXPECT_TRUE(aktionen.insert(art.Aktion).second);
     }
 }
 
