@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     // Ties the window to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("graphen"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(GRAPHEN_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("graphen")));
     // The interface is German whatever the system's language, Qt's own
     // dialog buttons included.
