@@ -18,6 +18,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
 #include <QSplitter>
@@ -34,23 +36,14 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befe
 {
     setObjectName(QStringLiteral("Zeichnung"));
     setWindowTitle(Text(Zeichnungsfenstertitel));
-    setWindowFlag(Qt::Window);
     // The program ends with its main window, also while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* leiste = new QToolBar(this);
-    MI_Kreisanordnung = leiste->addAction(Text(Kreisanordnungsbefehl));
-    MI_Kreisanordnung->setObjectName(QStringLiteral("MI_Kreisanordnung"));
-    MI_Anordnen = leiste->addAction(Text(Anordnungsbefehl));
-    MI_Anordnen->setObjectName(QStringLiteral("MI_Anordnen"));
-    connect(MI_Kreisanordnung, &QAction::triggered, this, [this] { Sicher([this] { MI_KreisanordnungClick(); }); });
-    connect(MI_Anordnen, &QAction::triggered, this, [this] { Sicher([this] { MI_AnordnenClick(); }); });
-    MI_Schritte = leiste->addAction(Text(SchrittFuerSchritt.Text));
-    MI_Schritte->setObjectName(QStringLiteral("MI_Schritte"));
-    MI_Schritte->setCheckable(true);
-    MI_Schritte->setToolTip(Text(SchrittFuerSchritt.Hilfe));
-    connect(MI_Schritte, &QAction::toggled, this, [this](bool zeigen) { Sicher([&] { MI_SchritteClick(zeigen); }); });
-    Bildbefehle(*leiste);
+    leiste->setObjectName(QStringLiteral("TB_Zeichnung"));
+    leiste->setMovable(false);
+    addToolBar(leiste);
+    Menues(*leiste);
 
     PB_Zeichnung = new TZeichenflaeche([this](std::int32_t knoten, TPunkt ort) { Sicher([&] { Verschiebe(knoten, ort); }); },
                                        this);
@@ -75,12 +68,13 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befe
     // findings come and go.
     L_Status->setFixedHeight(L_Status->fontMetrics().lineSpacing() * static_cast<int>(SichtbareBefunde) + 12);
 
-    auto* spalte = new QVBoxLayout(this);
+    auto* mitte = new QWidget(this);
+    auto* spalte = new QVBoxLayout(mitte);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
-    spalte->addWidget(leiste);
     spalte->addWidget(SP_Zeichnung, 1);
     spalte->addWidget(L_Status);
+    setCentralWidget(mitte);
 
     timer_.setSingleShot(true);
     timer_.setInterval(Verzoegerung);
@@ -89,22 +83,63 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befe
 
 TZeichnungsfenster::~TZeichnungsfenster() = default;
 
-void TZeichnungsfenster::Bildbefehle(QToolBar& leiste)
+void TZeichnungsfenster::Menues(QToolBar& leiste)
 {
-    leiste.addSeparator();
-    const auto befehl = [&](const char* text, const char* name, const QKeySequence& taste, void (TZeichnungsfenster::*klick)()) {
-        QAction* action = leiste.addAction(QString::fromUtf8(text));
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(taste);
-        // A tool button drops the dots; its tip names the key.
-        action->setToolTip(action->iconText() + QStringLiteral(" (") + taste.toString(QKeySequence::NativeText) + u')');
-        connect(action, &QAction::triggered, this, [this, klick] { rahmen_(this, [this, klick] { (this->*klick)(); }); });
+    const auto menue = [this](const char* titel, const char* name) {
+        QMenu* m = menuBar()->addMenu(QString::fromUtf8(titel));
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
     };
-    // Tool buttons take no focus, so the keyboard reaches each by a key.
-    befehl(Exportbefehl, "MI_Exportieren", QKeySequence(Qt::CTRL | Qt::Key_E),
-           &TZeichnungsfenster::MI_ExportierenClick);
-    befehl(Druckbefehl, "MI_Drucken", QKeySequence::Print, &TZeichnungsfenster::MI_DruckenClick);
-    befehl(Kopierbefehl, "MI_Kopieren", QKeySequence::Copy, &TZeichnungsfenster::MI_KopierenClick);
+    MI_ZeichnungMenue = menue(Zeichnungsmenue, "MI_ZeichnungMenue");
+    MI_Bearbeiten = menue(Bearbeitenmenue, "MI_Bearbeiten");
+    MI_Ansicht = menue(Ansichtmenue, "MI_Ansicht");
+    MI_Ablauf = menue(Ablaufmenue, "MI_Ablauf");
+
+    // The picture's own commands: each a key of this window only.
+    QAction* exportieren = Befehl(*MI_ZeichnungMenue, Exportbefehl, "MI_Exportieren", QKeySequence(Qt::CTRL | Qt::Key_E),
+                                  &TZeichnungsfenster::MI_ExportierenClick);
+    QAction* drucken =
+        Befehl(*MI_ZeichnungMenue, Druckbefehl, "MI_Drucken", QKeySequence::Print, &TZeichnungsfenster::MI_DruckenClick);
+    MI_ZeichnungMenue->addSeparator();
+    QAction* schliessen = MI_ZeichnungMenue->addAction(QString::fromUtf8(Schliessbefehl));
+    schliessen->setObjectName(QStringLiteral("MI_Schliessen"));
+    schliessen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(schliessen, &QAction::triggered, this, &QWidget::close);
+    QAction* kopieren =
+        Befehl(*MI_Bearbeiten, Kopierbefehl, "MI_Kopieren", QKeySequence::Copy, &TZeichnungsfenster::MI_KopierenClick);
+
+    MI_Kreisanordnung = MI_Ansicht->addAction(Text(Kreisanordnungsbefehl));
+    MI_Kreisanordnung->setObjectName(QStringLiteral("MI_Kreisanordnung"));
+    MI_Anordnen = MI_Ansicht->addAction(Text(Anordnungsbefehl));
+    MI_Anordnen->setObjectName(QStringLiteral("MI_Anordnen"));
+    connect(MI_Kreisanordnung, &QAction::triggered, this, [this] { Sicher([this] { MI_KreisanordnungClick(); }); });
+    connect(MI_Anordnen, &QAction::triggered, this, [this] { Sicher([this] { MI_AnordnenClick(); }); });
+
+    MI_Schritte = MI_Ablauf->addAction(Text(SchrittFuerSchritt.Text));
+    MI_Schritte->setObjectName(QStringLiteral("MI_Schritte"));
+    MI_Schritte->setCheckable(true);
+    MI_Schritte->setToolTip(Text(SchrittFuerSchritt.Hilfe));
+    connect(MI_Schritte, &QAction::toggled, this, [this](bool zeigen) { Sicher([&] { MI_SchritteClick(zeigen); }); });
+
+    // Tool buttons take no focus, so the keyboard reaches each by its key;
+    // a tool button drops the dots, and its tip names the key.
+    for (QAction* a : {MI_Kreisanordnung, MI_Anordnen, MI_Schritte})
+        leiste.addAction(a);
+    leiste.addSeparator();
+    for (QAction* a : {exportieren, drucken, kopieren}) {
+        leiste.addAction(a);
+        a->setToolTip(a->iconText() + QStringLiteral(" (") + a->shortcut().toString(QKeySequence::NativeText) + u')');
+    }
+}
+
+QAction* TZeichnungsfenster::Befehl(QMenu& menue, const char* text, const char* name, const QKeySequence& taste,
+                                    void (TZeichnungsfenster::*klick)())
+{
+    QAction* action = menue.addAction(QString::fromUtf8(text));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(taste);
+    connect(action, &QAction::triggered, this, [this, klick] { rahmen_(this, [this, klick] { (this->*klick)(); }); });
+    return action;
 }
 
 void TZeichnungsfenster::Zeige()
@@ -197,7 +232,7 @@ void TZeichnungsfenster::ZeigeBefunde()
 
 void TZeichnungsfenster::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    QMainWindow::resizeEvent(event);
     ZeigeBefunde();
 }
 

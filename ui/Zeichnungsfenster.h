@@ -6,8 +6,8 @@
 #include "graph/modell/Zeilenlisten.h"
 #include "ui/Dialogs.h"
 
+#include <QMainWindow>
 #include <QTimer>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -16,6 +16,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QLabel;
 class QSplitter;
 class TAblaufansicht;
@@ -26,7 +27,7 @@ class TZeichenflaeche;
 // The window "Zeichnung": the graph of the lists as a picture with the last
 // result in it, and a status line naming the lines that did not read as
 // they look. It follows the lists shortly after the last keystroke.
-class TZeichnungsfenster : public QWidget {
+class TZeichnungsfenster : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -84,7 +85,12 @@ private:
     // Runs a step of the window's own; an error that ends it shows in the
     // status line instead of passing on to Qt's event loop.
     void Sicher(const std::function<void()>& schritt);
-    void Bildbefehle(QToolBar& leiste);
+    // The menu bar holds every command of the window; the tool bar the ones
+    // used most.
+    void Menues(QToolBar& leiste);
+    // A command of the window, run as the program runs each of its commands.
+    QAction* Befehl(QMenu& menue, const char* text, const char* name, const QKeySequence& taste,
+                    void (TZeichnungsfenster::*klick)());
     // How many pixels across the picture is shown.
     double GezeigteBreite() const;
 
@@ -101,6 +107,10 @@ private:
     TListenlesung lesung_;
     std::vector<TStatuszeile> befunde_;
     THervorhebung hervorhebung_;
+    QMenu* MI_ZeichnungMenue;
+    QMenu* MI_Bearbeiten;
+    QMenu* MI_Ansicht;
+    QMenu* MI_Ablauf;
     QAction* MI_Kreisanordnung;
     QAction* MI_Anordnen;
     QAction* MI_Schritte;

@@ -24,8 +24,13 @@ struct TStatuszeile {
 // the last line says how many are left out.
 std::vector<TStatuszeile> Statuszeilen(const std::vector<TBefund>& befunde, std::size_t hoechstens);
 
-// The drawing window's title and commands.
+// The drawing window's title, menus and commands.
 inline constexpr const char* Zeichnungsfenstertitel = "Zeichnung";
+inline constexpr const char* Zeichnungsmenue = "&Zeichnung";
+inline constexpr const char* Bearbeitenmenue = "&Bearbeiten";
+inline constexpr const char* Ansichtmenue = "&Ansicht";
+inline constexpr const char* Ablaufmenue = "A&blauf";
+inline constexpr const char* Schliessbefehl = "Schließen";
 inline constexpr const char* Kreisanordnungsbefehl = "Kreisanordnung";
 inline constexpr const char* Anordnungsbefehl = "Anordnen";
 inline constexpr const char* Exportbefehl = "Exportieren...";
