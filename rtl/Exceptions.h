@@ -31,10 +31,13 @@ public:
 // A failure of file input or output; ErrorCode is the runtime's error number.
 class EInOutError : public Exception {
 public:
-    EInOutError(std::string message, int errorCode)
-        : Exception(std::move(message)), ErrorCode(errorCode) {}
+    EInOutError(std::string message, int errorCode, int systemError = 0)
+        : Exception(std::move(message)), ErrorCode(errorCode), SystemError(systemError) {}
 
     int ErrorCode;
+    // The system's own error number behind it (errno); 0 when it came from
+    // no call of the system.
+    int SystemError;
 };
 
 // A checked class cast met an object of another class.

@@ -139,27 +139,31 @@ EInOutError RuntimeError(int code)
 
 EInOutError InOutError(int systemError, const fs::path& name)
 {
+    const auto mit = [systemError](EInOutError e) {
+        e.SystemError = systemError;
+        return e;
+    };
     switch (systemError) {
     case ENOENT:
-        return RuntimeError(FolderExists(name) ? FileNotFound : InvalidFilename);
+        return mit(RuntimeError(FolderExists(name) ? FileNotFound : InvalidFilename));
     case ENOTDIR:
     case ENAMETOOLONG:
-        return RuntimeError(InvalidFilename);
+        return mit(RuntimeError(InvalidFilename));
     case EMFILE:
     case ENFILE:
-        return RuntimeError(TooManyOpenFiles);
+        return mit(RuntimeError(TooManyOpenFiles));
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-        return RuntimeError(FileAccessDenied);
+        return mit(RuntimeError(FileAccessDenied));
     case ENOSPC:
     case EFBIG:
     case EDQUOT:
-        return RuntimeError(DiskFull);
+        return mit(RuntimeError(DiskFull));
     default:
-        return {"I/O error " + IntToStr(systemError), systemError};
+        return {"I/O error " + IntToStr(systemError), systemError, systemError};
     }
 }
 

@@ -3,16 +3,69 @@
 #include "rtl/Convert.h"
 #include "rtl/Textdatei.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // Saving writes a new file and puts it in place only once all of it is written.
 constexpr const char* BleibtWieSieWar = " Eine Datei, die schon so heißt, bleibt, wie sie war.";
 
-// "I/O error e": e is the system's own error number.
+// What a system error means, for the errors a graph or picture file can
+// meet beyond the runtime's own codes; empty for one without words here.
+std::string Bedeutung(int fehler)
+{
+    switch (fehler) {
+    case EIO:
+        return "der Datenträger meldet einen Fehler beim Lesen oder Schreiben; er ist vielleicht beschädigt oder "
+               "nicht mehr angeschlossen";
+    case ENXIO:
+    case ENODEV:
+        return "das Gerät dazu gibt es nicht, oder es ist nicht bereit";
+    case ENOMEM:
+        return "es fehlt Arbeitsspeicher";
+    case EBUSY:
+    case ETXTBSY:
+        return "die Datei oder ihr Datenträger ist gerade belegt";
+    case EAGAIN:
+    case ENOLCK:
+        return "die Datei ist gerade gesperrt; später noch einmal versuchen";
+    case EINTR:
+        return "der Zugriff wurde unterbrochen; noch einmal versuchen";
+    case EFBIG:
+        return "die Datei würde größer, als eine Datei hier sein darf";
+    case ENOSPC:
+        return "auf dem Datenträger ist kein Platz mehr";
+    case EDQUOT:
+        return "der Speicherplatz, der diesem Benutzer zusteht, ist aufgebraucht";
+    case ELOOP:
+        return "der Pfad führt über symbolische Verknüpfungen im Kreis, oder über zu viele davon";
+    case EOVERFLOW:
+        return "die Datei ist zu groß, um gelesen zu werden";
+    case EXDEV:
+        return "die Datei und ihr Ordner liegen auf verschiedenen Datenträgern";
+    case ESTALE:
+    case ENOTCONN:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+        return "das Netzlaufwerk, auf dem sie liegt, ist nicht erreichbar";
+    default:
+        return {};
+    }
+}
+
+// "I/O error e": e is the system's own error number. The sentence says what
+// it means, or at least the system's own words for it.
 std::string Systemfehler(const rtl::EInOutError& e, const std::string& datei, bool laden)
 {
+    std::string bedeutung = Bedeutung(e.ErrorCode);
+    if (bedeutung.empty())
+        bedeutung = "„" + std::string(std::strerror(e.ErrorCode)) + "“";
     return std::string(laden ? "Beim Lesen von " : "Beim Schreiben von ") + datei + " meldet das System den Fehler "
-           + rtl::IntToStr(e.ErrorCode) + "." + (laden ? "" : BleibtWieSieWar);
+           + rtl::IntToStr(e.ErrorCode) + ": " + bedeutung + "." + (laden ? "" : BleibtWieSieWar);
 }
 
 std::string EinOderAusgabe(const rtl::EInOutError& e, const std::string& datei, bool laden)
@@ -31,6 +84,12 @@ std::string EinOderAusgabe(const rtl::EInOutError& e, const std::string& datei, 
                      : "In " + datei + " darf nicht geschrieben werden: es fehlt das Recht dazu, der Datenträger ist "
                                        "schreibgeschützt, oder der Name ist ein Ordner.";
     case rtl::DiskFull:
+        // One code for three causes; the system's number tells them apart.
+        if (e.SystemError == EFBIG)
+            return datei + " würde größer, als eine Datei hier sein darf." + (laden ? "" : BleibtWieSieWar);
+        if (e.SystemError == EDQUOT)
+            return "Der Speicherplatz, der diesem Benutzer zusteht, ist aufgebraucht: " + datei
+                   + (laden ? " lässt sich nicht lesen." : " lässt sich nicht schreiben.") + (laden ? "" : BleibtWieSieWar);
         return "Auf dem Datenträger von " + datei + " ist kein Platz mehr." + (laden ? "" : BleibtWieSieWar);
     case rtl::InvalidNumericInput:
         return "In der Datei " + datei + " steht keine Zahl, wo eine Anzahl stehen muss: in der ersten Zeile die "

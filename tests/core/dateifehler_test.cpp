@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -39,13 +40,30 @@ TEST(Dateifehlererklaerung, SaysWhatEachFileErrorMeansAndNamesTheFile)
                                    "der Knoten, nach der Trennzeile die Anzahl der Kanten.",
          "In der Datei " + zitat + " steht keine Zahl, wo eine Anzahl stehen muss: in der ersten Zeile die Anzahl "
                                    "der Knoten, nach der Trennzeile die Anzahl der Kanten."},
-        {{"I/O error 28", 28},
-         "Beim Lesen von " + zitat + " meldet das System den Fehler 28.",
-         "Beim Schreiben von " + zitat + " meldet das System den Fehler 28." + bleibt},
+        {{"Disk full", rtl::DiskFull, EFBIG},
+         zitat + " würde größer, als eine Datei hier sein darf.",
+         zitat + " würde größer, als eine Datei hier sein darf." + bleibt},
+        {{"Disk full", rtl::DiskFull, EDQUOT},
+         "Der Speicherplatz, der diesem Benutzer zusteht, ist aufgebraucht: " + zitat + " lässt sich nicht lesen.",
+         "Der Speicherplatz, der diesem Benutzer zusteht, ist aufgebraucht: " + zitat + " lässt sich nicht schreiben."
+             + bleibt},
+        // The number says what it means, never the number alone.
+        {{"I/O error 40", ELOOP, ELOOP},
+         "Beim Lesen von " + zitat + " meldet das System den Fehler 40: der Pfad führt über symbolische "
+                                     "Verknüpfungen im Kreis, oder über zu viele davon.",
+         "Beim Schreiben von " + zitat + " meldet das System den Fehler 40: der Pfad führt über symbolische "
+                                         "Verknüpfungen im Kreis, oder über zu viele davon." + bleibt},
         // A system error whose number equals one of the runtime's codes.
         {{"I/O error 5", 5},
-         "Beim Lesen von " + zitat + " meldet das System den Fehler 5.",
-         "Beim Schreiben von " + zitat + " meldet das System den Fehler 5." + bleibt},
+         "Beim Lesen von " + zitat + " meldet das System den Fehler 5: der Datenträger meldet einen Fehler beim "
+                                     "Lesen oder Schreiben; er ist vielleicht beschädigt oder nicht mehr angeschlossen.",
+         "Beim Schreiben von " + zitat + " meldet das System den Fehler 5: der Datenträger meldet einen Fehler beim "
+                                         "Lesen oder Schreiben; er ist vielleicht beschädigt oder nicht mehr "
+                                         "angeschlossen." + bleibt},
+        // One without words of its own gets the system's.
+        {{"I/O error 71", EPROTO},
+         "Beim Lesen von " + zitat + " meldet das System den Fehler 71: „Protocol error“.",
+         "Beim Schreiben von " + zitat + " meldet das System den Fehler 71: „Protocol error“." + bleibt},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fehler.Message);

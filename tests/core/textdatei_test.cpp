@@ -88,6 +88,8 @@ TEST(InOutError, GivesTheRuntimesMessageForEachSystemError)
         const rtl::EInOutError e = rtl::InOutError(c.systemError, c.name);
         EXPECT_EQ(e.Message, c.message);
         EXPECT_EQ(e.ErrorCode, c.code);
+        // The system's number stays with it, for the German line below.
+        EXPECT_EQ(e.SystemError, c.systemError);
     }
 }
 
