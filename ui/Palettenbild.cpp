@@ -80,6 +80,14 @@ private:
     std::size_t belegt_ = 0;
 };
 
+bool Gleich8(const QRgb* p, QRgb farbe)
+{
+    QRgb anders = 0;
+    for (int i = 0; i < 8; ++i)
+        anders |= p[i] ^ farbe;
+    return anders == 0;
+}
+
 // Calls f(colour, x, y, length) for each run of equal pixels in the lines
 // von to bis - 1; areas of one colour make most of the picture, so the runs
 // are long.
@@ -93,6 +101,9 @@ void Laeufe(const QImage& bild, int von, int bis, F&& f)
         while (x < breite) {
             const QRgb farbe = zeile[x];
             const int anfang = x;
+            // Eight pixels at a time, which the compiler compares at once.
+            while (x + 8 <= breite && Gleich8(zeile + x, farbe))
+                x += 8;
             while (x < breite && zeile[x] == farbe)
                 ++x;
             f(farbe | 0xFF000000u, anfang, y, x - anfang);
