@@ -1,7 +1,6 @@
 #include "ui/ProgramIcon.h"
 
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
@@ -19,12 +18,12 @@ public:
     TBeiBedarf()
     {
         // :/icon/16x16/graphen.png and so on (desktop/CMakeLists.txt).
-        QDirIterator dateien(QStringLiteral(":/icon"), {QStringLiteral("graphen.png")}, QDir::Files,
-                             QDirIterator::Subdirectories);
+        // Without a name filter, which would compile a regular expression.
+        QDirIterator dateien(QStringLiteral(":/icon"), QDir::Files, QDirIterator::Subdirectories);
         while (dateien.hasNext()) {
             const QString datei = dateien.next();
-            const int seite = QFileInfo(datei).dir().dirName().section(u'x', 0, 0).toInt();
-            if (seite > 0)
+            const int seite = datei.section(u'/', -2, -2).section(u'x', 0, 0).toInt();
+            if (seite > 0 && datei.endsWith(QLatin1String("/graphen.png")))
                 dateien_[seite] = datei;
         }
     }
