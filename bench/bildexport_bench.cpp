@@ -2,7 +2,10 @@
 
 #include "graph/bild/Zeichnung.h"
 #include "ui/Bildexport.h"
+#include "ui/Palettenbild.h"
+#include "ui/Pngdatei.h"
 
+#include <QBuffer>
 #include <QMimeData>
 #include <QTemporaryDir>
 
@@ -37,6 +40,34 @@ void BM_ExportiereGroesstesPng(benchmark::State& state)
         Exportiere(datei, TBildformat::Png, Z, Hoechstbreite / 2.0);
 }
 
+// Its three parts: painting, the colour table, and writing the PNG.
+void BM_GroesstesPngMalen(benchmark::State& state)
+{
+    const TZeichnung Z = ZeichnungAus(K10(), {}, TSP());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Rasterbild(Z, Hoechstbreite / 2.0));
+}
+
+void BM_GroesstesPngFarbtabelle(benchmark::State& state)
+{
+    const QImage bild = Rasterbild(ZeichnungAus(K10(), {}, TSP()), Hoechstbreite / 2.0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Palettenbild(bild));
+}
+
+void BM_GroesstesPngSchreiben(benchmark::State& state)
+{
+    const QImage bild = Palettenbild(Rasterbild(ZeichnungAus(K10(), {}, TSP()), Hoechstbreite / 2.0));
+    QBuffer ziel;
+    for (auto _ : state) {
+        ziel.setData(QByteArray());
+        ziel.open(QIODevice::WriteOnly);
+        SchreibePng(ziel, bild);
+        ziel.close();
+    }
+    state.counters["MB"] = static_cast<double>(ziel.data().size()) / (1 << 20);
+}
+
 void BM_KopiereK10MitTSP(benchmark::State& state)
 {
     const TZeichnung Z = ZeichnungAus(K10(), {}, TSP());
@@ -55,4 +86,7 @@ BENCHMARK(BM_ExportiereK10MitTSP)
     ->Arg(static_cast<int>(TBildformat::Pdf))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportiereGroesstesPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroesstesPngMalen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroesstesPngFarbtabelle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroesstesPngSchreiben)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KopiereK10MitTSP)->Unit(benchmark::kMillisecond);

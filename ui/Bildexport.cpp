@@ -4,13 +4,14 @@
 #include "graph/bild/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/AnsiText.h"
+#include "ui/Grossbild.h"
 #include "ui/Palettenbild.h"
+#include "ui/Pngdatei.h"
 #include "ui/Zeichnen.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPainter>
@@ -97,11 +98,13 @@ QString FuerSvg(const QString& text)
 QImage Rasterbild(const TZeichnung& Z, double gezeigteBreite)
 {
     const TRastermass mass = Rastermass(gezeigteBreite);
-    QImage bild(mass.Breite, mass.Hoehe, QImage::Format_RGB32);
+    QImage bild = Grossbild(mass.Breite, mass.Hoehe, QImage::Format_RGB32);
     if (bild.isNull())
         throw std::bad_alloc();
     bild.setDotsPerMeterX(PunkteJeMeter(mass.Breite));
     bild.setDotsPerMeterY(PunkteJeMeter(mass.Breite));
+    // Painted at once: strips on several cores would clip the lines each
+    // its own way and change their smoothed edges.
     QPainter painter(&bild);
     ZeichneGraph(painter, Z, bild.rect());
     return bild;
@@ -147,11 +150,7 @@ void Exportiere(const QString& datei, TBildformat format, const TZeichnung& Z, d
         case TBildformat::Pdf:
             return SchreibePdf(ziel, Z);
         }
-        QImageWriter png(&ziel, "png");
-        // zlib's level 3 of 9: about a quarter larger than the default,
-        // three times as fast, and a fraction of a true-colour file.
-        png.setQuality(60);
-        return png.write(bild);
+        return SchreibePng(ziel, bild);
     });
 }
 

@@ -1,11 +1,11 @@
 #include "rtl/FileBytes.h"
 #include "ui/CommandLine.h"
+#include "ui/ProgramIcon.h"
 #include "ui/QtDialogs.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -24,9 +24,10 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    // Ties the window to the installed desktop entry and its icon.
+    // Ties the window to the installed desktop entry, whose icon the theme
+    // gives; the window's own comes with the program.
     QGuiApplication::setDesktopFileName(QStringLiteral(GRAPHEN_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("graphen")));
+    QApplication::setWindowIcon(ProgramIcon());
     // The interface is German whatever the system's language, Qt's own
     // dialog buttons included.
     QTranslator qtGerman;

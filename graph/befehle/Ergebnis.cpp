@@ -7,6 +7,7 @@
 #include "graph/verfahren/Eulerkreis.h"
 #include "graph/verfahren/Eulerweg.h"
 #include "graph/verfahren/Eulerwegtexte.h"
+#include "graph/verfahren/HeldKarp.h"
 #include "graph/verfahren/Rundreise.h"
 #include "graph/verfahren/Traversierung.h"
 
@@ -62,33 +63,6 @@ struct TTraversierungsergebnisbeobachter : TTraversierungsbeobachter {
     std::int32_t Anzahl = 0;
 };
 
-// Follows the path by node numbers and keeps the one the search hands back:
-// for Hamilton the last circuit, for TSP the last improvement.
-struct TRundreiseergebnisbeobachter : TRundreisebeobachter {
-    explicit TRundreiseergebnisbeobachter(bool nurBeste) : NurBeste(nurBeste) {}
-
-    void Betrete(std::int32_t k) { Pfad[++Tiefe] = k; }
-    void Verlasse(std::int32_t) { --Tiefe; }
-    void Vollstaendig(std::int32_t) { ++Wege; }
-    void Kreis()
-    {
-        if (!NurBeste)
-            Behalten = Pfad;
-    }
-    void Bester(std::int64_t laenge)
-    {
-        Behalten = Pfad;
-        Gesamt = laenge;
-    }
-
-    bool NurBeste;
-    beobachtet::TPfad Pfad{};
-    beobachtet::TPfad Behalten{};
-    std::int32_t Tiefe = 0;
-    std::int64_t Wege = 0;
-    std::int64_t Gesamt = 0;
-};
-
 } // namespace
 
 void ErgebnisEulerkreis(const TGraph& G, std::int32_t, TErgebnis& E)
@@ -133,27 +107,21 @@ void Traversiere(const TGraph& G, TErgebnis& E, Traversierung traversierung)
     E.Start = ErsterStart(G);
 }
 
-template <class Suche>
-void Rundreise(const TGraph& G, TErgebnis& E, Suche suche, bool tsp, const char* keiner)
+// By dynamic programming: the same circuit as the search, in microseconds.
+void Rundreise(const TGraph& G, TErgebnis& E, bool tsp, const char* keiner)
 {
-    TRundreiseergebnisbeobachter B(tsp);
-    suche(G, E.Liste, B);
-    E.VollstaendigeWege = B.Wege;
-    E.ListeGezeigt = E.Liste.Anzahl > 0;
+    const THeldKarp R = tsp ? HeldKarpTSP(G) : HeldKarpHamilton(G);
+    E.VollstaendigeWege = R.Wege;
+    E.ListeGezeigt = R.Gefunden;
+    if (R.Gefunden)
+        beobachtet::Kreisliste(G, R.Pfad, G.KnotenAnzahl, E.Liste);
     E.Text = E.ListeGezeigt ? PaarText(E.Liste, "-") : std::string(keiner);
     if (!E.ListeGezeigt)
         return;
-    TAdjazenzmatrix M;
-    G.Adjazenzmatrix(M);
-    std::int64_t summe = 0;
     const std::int32_t n = E.Liste.Anzahl;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const std::int32_t von = B.Behalten[i];
-        const std::int32_t nach = B.Behalten[i < n ? i + 1 : 1];
-        E.Kanten[i] = Matrixeintrag(G, von, nach);
-        summe += M[von][nach];
-    }
-    E.Laenge = summe;
+    for (std::int32_t i = 1; i <= n; ++i)
+        E.Kanten[i] = Matrixeintrag(G, R.Pfad[i], R.Pfad[i < n ? i + 1 : 1]);
+    E.Laenge = R.Laenge;
     E.Start = 1;
 }
 
@@ -203,10 +171,10 @@ void ErgebnisBreitensucheMitQueue(const TGraph& G, std::int32_t, TErgebnis& E)
 
 void ErgebnisHamilton(const TGraph& G, std::int32_t, TErgebnis& E)
 {
-    Rundreise(G, E, [](auto&... a) { beobachtet::Hamiltonkreis(a...); }, false, "Es gibt keinen Hamiltonkreis");
+    Rundreise(G, E, false, "Es gibt keinen Hamiltonkreis");
 }
 
 void ErgebnisTSP(const TGraph& G, std::int32_t, TErgebnis& E)
 {
-    Rundreise(G, E, [](auto&... a) { beobachtet::TSP(a...); }, true, "Es gibt keine Rundreise");
+    Rundreise(G, E, true, "Es gibt keine Rundreise");
 }

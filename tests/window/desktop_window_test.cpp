@@ -2,6 +2,7 @@
 #include "OwnSettings.h"
 #include "WindowTestSupport.h"
 
+#include "ui/ProgramIcon.h"
 #include "ui/QtDialogs.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,7 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 using namespace window;
@@ -425,6 +427,25 @@ private slots:
         QAccessibleInterface* cell = table->tableInterface()->cellAt(1, 2);
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("1234567"));
+    }
+
+    // The window's icon comes with the program, in the sizes of title bars
+    // and task bars, each drawn and not an empty square.
+    void windowIconComesWithTheProgram()
+    {
+        const QIcon icon = ProgramIcon();
+        QList<QSize> sizes = icon.availableSizes();
+        std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+        for (const QSize size : sizes) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), size);
+            int opaque = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    opaque += qAlpha(image.pixel(x, y)) == 255;
+            QVERIFY2(opaque > 0 && opaque < image.width() * image.height(), qPrintable(QString::number(opaque)));
+        }
     }
 
 private:
