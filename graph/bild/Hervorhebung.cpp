@@ -50,6 +50,25 @@ void Abstaende(const TErgebnis& E, const TGraph& G, THervorhebung& H)
         H.Unterschrift += " (∞: nicht erreichbar)";
 }
 
+// "keine Kante", "1 Kante", "5 Kanten in nummerierter Reihenfolge".
+std::string Kantenzahl(std::int32_t kanten)
+{
+    return kanten == 0 ? "keine Kante" : kanten == 1 ? "1 Kante" : Zahl(kanten) + " Kanten in nummerierter Reihenfolge";
+}
+
+// The tree, or where the graph falls apart the command's sentence and the
+// forest; with its weight.
+std::string Spannbaum(const TErgebnis& E, const TGraph& G, std::int32_t kanten, bool mitStart)
+{
+    std::string text;
+    if (E.Baeume > 1)
+        text = rtl::AnsiToUtf8(E.Text) + "; minimaler Spannwald nach " + Befehlsname(E.Befehl) + " aus " +
+               Zahl(E.Baeume) + " Bäumen";
+    else
+        text = std::string(Befehlsart(E.Befehl).Ergebnisname) + (mitStart ? " ab " + Knotenname(G, E.Start) : "");
+    return text + ": " + Kantenzahl(kanten) + ", Gesamtgewicht " + Zahl(*E.Gewicht);
+}
+
 } // namespace
 
 THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
@@ -63,7 +82,8 @@ THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
         Grade(E, G, H);
         return H;
     }
-    if (!E.ListeGezeigt) {
+    // A spanning forest is shown, though the text says there is no tree.
+    if (!E.ListeGezeigt && !E.Gewicht) {
         H.Unterschrift = rtl::AnsiToUtf8(E.Text);
         return H;
     }
@@ -81,6 +101,10 @@ THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
     if (mitStart)
         H.Knoten[E.Start].Start = true;
 
+    if (E.Gewicht) {
+        H.Unterschrift = Spannbaum(E, G, kanten, mitStart);
+        return H;
+    }
     H.Unterschrift = ergebnisname;
     if (!mitStart) {
         H.Unterschrift += ": kein Knoten";
@@ -92,7 +116,7 @@ THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
     } else if (E.Laenge) {
         H.Unterschrift += ", Gesamtlänge " + Zahl(*E.Laenge);
     } else {
-        H.Unterschrift += kanten == 0 ? ": keine Kante" : kanten == 1 ? ": 1 Kante" : ": " + Zahl(kanten) + " Kanten in nummerierter Reihenfolge";
+        H.Unterschrift += ": " + Kantenzahl(kanten);
         if (E.Baeume > 1)
             H.Unterschrift += ", " + Zahl(E.Baeume) + " Bäume";
     }
