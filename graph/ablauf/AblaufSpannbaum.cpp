@@ -10,7 +10,7 @@ namespace {
 
 namespace ZeileKruskal {
 constexpr std::int32_t Anfang = Zeile(KruskalCode, "jeder Knoten ist eine Komponente"),
-                       Nimm = Zeile(KruskalCode, "nimm uv in den Baum"),
+                       Nimm = Zeile(KruskalCode, "nimm uv"),
                        Verwirf = Zeile(KruskalCode, "sonst: verwirf uv"),
                        Ende = Zeile(KruskalCode, "fertig");
 }

@@ -56,17 +56,19 @@ std::string Kantenzahl(std::int32_t kanten)
     return kanten == 0 ? "keine Kante" : kanten == 1 ? "1 Kante" : Zahl(kanten) + " Kanten in nummerierter Reihenfolge";
 }
 
-// The tree, or where the graph falls apart the command's sentence and the
-// forest; with its weight.
+// The tree, or where the graph falls apart the forest, with its weight
+// first: a caption too long for its line is cut at the end.
 std::string Spannbaum(const TErgebnis& E, const TGraph& G, std::int32_t kanten, bool mitStart)
 {
-    std::string text;
-    if (E.Baeume > 1)
-        text = rtl::AnsiToUtf8(E.Text) + "; minimaler Spannwald nach " + Befehlsname(E.Befehl) + " aus " +
-               Zahl(E.Baeume) + " Bäumen";
-    else
-        text = std::string(Befehlsart(E.Befehl).Ergebnisname) + (mitStart ? " ab " + Knotenname(G, E.Start) : "");
-    return text + ": " + Kantenzahl(kanten) + ", Gesamtgewicht " + Zahl(*E.Gewicht);
+    const bool wald = E.Baeume > 1;
+    std::string text = wald ? std::string("Minimaler Spannwald nach ") + Befehlsname(E.Befehl)
+                            : std::string(Befehlsart(E.Befehl).Ergebnisname);
+    if (mitStart && !wald)
+        text += " ab " + Knotenname(G, E.Start);
+    text += ", Gesamtgewicht " + Zahl(*E.Gewicht) + ": ";
+    if (wald)
+        text += Zahl(E.Baeume) + " Bäume, ";
+    return text + Kantenzahl(kanten);
 }
 
 } // namespace

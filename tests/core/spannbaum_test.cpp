@@ -91,14 +91,13 @@ TEST(Spannbaum, Captions)
         std::size_t kanten;
     } faelle[] = {
         {TBefehl::Kruskal, Lehrbuchgraph(),
-         "Minimaler Spannbaum nach Kruskal: 6 Kanten in nummerierter Reihenfolge, Gesamtgewicht 39", 6},
+         "Minimaler Spannbaum nach Kruskal, Gesamtgewicht 39: 6 Kanten in nummerierter Reihenfolge", 6},
         {TBefehl::Prim, Lehrbuchgraph(),
-         "Minimaler Spannbaum nach Prim ab „A“: 6 Kanten in nummerierter Reihenfolge, Gesamtgewicht 39", 6},
+         "Minimaler Spannbaum nach Prim ab „A“, Gesamtgewicht 39: 6 Kanten in nummerierter Reihenfolge", 6},
         {TBefehl::Kruskal, MakeGraph("ABCDE", {"AB,2", "BC,1", "DE,4"}),
-         "Es gibt keinen Spannbaum; minimaler Spannwald nach Kruskal aus 2 Bäumen: 3 Kanten in nummerierter "
-         "Reihenfolge, Gesamtgewicht 7",
+         "Minimaler Spannwald nach Kruskal, Gesamtgewicht 7: 2 Bäume, 3 Kanten in nummerierter Reihenfolge",
          3},
-        {TBefehl::Prim, MakeGraph("A", {}), "Minimaler Spannbaum nach Prim ab „A“: keine Kante, Gesamtgewicht 0", 0},
+        {TBefehl::Prim, MakeGraph("A", {}), "Minimaler Spannbaum nach Prim ab „A“, Gesamtgewicht 0: keine Kante", 0},
         {TBefehl::Kruskal, TGraph{}, "Es gibt keinen Spannbaum", 0},
     };
     for (const auto& f : faelle) {
