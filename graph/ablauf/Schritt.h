@@ -27,11 +27,13 @@ enum class TKnotenphase : std::uint8_t {
     // On the call stack of a recursive search, below the deepest call; for
     // the round trips: on the current path, before its end.
     Aufgerufen,
-    // Reached: Dijkstra knows a distance below Unendlich that is not final;
-    // Euler: the walk so far touches the node.
+    // Reached: Dijkstra (Prim) knows a distance (to the tree) below Unendlich
+    // that is not final; Euler: the walk so far touches the node; Kruskal:
+    // an edge taken touches it.
     Besucht,
     // Done: its call returned, it left the container, its distance is final,
-    // its degree is counted; at the end of a round-trip search, every node.
+    // its degree is counted, it is in Prim's tree; at the end of a
+    // round-trip search or of Kruskal, every node.
     Fertig,
     // The node the step is at.
     Aktuell,
