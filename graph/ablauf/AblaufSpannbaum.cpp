@@ -120,8 +120,8 @@ public:
         S.Text = Schlusstext(G, Z.Komponente, teile, Z.Genommen, Z.Gewicht);
         if (offen > 0)
             S.Text += " Der Baum hat n − 1 = " + Zahl(Z.Genommen) + " Kanten, " +
-                      (offen == 1 ? "die übrige Kante bleibt offen."
-                                  : "die übrigen " + Zahl(offen) + " bleiben offen.");
+                      (offen == 1 ? "die letzte Kante bleibt offen."
+                                  : "die restlichen " + Zahl(offen) + " bleiben offen.");
         Schluss();
     }
 
@@ -206,6 +206,7 @@ public:
             if (!Z.ImBaum[i] && Z.Abstand[i] == Z.Abstand[v])
                 S.Prim.Gleichstand.Anhaengen(i);
         Teil[v] = Baeume;
+        S.Prim.Neu = v;
         S.Prim.Tabelle[v].Fertig = true;
         S.Prim.Gewicht = Z.Gewicht;
         S.Schrittkante = Matrixeintrag(G, p, v);
@@ -275,6 +276,7 @@ private:
     {
         NeuerSchritt();
         Unveraendert(S.Prim.Tabelle);
+        S.Prim.Neu = 0;
         S.Prim.Gleichstand = {};
         S.Schrittkante = {};
     }

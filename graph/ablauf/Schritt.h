@@ -165,6 +165,9 @@ struct TPrimstand {
     // the lightest edge from the tree so far, the tree node it comes from,
     // Fertig once the node is in the tree.
     TKnotentabelle Tabelle{};
+    // The node that joins the tree at this step, over the edge from its
+    // Vorgänger (the step's edge); 0 at the other steps.
+    std::int32_t Neu = 0;
     // When a node joins: the other nodes outside at the same least distance,
     // which the tie rule puts behind it.
     TKnotenfolge Gleichstand;

@@ -180,7 +180,7 @@ TEST(Spannbaum, KruskalStepsOfTheTextbookGraph)
     EXPECT_EQ(alle[4].Text, "AB (Gewicht 7) verbindet die Komponenten {A, D, F} und {B}: die Kante wird genommen, "
                             "daraus wird {A, B, D, F}.");
     EXPECT_EQ(alle.back().Text, "Fertig: der minimale Spannbaum hat 6 Kanten und das Gesamtgewicht 39. Der Baum hat "
-                                "n − 1 = 6 Kanten, die übrigen 2 bleiben offen.");
+                                "n − 1 = 6 Kanten, die restlichen 2 bleiben offen.");
 
     const TArbeitsstand mitte = Arbeitsstand(G, alle[6]);
     ASSERT_EQ(mitte.Tafeln.size(), 1u);
@@ -202,9 +202,13 @@ TEST(Spannbaum, PrimStepsOfTheTextbookGraph)
     const TAblauf A(TBefehl::Prim, G);
     std::vector<std::string> aufnahmen;
     const std::vector<TSchritt> alle = A.Schritte(0, A.Letzter());
-    for (const TSchritt& S : alle)
-        if (S.Kanten.Anzahl > 0 && S.Schrittkante == S.Kanten.Eintrag[S.Kanten.Anzahl])
-            aufnahmen.push_back(Paar(G, S.Schrittkante.Von, S.Schrittkante.Nach));
+    for (const TSchritt& S : alle) {
+        if (S.Prim.Neu == 0)
+            continue;
+        ASSERT_EQ(S.Schrittkante, S.Kanten.Eintrag[S.Kanten.Anzahl]);
+        ASSERT_EQ(S.Schrittkante.Nach, S.Prim.Neu);
+        aufnahmen.push_back(Paar(G, S.Schrittkante.Von, S.Schrittkante.Nach));
+    }
     EXPECT_EQ(aufnahmen, (std::vector<std::string>{"AD", "DF", "AB", "BE", "EC", "EG"}));
 
     // After B joined, E is offered 7 from B against 8 from F.
@@ -224,14 +228,25 @@ TEST(Spannbaum, PrimStepsOfTheTextbookGraph)
     // On the triangle B and C tie at 1 from A; B has the lower number.
     const TGraph dreieck = MakeGraph("ABC", {"AB,1", "BC,1", "CA,1"});
     const TAblauf D(TBefehl::Prim, dreieck);
-    for (const TSchritt& S : D.Schritte(0, D.Letzter())) {
-        if (S.Kanten.Anzahl == 1 && S.Schrittkante == S.Kanten.Eintrag[1]) {
-            ASSERT_EQ(S.Prim.Gleichstand.Anzahl, 1);
-            EXPECT_EQ(S.Prim.Gleichstand.Eintrag[1], 3);
-            EXPECT_EQ(S.Text, "B und C haben den kleinsten Abstand 1 zum Baum; B hat die kleinste Nummer: die Kante "
-                              "AB kommt in den Baum, und B mit ihr.");
-        }
-    }
+    const std::vector<TSchritt> schritte = D.Schritte(0, D.Letzter());
+    const auto b = std::find_if(schritte.begin(), schritte.end(), [](const TSchritt& S) { return S.Prim.Neu == 2; });
+    ASSERT_NE(b, schritte.end());
+    ASSERT_EQ(b->Prim.Gleichstand.Anzahl, 1);
+    EXPECT_EQ(b->Prim.Gleichstand.Eintrag[1], 3);
+    EXPECT_EQ(b->Text, "B und C haben den kleinsten Abstand 1 zum Baum; B hat die kleinste Nummer: die Kante AB "
+                       "kommt in den Baum, und B mit ihr.");
+
+    // D offered B 5 first; C's offer is as light, from a lower number.
+    const TGraph gleich = MakeGraph("ABCD", {"AD,1", "AC,2", "DB,5", "CB,5"});
+    const TAblauf P(TBefehl::Prim, gleich);
+    const std::vector<TSchritt> angebote = P.Schritte(0, P.Letzter());
+    const auto c = std::find_if(angebote.begin(), angebote.end(), [](const TSchritt& S) {
+        return S.Schrittkante.Von == 3 && S.Schrittkante.Nach == 2;
+    });
+    ASSERT_NE(c, angebote.end());
+    EXPECT_EQ(c->Text, "Kante CB mit Gewicht 5 von C an B: gleich 5, doch C hat eine kleinere Nummer als D: B bekommt "
+                       "den Vorgänger C.");
+    EXPECT_TRUE(c->Prim.Tabelle[2].Geaendert);
 }
 
 } // namespace
