@@ -81,6 +81,8 @@ BENCHMARK_CAPTURE(BM_AblaufBereit, Tiefensuche, TBefehl::Tiefensuche)->Unit(benc
 BENCHMARK_CAPTURE(BM_AblaufBereit, TiefensucheMitStack, TBefehl::TiefensucheMitStack)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AblaufBereit, BreitensucheMitQueue, TBefehl::BreitensucheMitQueue)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AblaufBereit, Dijkstra, TBefehl::Dijkstra)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AblaufBereit, Kruskal, TBefehl::Kruskal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AblaufBereit, Prim, TBefehl::Prim)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(BM_AlleSchritte, ExistenzEulerkreis, TBefehl::ExistenzEulerkreis)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AlleSchritte, FindeEulerkreis, TBefehl::FindeEulerkreis)->Unit(benchmark::kMicrosecond);
@@ -88,3 +90,5 @@ BENCHMARK_CAPTURE(BM_AlleSchritte, Tiefensuche, TBefehl::Tiefensuche)->Unit(benc
 BENCHMARK_CAPTURE(BM_AlleSchritte, TiefensucheMitStack, TBefehl::TiefensucheMitStack)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AlleSchritte, BreitensucheMitQueue, TBefehl::BreitensucheMitQueue)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AlleSchritte, Dijkstra, TBefehl::Dijkstra)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSchritte, Kruskal, TBefehl::Kruskal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSchritte, Prim, TBefehl::Prim)->Unit(benchmark::kMicrosecond);

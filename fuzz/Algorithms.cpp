@@ -8,8 +8,8 @@
 #include "graph/befehle/Befehle.h"
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/verfahren/Ergebnistexte.h"
-#include "graph/befehle/Befehle.h"
 #include "graph/verfahren/Eulerkreis.h"
+#include "graph/verfahren/Spannbaum.h"
 #include "graph/modell/Kantenregeln.h"
 #include "rtl/Exceptions.h"
 
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -197,6 +198,63 @@ void CheckDijkstra(const TGraph& G)
     }
 }
 
+// The heaviest edge on the forest's path from a to b; -1 when there is none.
+std::int64_t Schwerste(const TAdjazenzmatrix& M, int n, const std::vector<std::array<int, 2>>& wald, int a, int b,
+                       int von = 0)
+{
+    if (a == b)
+        return 0;
+    for (const auto& [x, y] : wald) {
+        const int weiter = x == a ? y : y == a ? x : 0;
+        if (weiter == 0 || weiter == von)
+            continue;
+        const std::int64_t rest = Schwerste(M, n, wald, weiter, b, a);
+        if (rest >= 0)
+            return std::max<std::int64_t>(rest, M[a][weiter]);
+    }
+    return -1;
+}
+
+// Both spanning trees, as the window runs them: a forest of matrix edges
+// with one tree per part, the same weight for both, and minimal: no edge
+// left out is lighter than the heaviest on the path it would close.
+void CheckSpannbaum(const TGraph& G)
+{
+    const int n = UsedNodes(G);
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    const int teile = Matrixteile(M, n);
+    std::int64_t gewicht = -1;
+    for (const TBefehl befehl : {TBefehl::Kruskal, TBefehl::Prim}) {
+        const TErgebnis E = FuehreAus(befehl, G);
+        TKantenliste plain;
+        plain.Anzahl = -7;
+        (befehl == TBefehl::Kruskal ? Kruskal : Prim)(G, plain);
+        REQUIRE(GleichePaare(plain, E.Liste));
+        REQUIRE(E.Text == SpannbaumText(G, plain));
+        REQUIRE(E.Liste.Anzahl == n - teile);
+        REQUIRE(E.Baeume == teile);
+        Knotenteile getrennt;
+        std::vector<std::array<int, 2>> wald;
+        std::int64_t summe = 0;
+        for (int i = 1; i <= E.Liste.Anzahl; ++i) {
+            const TErgebniskante& k = E.Kanten[i];
+            REQUIRE(k.Von >= 1 && k.Von <= n && k.Nach >= 1 && k.Nach <= n);
+            REQUIRE(IstMatrixkante(M[k.Von][k.Nach]) && k.Kante == Matrixkante(G, k.Von, k.Nach));
+            REQUIRE(getrennt.Verbinde(k.Von, k.Nach));
+            wald.push_back({k.Von, k.Nach});
+            summe += M[k.Von][k.Nach];
+        }
+        REQUIRE(E.Gewicht.value_or(-1) == (n == 0 ? -1 : summe));
+        REQUIRE(gewicht == -1 || gewicht == summe);
+        gewicht = summe;
+        for (const auto& [w, i, j] : KantenDerMatrix(M, n)) {
+            const std::int64_t schwerste = Schwerste(M, n, wald, static_cast<int>(i), static_cast<int>(j));
+            REQUIRE(schwerste >= 1 && schwerste <= w);
+        }
+    }
+}
+
 // The commands as the window runs them, observed: the same text as the plain
 // operations, and each entry's edge joins the entry's names.
 void CheckBefehle(const TGraph& G)
@@ -269,6 +327,7 @@ constexpr void (*Algorithms[])(const TGraph&) = {
     CheckTraversals,
     CheckRoundTrips,
     CheckDijkstra,
+    CheckSpannbaum,
     CheckBefehle,
     CheckAblaeufe,
 };

@@ -17,18 +17,6 @@ constexpr std::int32_t Anfang = Zeile(DijkstraCode, "Entfernung(Start) := 0"),
                        Ende = Zeile(DijkstraCode, "fertig: ");
 }
 
-// "B", "B und D", "B, D und E".
-std::string Aufzaehlung(const TGraph& G, const TKnotenfolge& knoten)
-{
-    std::string text;
-    for (std::int32_t i = 1; i <= knoten.Anzahl; ++i) {
-        if (i > 1)
-            text += i == knoten.Anzahl ? " und " : ", ";
-        text += Name(G, knoten.Eintrag[i]);
-    }
-    return text;
-}
-
 // Keeps the table as the step shows it, taken from the algorithm's state at
 // each event. An offer over a missing edge is a step only where it lowers a
 // distance, which negative weights can make happen.
@@ -79,11 +67,12 @@ public:
             S.Aktuell = d;
             S.Zeile = ZeileDijkstra::Wahl;
             const std::string abstand = rtl::IntToStr(Z.Abstand[d]);
-            S.Text = durchgang + (gleich.Anzahl == 1 ? Name(G, d) + " hat mit " + abstand +
-                                                           " die kleinste Entfernung der nicht fertigen Knoten"
-                                                     : Aufzaehlung(G, gleich) + " haben die kleinste Entfernung " +
-                                                           abstand + " der nicht fertigen Knoten; " + Name(G, d) +
-                                                           " hat die kleinste Nummer") +
+            S.Text = durchgang +
+                     (gleich.Anzahl == 1 ? Name(G, d) + " hat mit " + abstand +
+                                               " die kleinste Entfernung der nicht fertigen Knoten"
+                                         : Aufzaehlung(G, gleich.Belegt()) + " haben die kleinste Entfernung " +
+                                               abstand + " der nicht fertigen Knoten; " + Name(G, d) +
+                                               " hat die kleinste Nummer") +
                      " und wird fertig.";
         }
         zeile.Zelle = T;
@@ -148,8 +137,7 @@ private:
     void Beginne()
     {
         NeuerSchritt();
-        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
-            S.Dijkstra.Tabelle[i].Geaendert = false;
+        Unveraendert(S.Dijkstra.Tabelle);
         S.Schrittkante = {};
     }
 
@@ -159,9 +147,7 @@ private:
         const auto& T = S.Dijkstra.Tabelle;
         S.Kanten = {};
         for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
-            S.Knoten[i] = T[i].Fertig              ? TKnotenphase::Fertig
-                          : T[i].Abstand < Unendlich ? TKnotenphase::Besucht
-                                                     : TKnotenphase::Unbesucht;
+            S.Knoten[i] = Phase(T[i]);
             if (i == Start)
                 continue;
             const std::int32_t vor = T[i].Vorgaenger;

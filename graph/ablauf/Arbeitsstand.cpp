@@ -43,20 +43,27 @@ std::string Zelle(const TGraph& G, const TDijkstrazelle& z)
     return z.Vorgaenger == 0 ? Entfernung(z.Abstand) : Entfernung(z.Abstand) + " (" + Name(G, z.Vorgaenger) + ")";
 }
 
-} // namespace
-
-void ArbeitsstandDijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+// One row per node, Dijkstra's and Prim's: the current node's name and
+// state are marked, and the cells the step changed.
+TTafel Knotentafel(const TGraph& G, const TSchritt& S, const TKnotentabelle& zellen, std::vector<std::string> kopf)
 {
-    const std::int32_t n = GenutzteKnoten(G);
-    TTafel tabelle{"Tabelle", {"Knoten", "Entfernung", "Vorgänger", "fertig"}, {}};
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const TDijkstrazelle& z = S.Dijkstra.Tabelle[i];
+    TTafel tabelle{"Tabelle", std::move(kopf), {}};
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        const TDijkstrazelle& z = zellen[i];
         tabelle.Zeilen.push_back({{Name(G, i), i == S.Aktuell},
                                   {Entfernung(z.Abstand), z.Geaendert},
                                   {Vorgaenger(G, z.Vorgaenger), z.Geaendert},
                                   {z.Fertig ? "ja" : "", i == S.Aktuell}});
     }
-    A.Tafeln.push_back(std::move(tabelle));
+    return tabelle;
+}
+
+} // namespace
+
+void ArbeitsstandDijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    const std::int32_t n = GenutzteKnoten(G);
+    A.Tafeln.push_back(Knotentafel(G, S, S.Dijkstra.Tabelle, {"Knoten", "Entfernung", "Vorgänger", "fertig"}));
 
     TTafel durchgaenge{"Durchgänge", {"Durchgang", "fertig"}, {}};
     for (std::int32_t i = 1; i <= n; ++i)
@@ -147,4 +154,44 @@ void ArbeitsstandHamilton(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 void ArbeitsstandTSP(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
     Rundreise(G, S, true, A);
+}
+
+namespace {
+
+const char* Statuswort(TKantenstatus status)
+{
+    switch (status) {
+    case TKantenstatus::Offen:
+        return "noch offen";
+    case TKantenstatus::Genommen:
+        return "genommen";
+    case TKantenstatus::Verworfen:
+        return "verworfen, weil ein Kreis entstünde";
+    }
+    return "";
+}
+
+} // namespace
+
+void ArbeitsstandKruskal(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    const TKruskalstand& K = S.Kruskal;
+    TTafel T{"Kanten nach Gewicht", {"Kante", "Gewicht", "Status"}, {}};
+    for (std::int32_t e = 1; e <= K.Kanten.Anzahl; ++e) {
+        const TKruskalzeile& z = K.Kanten.Eintrag[e];
+        const bool aktuell = e == K.Zeile;
+        T.Zeilen.push_back({{Paar(G, z.Kante.Von, z.Kante.Nach), aktuell},
+                            {rtl::IntToStr(z.Gewicht), aktuell},
+                            {Statuswort(z.Status), aktuell}});
+    }
+    A.Tafeln.push_back(std::move(T));
+    A.Angaben.push_back("Komponenten: " + Gruppen(G, K.Komponente));
+    A.Angaben.push_back("Gewicht der genommenen Kanten: " + rtl::IntToStr(K.Gewicht));
+}
+
+void ArbeitsstandPrim(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    A.Tafeln.push_back(Knotentafel(G, S, S.Prim.Tabelle, {"Knoten", "Abstand zum Baum", "Vorgänger", "im Baum"}));
+    A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
+    A.Angaben.push_back("Gewicht der Baumkanten: " + rtl::IntToStr(S.Prim.Gewicht));
 }

@@ -41,3 +41,5 @@ void ArbeitsstandQueue(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
 void ArbeitsstandHamilton(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
 void ArbeitsstandTSP(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
 void ArbeitsstandDijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
+void ArbeitsstandKruskal(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
+void ArbeitsstandPrim(const TGraph& G, const TSchritt& S, TArbeitsstand& A);

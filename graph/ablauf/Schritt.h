@@ -3,9 +3,12 @@
 #include "graph/modell/Befehl.h"
 #include "graph/modell/U_Graph.h"
 #include "graph/verfahren/Ergebniskante.h"
+#include "graph/verfahren/Spannbaum.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 
 // The state of an algorithm at one step of its run, as plain data for the
@@ -24,11 +27,13 @@ enum class TKnotenphase : std::uint8_t {
     // On the call stack of a recursive search, below the deepest call; for
     // the round trips: on the current path, before its end.
     Aufgerufen,
-    // Reached: Dijkstra knows a distance below Unendlich that is not final;
-    // Euler: the walk so far touches the node.
+    // Reached: Dijkstra (Prim) knows a distance (to the tree) below Unendlich
+    // that is not final; Euler: the walk so far touches the node; Kruskal:
+    // an edge taken touches it.
     Besucht,
     // Done: its call returned, it left the container, its distance is final,
-    // its degree is counted; at the end of a round-trip search, every node.
+    // its degree is counted, it is in Prim's tree; at the end of a
+    // round-trip search or of Kruskal, every node.
     Fertig,
     // The node the step is at.
     Aktuell,
@@ -42,6 +47,8 @@ struct TFolge {
     rtl::OneBasedArray<T, N> Eintrag{};
 
     void Anhaengen(const T& wert) { Eintrag[++Anzahl] = wert; }
+
+    std::span<const T> Belegt() const { return {&Eintrag[1], static_cast<std::size_t>(Anzahl)}; }
 
     friend bool operator==(const TFolge& a, const TFolge& b)
     {
@@ -71,6 +78,21 @@ struct TDijkstrazelle {
     friend bool operator==(const TDijkstrazelle&, const TDijkstrazelle&) = default;
 };
 
+using TKnotentabelle = rtl::OneBasedArray<TDijkstrazelle, MaxKnoten>;
+
+// A node's phase by its cell: final, reached below Unendlich, or not yet.
+constexpr TKnotenphase Phase(const TDijkstrazelle& z)
+{
+    return z.Fertig ? TKnotenphase::Fertig : z.Abstand < Unendlich ? TKnotenphase::Besucht : TKnotenphase::Unbesucht;
+}
+
+// A new step has changed nothing yet.
+constexpr void Unveraendert(TKnotentabelle& tabelle)
+{
+    for (int i = 1; i <= MaxKnoten; ++i)
+        tabelle[i].Geaendert = false;
+}
+
 // A row of the pass table: each node's entry once the pass has made its
 // offers (so far, for the pass in progress).
 struct TDurchgang {
@@ -78,14 +100,14 @@ struct TDurchgang {
     std::int32_t Nummer = 0;
     // The node the pass finishes; 0 when it finds none, and in row 0.
     std::int32_t Knoten = 0;
-    rtl::OneBasedArray<TDijkstrazelle, MaxKnoten> Zelle{};
+    TKnotentabelle Zelle{};
 
     friend bool operator==(const TDurchgang&, const TDurchgang&) = default;
 };
 
 struct TDijkstrastand {
     // One entry per node: Knoten | Entfernung | Vorgänger | fertig.
-    rtl::OneBasedArray<TDijkstrazelle, MaxKnoten> Tabelle{};
+    TKnotentabelle Tabelle{};
     // Row 0, then one row per pass begun.
     TFolge<TDurchgang, MaxKnoten + 1> Durchgaenge;
 
@@ -109,6 +131,49 @@ struct TRundreisestand {
     std::optional<std::int64_t> BesteLaenge;
 
     friend bool operator==(const TRundreisestand&, const TRundreisestand&) = default;
+};
+
+// A row of Kruskal's table: an edge of the matrix in the sorted order.
+struct TKruskalzeile {
+    // In the orientation of the edge's line.
+    TErgebniskante Kante{};
+    std::int32_t Gewicht = 0;
+    TKantenstatus Status = TKantenstatus::Offen;
+
+    friend bool operator==(const TKruskalzeile&, const TKruskalzeile&) = default;
+};
+
+struct TKruskalstand {
+    // Kante | Gewicht | Status, sorted by weight, equal weights by line.
+    TFolge<TKruskalzeile, MaxPaare> Kanten;
+    // The row the step looks at; 0 for none.
+    std::int32_t Zeile = 0;
+    // Each node's component, named by the lowest node number in it.
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> Komponente{};
+    // When the step leaves its edge out: the circle the edge would close,
+    // from the edge's first end over the tree to its second; the edge itself
+    // leads back.
+    TKnotenfolge Kreis;
+    // The weight of the edges taken so far.
+    std::int64_t Gewicht = 0;
+
+    friend bool operator==(const TKruskalstand&, const TKruskalstand&) = default;
+};
+
+struct TPrimstand {
+    // Knoten | Abstand zum Baum | Vorgänger | im Baum, in Dijkstra's cells:
+    // the lightest edge from the tree so far, the tree node it comes from,
+    // Fertig once the node is in the tree.
+    TKnotentabelle Tabelle{};
+    // The node that joins the tree at this step, over the edge from its
+    // Vorgänger (the step's edge); 0 at the other steps.
+    std::int32_t Neu = 0;
+    // When a node joins: the other nodes outside at the same least distance,
+    // which the tie rule puts behind it.
+    TKnotenfolge Gleichstand;
+    std::int64_t Gewicht = 0;
+
+    friend bool operator==(const TPrimstand&, const TPrimstand&) = default;
 };
 
 struct TSchritt {
@@ -142,6 +207,8 @@ struct TSchritt {
     std::int32_t Gezaehlt = 0;
     rtl::OneBasedArray<std::int32_t, MaxKnoten> Grad{};
     TRundreisestand Rundreise;
+    TKruskalstand Kruskal;
+    TPrimstand Prim;
 
     friend bool operator==(const TSchritt&, const TSchritt&) = default;
 };

@@ -3,6 +3,7 @@
 #include "graph/ablauf/AblaufDijkstra.h"
 #include "graph/ablauf/AblaufEuler.h"
 #include "graph/ablauf/AblaufRundreise.h"
+#include "graph/ablauf/AblaufSpannbaum.h"
 #include "graph/ablauf/AblaufTraversierung.h"
 #include "graph/ablauf/Arbeitsstand.h"
 #include "graph/ablauf/Pseudocode.h"
@@ -24,11 +25,12 @@
 // row here, its algorithm with its observer (graph/verfahren), its step run
 // (graph/ablauf) and its texts.
 
-// The menu a command stands in.
-enum class TFamilie { Euler, Darstellung, Traversierung, Rundreise, KuerzesteWege };
+// The kind of a command; each kind stands in one menu.
+enum class TFamilie { Euler, Darstellung, Traversierung, Rundreise, KuerzesteWege, Spannbaum };
 
 // A family's menu: its title (UTF-8, without the mark of its access key) and
-// the name of the form's menu.
+// the name of the form's menu. Families that share a menu follow each other
+// in it, a separator between them.
 struct TFamilienart {
     TFamilie Familie;
     const char* Name;
@@ -42,6 +44,9 @@ inline constexpr TFamilienart Familien[] = {
     {TFamilie::Traversierung, "Traversierung", "MI_Traversierung"},
     {TFamilie::Rundreise, "Rundreiseproblem", "MI_Rundreise"},
     {TFamilie::KuerzesteWege, "Kürzeste Wege", "MI_KurzeWege"},
+    // The menu bar is full; a minimum spanning tree is the shortest network
+    // that joins all nodes.
+    {TFamilie::Spannbaum, "Kürzeste Wege", "MI_KurzeWege"},
 };
 
 constexpr const TFamilienart& Familienart(TFamilie familie)
@@ -142,6 +147,14 @@ inline constexpr TBefehlsart Befehle[] = {
     {TBefehl::Dijkstra, TFamilie::KuerzesteWege, "Dijkstra", "MI_Dijkstra", "F9", true,
      ErgebnisDijkstra, FaktenDijkstra, "Kürzeste Wege",
      SpieleDijkstra, DijkstraCode, ArbeitsstandDijkstra, TStartring::Start, TKnotenwert::Entfernung, false, false,
+     TSprungziele::Keine},
+    {TBefehl::Kruskal, TFamilie::Spannbaum, "Kruskal", "MI_Kruskal", "", false,
+     ErgebnisKruskal, FaktenSpannbaum, "Minimaler Spannbaum nach Kruskal",
+     SpieleKruskal, KruskalCode, ArbeitsstandKruskal, TStartring::Keiner, TKnotenwert::Keiner, true, false,
+     TSprungziele::Keine},
+    {TBefehl::Prim, TFamilie::Spannbaum, "Prim", "MI_Prim", "", false,
+     ErgebnisPrim, FaktenSpannbaum, "Minimaler Spannbaum nach Prim",
+     SpielePrim, PrimCode, ArbeitsstandPrim, TStartring::Knoten1, TKnotenwert::Keiner, true, false,
      TSprungziele::Keine},
 };
 

@@ -9,6 +9,7 @@
 #include "graph/verfahren/Eulerwegtexte.h"
 #include "graph/verfahren/HeldKarp.h"
 #include "graph/verfahren/Rundreise.h"
+#include "graph/verfahren/Spannbaum.h"
 #include "graph/verfahren/Traversierung.h"
 
 #include <utility>
@@ -62,6 +63,47 @@ struct TTraversierungsergebnisbeobachter : TTraversierungsbeobachter {
     TErgebnis& E;
     std::int32_t Anzahl = 0;
 };
+
+struct TKruskalergebnisbeobachter : TKruskalbeobachter {
+    TKruskalergebnisbeobachter(const TKruskalzustand& Z, TErgebnis& E) : Z(Z), E(E) {}
+
+    void Genommen(std::int32_t e)
+    {
+        const TSpannkante& k = Z.Kanten.Kante[e];
+        E.Kanten[++Anzahl] = {k.Kante, k.Von, k.Nach};
+    }
+
+    const TKruskalzustand& Z;
+    TErgebnis& E;
+    std::int32_t Anzahl = 0;
+};
+
+struct TPrimergebnisbeobachter : TPrimbeobachter {
+    TPrimergebnisbeobachter(const TGraph& G, const TPrimzustand& Z, TErgebnis& E) : G(G), Z(Z), E(E) {}
+
+    void Wurzel(std::int32_t v) { E.Baum[v] = ++E.Baeume; }
+
+    void Aufnahme(std::int32_t v)
+    {
+        E.Kanten[++Anzahl] = Matrixeintrag(G, Z.Vorgaenger[v], v);
+        E.Baum[v] = E.Baeume;
+    }
+
+    const TGraph& G;
+    const TPrimzustand& Z;
+    TErgebnis& E;
+    std::int32_t Anzahl = 0;
+};
+
+// Either spanning tree, once its list and parts are in: the forest stays in
+// the list for the picture where the text says there is no tree.
+void Spannbaum(const TGraph& G, TErgebnis& E, std::int64_t gewicht)
+{
+    E.Text = SpannbaumText(G, E.Liste);
+    E.ListeGezeigt = GenutzteKnoten(G) >= 2 && E.Baeume == 1;
+    if (GenutzteKnoten(G) >= 1)
+        E.Gewicht = gewicht;
+}
 
 } // namespace
 
@@ -177,4 +219,24 @@ void ErgebnisHamilton(const TGraph& G, std::int32_t, TErgebnis& E)
 void ErgebnisTSP(const TGraph& G, std::int32_t, TErgebnis& E)
 {
     Rundreise(G, E, true, "Es gibt keine Rundreise");
+}
+
+void ErgebnisKruskal(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    TKruskalzustand Z;
+    TKruskalergebnisbeobachter B(Z, E);
+    beobachtet::Kruskal(G, Z, E.Liste, B);
+    // A component is named by its lowest node, which comes first.
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        E.Baum[i] = Z.Komponente[i] == i ? ++E.Baeume : E.Baum[Z.Komponente[i]];
+    Spannbaum(G, E, Z.Gewicht);
+}
+
+void ErgebnisPrim(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    TPrimzustand Z;
+    TPrimergebnisbeobachter B(G, Z, E);
+    beobachtet::Prim(G, Z, E.Liste, B);
+    Spannbaum(G, E, Z.Gewicht);
+    E.Start = ErsterStart(G);
 }

@@ -37,10 +37,13 @@ struct TErgebnis {
     // "Prüfe Existenz": each node's degree as the test counts it.
     bool MitGraden = false;
     rtl::OneBasedArray<std::int32_t, MaxKnoten> Grad{};
-    // Traversals: the tree each node belongs to, numbered from 1 in the
-    // order the trees were started.
+    // Traversals and spanning trees: the tree each node belongs to, numbered
+    // from 1 in the order the trees were started (the parts of the graph).
     std::int32_t Baeume = 0;
     rtl::OneBasedArray<std::int32_t, MaxKnoten> Baum{};
+    // Spanning trees: the total weight of the tree, or of the forest where
+    // the graph falls apart; nothing without a node.
+    std::optional<std::int64_t> Gewicht;
 };
 
 // One function for each command's result; the command table names them. A
@@ -56,3 +59,5 @@ void ErgebnisBreitensucheMitQueue(const TGraph& G, std::int32_t Start, TErgebnis
 void ErgebnisHamilton(const TGraph& G, std::int32_t Start, TErgebnis& E);
 void ErgebnisTSP(const TGraph& G, std::int32_t Start, TErgebnis& E);
 void ErgebnisDijkstra(const TGraph& G, std::int32_t Start, TErgebnis& E);
+void ErgebnisKruskal(const TGraph& G, std::int32_t Start, TErgebnis& E);
+void ErgebnisPrim(const TGraph& G, std::int32_t Start, TErgebnis& E);

@@ -4,8 +4,11 @@
 #include "graph/verfahren/Eulerwegtexte.h"
 
 #include "graph/verfahren/Dijkstra.h"
+#include "graph/verfahren/Ergebnistexte.h"
+#include "graph/verfahren/Spannbaum.h"
 #include "graph/modell/Kantenregeln.h"
 #include "graph/modell/Grundtexte.h"
+#include "rtl/AnsiCodePage.h"
 #include "rtl/Convert.h"
 
 #include <algorithm>
@@ -172,12 +175,26 @@ std::int32_t Matrixteile(const TAdjazenzmatrix& M, std::int32_t n, rtl::OneBased
     return anzahl;
 }
 
+// An edge that an edge listed later between the same two names hides from
+// the matrix; loops aside.
+bool Verdeckt(const TGraph& G, std::int32_t k)
+{
+    const TKante& kante = G.Kanten[k];
+    if (kante.Von == kante.Nach)
+        return false;
+    for (std::int32_t spaeter = k + 1; spaeter <= GenutzteKanten(G); ++spaeter)
+        if (Verbindet(G.Kanten[spaeter], kante.Von, kante.Nach))
+            return true;
+    return false;
+}
+
 // Which edges the traversals and round trips take, when the graph has one
-// that they do not.
-void Matrixregel(const TGraph& G, TSaetze& saetze)
+// that they do not by its weight; the spanning trees say it also where a
+// parallel edge is hidden, as its weight would change the tree.
+void Matrixregel(const TGraph& G, TSaetze& saetze, bool auchParallele = false)
 {
     for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
-        if (Kantenart(G.Kanten[k].Gewicht) != TKantenart::Kante) {
+        if (Kantenart(G.Kanten[k].Gewicht) != TKantenart::Kante || (auchParallele && Verdeckt(G, k))) {
             saetze.push_back("Als Kante zählt hier nur ein Gewicht von 1 bis " + Zahl(SchwersteKante)
                              + ", und von mehreren Kanten zwischen zwei Knoten die zuletzt aufgeführte.");
             return;
@@ -393,6 +410,37 @@ TSaetze Dijkstra(const TGraph& G, const TErgebnis& E)
     return saetze;
 }
 
+// The weight, the forest where the graph falls apart, whether the tree is
+// the only one of its weight, and which edges count.
+TSaetze Spannbaum(const TGraph& G, const TErgebnis& E)
+{
+    const std::int32_t n = GenutzteKnoten(G);
+    if (n == 0 || !E.Gewicht)
+        return {"Der Graph hat keinen Knoten."};
+    TSaetze saetze;
+    const bool wald = E.Baeume > 1;
+    if (wald) {
+        saetze.push_back("Der Graph zerfällt in " + Zahl(E.Baeume) + " Teile: " + Gruppen(G, E.Baum) + ".");
+        saetze.push_back(E.Liste.Anzahl == 0
+                             ? "Der minimale Spannwald hat keine Kante."
+                             : "Minimaler Spannwald: " + rtl::AnsiToUtf8(PaarText(E.Liste, "-")) + ".");
+        saetze.push_back("Gesamtgewicht des Spannwalds: " + Zahl(*E.Gewicht) + ".");
+    } else {
+        saetze.push_back("Gesamtgewicht des Spannbaums: " + Zahl(*E.Gewicht) + ".");
+    }
+    if (MehrereMinimaleSpannbaeume(G))
+        saetze.push_back(wald ? "Es gibt mehrere minimale Spannwälder; Kruskal und Prim können verschiedene wählen."
+                              : "Es gibt mehrere minimale Spannbäume; Kruskal und Prim können verschiedene wählen.");
+    Matrixregel(G, saetze, true);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (Matrixkante(G, i, i) != 0) {
+            saetze.push_back("Eine Kante von einem Knoten zu sich selbst gehört nie zu einem Spannbaum.");
+            break;
+        }
+    }
+    return saetze;
+}
+
 // One sentence per line.
 std::string Zeilen(const TSaetze& saetze)
 {
@@ -437,4 +485,9 @@ std::string FaktenTSP(const TGraph& G, const TErgebnis& E)
 std::string FaktenDijkstra(const TGraph& G, const TErgebnis& E)
 {
     return Zeilen(Dijkstra(G, E));
+}
+
+std::string FaktenSpannbaum(const TGraph& G, const TErgebnis& E)
+{
+    return Zeilen(Spannbaum(G, E));
 }

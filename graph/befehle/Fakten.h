@@ -18,3 +18,5 @@ std::string FaktenTraversierung(const TGraph& G, const TErgebnis& E);
 std::string FaktenHamilton(const TGraph& G, const TErgebnis& E);
 std::string FaktenTSP(const TGraph& G, const TErgebnis& E);
 std::string FaktenDijkstra(const TGraph& G, const TErgebnis& E);
+// Kruskal and Prim.
+std::string FaktenSpannbaum(const TGraph& G, const TErgebnis& E);

@@ -50,6 +50,27 @@ void Abstaende(const TErgebnis& E, const TGraph& G, THervorhebung& H)
         H.Unterschrift += " (∞: nicht erreichbar)";
 }
 
+// "keine Kante", "1 Kante", "5 Kanten in nummerierter Reihenfolge".
+std::string Kantenzahl(std::int32_t kanten)
+{
+    return kanten == 0 ? "keine Kante" : kanten == 1 ? "1 Kante" : Zahl(kanten) + " Kanten in nummerierter Reihenfolge";
+}
+
+// The tree, or where the graph falls apart the forest, with its weight
+// first: a caption too long for its line is cut at the end.
+std::string Spannbaum(const TErgebnis& E, const TGraph& G, std::int32_t kanten, bool mitStart)
+{
+    const bool wald = E.Baeume > 1;
+    std::string text = wald ? std::string("Minimaler Spannwald nach ") + Befehlsname(E.Befehl)
+                            : std::string(Befehlsart(E.Befehl).Ergebnisname);
+    if (mitStart && !wald)
+        text += " ab " + Knotenname(G, E.Start);
+    text += ", Gesamtgewicht " + Zahl(*E.Gewicht) + ": ";
+    if (wald)
+        text += Zahl(E.Baeume) + " Bäume, ";
+    return text + Kantenzahl(kanten);
+}
+
 } // namespace
 
 THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
@@ -63,7 +84,8 @@ THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
         Grade(E, G, H);
         return H;
     }
-    if (!E.ListeGezeigt) {
+    // A spanning forest is shown, though the text says there is no tree.
+    if (!E.ListeGezeigt && !E.Gewicht) {
         H.Unterschrift = rtl::AnsiToUtf8(E.Text);
         return H;
     }
@@ -81,6 +103,10 @@ THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
     if (mitStart)
         H.Knoten[E.Start].Start = true;
 
+    if (E.Gewicht) {
+        H.Unterschrift = Spannbaum(E, G, kanten, mitStart);
+        return H;
+    }
     H.Unterschrift = ergebnisname;
     if (!mitStart) {
         H.Unterschrift += ": kein Knoten";
@@ -92,7 +118,7 @@ THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
     } else if (E.Laenge) {
         H.Unterschrift += ", Gesamtlänge " + Zahl(*E.Laenge);
     } else {
-        H.Unterschrift += kanten == 0 ? ": keine Kante" : kanten == 1 ? ": 1 Kante" : ": " + Zahl(kanten) + " Kanten in nummerierter Reihenfolge";
+        H.Unterschrift += ": " + Kantenzahl(kanten);
         if (E.Baeume > 1)
             H.Unterschrift += ", " + Zahl(E.Baeume) + " Bäume";
     }

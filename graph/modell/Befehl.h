@@ -13,4 +13,6 @@ enum class TBefehl {
     Hamilton,
     TSP,
     Dijkstra,
+    Kruskal,
+    Prim,
 };

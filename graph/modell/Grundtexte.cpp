@@ -35,6 +35,36 @@ std::string Vorgaenger(const TGraph& G, std::int32_t knoten)
     return knoten == 0 ? "–" : Name(G, knoten);
 }
 
+std::string Aufzaehlung(const TGraph& G, std::span<const std::int32_t> knoten)
+{
+    std::string text;
+    for (std::size_t i = 0; i < knoten.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == knoten.size() ? " und " : ", ") + Name(G, knoten[i]);
+    return text;
+}
+
+std::string Gruppe(const TGraph& G, const TKnotenteile& teil, std::int32_t i)
+{
+    std::string text;
+    for (std::int32_t j = 1; j <= GenutzteKnoten(G); ++j)
+        if (teil[j] == teil[i])
+            text += (text.empty() ? "" : ", ") + Name(G, j);
+    return "{" + text + "}";
+}
+
+std::string Gruppen(const TGraph& G, const TKnotenteile& teil)
+{
+    std::string text;
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        bool erster = true;
+        for (std::int32_t j = 1; j < i && erster; ++j)
+            erster = teil[j] != teil[i];
+        if (erster)
+            text += (text.empty() ? "" : " ") + Gruppe(G, teil, i);
+    }
+    return text;
+}
+
 std::string Anzahl(std::int64_t n, std::string_view einzahl, std::string_view mehrzahl)
 {
     return rtl::IntToStr(n) + " " + std::string(n == 1 ? einzahl : mehrzahl);

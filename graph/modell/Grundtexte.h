@@ -3,6 +3,7 @@
 #include "graph/modell/U_Graph.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,19 @@ std::string Entfernung(std::int64_t abstand);
 
 // A predecessor: "–" for none, else its name.
 std::string Vorgaenger(const TGraph& G, std::int32_t knoten);
+
+// Nodes by number as a sentence names them: "B", "B und D", "B, D und E".
+std::string Aufzaehlung(const TGraph& G, std::span<const std::int32_t> knoten);
+
+// Nodes grouped by a number each of them has, such as its component.
+using TKnotenteile = rtl::OneBasedArray<std::int32_t, MaxKnoten>;
+
+// Node i's group, the nodes j with teil[j] == teil[i] in their order: "{A, B, C}".
+std::string Gruppe(const TGraph& G, const TKnotenteile& teil, std::int32_t i);
+
+// All groups of nodes 1 to GenutzteKnoten(G), in the order of their first
+// node: "{A, B, C} {D} {E}".
+std::string Gruppen(const TGraph& G, const TKnotenteile& teil);
 
 // "1 Kante", "3 Kanten".
 std::string Anzahl(std::int64_t n, std::string_view einzahl, std::string_view mehrzahl);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -119,4 +120,81 @@ inline Abstaende KuerzesteWege(const TAdjazenzmatrix& M, int n)
             for (int j = 1; j <= n; ++j)
                 D[i][j] = std::min(D[i][j], D[i][k] + D[k][j]);
     return D;
+}
+
+// Union-find over node numbers 1 to MaxKnoten.
+class Knotenteile {
+public:
+    Knotenteile()
+    {
+        for (int i = 0; i <= MaxKnoten; ++i)
+            teil_[static_cast<std::size_t>(i)] = i;
+    }
+
+    int Wurzel(int i) const
+    {
+        while (teil_[static_cast<std::size_t>(i)] != i)
+            i = teil_[static_cast<std::size_t>(i)];
+        return i;
+    }
+
+    // False when a and b were in one part already.
+    bool Verbinde(int a, int b)
+    {
+        const int ra = Wurzel(a), rb = Wurzel(b);
+        teil_[static_cast<std::size_t>(ra)] = rb;
+        return ra != rb;
+    }
+
+private:
+    std::array<int, MaxKnoten + 1> teil_{};
+};
+
+// The edges of a spanning tree: the matrix's weights of 1 to SchwersteKante
+// between two different nodes among 1 to n, as (weight, i, j) with i < j.
+using Matrixkanten = std::vector<std::array<std::int64_t, 3>>;
+
+inline Matrixkanten KantenDerMatrix(const TAdjazenzmatrix& M, int n)
+{
+    Matrixkanten kanten;
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (M[i][j] >= 1 && M[i][j] < Unendlich)
+                kanten.push_back({M[i][j], i, j});
+    return kanten;
+}
+
+// The parts those edges join nodes 1 to n into.
+inline int Matrixteile(const TAdjazenzmatrix& M, int n)
+{
+    Knotenteile teile;
+    int anzahl = n;
+    for (const auto& [w, i, j] : KantenDerMatrix(M, n))
+        anzahl -= teile.Verbinde(static_cast<int>(i), static_cast<int>(j)) ? 1 : 0;
+    return anzahl;
+}
+
+// The least weight of a spanning forest, one tree per part, by trying every
+// set of n - parts edges: for a few edges only.
+inline std::int64_t KleinstesWaldgewicht(const TAdjazenzmatrix& M, int n)
+{
+    const Matrixkanten kanten = KantenDerMatrix(M, n);
+    const int noetig = n - Matrixteile(M, n);
+    std::int64_t bestes = std::numeric_limits<std::int64_t>::max();
+    for (std::uint32_t wahl = 0; wahl < (std::uint32_t{1} << kanten.size()); ++wahl) {
+        if (std::popcount(wahl) != noetig)
+            continue;
+        Knotenteile teile;
+        std::int64_t gewicht = 0;
+        bool kreisfrei = true;
+        for (std::size_t k = 0; k < kanten.size() && kreisfrei; ++k) {
+            if ((wahl >> k & 1) == 0)
+                continue;
+            kreisfrei = teile.Verbinde(static_cast<int>(kanten[k][1]), static_cast<int>(kanten[k][2]));
+            gewicht += kanten[k][0];
+        }
+        if (kreisfrei)
+            bestes = std::min(bestes, gewicht);
+    }
+    return bestes;
 }

@@ -3,6 +3,7 @@
 #include "graph/befehle/Befehle.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/modell/Zeilenlisten.h"
+#include "graph/verfahren/Spannbaum.h"
 #include "rtl/Bytes.h"
 #include "rtl/Textdatei.h"
 
@@ -86,6 +87,12 @@ inline TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t star
         break;
     case TBefehl::Dijkstra:
         G.Dijkstra(start, L);
+        break;
+    case TBefehl::Kruskal:
+        Kruskal(G, L);
+        break;
+    case TBefehl::Prim:
+        Prim(G, L);
         break;
     case TBefehl::ExistenzEulerkreis:
     case TBefehl::Adjazenzliste:

@@ -124,6 +124,9 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
         return L.Anzahl == 0 ? "Es gibt keine Rundreise" : PaarText(L, "-");
     case TBefehl::Dijkstra:
         return PaarText(L, "-");
+    case TBefehl::Kruskal:
+    case TBefehl::Prim:
+        return SpannbaumText(G, L);
     }
     return {};
 }

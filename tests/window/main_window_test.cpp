@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 using namespace window;
 
@@ -96,7 +97,7 @@ private slots:
             "Darstellung als...: Adjazenzmatrix | Adjazenzliste | Zeichnung",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue",
             "Rundreiseproblem: Hamilton | TSP",
-            "Kürzeste Wege: Dijkstra",
+            "Kürzeste Wege: Dijkstra | - | Kruskal | Prim",
         };
         QStringList menus;
         for (QAction* menuAction : form.menuBar()->actions()) {
@@ -113,13 +114,16 @@ private slots:
 
     // The algorithms' items are the rows of the command table: each stands in
     // its family's menu with its words and its key, and every item of those
-    // menus but the grid and the drawing is a row.
+    // menus but the grid and the drawing is a row. Where families share a
+    // menu, a separator stands between them.
     void theMenusAreTheCommandTable()
     {
         FakeDialogs d;
         TForm1 form(d);
         QStringList rows;
+        QMap<QString, TFamilie> familyOf;
         for (const TBefehlsart& art : Befehle) {
+            familyOf.insert(QString::fromLatin1(art.Aktion), art.Familie);
             QAction* item = Item(form, art.Aktion);
             QVERIFY2(item, art.Aktion);
             QCOMPARE(Caption(item), QString::fromUtf8(art.Name));
@@ -130,11 +134,28 @@ private slots:
             rows << QString::fromLatin1(art.Aktion);
         }
         QStringList items;
-        for (const TFamilienart& familie : Familien)
-            for (QAction* item : form.findChild<QMenu*>(QString::fromLatin1(familie.Menue))->actions())
-                if (!item->isSeparator() && item->objectName() != QStringLiteral("MI_Adjazenzmatrix") &&
-                    item->objectName() != QStringLiteral("MI_Zeichnung"))
-                    items << item->objectName();
+        QStringList menus;
+        for (const TFamilienart& familie : Familien) {
+            const QString name = QString::fromLatin1(familie.Menue);
+            if (menus.contains(name))
+                continue;
+            menus << name;
+            std::optional<TFamilie> before;
+            bool separated = false;
+            for (QAction* item : form.findChild<QMenu*>(name)->actions()) {
+                separated = separated || item->isSeparator();
+                if (item->isSeparator() || item->objectName() == QStringLiteral("MI_Adjazenzmatrix") ||
+                    item->objectName() == QStringLiteral("MI_Zeichnung"))
+                    continue;
+                items << item->objectName();
+                const auto family = familyOf.find(item->objectName());
+                if (family == familyOf.end())
+                    continue;
+                QVERIFY2(!before || *before == *family || separated, qPrintable(item->objectName()));
+                before = *family;
+                separated = false;
+            }
+        }
         std::sort(rows.begin(), rows.end());
         std::sort(items.begin(), items.end());
         QCOMPARE(items, rows);

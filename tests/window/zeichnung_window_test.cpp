@@ -494,6 +494,8 @@ private slots:
             {"MI_FindeEulerkreis", TBefehl::FindeEulerkreis, 1},
             {"MI_TSP", TBefehl::TSP, 1},
             {"MI_Dijkstra", TBefehl::Dijkstra, 3},
+            {"MI_Kruskal", TBefehl::Kruskal, 1},
+            {"MI_Prim", TBefehl::Prim, 1},
         };
         for (const auto& f : faelle) {
             FakeDialogs ohne;
