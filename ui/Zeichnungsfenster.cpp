@@ -12,6 +12,7 @@
 #include "ui/CaughtError.h"
 #include "ui/FileHistory.h"
 #include "ui/Zeichenflaeche.h"
+#include "ui/Verlaufsanbindung.h"
 #include "ui/Zeichnen.h"
 
 #include <QAction>
@@ -198,14 +199,43 @@ void TZeichnungsfenster::Aktualisiere()
             P_Ablauf->Pruefe();
         Hervorhebe();
         Neuzeichnen();
-
-        befunde_ = Statuszeilen(lesung_.Befunde, SichtbareBefunde);
-        QStringList alle;
-        for (const TStatuszeile& z : Statuszeilen(lesung_.Befunde, lesung_.Befunde.size()))
-            alle << Text(z.Text);
-        L_Status->setToolTip(alle.join(u'\n'));
-        ZeigeBefunde();
+        Befunde();
     });
+}
+
+void TZeichnungsfenster::Befunde()
+{
+    const bool meldung = !stand_.Meldung.empty();
+    befunde_ = Statuszeilen(lesung_.Befunde, SichtbareBefunde - (meldung ? 1 : 0));
+    std::vector<TStatuszeile> alle = Statuszeilen(lesung_.Befunde, lesung_.Befunde.size());
+    if (meldung) {
+        befunde_.insert(befunde_.begin(), {stand_.Meldung, stand_.MeldungIstFehler});
+        alle.insert(alle.begin(), {stand_.Meldung, stand_.MeldungIstFehler});
+    }
+    QStringList tipp;
+    for (const TStatuszeile& z : alle)
+        tipp << Text(z.Text);
+    L_Status->setToolTip(tipp.join(u'\n'));
+    ZeigeBefunde();
+}
+
+void TZeichnungsfenster::Melde(const std::string& text, bool fehler)
+{
+    stand_.Meldung = text;
+    stand_.MeldungIstFehler = fehler;
+    Befunde();
+}
+
+void TZeichnungsfenster::Bearbeitbar(TGraphverlauf& verlauf)
+{
+    verlauf_ = &verlauf;
+    PB_Zeichnung->BeiLoslassen([this] { Gemerkt(); });
+}
+
+void TZeichnungsfenster::Gemerkt()
+{
+    if (verlauf_)
+        verlauf_->Merke();
 }
 
 void TZeichnungsfenster::Hervorhebe()
@@ -246,22 +276,21 @@ void TZeichnungsfenster::Neuzeichnen()
 void TZeichnungsfenster::Verschiebe(std::int32_t knoten, TPunkt ort)
 {
     stand_.Orte.Setze(knoten, ort);
-    stand_.OrteGeaendert = true;
     Neuzeichnen();
 }
 
 void TZeichnungsfenster::MI_KreisanordnungClick()
 {
     stand_.Orte.Kreis();
-    stand_.OrteGeaendert = true;
     Neuzeichnen();
+    Gemerkt();
 }
 
 void TZeichnungsfenster::MI_AnordnenClick()
 {
     stand_.Orte = Anordnen(PB_Zeichnung->Zeichnung());
-    stand_.OrteGeaendert = true;
     Neuzeichnen();
+    Gemerkt();
 }
 
 TAblaufansicht& TZeichnungsfenster::Ablaufansicht()

@@ -23,3 +23,5 @@ inline constexpr const char* Bearbeitungshilfe =
 inline constexpr const char* KantenzielWaehlen =
     "Neue Kante: das andere Ende mit Tab wählen, Eingabe legt sie an, Esc bricht ab.";
 inline constexpr const char* KanteBrauchtKnoten = "Für eine neue Kante zuerst einen Knoten wählen (Klick oder Tab).";
+inline constexpr const char* PlatzhalterOhneZeile =
+    "Ein Platzhalter steht für einen Namen, den nur Kanten nennen: Einfg oder ein Doppelklick legt ihn als Knoten an.";

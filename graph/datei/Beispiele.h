@@ -17,7 +17,6 @@ struct TBeispiel {
     const char* Legende;
 };
 
-inline constexpr const char* Beispielmenue = "&Beispiele";
 inline constexpr const char* Zufallsbefehl = "Zu&fallsgraph...";
 inline constexpr const char* VollstaendigeGraphen = "&Vollständige Graphen";
 

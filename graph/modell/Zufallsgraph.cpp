@@ -1,6 +1,7 @@
 #include "graph/modell/Zufallsgraph.h"
 
 #include "graph/modell/Notation.h"
+#include "rtl/Convert.h"
 #include "rtl/Zufall.h"
 
 #include <algorithm>
@@ -63,4 +64,13 @@ TListen Zufallsgraph(const TZufallsvorgabe& vorgabe)
         listen.Kanten.push_back(
             Kantenzeile({name(a), name(b), static_cast<std::int32_t>(zufall.Zahl(v.GewichtVon, v.GewichtBis))}));
     return listen;
+}
+
+std::string Zufallsmeldung(const TZufallsvorgabe& vorgabe)
+{
+    const TZufallsvorgabe v = Eingehalten(vorgabe);
+    const auto zahl = [](std::int64_t n) { return rtl::IntToStr(n); };
+    return "Zufallsgraph mit Startwert " + zahl(v.Startwert) + ": " + zahl(v.Knoten) + " Knoten, " + zahl(v.Kanten)
+           + (v.Kanten == 1 ? " Kante" : " Kanten") + (v.Zusammenhaengend ? ", zusammenhängend" : "") + ", Gewichte "
+           + (v.GewichtVon == v.GewichtBis ? zahl(v.GewichtVon) : zahl(v.GewichtVon) + " bis " + zahl(v.GewichtBis)) + ".";
 }

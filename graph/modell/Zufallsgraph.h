@@ -3,6 +3,7 @@
 #include "graph/modell/Listenbearbeitung.h"
 
 #include <cstdint>
+#include <string>
 
 // A graph drawn by chance, as its two lists: nodes A, B, ... in order, each
 // pair of nodes joined at most once and no loops, the edge lines in the
@@ -42,6 +43,10 @@ TZufallsvorgabe Eingehalten(const TZufallsvorgabe& vorgabe);
 // Any settings give a graph: they are first held to their ranges. A
 // connected graph is a random tree to which the other edges come.
 TListen Zufallsgraph(const TZufallsvorgabe& vorgabe);
+
+// What the status line says of the graph made: its seed above all, so
+// that it can be made again.
+std::string Zufallsmeldung(const TZufallsvorgabe& vorgabe);
 
 // The dialog's words, UTF-8.
 inline constexpr const char* Zufallstitel = "Zufallsgraph";

@@ -63,8 +63,9 @@ TEST(Zufall, ShufflesIntoAPermutationAndPicksAnElement)
         std::sort(sortiert.begin(), sortiert.end());
         for (std::size_t i = 0; i < n; ++i)
             EXPECT_EQ(sortiert[i], i);
-        if (n > 0)
+        if (n > 0) {
             EXPECT_LT(z.Waehle(werte), n);
+        }
     }
 }
 
@@ -122,8 +123,9 @@ TEST(Zufallsgraph, HoldsToWhatWasAsked)
         ASSERT_FALSE(L.HatFehler()) << seed;
         EXPECT_EQ(L.G.KnotenAnzahl, std::clamp(v.Knoten, 2, 10));
         EXPECT_EQ(L.G.KantenAnzahl, e.Kanten);
-        if (v.Zusammenhaengend)
+        if (v.Zusammenhaengend) {
             EXPECT_TRUE(Zusammenhaengend(L.G)) << seed;
+        }
         std::set<std::pair<char, char>> paare;
         for (int k = 1; k <= L.G.KantenAnzahl; ++k) {
             const TKante& kante = L.G.Kanten[k];
