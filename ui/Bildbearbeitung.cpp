@@ -458,6 +458,15 @@ void TBildbearbeitung::Male(QPainter& painter) const
         ring(a.Index, Qt::SolidLine);
     } else if (a.Art == TArt::Kante) {
         const TBildkante& linie = Z.Kanten[static_cast<std::size_t>(a.Index)];
+        // The band stays off the nodes, so their names stay clear.
+        QPainterPath frei;
+        frei.addRect(flaeche_.rect());
+        for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
+            QPainterPath kreis;
+            kreis.addEllipse(flaeche_.Widgetpunkt(Z.Knoten[i].Ort), Knotenradius * massstab, Knotenradius * massstab);
+            frei = frei.subtracted(kreis);
+        }
+        painter.setClipPath(frei);
         QColor hell = farbe;
         hell.setAlphaF(0.45);
         painter.setPen(QPen(hell, std::max(6.0, 16 * massstab), Qt::SolidLine, Qt::RoundCap));
@@ -465,6 +474,7 @@ void TBildbearbeitung::Male(QPainter& painter) const
         weg.cubicTo(flaeche_.Widgetpunkt(linie.Kurve.C1), flaeche_.Widgetpunkt(linie.Kurve.C2),
                     flaeche_.Widgetpunkt(linie.Kurve.B));
         painter.drawPath(weg);
+        painter.setClipping(false);
         painter.setPen(QPen(farbe, std::max(1.5, 3 * massstab)));
         const TRechteck& e = linie.Etikett;
         painter.drawRect(QRectF(flaeche_.Widgetpunkt(e.Mitte - TPunkt{e.HalbeBreite, e.HalbeHoehe}),

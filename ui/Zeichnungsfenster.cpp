@@ -30,6 +30,28 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// A text broken between words into lines of breite pixels, at most
+// hoechstens of them; the last takes the rest.
+QStringList Umbrochen(const QString& text, const QFontMetrics& metrik, int breite, int hoechstens)
+{
+    QStringList zeilen;
+    QString zeile;
+    for (const QString& wort : text.split(u' ')) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+        if (!zeile.isEmpty() && metrik.horizontalAdvance(laenger) > breite && zeilen.size() + 1 < hoechstens) {
+            zeilen << zeile;
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+    }
+    return zeilen << zeile;
+}
+
+} // namespace
+
 TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befehlsrahmen rahmen, QWidget* neben,
                                        Dialogs& dialogs)
     : stand_(stand), lies_(std::move(lies)), rahmen_(std::move(rahmen)), neben_(neben), dialogs_(dialogs),
@@ -205,13 +227,18 @@ void TZeichnungsfenster::Aktualisiere()
 
 void TZeichnungsfenster::Befunde()
 {
-    const bool meldung = !stand_.Meldung.empty();
-    befunde_ = Statuszeilen(lesung_.Befunde, SichtbareBefunde - (meldung ? 1 : 0));
+    // A message takes two lines where it needs them, the findings the rest.
+    std::vector<TStatuszeile> meldung;
+    if (!stand_.Meldung.empty())
+        for (const QString& zeile : Umbrochen(Text(stand_.Meldung), L_Status->fontMetrics(),
+                                              L_Status->contentsRect().width(), 2))
+            meldung.push_back({zeile.toStdString(), stand_.MeldungIstFehler});
+    befunde_ = meldung;
+    for (TStatuszeile& z : Statuszeilen(lesung_.Befunde, SichtbareBefunde - meldung.size()))
+        befunde_.push_back(std::move(z));
     std::vector<TStatuszeile> alle = Statuszeilen(lesung_.Befunde, lesung_.Befunde.size());
-    if (meldung) {
-        befunde_.insert(befunde_.begin(), {stand_.Meldung, stand_.MeldungIstFehler});
+    if (!meldung.empty())
         alle.insert(alle.begin(), {stand_.Meldung, stand_.MeldungIstFehler});
-    }
     QStringList tipp;
     for (const TStatuszeile& z : alle)
         tipp << Text(z.Text);
@@ -263,7 +290,7 @@ void TZeichnungsfenster::ZeigeBefunde()
 void TZeichnungsfenster::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    ZeigeBefunde();
+    Befunde();
 }
 
 void TZeichnungsfenster::Neuzeichnen()
