@@ -230,8 +230,7 @@ void TZeichnungsfenster::Befunde()
     // A message takes two lines where it needs them, the findings the rest.
     std::vector<TStatuszeile> meldung;
     if (!stand_.Meldung.empty())
-        for (const QString& zeile : Umbrochen(Text(stand_.Meldung), L_Status->fontMetrics(),
-                                              L_Status->contentsRect().width(), 2))
+        for (const QString& zeile : Umbrochen(Text(stand_.Meldung), L_Status->fontMetrics(), Statusbreite(), 2))
             meldung.push_back({zeile.toStdString(), stand_.MeldungIstFehler});
     befunde_ = meldung;
     for (TStatuszeile& z : Statuszeilen(lesung_.Befunde, SichtbareBefunde - meldung.size()))
@@ -244,6 +243,12 @@ void TZeichnungsfenster::Befunde()
         tipp << Text(z.Text);
     L_Status->setToolTip(tipp.join(u'\n'));
     ZeigeBefunde();
+}
+
+int TZeichnungsfenster::Statusbreite() const
+{
+    // The window's width: the label has it once laid out, but not before.
+    return contentsRect().width() - L_Status->contentsMargins().left() - L_Status->contentsMargins().right();
 }
 
 void TZeichnungsfenster::Melde(const std::string& text, bool fehler)
@@ -278,7 +283,7 @@ void TZeichnungsfenster::Hervorhebe()
 void TZeichnungsfenster::ZeigeBefunde()
 {
     const QFontMetrics metrik = L_Status->fontMetrics();
-    const int breite = L_Status->contentsRect().width();
+    const int breite = Statusbreite();
     QStringList zeilen;
     for (const TStatuszeile& z : befunde_) {
         const QString text = metrik.elidedText(Text(z.Text), Qt::ElideRight, breite).toHtmlEscaped();

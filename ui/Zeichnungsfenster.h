@@ -87,6 +87,7 @@ private:
     // The findings in the status line, each cut to one line of its width.
     void ZeigeBefunde();
     void Befunde();
+    int Statusbreite() const;
     // A move or a layout of the nodes is done: one step of the history.
     void Gemerkt();
     void Verschiebe(std::int32_t knoten, TPunkt ort);
