@@ -13,7 +13,8 @@ struct TBeispiel {
     // The submenu it stands in, null for the menu itself.
     const char* Gruppe;
     // What the one-letter names stand for, for the item's tooltip and the
-    // drawing's status line; null where they stand for nothing.
+    // drawing's status line; null where they stand for nothing. A name and
+    // its meaning are joined by a no-break space, so no line parts them.
     const char* Legende;
 };
 
@@ -26,7 +27,7 @@ inline constexpr const char* VollstaendigeGraphen = "&Vollständige Graphen";
 inline constexpr TBeispiel Beispiele[] = {
     {"&Haus vom Nikolaus", "haus-vom-nikolaus.txt", nullptr, nullptr},
     {"Königsberger &Brücken", "koenigsberger-bruecken.txt", nullptr,
-     "N Nordufer, S Südufer, K Kneiphof, L Lomse; jede Kante ist eine der sieben Brücken"},
+     "N\u00A0Nordufer, S\u00A0Südufer, K\u00A0Kneiphof, L\u00A0Lomse; jede Kante ist eine der sieben Brücken"},
     {"K3", "k3.txt", VollstaendigeGraphen, nullptr},
     {"K4", "k4.txt", VollstaendigeGraphen, nullptr},
     {"K5", "k5.txt", VollstaendigeGraphen, nullptr},
@@ -41,8 +42,8 @@ inline constexpr TBeispiel Beispiele[] = {
     {"Ba&um", "baum.txt", nullptr, nullptr},
     {"&Zwei Teile", "zwei-teile.txt", nullptr, nullptr},
     {"&Deutschlandkarte", "deutschlandkarte.txt", nullptr,
-     "B Berlin, D Dresden, E Erfurt, F Frankfurt am Main, H Hamburg, K Köln, L Leipzig, M München, N Nürnberg, "
-     "S Stuttgart; die Gewichte sind Straßenentfernungen in km"},
+     "B\u00A0Berlin, D\u00A0Dresden, E\u00A0Erfurt, F\u00A0Frankfurt am Main, H\u00A0Hamburg, K\u00A0Köln, L\u00A0Leipzig, M\u00A0München, N\u00A0Nürnberg, "
+     "S\u00A0Stuttgart; die Gewichte sind Straßenentfernungen in km"},
 };
 
 // The menu's words without the mark of their key: "Haus vom Nikolaus".

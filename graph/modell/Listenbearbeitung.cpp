@@ -113,6 +113,19 @@ std::string Zeilennummern(const std::vector<std::int32_t>& zeilen)
     return text;
 }
 
+// What was typed, as ANSI bytes; else why it cannot be.
+std::optional<std::string> Getippt(const std::string& utf8, std::string& grund)
+{
+    char32_t fremd = 0;
+    std::optional<std::string> ansi = rtl::Utf8ToAnsi(utf8, &fremd);
+    if (!ansi) {
+        std::string zeichen;
+        rtl::AppendUtf8(zeichen, fremd);
+        grund = "Das Zeichen " + Zitat(zeichen) + " lässt sich nicht als 8-Bit-Zeichen (Windows-1252) speichern.";
+    }
+    return ansi;
+}
+
 TBearbeitung Angehaengt(const TListen& listen, TListe liste, std::string zeile)
 {
     if (const auto voll = Voll(listen, liste))
@@ -182,13 +195,10 @@ TBearbeitung AendereGewicht(const TListen& listen, std::int32_t zeile, const std
     const TListenstelle stelle{TListe::Kanten, zeile};
     if (KanteDerZeile(LiesListen(listen.Knoten, listen.Kanten), zeile) == 0)
         return Abgelehnt(KeineZeile(stelle));
-    char32_t fremd = 0;
-    const std::optional<std::string> text = rtl::Utf8ToAnsi(gewicht, &fremd);
-    if (!text) {
-        std::string zeichen;
-        rtl::AppendUtf8(zeichen, fremd);
-        return Abgelehnt("Das Zeichen " + Zitat(zeichen) + " lässt sich nicht als 8-Bit-Zeichen (Windows-1252) speichern.");
-    }
+    std::string grund;
+    const std::optional<std::string> text = Getippt(gewicht, grund);
+    if (!text)
+        return Abgelehnt(grund);
     if (text->find_first_not_of(' ') == std::string::npos)
         return Abgelehnt("Das Gewicht fehlt.");
     if (text->size() > GewichtLaenge)
@@ -212,13 +222,10 @@ TBearbeitung BenenneUm(const TListen& listen, std::int32_t zeile, const std::str
     const std::int32_t i = KnotenDerZeile(L, zeile);
     if (i == 0)
         return Abgelehnt(KeineZeile({TListe::Knoten, zeile}));
-    char32_t fremd = 0;
-    const std::optional<std::string> ansi = rtl::Utf8ToAnsi(name, &fremd);
-    if (!ansi) {
-        std::string zeichen;
-        rtl::AppendUtf8(zeichen, fremd);
-        return Abgelehnt("Das Zeichen " + Zitat(zeichen) + " lässt sich nicht als 8-Bit-Zeichen (Windows-1252) speichern.");
-    }
+    std::string grund;
+    const std::optional<std::string> ansi = Getippt(name, grund);
+    if (!ansi)
+        return Abgelehnt(grund);
     if (ansi->empty())
         return Abgelehnt("Der neue Name fehlt.");
     if (ansi->size() > 1)

@@ -157,9 +157,11 @@ TEST(Beispiele, CycleWheelPetersenTreeAndTwoParts)
                 if (a == b || b == c || a == c || M[a][b] != 1 || M[b][c] != 1)
                     continue;
                 EXPECT_NE(M[a][c], 1);
-                for (int d = 1; d <= 10; ++d)
-                    if (d != a && d != b && d != c)
+                for (int d = 1; d <= 10; ++d) {
+                    if (d != a && d != b && d != c) {
                         EXPECT_FALSE(M[c][d] == 1 && M[d][a] == 1);
+                    }
+                }
             }
 
     const TGraph& baum = Graph("baum.txt");
@@ -198,8 +200,8 @@ TEST(Beispiele, TheMapsDistancesAreRoadsNoDetourBeats)
         return std::string(b.Datei) == "deutschlandkarte.txt";
     });
     for (int i = 1; i <= G.KnotenAnzahl; ++i)
-        EXPECT_NE(std::string(karte.Legende).find(std::string(1, G.Knoten[i]) + " "), std::string::npos);
-    EXPECT_EQ(Beispielmeldung(karte).rfind("Beispiel „Deutschlandkarte“: B Berlin, D Dresden", 0), 0u);
+        EXPECT_NE(std::string(karte.Legende).find(std::string(1, G.Knoten[i]) + "\u00A0"), std::string::npos);
+    EXPECT_EQ(Beispielmeldung(karte).rfind("Beispiel „Deutschlandkarte“: B\u00A0Berlin, D\u00A0Dresden", 0), 0u);
 }
 
 } // namespace

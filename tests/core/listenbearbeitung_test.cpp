@@ -9,6 +9,16 @@ namespace {
 
 using Bearbeite = std::function<TBearbeitung(const TListen&)>;
 
+// A case's words as the name of its test.
+template <class T>
+std::string Testname(const testing::TestParamInfo<T>& info)
+{
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
 struct Fall {
     const char* name;
     TListen vorher;
@@ -79,12 +89,7 @@ TEST_P(Edits, ChangeTheirLinesAndNoOther)
 }
 
 INSTANTIATE_TEST_SUITE_P(Listenbearbeitung, Edits, testing::ValuesIn(Faelle),
-                         [](const testing::TestParamInfo<Fall>& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+                         Testname<Fall>);
 
 TEST(Listenbearbeitung, ANewEdgeNamesItsLine)
 {
@@ -172,12 +177,7 @@ TEST_P(Refusals, ChangeNothingAndSayWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Listenbearbeitung, Refusals, testing::ValuesIn(Ablehnungen),
-                         [](const testing::TestParamInfo<Ablehnung>& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+                         Testname<Ablehnung>);
 
 TEST(Listenbearbeitung, ChangesNamingNoLineChangeNothing)
 {

@@ -419,10 +419,10 @@ private slots:
                 QCOMPARE(Bild().Knoten[i].Ort, datei.Orte->Ort(i, datei.Graph.KnotenAnzahl));
         }
         QVERIFY(d.questions.isEmpty());
-        QVERIFY(Status().contains(QStringLiteral("K Köln")));
-        QVERIFY2(Status().startsWith(QStringLiteral("Beispiel „Deutschlandkarte“: B Berlin")), qPrintable(Status()));
+        QVERIFY(Status().contains(QStringLiteral("K\u00A0Köln")));
+        QVERIFY2(Status().startsWith(QStringLiteral("Beispiel „Deutschlandkarte“: B\u00A0Berlin")), qPrintable(Status()));
         auto* karte = Item(form, "MI_Beispiel_deutschlandkarte");
-        QVERIFY(karte->toolTip().contains(QStringLiteral("M München")));
+        QVERIFY(karte->toolTip().contains(QStringLiteral("M\u00A0München")));
         // Changed, the example is offered for saving before the next one.
         SetGraph(form, QStringLiteral("A"), QString());
         Choose(form, "MI_Beispiel_baum");
