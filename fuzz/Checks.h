@@ -23,6 +23,15 @@ void CheckStrToInt(const std::uint8_t* data, std::size_t size);
 // every algorithm and a save that must either refuse or read back.
 void CheckTGraph(const std::uint8_t* data, std::size_t size);
 
+// Bytes as the two lists, an edit of the picture and what was typed for it:
+// an edit is refused whole or changes only the lines it names, writes lines
+// that read, keeps to the limits, and one undo gives back the state before.
+void CheckListenbearbeitung(const std::uint8_t* data, std::size_t size);
+
+// Bytes as the settings of a random graph, any values: the graph keeps to
+// them as held to their ranges, the same each time.
+void CheckZufallsgraph(const std::uint8_t* data, std::size_t size);
+
 using Check = void (*)(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
@@ -35,6 +44,8 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"zeilenlisten", CheckZeilenlisten},
     {"strtoint", CheckStrToInt},
     {"tgraph", CheckTGraph},
+    {"listenbearbeitung", CheckListenbearbeitung},
+    {"zufallsgraph", CheckZufallsgraph},
 };
 
 // The check of that name, or null.

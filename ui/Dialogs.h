@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/modell/Zufallsgraph.h"
+
 #include <QString>
 
 class QPrinter;
@@ -41,4 +43,7 @@ public:
     virtual SaveAnswer AskSave(QWidget* owner, const QString& question) = 0;
     // The system's print dialog; true when the user chose to print.
     virtual bool Print(QWidget* owner, QPrinter& printer) = 0;
+    // The settings of a random graph, shown as given; true when the user
+    // chose to make it, the settings then as chosen.
+    virtual bool Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe) = 0;
 };

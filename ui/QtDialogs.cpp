@@ -1,5 +1,7 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/Zufallsdialog.h"
+
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QFileDialog>
@@ -309,4 +311,13 @@ bool QtDialogs::Print(QWidget* owner, QPrinter& printer)
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe)
+{
+    TZufallsdialog dialog(vorgabe, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    vorgabe = dialog.Vorgabe();
+    return true;
 }

@@ -12,4 +12,5 @@ public:
     void Error(QWidget* owner, const QString& message, const QString& details = {}) override;
     SaveAnswer AskSave(QWidget* owner, const QString& question) override;
     bool Print(QWidget* owner, QPrinter& printer) override;
+    bool Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe) override;
 };

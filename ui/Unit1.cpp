@@ -10,15 +10,21 @@
 #include "graph/datei/Ortsblock.h"
 #include "graph/modell/Zeilenlisten.h"
 #include "rtl/Exceptions.h"
+#include "graph/bild/Anordnen.h"
+#include "graph/bild/Zeichnung.h"
 #include "ui/AnsiText.h"
+#include "ui/Beispielmenue.h"
+#include "ui/Bildbearbeitung.h"
 #include "ui/CaughtError.h"
 #include "ui/ContentZoom.h"
 #include "ui/FileDrop.h"
+#include "ui/Verlaufsanbindung.h"
 #include "ui/WholeValueTips.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTableWidgetItem>
 
 namespace {
@@ -54,6 +60,14 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     ui->Label1->adjustSize();
     ui->Label2->adjustSize();
     PrepareGrid();
+    // Typing is one step once it pauses as long as the drawing waits for it.
+    verlauf_ = std::make_unique<TGraphverlauf>(*ui->M_Knoten, *ui->M_Kanten, zeichnungsstand_,
+                                               TZeichnungsfenster::Verzoegerung, [this] {
+        if (zeichnung_)
+            zeichnung_->Aktualisiere();
+    });
+    verlauf_->Befehle(*this);
+    zufall_.Startwert = QRandomGenerator::global()->bounded(1u, 100000u);
     ConnectMenu();
     ConnectDesktop();
     VerbindeZeichnung();
@@ -96,6 +110,9 @@ void TForm1::ConnectMenu()
     Bind(ui->MI_Beenden, &TForm1::MI_BeendenClick);
     Bind(ui->MI_Adjazenzmatrix, &TForm1::MI_AdjazenzmatrixClick);
     Bind(ui->MI_Zeichnung, &TForm1::MI_ZeichnungClick);
+    FuelleBeispielmenue(
+        *ui->MI_Beispiele, [this](const TBeispiel& beispiel) { RunCommand([this, &beispiel] { OeffneBeispiel(beispiel); }); },
+        [this] { RunCommand(&TForm1::MI_ZufallsgraphClick); });
     // The algorithms' items, each named by its row; every one of them shows
     // its result, and its error, in the picture too.
     for (const TBefehlsart& art : Befehle) {
@@ -165,8 +182,9 @@ void TForm1::MI_NeuClick()
     if (!OfferToSave())
         return;
     GraphInMemos(TGraph{});
-    RememberLists();
     zeichnungsstand_.Orte = TAnordnung{};
+    verlauf_->Merke();
+    RememberLists();
     if (zeichnung_)
         zeichnung_->Aktualisiere();
 }
@@ -191,10 +209,45 @@ void TForm1::Load(const QString& fileName)
     TGraphdatei gelesen;
     MitDateiname(fileName, TDateizugriff::Laden, [&] { gelesen = LadeGraphdatei(LocalPath(fileName)); });
     GraphInMemos(gelesen.Graph);
-    Used(fileName);
     zeichnungsstand_.Orte = gelesen.Orte.value_or(TAnordnung{});
+    verlauf_->Merke();
+    Used(fileName);
     if (zeichnung_)
         zeichnung_->Aktualisiere();
+}
+
+void TForm1::Ersetze(const TGraph& G, const TAnordnung& orte, const std::string& meldung)
+{
+    GraphInMemos(G);
+    zeichnungsstand_.Orte = orte;
+    verlauf_->Merke();
+    RememberLists();
+    zeichnungsstand_.Meldung = meldung;
+    // A ready graph is there to be looked at.
+    MI_ZeichnungClick();
+}
+
+void TForm1::OeffneBeispiel(const TBeispiel& beispiel)
+{
+    if (!OfferToSave())
+        return;
+    const QString datei = Beispieldatei(beispiel);
+    TGraphdatei gelesen;
+    MitDateiname(datei, TDateizugriff::Laden, [&] { gelesen = LadeGraphdatei(LocalPath(datei)); });
+    Ersetze(gelesen.Graph, gelesen.Orte.value_or(TAnordnung{}), Beispielmeldung(beispiel));
+}
+
+void TForm1::MI_ZufallsgraphClick()
+{
+    TZufallsvorgabe vorgabe = zufall_;
+    if (!dialogs_.Zufallsgraph(this, vorgabe))
+        return;
+    zufall_ = vorgabe;
+    if (!OfferToSave())
+        return;
+    const TListen listen = Zufallsgraph(vorgabe);
+    const TGraph G = GraphAusZeilen(listen.Knoten, listen.Kanten);
+    Ersetze(G, Anordnen(ZeichnungAus(G, {}, {})), Zufallsmeldung(vorgabe));
 }
 
 void TForm1::MI_SpeichernClick()
@@ -282,13 +335,12 @@ bool TForm1::OfferToSave()
 
 bool TForm1::ListsChanged() const
 {
-    return zeichnungsstand_.OrteGeaendert || saved_.Differ(MemoLines(*ui->M_Knoten), MemoLines(*ui->M_Kanten));
+    return verlauf_->Geaendert();
 }
 
 void TForm1::RememberLists()
 {
-    saved_.Remember(MemoLines(*ui->M_Knoten), MemoLines(*ui->M_Kanten));
-    zeichnungsstand_.OrteGeaendert = false;
+    verlauf_->Gesichert();
 }
 
 void TForm1::Used(const QString& fileName)
@@ -369,6 +421,8 @@ void TForm1::MI_ZeichnungClick()
             RunCommand(befehl, false, fenster);
         };
         zeichnung_ = std::make_unique<TZeichnungsfenster>(zeichnungsstand_, lies, rahmen, this, dialogs_);
+        zeichnung_->Bearbeitbar(*verlauf_);
+        new TBildbearbeitung(*zeichnung_, *verlauf_);
     }
     zeichnung_->Zeige();
 }

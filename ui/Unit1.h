@@ -1,10 +1,11 @@
 #pragma once
 
 #include "graph/befehle/Befehle.h"
+#include "graph/datei/Beispiele.h"
+#include "graph/modell/Zufallsgraph.h"
 #include "graph/modell/U_Graph.h"
 #include "ui/Dialogs.h"
 #include "ui/FileHistory.h"
-#include "ui/SavedLists.h"
 #include "ui/Zeichnungsfenster.h"
 
 #include <QMainWindow>
@@ -14,6 +15,7 @@
 #include <string>
 
 class ContentZoom;
+class TGraphverlauf;
 
 namespace Ui {
 class TForm1;
@@ -49,6 +51,9 @@ public:
     void MI_TSPClick();
     void MI_DijkstraClick();
     void MI_ZeichnungClick();
+    // A ready graph opens as a file does, but is no file of the user's.
+    void OeffneBeispiel(const TBeispiel& beispiel);
+    void MI_ZufallsgraphClick();
 
     // Runs the command of a row of the table: builds the graph from the
     // memos, asks for the start where the command needs one, and shows the
@@ -86,6 +91,9 @@ private:
     bool OfferToSave();
     bool ListsChanged() const;
     void Load(const QString& fileName);
+    // The graph becomes G with the places orte, a step of the history that
+    // counts as saved; the drawing shows it with meldung in its status line.
+    void Ersetze(const TGraph& G, const TAnordnung& orte, const std::string& meldung);
     // The lists were just opened from fileName or saved to it.
     void Used(const QString& fileName);
     void RememberLists();
@@ -104,10 +112,12 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     Dialogs& dialogs_;
-    SavedLists saved_;
     FileHistory history_;
     std::unique_ptr<ContentZoom> zoom_;
     TZeichnungsstand zeichnungsstand_;
+    std::unique_ptr<TGraphverlauf> verlauf_;
+    // The settings the random graph dialog shows next: the last ones.
+    TZufallsvorgabe zufall_;
     // Made on first use.
     std::unique_ptr<TZeichnungsfenster> zeichnung_;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/Zeichnen.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -41,6 +42,8 @@ void TZeichenflaeche::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     ZeichneGraph(painter, zeichnung_, rect());
+    if (darueber_)
+        darueber_(painter);
 }
 
 void TZeichenflaeche::mousePressEvent(QMouseEvent* event)
@@ -49,6 +52,8 @@ void TZeichenflaeche::mousePressEvent(QMouseEvent* event)
         return QWidget::mousePressEvent(event);
     const TPunkt p = Bildpunkt(event->position());
     gezogen_ = KnotenBei(zeichnung_, p);
+    druck_ = event->position();
+    bewegt_ = false;
     if (gezogen_ != 0) {
         griff_ = p - zeichnung_.Knoten[gezogen_].Ort;
         setCursor(Qt::ClosedHandCursor);
@@ -62,6 +67,9 @@ void TZeichenflaeche::mouseMoveEvent(QMouseEvent* event)
         setCursor(KnotenBei(zeichnung_, p) != 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
         return;
     }
+    if (!bewegt_ && (event->position() - druck_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    bewegt_ = true;
     verschiebe_(gezogen_, p - griff_);
 }
 
@@ -69,7 +77,11 @@ void TZeichenflaeche::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || gezogen_ == 0)
         return QWidget::mouseReleaseEvent(event);
-    verschiebe_(gezogen_, Bildpunkt(event->position()) - griff_);
-    gezogen_ = 0;
+    const std::int32_t knoten = std::exchange(gezogen_, 0);
     setCursor(Qt::OpenHandCursor);
+    if (!bewegt_)
+        return;
+    verschiebe_(knoten, Bildpunkt(event->position()) - griff_);
+    if (losgelassen_)
+        losgelassen_();
 }

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QPainter;
+
 // The picture of the graph, scaled to the widget; nodes can be dragged.
 class TZeichenflaeche : public QWidget {
     Q_OBJECT
@@ -17,6 +19,10 @@ public:
     explicit TZeichenflaeche(Verschieben verschiebe, QWidget* parent = nullptr);
 
     void Setze(TZeichnung zeichnung);
+    // Paints over the picture, in the widget's pixels: what an edit shows.
+    void Darueber(std::function<void(QPainter&)> male) { darueber_ = std::move(male); }
+    // Told when a drag of a node that moved it ends.
+    void BeiLoslassen(std::function<void()> losgelassen) { losgelassen_ = std::move(losgelassen); }
     const TZeichnung& Zeichnung() const { return zeichnung_; }
 
     // The point of the drawing under a point of the widget.
@@ -38,4 +44,9 @@ private:
     // The node being dragged, 0 for none, and where it was grabbed.
     std::int32_t gezogen_ = 0;
     TPunkt griff_;
+    // A press that the mouse has not yet moved away from is a click, which moves nothing.
+    QPointF druck_;
+    bool bewegt_ = false;
+    std::function<void(QPainter&)> darueber_;
+    std::function<void()> losgelassen_;
 };

@@ -12,6 +12,7 @@
 #include "ui/CaughtError.h"
 #include "ui/FileHistory.h"
 #include "ui/Zeichenflaeche.h"
+#include "ui/Verlaufsanbindung.h"
 #include "ui/Zeichnen.h"
 
 #include <QAction>
@@ -28,6 +29,28 @@
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// A text broken between words into lines of breite pixels, at most
+// hoechstens of them; the last takes the rest.
+QStringList Umbrochen(const QString& text, const QFontMetrics& metrik, int breite, int hoechstens)
+{
+    QStringList zeilen;
+    QString zeile;
+    for (const QString& wort : text.split(u' ')) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+        if (!zeile.isEmpty() && metrik.horizontalAdvance(laenger) > breite && zeilen.size() + 1 < hoechstens) {
+            zeilen << zeile;
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+    }
+    return zeilen << zeile;
+}
+
+} // namespace
 
 TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befehlsrahmen rahmen, QWidget* neben,
                                        Dialogs& dialogs)
@@ -198,14 +221,53 @@ void TZeichnungsfenster::Aktualisiere()
             P_Ablauf->Pruefe();
         Hervorhebe();
         Neuzeichnen();
-
-        befunde_ = Statuszeilen(lesung_.Befunde, SichtbareBefunde);
-        QStringList alle;
-        for (const TStatuszeile& z : Statuszeilen(lesung_.Befunde, lesung_.Befunde.size()))
-            alle << Text(z.Text);
-        L_Status->setToolTip(alle.join(u'\n'));
-        ZeigeBefunde();
+        Befunde();
     });
+}
+
+void TZeichnungsfenster::Befunde()
+{
+    // A message takes two lines where it needs them, the findings the rest.
+    std::vector<TStatuszeile> meldung;
+    if (!stand_.Meldung.empty())
+        for (const QString& zeile : Umbrochen(Text(stand_.Meldung), L_Status->fontMetrics(), Statusbreite(), 2))
+            meldung.push_back({zeile.toStdString(), stand_.MeldungIstFehler});
+    befunde_ = meldung;
+    for (TStatuszeile& z : Statuszeilen(lesung_.Befunde, SichtbareBefunde - meldung.size()))
+        befunde_.push_back(std::move(z));
+    std::vector<TStatuszeile> alle = Statuszeilen(lesung_.Befunde, lesung_.Befunde.size());
+    if (!meldung.empty())
+        alle.insert(alle.begin(), {stand_.Meldung, stand_.MeldungIstFehler});
+    QStringList tipp;
+    for (const TStatuszeile& z : alle)
+        tipp << Text(z.Text);
+    L_Status->setToolTip(tipp.join(u'\n'));
+    ZeigeBefunde();
+}
+
+int TZeichnungsfenster::Statusbreite() const
+{
+    // The window's width: the label has it once laid out, but not before.
+    return contentsRect().width() - L_Status->contentsMargins().left() - L_Status->contentsMargins().right();
+}
+
+void TZeichnungsfenster::Melde(const std::string& text, bool fehler)
+{
+    stand_.Meldung = text;
+    stand_.MeldungIstFehler = fehler;
+    Befunde();
+}
+
+void TZeichnungsfenster::Bearbeitbar(TGraphverlauf& verlauf)
+{
+    verlauf_ = &verlauf;
+    PB_Zeichnung->BeiLoslassen([this] { Gemerkt(); });
+}
+
+void TZeichnungsfenster::Gemerkt()
+{
+    if (verlauf_)
+        verlauf_->Merke();
 }
 
 void TZeichnungsfenster::Hervorhebe()
@@ -221,7 +283,7 @@ void TZeichnungsfenster::Hervorhebe()
 void TZeichnungsfenster::ZeigeBefunde()
 {
     const QFontMetrics metrik = L_Status->fontMetrics();
-    const int breite = L_Status->contentsRect().width();
+    const int breite = Statusbreite();
     QStringList zeilen;
     for (const TStatuszeile& z : befunde_) {
         const QString text = metrik.elidedText(Text(z.Text), Qt::ElideRight, breite).toHtmlEscaped();
@@ -233,7 +295,7 @@ void TZeichnungsfenster::ZeigeBefunde()
 void TZeichnungsfenster::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    ZeigeBefunde();
+    Befunde();
 }
 
 void TZeichnungsfenster::Neuzeichnen()
@@ -246,22 +308,21 @@ void TZeichnungsfenster::Neuzeichnen()
 void TZeichnungsfenster::Verschiebe(std::int32_t knoten, TPunkt ort)
 {
     stand_.Orte.Setze(knoten, ort);
-    stand_.OrteGeaendert = true;
     Neuzeichnen();
 }
 
 void TZeichnungsfenster::MI_KreisanordnungClick()
 {
     stand_.Orte.Kreis();
-    stand_.OrteGeaendert = true;
     Neuzeichnen();
+    Gemerkt();
 }
 
 void TZeichnungsfenster::MI_AnordnenClick()
 {
     stand_.Orte = Anordnen(PB_Zeichnung->Zeichnung());
-    stand_.OrteGeaendert = true;
     Neuzeichnen();
+    Gemerkt();
 }
 
 TAblaufansicht& TZeichnungsfenster::Ablaufansicht()

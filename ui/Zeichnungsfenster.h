@@ -20,6 +20,7 @@ class QMenu;
 class QLabel;
 class QSplitter;
 class TAblaufansicht;
+class TGraphverlauf;
 class QPrinter;
 class QToolBar;
 class TZeichenflaeche;
@@ -51,6 +52,15 @@ public:
     // to go through, at its last step.
     void ZeigeErgebnis();
 
+    // Moves and layouts of the nodes are steps of the graph's history.
+    void Bearbeitbar(TGraphverlauf& verlauf);
+    TZeichenflaeche& Flaeche() { return *PB_Zeichnung; }
+    QMenu& Bearbeiten() { return *MI_Bearbeiten; }
+    // The lists as the picture shows them.
+    const TListenlesung& Lesung() const { return lesung_; }
+    // A line above the findings until the lists change.
+    void Melde(const std::string& text, bool fehler);
+
     void MI_KreisanordnungClick();
     void MI_AnordnenClick();
     // Shows or hides the panel that goes through a run step by step.
@@ -76,6 +86,10 @@ private:
     void Hervorhebe();
     // The findings in the status line, each cut to one line of its width.
     void ZeigeBefunde();
+    void Befunde();
+    int Statusbreite() const;
+    // A move or a layout of the nodes is done: one step of the history.
+    void Gemerkt();
     void Verschiebe(std::int32_t knoten, TPunkt ort);
     void Platziere();
     // The step-by-step panel, made on first use.
@@ -118,4 +132,5 @@ private:
     QSplitter* SP_Zeichnung;
     TAblaufansicht* P_Ablauf = nullptr;
     QLabel* L_Status;
+    TGraphverlauf* verlauf_ = nullptr;
 };

@@ -38,6 +38,8 @@ public:
     // Back to the circle.
     void Kreis() { Orte_.Fill(std::nullopt); }
 
+    friend bool operator==(const TAnordnung&, const TAnordnung&) = default;
+
 private:
     rtl::OneBasedArray<std::optional<TPunkt>, MaxBildknoten> Orte_{};
 };

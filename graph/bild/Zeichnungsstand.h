@@ -13,9 +13,6 @@
 // that window is closed.
 struct TZeichnungsstand {
     TAnordnung Orte;
-    // Set when the user moves nodes, cleared when the graph is saved or
-    // opened: moved nodes are unsaved work like typed lines.
-    bool OrteGeaendert = false;
     // The last command's result, or the message of its error, until the
     // lists change.
     std::optional<TErgebnis> Ergebnis;
@@ -24,9 +21,15 @@ struct TZeichnungsstand {
     // the lists as the result does.
     std::shared_ptr<const TAblauf> Ablauf;
     TSchrittnummer Schritt = 0;
+    // What an edit or an opened example has to say, for the status line,
+    // until the lists change.
+    std::string Meldung;
+    bool MeldungIstFehler = false;
 
     void Vergiss()
     {
+        Meldung.clear();
+        MeldungIstFehler = false;
         Ergebnis.reset();
         Fehler.clear();
         Ablauf.reset();

@@ -62,53 +62,6 @@ std::string Meldung(const TLesefehler& f)
     }
 }
 
-// What is wrong with a weight text that does not convert, and what a weight
-// must look like.
-std::string WasDemGewichtFehlt(std::string_view zeile)
-{
-    const std::string_view gewicht = Gewichtstext(zeile);
-    if (gewicht.empty()) {
-        if (zeile.size() < 2)
-            return "eine Kante braucht zwei Knotennamen, ein Trennzeichen und ein Gewicht, etwa „AB,1“.";
-        if (zeile.size() == 3 && zeile[2] >= '0' && zeile[2] <= '9')
-            return "zwischen den Knotennamen und dem Gewicht fehlt das Trennzeichen, etwa „AB,1“.";
-        return "nach den beiden Knotennamen und einem Trennzeichen fehlt das Gewicht, etwa „AB,1“.";
-    }
-    const std::string ganzeZahl = "das Gewicht muss eine ganze Zahl sein";
-    const rtl::IntegerCheck check = rtl::CheckInteger(gewicht);
-    switch (check.Fault) {
-    case rtl::IntegerFault::Empty:
-        return "nach dem Trennzeichen stehen nur Leerzeichen, das Gewicht fehlt, etwa „AB,1“.";
-    case rtl::IntegerFault::TrailingBlank:
-        return ganzeZahl + ", ohne Leerzeichen danach.";
-    case rtl::IntegerFault::NoDigits: {
-        std::string_view vor = gewicht.substr(gewicht.find_first_not_of(' '));
-        vor = vor.substr(0, vor.find(' '));
-        // A lone "x" is a hexadecimal prefix to the reading, but a letter to whoever typed it.
-        if (vor == "x" || vor == "X")
-            return ganzeZahl + ", " + Zitat(vor) + " ist keine Ziffer.";
-        return "nach " + Zitat(vor) + " fehlen die Ziffern des Gewichts.";
-    }
-    case rtl::IntegerFault::OutOfRange:
-        return "das Gewicht muss zwischen -2147483648 und 2147483647 liegen.";
-    case rtl::IntegerFault::BadCharacter:
-    case rtl::IntegerFault::None:
-        break;
-    }
-    switch (const char zeichen = gewicht[check.Position]) {
-    case ',':
-        return ganzeZahl + ", ohne Komma.";
-    case '.':
-        return ganzeZahl + ", ohne Punkt.";
-    case ' ':
-        return ganzeZahl + ", ohne Leerzeichen darin.";
-    case '\t':
-        return ganzeZahl + ", ohne Tabulator.";
-    default:
-        return ganzeZahl + ", " + Zitat(std::string_view(&zeichen, 1)) + " ist keine Ziffer.";
-    }
-}
-
 // Below the message: where the error is and what it means, where the
 // message does not say it itself.
 std::string Erklaerung(const TLesefehler& f)
@@ -212,6 +165,51 @@ const char* ListenName(TListe liste)
 std::string ZeileDer(TListenstelle stelle)
 {
     return "Zeile " + Zahl(stelle.Zeile) + " der " + ListenName(stelle.Liste);
+}
+
+std::string WasDemGewichtFehlt(std::string_view zeile)
+{
+    const std::string_view gewicht = Gewichtstext(zeile);
+    if (gewicht.empty()) {
+        if (zeile.size() < 2)
+            return "eine Kante braucht zwei Knotennamen, ein Trennzeichen und ein Gewicht, etwa „AB,1“.";
+        if (zeile.size() == 3 && zeile[2] >= '0' && zeile[2] <= '9')
+            return "zwischen den Knotennamen und dem Gewicht fehlt das Trennzeichen, etwa „AB,1“.";
+        return "nach den beiden Knotennamen und einem Trennzeichen fehlt das Gewicht, etwa „AB,1“.";
+    }
+    const std::string ganzeZahl = "das Gewicht muss eine ganze Zahl sein";
+    const rtl::IntegerCheck check = rtl::CheckInteger(gewicht);
+    switch (check.Fault) {
+    case rtl::IntegerFault::Empty:
+        return "nach dem Trennzeichen stehen nur Leerzeichen, das Gewicht fehlt, etwa „AB,1“.";
+    case rtl::IntegerFault::TrailingBlank:
+        return ganzeZahl + ", ohne Leerzeichen danach.";
+    case rtl::IntegerFault::NoDigits: {
+        std::string_view vor = gewicht.substr(gewicht.find_first_not_of(' '));
+        vor = vor.substr(0, vor.find(' '));
+        // A lone "x" is a hexadecimal prefix to the reading, but a letter to whoever typed it.
+        if (vor == "x" || vor == "X")
+            return ganzeZahl + ", " + Zitat(vor) + " ist keine Ziffer.";
+        return "nach " + Zitat(vor) + " fehlen die Ziffern des Gewichts.";
+    }
+    case rtl::IntegerFault::OutOfRange:
+        return "das Gewicht muss zwischen -2147483648 und 2147483647 liegen.";
+    case rtl::IntegerFault::BadCharacter:
+    case rtl::IntegerFault::None:
+        break;
+    }
+    switch (const char zeichen = gewicht[check.Position]) {
+    case ',':
+        return ganzeZahl + ", ohne Komma.";
+    case '.':
+        return ganzeZahl + ", ohne Punkt.";
+    case ' ':
+        return ganzeZahl + ", ohne Leerzeichen darin.";
+    case '\t':
+        return ganzeZahl + ", ohne Tabulator.";
+    default:
+        return ganzeZahl + ", " + Zitat(std::string_view(&zeichen, 1)) + " ist keine Ziffer.";
+    }
 }
 
 TGraph GraphAusZeilen(const Zeilen& knotenZeilen, const Zeilen& kantenZeilen)

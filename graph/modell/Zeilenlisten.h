@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A graph as its two lists of lines, the node lines and the edge lines,
@@ -30,6 +31,11 @@ struct TListenstelle {
 
 // "Zeile 3 der Liste der Kanten".
 std::string ZeileDer(TListenstelle stelle);
+
+// What is wrong with the weight text of an edge line of ANSI bytes that does
+// not convert, and what a weight must look like: "das Gewicht muss eine
+// ganze Zahl sein, ohne Komma."
+std::string WasDemGewichtFehlt(std::string_view zeile);
 
 // An error of reading the lists, with the line it is about, so that the
 // window can show that line. Fehler is the runtime's error it stands for.

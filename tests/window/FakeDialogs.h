@@ -23,6 +23,7 @@ public:
     QList<TDateiDialog> fileDialogs; // the settings each file dialog started with
     QStringList questions;
     QList<QPageLayout::Orientation> printDialogs; // the page as each print dialog found it
+    QList<TZufallsvorgabe> zufallsdialoge;        // the settings each random graph dialog showed
 
     // Answers; an empty queue means Cancel, except for the question before
     // typed lists are lost, which the user then answers with "Verwerfen".
@@ -32,6 +33,8 @@ public:
     QQueue<SaveAnswer> saveAnswers;
     // Where a print goes, as a PDF file; empty means Cancel.
     QString printFile;
+    // The settings the user chooses in the random graph dialog; none means Cancel.
+    QQueue<TZufallsvorgabe> zufallsantworten;
 
     void Message(QWidget*, const QString& text, const QString& details = {}) override
     {
@@ -67,6 +70,15 @@ public:
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printFile);
+        return true;
+    }
+
+    bool Zufallsgraph(QWidget*, TZufallsvorgabe& vorgabe) override
+    {
+        zufallsdialoge << vorgabe;
+        if (zufallsantworten.isEmpty())
+            return false;
+        vorgabe = zufallsantworten.dequeue();
         return true;
     }
 

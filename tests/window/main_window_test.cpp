@@ -92,7 +92,7 @@ private slots:
         FakeDialogs d;
         TForm1 form(d);
         const QStringList expected = {
-            "Datei: Neu | Öffnen... | Zuletzt geöffnet | Speichern... | - | Beenden",
+            "Datei: Neu | Öffnen... | Zuletzt geöffnet | Beispiele | Speichern... | - | Beenden",
             "Eulerkreis: Prüfe Existenz | Finde Eulerkreis | Finde Eulerweg",
             "Darstellung als...: Adjazenzmatrix | Adjazenzliste | Zeichnung",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue",
