@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 class QWidget;
 
@@ -41,4 +43,7 @@ public:
     virtual SaveAnswer AskSave(QWidget* owner, const QString& question) = 0;
     // The system's print dialog; true when the user chose to print.
     virtual bool Print(QWidget* owner, QPrinter& printer) = 0;
+    // What F1 does on the boxes shown from now on, told the box; nothing
+    // when empty.
+    virtual void SetzeHilfe(std::function<void(QWidget* box)> hilfe) { (void)hilfe; }
 };

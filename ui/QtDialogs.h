@@ -12,4 +12,8 @@ public:
     void Error(QWidget* owner, const QString& message, const QString& details = {}) override;
     SaveAnswer AskSave(QWidget* owner, const QString& question) override;
     bool Print(QWidget* owner, QPrinter& printer) override;
+    void SetzeHilfe(std::function<void(QWidget* box)> hilfe) override;
+
+private:
+    std::function<void(QWidget*)> hilfe_;
 };

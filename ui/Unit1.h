@@ -14,6 +14,7 @@
 #include <string>
 
 class ContentZoom;
+class THandbuch;
 
 namespace Ui {
 class TForm1;
@@ -49,6 +50,12 @@ public:
     void MI_TSPClick();
     void MI_DijkstraClick();
     void MI_ZeichnungClick();
+    void MI_HandbuchClick();
+    void MI_UeberClick();
+
+    // Opens the handbook at a page (its file name; the contents for none),
+    // asked from the window von, this one when none is given.
+    void Handbuch(const std::string& seite, QWidget* von = nullptr);
 
     // Runs the command of a row of the table: builds the graph from the
     // memos, asks for the start where the command needs one, and shows the
@@ -70,7 +77,8 @@ private:
 
     void PrepareGrid();
     void ConnectMenu();
-    void Bind(QAction* item, Handler handler);
+    // seite is the handbook's page for F1 on the boxes of the command.
+    void Bind(QAction* item, Handler handler, const char* seite = "");
     void ConnectDesktop();
     void SetShortcuts();
     void AddZoomKeys();
@@ -110,4 +118,8 @@ private:
     TZeichnungsstand zeichnungsstand_;
     // Made on first use.
     std::unique_ptr<TZeichnungsfenster> zeichnung_;
+    // Made on first use.
+    std::unique_ptr<THandbuch> handbuch_;
+    // The page for F1 on a box while a command runs.
+    std::string hilfeseite_;
 };
