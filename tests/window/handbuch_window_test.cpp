@@ -6,6 +6,7 @@
 #include "graph/bild/Hilfetexte.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "ui/AnsiText.h"
+#include "ui/CommandLine.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/Handbuch.h"
 #include "ui/QtDialogs.h"
@@ -234,6 +235,25 @@ private slots:
                 QVERIFY2(Bloecke(*doc, QTextFormat::BlockQuoteLevel).contains(Zeilenvon(QString::fromStdString(E.Fakten))),
                          qPrintable(seite));
         }
+    }
+
+    // The command line's page shows what --help prints, the licence's page
+    // the licence as the program comes with it.
+    void theReferencePagesHoldTheHelpTextAndTheLicence()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        form.Handbuch(Inhaltsseite);
+        const auto hilfe = Dokument(*Handbuch(), QStringLiteral("kommandozeile.md"));
+        QStringList text = Zeilenvon(QString::fromStdString(HelpText(Language::German)));
+        text.removeLast();
+        QVERIFY(Bloecke(*hilfe, QTextFormat::BlockCodeFence).contains(text));
+
+        const auto lizenz = Dokument(*Handbuch(), QStringLiteral("lizenz.md"));
+        text = Zeilenvon(QString::fromUtf8(ReadFile(QStringLiteral(GRAPHEN_LICENSE))));
+        text.removeLast();
+        QVERIFY(Bloecke(*lizenz, QTextFormat::BlockCodeFence).contains(text));
+        QVERIFY(Links(*Dokument(*Handbuch(), QString::fromUtf8(Ueberseite))).contains(QStringLiteral("lizenz.md")));
     }
 
     // The list of keys holds every key of the main window, of the drawing
