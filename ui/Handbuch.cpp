@@ -250,10 +250,13 @@ void THandbuch::Seitenliste()
 void THandbuch::Zeige(const QString& seite, QWidget* von)
 {
     const QString ziel = Seiten().contains(seite) ? seite : Wort(Inhaltsseite);
-    if (Seite() != ziel)
+    if (Seite() != ziel) {
         browser_->setSource(Adresse(ziel));
-    else
+    } else {
+        // Read anew: the list of keys is read from the windows as they are.
         browser_->reload();
+        Gewechselt(browser_->source());
+    }
     if (!isVisible() && !property("platziert").toBool()) {
         const QScreen* schirm = von ? von->screen() : QGuiApplication::primaryScreen();
         const QRect platz = schirm->availableGeometry();
@@ -282,7 +285,7 @@ QString THandbuch::Seite() const
 namespace {
 
 // Markdown gives blocks of code and quotes no ground of their own, and
-// tables no room in their cells.
+// tables no room in their cells. Shaping a page twice shapes it alike.
 void Gestalte(QTextDocument& seite)
 {
     for (QTextBlock b = seite.begin(); b.isValid(); b = b.next()) {
@@ -290,7 +293,7 @@ void Gestalte(QTextDocument& seite)
         QTextBlockFormat neu;
         if (f.hasProperty(QTextFormat::BlockCodeFence)) {
             neu.setBackground(QColor(0xF2, 0xF2, 0xF2));
-            neu.setLeftMargin(f.leftMargin() + 4);
+            neu.setLeftMargin(4);
         } else if (f.hasProperty(QTextFormat::BlockQuoteLevel)) {
             neu.setBackground(QColor(0xE8, 0xF0, 0xFA));
         } else if (f.headingLevel() > 1) {

@@ -189,7 +189,9 @@ private slots:
         form.Handbuch(Inhaltsseite);
         const THandbuch& h = *Handbuch();
         const QStringList seiten = THandbuch::Seiten();
-        QVERIFY(seiten.contains(QString::fromUtf8(Inhaltsseite)));
+        for (const char* seite : {Inhaltsseite, Einstiegsseite, Zeichnungsseite, Schrittseite, Tastenseite, Ueberseite,
+                                  Dateiseite})
+            QVERIFY2(seiten.contains(QString::fromUtf8(seite)), seite);
         for (const QString& seite : seiten) {
             const QString text = h.Seitentext(seite);
             QVERIFY2(!text.contains(QStringLiteral("{{")), qPrintable(seite));
