@@ -54,6 +54,12 @@ public:
 
     void Gehe(TSchrittnummer k);
 
+    // The algorithm whose run is shown, for its page in the handbook.
+    std::optional<TBefehl> GezeigterBefehl() const
+    {
+        return puffer_ ? std::optional(puffer_->Ablauf()->Befehl()) : std::nullopt;
+    }
+
 private:
     void Waehle(int index);
     void WaehleStart(int index);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 class QWidget;
 
@@ -46,4 +48,7 @@ public:
     // The settings of a random graph, shown as given; true when the user
     // chose to make it, the settings then as chosen.
     virtual bool Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe) = 0;
+    // What F1 does on the boxes shown from now on, told the box; nothing
+    // when empty.
+    virtual void SetzeHilfe(std::function<void(QWidget* box)> hilfe) { (void)hilfe; }
 };

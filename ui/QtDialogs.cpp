@@ -26,8 +26,8 @@ namespace {
 class ScreenCentredBox : public QMessageBox {
 public:
     ScreenCentredBox(Icon icon, const QString& title, const QString& text, const QString& details, QWidget* owner,
-                     StandardButtons buttons = QMessageBox::Ok)
-        : QMessageBox(icon, title, text, buttons, owner)
+                     std::function<void(QWidget*)> hilfe, StandardButtons buttons = QMessageBox::Ok)
+        : QMessageBox(icon, title, text, buttons, owner), hilfe_(std::move(hilfe))
     {
         // Node names such as '<' must not turn the text into markup.
         setTextFormat(Qt::PlainText);
@@ -71,6 +71,10 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
+        if (event->matches(QKeySequence::HelpContents) && hilfe_) {
+            hilfe_(this);
+            return;
+        }
         if (event->matches(QKeySequence::Copy)) {
             QGuiApplication::clipboard()->setText(AllText());
             return;
@@ -91,6 +95,8 @@ protected:
     }
 
 private:
+    std::function<void(QWidget*)> hilfe_;
+
     // The box's own labels, by the names Qt gives them.
     QLabel* Label(const char* name) const { return findChild<QLabel*>(QLatin1String(name)); }
 
@@ -130,9 +136,10 @@ private:
     }
 };
 
-void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& details)
+void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& details,
+             const std::function<void(QWidget*)>& hilfe)
 {
-    ScreenCentredBox box(icon, QGuiApplication::applicationDisplayName(), text, details, owner);
+    ScreenCentredBox box(icon, QGuiApplication::applicationDisplayName(), text, details, owner, hilfe);
     box.exec();
 }
 
@@ -256,7 +263,7 @@ bool RunFileDialog(QWidget* owner, TDateiDialog& dialog, QFileDialog::AcceptMode
 
 void QtDialogs::Message(QWidget* owner, const QString& text, const QString& details)
 {
-    ShowBox(owner, QMessageBox::NoIcon, text, details);
+    ShowBox(owner, QMessageBox::NoIcon, text, details, hilfe_);
 }
 
 QString QtDialogs::Input(QWidget* owner, const QString& caption, const QString& prompt, const QString& defaultAnswer)
@@ -280,12 +287,12 @@ bool QtDialogs::SaveFile(QWidget* owner, TDateiDialog& dialog)
 
 void QtDialogs::Error(QWidget* owner, const QString& message, const QString& details)
 {
-    ShowBox(owner, QMessageBox::Critical, message, details);
+    ShowBox(owner, QMessageBox::Critical, message, details, hilfe_);
 }
 
 SaveAnswer QtDialogs::AskSave(QWidget* owner, const QString& question)
 {
-    ScreenCentredBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), question, {}, owner,
+    ScreenCentredBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), question, {}, owner, hilfe_,
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     // The words are the program's own, whatever translation Qt finds.
     box.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
@@ -301,6 +308,11 @@ SaveAnswer QtDialogs::AskSave(QWidget* owner, const QString& question)
     default:
         return SaveAnswer::Cancel;
     }
+}
+
+void QtDialogs::SetzeHilfe(std::function<void(QWidget*)> hilfe)
+{
+    hilfe_ = std::move(hilfe);
 }
 
 bool QtDialogs::Print(QWidget* owner, QPrinter& printer)

@@ -13,4 +13,8 @@ public:
     SaveAnswer AskSave(QWidget* owner, const QString& question) override;
     bool Print(QWidget* owner, QPrinter& printer) override;
     bool Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe) override;
+    void SetzeHilfe(std::function<void(QWidget* box)> hilfe) override;
+
+private:
+    std::function<void(QWidget*)> hilfe_;
 };

@@ -6,6 +6,7 @@
 #include "graph/befehle/Startknoten.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Fehlertexte.h"
+#include "graph/bild/Hilfetexte.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/datei/Ortsblock.h"
 #include "graph/modell/Zeilenlisten.h"
@@ -18,6 +19,8 @@
 #include "ui/CaughtError.h"
 #include "ui/ContentZoom.h"
 #include "ui/FileDrop.h"
+#include "ui/Handbuch.h"
+#include "ui/Tastenuebersicht.h"
 #include "ui/Verlaufsanbindung.h"
 #include "ui/WholeValueTips.h"
 
@@ -71,9 +74,13 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     ConnectMenu();
     ConnectDesktop();
     VerbindeZeichnung();
+    dialogs_.SetzeHilfe([this](QWidget* box) { Handbuch(hilfeseite_, box); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    dialogs_.SetzeHilfe({});
+}
 
 TDateiDialog TForm1::StoredDialog(const char* name) const
 {
@@ -105,8 +112,10 @@ void TForm1::ConnectMenu()
     // Styles that give a separator's text a heading would show the "-".
     ui->N1->setText(QString());
     Bind(ui->MI_Neu, &TForm1::MI_NeuClick);
-    Bind(ui->MI_Oeffnen, &TForm1::MI_OeffnenClick);
-    Bind(ui->MI_Speichern, &TForm1::MI_SpeichernClick);
+    Bind(ui->MI_Oeffnen, &TForm1::MI_OeffnenClick, Dateiseite);
+    Bind(ui->MI_Speichern, &TForm1::MI_SpeichernClick, Dateiseite);
+    Bind(ui->MI_Handbuch, &TForm1::MI_HandbuchClick);
+    Bind(ui->MI_Ueber, &TForm1::MI_UeberClick);
     Bind(ui->MI_Beenden, &TForm1::MI_BeendenClick);
     Bind(ui->MI_Adjazenzmatrix, &TForm1::MI_AdjazenzmatrixClick);
     Bind(ui->MI_Zeichnung, &TForm1::MI_ZeichnungClick);
@@ -119,15 +128,23 @@ void TForm1::ConnectMenu()
         QAction* item = findChild<QAction*>(QString::fromLatin1(art.Aktion));
         Q_ASSERT(item);
         const TBefehl befehl = art.Befehl;
-        connect(item, &QAction::triggered, this, [this, befehl] { RunCommand([this, befehl] { Fuehre(befehl); }, true); });
+        connect(item, &QAction::triggered, this, [this, befehl] {
+            hilfeseite_ = Seitenname(befehl);
+            RunCommand([this, befehl] { Fuehre(befehl); }, true);
+            hilfeseite_.clear();
+        });
         if (*art.Taste)
             item->setShortcut(QKeySequence(QString::fromLatin1(art.Taste)));
     }
 }
 
-void TForm1::Bind(QAction* item, Handler handler)
+void TForm1::Bind(QAction* item, Handler handler, const char* seite)
 {
-    connect(item, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+    connect(item, &QAction::triggered, this, [this, handler, seite] {
+        hilfeseite_ = seite;
+        RunCommand(handler);
+        hilfeseite_.clear();
+    });
 }
 
 void TForm1::RunCommand(Handler handler)
@@ -296,6 +313,7 @@ void TForm1::SetShortcuts()
         {ui->MI_Beenden, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {ui->MI_Adjazenzmatrix, QKeySequence(Qt::Key_F4)},
         {ui->MI_Zeichnung, QKeySequence(Qt::Key_F12)},
+        {ui->MI_Handbuch, QKeySequence(QKeySequence::HelpContents)},
     };
     for (const auto& [item, key] : keys)
         item->setShortcut(key);
@@ -304,16 +322,18 @@ void TForm1::SetShortcuts()
 void TForm1::AddZoomKeys()
 {
     zoom_ = std::make_unique<ContentZoom>(*this);
-    const auto add = [this](const QList<QKeySequence>& keys, void (ContentZoom::*step)()) {
-        auto* action = new QAction(this);
+    // Their words name them in the handbook's list of keys; no menu shows them.
+    const auto add = [this](const char* text, const QList<QKeySequence>& keys, void (ContentZoom::*step)()) {
+        auto* action = new QAction(QString::fromUtf8(text), this);
         action->setShortcuts(keys);
         addAction(action);
         connect(action, &QAction::triggered, this, [this, step] { (zoom_.get()->*step)(); });
     };
     // Ctrl+= for keyboards where "+" needs Shift.
-    add({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &ContentZoom::In);
-    add({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &ContentZoom::Out);
-    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, &ContentZoom::Reset);
+    add(Vergroessernbefehl, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        &ContentZoom::In);
+    add(Verkleinernbefehl, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &ContentZoom::Out);
+    add(Originalgroessebefehl, {QKeySequence(Qt::CTRL | Qt::Key_0)}, &ContentZoom::Reset);
 }
 
 bool TForm1::OfferToSave()
@@ -411,6 +431,12 @@ void TForm1::MI_AdjazenzmatrixClick()
     }
 }
 
+void TForm1::Ausstatten(TZeichnungsfenster& zeichnung)
+{
+    zeichnung.Bearbeitbar(*verlauf_);
+    new TBildbearbeitung(zeichnung, *verlauf_);
+}
+
 void TForm1::MI_ZeichnungClick()
 {
     if (!zeichnung_) {
@@ -421,10 +447,28 @@ void TForm1::MI_ZeichnungClick()
             RunCommand(befehl, false, fenster);
         };
         zeichnung_ = std::make_unique<TZeichnungsfenster>(zeichnungsstand_, lies, rahmen, this, dialogs_);
-        zeichnung_->Bearbeitbar(*verlauf_);
-        new TBildbearbeitung(*zeichnung_, *verlauf_);
+        Ausstatten(*zeichnung_);
+        zeichnung_->SetzeHilfe([this](const std::string& seite, QWidget* von) { Handbuch(seite, von); });
     }
     zeichnung_->Zeige();
+}
+
+void TForm1::MI_HandbuchClick()
+{
+    Handbuch(Einstiegsseite);
+}
+
+void TForm1::MI_UeberClick()
+{
+    Handbuch(Ueberseite);
+}
+
+void TForm1::Handbuch(const std::string& seite, QWidget* von)
+{
+    if (!handbuch_)
+        handbuch_ = std::make_unique<THandbuch>(
+            [this] { return Programmtasten(*this, dialogs_, [this](TZeichnungsfenster& z) { Ausstatten(z); }); });
+    handbuch_->Zeige(QString::fromStdString(seite), von ? von : this);
 }
 
 void TForm1::VerbindeZeichnung()

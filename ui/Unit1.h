@@ -16,6 +16,7 @@
 
 class ContentZoom;
 class TGraphverlauf;
+class THandbuch;
 
 namespace Ui {
 class TForm1;
@@ -51,9 +52,18 @@ public:
     void MI_TSPClick();
     void MI_DijkstraClick();
     void MI_ZeichnungClick();
+    // What the drawing window gets of this one: its editing and its undo.
+    void Ausstatten(TZeichnungsfenster& zeichnung);
     // A ready graph opens as a file does, but is no file of the user's.
     void OeffneBeispiel(const TBeispiel& beispiel);
     void MI_ZufallsgraphClick();
+
+    void MI_HandbuchClick();
+    void MI_UeberClick();
+
+    // Opens the handbook at a page (its file name; the contents for none),
+    // asked from the window von, this one when none is given.
+    void Handbuch(const std::string& seite, QWidget* von = nullptr);
 
     // Runs the command of a row of the table: builds the graph from the
     // memos, asks for the start where the command needs one, and shows the
@@ -75,7 +85,8 @@ private:
 
     void PrepareGrid();
     void ConnectMenu();
-    void Bind(QAction* item, Handler handler);
+    // seite is the handbook's page for F1 on the boxes of the command.
+    void Bind(QAction* item, Handler handler, const char* seite = "");
     void ConnectDesktop();
     void SetShortcuts();
     void AddZoomKeys();
@@ -120,4 +131,8 @@ private:
     TZufallsvorgabe zufall_;
     // Made on first use.
     std::unique_ptr<TZeichnungsfenster> zeichnung_;
+    // Made on first use.
+    std::unique_ptr<THandbuch> handbuch_;
+    // The page for F1 on a box while a command runs.
+    std::string hilfeseite_;
 };

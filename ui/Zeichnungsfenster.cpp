@@ -3,6 +3,7 @@
 #include "graph/bild/Anordnen.h"
 #include "graph/ablauf/Ablauftexte.h"
 #include "graph/datei/Bildformat.h"
+#include "graph/bild/Hilfetexte.h"
 #include "graph/bild/Zeichnung.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
@@ -117,6 +118,18 @@ void TZeichnungsfenster::Menues(QToolBar& leiste)
     MI_Bearbeiten = menue(Bearbeitenmenue, "MI_Bearbeiten");
     MI_Ansicht = menue(Ansichtmenue, "MI_Ansicht");
     MI_Ablauf = menue(Ablaufmenue, "MI_Ablauf");
+    MI_Hilfe = menue(Hilfemenue, "MI_Hilfe");
+    const auto hilfe = [this](const char* text, const char* name, const std::function<std::string()>& seite) {
+        QAction* a = MI_Hilfe->addAction(Text(text));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, seite] {
+            if (hilfe_)
+                hilfe_(seite(), this);
+        });
+        return a;
+    };
+    hilfe(Handbuchbefehl, "MI_Handbuch", [this] { return Hilfeseite(); })->setShortcut(QKeySequence::HelpContents);
+    hilfe(Ueberbefehl, "MI_Ueber", [] { return std::string(Ueberseite); });
 
     // The picture's own commands: each a key of this window only.
     QAction* exportieren = Befehl(*MI_ZeichnungMenue, Exportbefehl, "MI_Exportieren", QKeySequence(Qt::CTRL | Qt::Key_E),
@@ -163,6 +176,14 @@ QAction* TZeichnungsfenster::Befehl(QMenu& menue, const char* text, const char* 
     action->setShortcut(taste);
     connect(action, &QAction::triggered, this, [this, klick] { rahmen_(this, [this, klick] { (this->*klick)(); }); });
     return action;
+}
+
+std::string TZeichnungsfenster::Hilfeseite() const
+{
+    if (!P_Ablauf || !P_Ablauf->isVisibleTo(this))
+        return Zeichnungsseite;
+    const std::optional<TBefehl> befehl = P_Ablauf->GezeigterBefehl();
+    return befehl ? Seitenname(*befehl) : std::string(Schrittseite);
 }
 
 void TZeichnungsfenster::Zeige()

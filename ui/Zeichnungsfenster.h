@@ -70,6 +70,13 @@ public:
     void MI_DruckenClick();
     void MI_KopierenClick();
 
+    // Opens the handbook at a page, for this window.
+    using Hilfe = std::function<void(const std::string& seite, QWidget* von)>;
+    void SetzeHilfe(Hilfe hilfe) { hilfe_ = std::move(hilfe); }
+    // The page F1 opens: while the step panel is open, its algorithm's, or
+    // the step view's before one is chosen; else the drawing's.
+    std::string Hilfeseite() const;
+
     // How long the drawing waits after a change before it reads the lists.
     static constexpr int Verzoegerung = 250;
     // The height the window takes with the step-by-step panel, room allowing.
@@ -125,6 +132,8 @@ private:
     QMenu* MI_Bearbeiten;
     QMenu* MI_Ansicht;
     QMenu* MI_Ablauf;
+    QMenu* MI_Hilfe;
+    Hilfe hilfe_;
     QAction* MI_Kreisanordnung;
     QAction* MI_Anordnen;
     QAction* MI_Schritte;

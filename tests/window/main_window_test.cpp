@@ -92,7 +92,7 @@ private slots:
         FakeDialogs d;
         TForm1 form(d);
         const QStringList expected = {
-            "Datei: Neu | Öffnen... | Zuletzt geöffnet | Beispiele | Speichern... | - | Beenden",
+            "Datei: Neu | Öffnen... | Zuletzt geöffnet | Beispiele | Speichern... | Handbuch | Über Graphen | - | Beenden",
             "Eulerkreis: Prüfe Existenz | Finde Eulerkreis | Finde Eulerweg",
             "Darstellung als...: Adjazenzmatrix | Adjazenzliste | Zeichnung",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue",
@@ -173,7 +173,7 @@ private slots:
             {"MI_Adjazenzmatrix", "F4"}, {"MI_Adjanzenzliste", "F5"},
             {"MI_Tiefensuche", "F6"},    {"MI_Breitensuche_mit_Queue", "F7"},
             {"MI_Hamilton", "F8"},       {"MI_Dijkstra", "F9"},
-            {"MI_Zeichnung", "F12"},
+            {"MI_Zeichnung", "F12"},     {"MI_Handbuch", "F1"},
         };
         QMap<QString, QString> shown;
         for (QAction* menuAction : form.menuBar()->actions()) {
