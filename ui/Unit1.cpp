@@ -6,6 +6,7 @@
 #include "graph/befehle/Startknoten.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Fehlertexte.h"
+#include "graph/datei/Fremdformate.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/datei/Ortsblock.h"
 #include "graph/modell/Zeilenlisten.h"
@@ -167,6 +168,7 @@ void TForm1::MI_NeuClick()
     GraphInMemos(TGraph{});
     RememberLists();
     zeichnungsstand_.Orte = TAnordnung{};
+    zeichnungsstand_.Graphdatei.clear();
     if (zeichnung_)
         zeichnung_->Aktualisiere();
 }
@@ -188,13 +190,16 @@ void TForm1::OpenFile(const QString& fileName)
 
 void TForm1::Load(const QString& fileName)
 {
-    TGraphdatei gelesen;
-    MitDateiname(fileName, TDateizugriff::Laden, [&] { gelesen = LadeGraphdatei(LocalPath(fileName)); });
+    TEingelesen gelesen;
+    MitDateiname(fileName, TDateizugriff::Laden, [&] { gelesen = LadeEingabe(LocalPath(fileName)); });
     GraphInMemos(gelesen.Graph);
     Used(fileName);
     zeichnungsstand_.Orte = gelesen.Orte.value_or(TAnordnung{});
     if (zeichnung_)
         zeichnung_->Aktualisiere();
+    // A graph of another program: which of its names became which.
+    if (const std::string meldung = Umbenennungsmeldung(gelesen); !meldung.empty())
+        dialogs_.Message(this, Text(meldung), Text(Umbenennungsliste(gelesen)));
 }
 
 void TForm1::MI_SpeichernClick()
@@ -294,6 +299,7 @@ void TForm1::RememberLists()
 void TForm1::Used(const QString& fileName)
 {
     RememberLists();
+    zeichnungsstand_.Graphdatei = fileName.toStdString();
     history_.Used(fileName);
     OD.InitialDir = SD.InitialDir = history_.Folder();
     ShowRecentFiles();

@@ -59,6 +59,8 @@ public:
     void MI_ExportierenClick();
     void MI_DruckenClick();
     void MI_KopierenClick();
+    // The picture as TikZ, to paste into a LaTeX document.
+    void MI_KopierenAlsTikzClick();
 
     // How long the drawing waits after a change before it reads the lists.
     static constexpr int Verzoegerung = 250;
@@ -102,6 +104,9 @@ private:
     QTimer timer_;
     Dialogs& dialogs_;
     TDateiDialog bilddatei_;
+    // The graph file whose name the export dialog offers; a graph opened or
+    // saved since gives the name anew.
+    std::string exportname_;
     // Made on the first print, so the choices in its dialog stay.
     std::unique_ptr<QPrinter> drucker_;
     TListenlesung lesung_;

@@ -24,6 +24,9 @@ struct TZeichnungsstand {
     // the lists as the result does.
     std::shared_ptr<const TAblauf> Ablauf;
     TSchrittnummer Schritt = 0;
+    // The graph file last opened or saved, UTF-8; empty for a graph that is
+    // in none. Exports are named after it.
+    std::string Graphdatei;
 
     void Vergiss()
     {
