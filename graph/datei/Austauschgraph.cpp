@@ -1,6 +1,7 @@
 #include "graph/datei/Austauschgraph.h"
 
 #include "graph/modell/Grundtexte.h"
+#include "graph/modell/Zeilenlisten.h"
 #include "rtl/AnsiCodePage.h"
 #include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
@@ -233,19 +234,10 @@ TAusgabe Ausgabe(const TGraph& G, const TZeichnung& Z)
     return A;
 }
 
-const char* Kantenartwort(TKantenart art)
+std::string Kantenartwort(const TBildkante& linie)
 {
-    switch (art) {
-    case TKantenart::Kante:
-        break;
-    case TKantenart::Gewicht0:
-        return "zählt nur für Dijkstra und den Eulerkreis als Kante";
-    case TKantenart::Negativ:
-        return "negativ, zählt nur für den Eulerkreis als Kante";
-    case TKantenart::Unendlich:
-        return "steht in der Matrix für keine Kante, nur der Eulerkreis nimmt sie";
-    }
-    return nullptr;
+    const char* wofuer = KeineKanteFuer(linie.Art);
+    return wofuer ? "das Gewicht " + linie.Gewicht + wofuer : std::string();
 }
 
 const char* Zustandswort(TKnotenzustand zustand)

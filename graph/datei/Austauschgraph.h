@@ -58,9 +58,10 @@ struct TAusgabe {
 
 TAusgabe Ausgabe(const TGraph& G, const TZeichnung& Z);
 
-// What a line is beyond an edge for every algorithm, in a few words; null
-// for an edge for all. For comments and marks in the files.
-const char* Kantenartwort(TKantenart art);
+// What a line's weight makes of it where it is no edge for every algorithm,
+// as the status line says it; empty for an edge for all. For comments and
+// marks in the files.
+std::string Kantenartwort(const TBildkante& linie);
 // The fill of a node as a word; null for the plain one.
 const char* Zustandswort(TKnotenzustand zustand);
 

@@ -120,11 +120,11 @@ std::string Linie(const TAusgabelinie& aus, const TAusgabe& A)
         a.Setze(MarkeKopie, "true");
         kommentar = "noch einmal zum Knoten mit demselben Namen";
     }
-    if (const char* art = Kantenartwort(linie.Art)) {
+    if (const std::string art = Kantenartwort(linie); !art.empty()) {
         a.Setze("style", "dashed");
         a.Setze("color", Farbe(Bildfarbe::KeineKante));
         a.Setze("fontcolor", Farbe(Bildfarbe::Kante));
-        kommentar += (kommentar.empty() ? "" : ", ") + std::string(art);
+        kommentar += (kommentar.empty() ? "" : ", ") + art;
     }
     if (linie.Markiert) {
         a.Setze("color", Farbe(Markierfarbe(linie.Zustand)));

@@ -684,7 +684,7 @@ std::string Graphmldatei(const TGraph& G, const TZeichnung& Z)
                + "\">" + Daten("weight", linie.Gewicht) + Daten(MarkeZeile, Zahl(linie.Kante));
         if (aus.Kopie)
             xml += Daten(MarkeKopie, "true");
-        if (const char* art = Kantenartwort(linie.Art))
+        if (const std::string art = Kantenartwort(linie); !art.empty())
             xml += Daten("kantenart", art);
         if (linie.Markiert)
             xml += Daten("ergebnis", linie.Zustand == TKantenzustand::Aktuell ? "betrachtet" : "gewählt");

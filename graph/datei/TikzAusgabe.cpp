@@ -330,8 +330,8 @@ std::string Bild(const TGraph& G, const TZeichnung& Z)
         tex += "\\draw[" + Kantenstil(linie, aus) + "] " + Weg(aus, Z, namen) + "; % " + Kantenname(G, linie);
         if (aus.Kopie)
             tex += ", noch einmal zum Knoten mit demselben Namen";
-        if (const char* art = Kantenartwort(linie.Art))
-            tex += std::string(", ") + art;
+        if (const std::string art = Kantenartwort(linie); !art.empty())
+            tex += ", " + art;
         tex += "\n";
     }
 

@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "Austauschbild.h"
 #include "TestGraphs.h"
 
 #include "graph/bild/Hervorhebung.h"
@@ -15,22 +16,6 @@
 #include <string>
 
 namespace {
-
-// A depth-first search on a graph with a duplicate name (line 4), a
-// placeholder X, a loop and a negative weight, its nodes placed.
-struct Suche {
-    TGraph G = MakeGraph("ABCA", {"AB,2", "BC,3", "CA,-1", "BX,4", "BB,1"});
-    TZeichnung Z;
-
-    Suche()
-    {
-        TAnordnung A;
-        const TPunkt orte[] = {{100, 100}, {900, 100}, {900, 900}, {100, 900}, {500, 500}};
-        for (int i = 1; i <= 5; ++i)
-            A.Setze(i, orte[i - 1]);
-        Z = ZeichnungAus(G, A, HervorhebungAus(FuehreAus(TBefehl::Tiefensuche, G, 1), G));
-    }
-};
 
 bool Enthaelt(const std::string& text, const std::string& teil)
 {
@@ -61,7 +46,7 @@ std::string Liste(const TGraph& G)
 
 TEST(Dot, WritesEachNodeAtItsPlaceAndEachLineWithItsWeight)
 {
-    const Suche s;
+    const Suchbild s;
     const std::string dot = Dotdatei(s.G, s.Z);
     EXPECT_TRUE(dot.starts_with("// Zeichnung des Graphen aus Graphen: ")) << dot;
     EXPECT_TRUE(Enthaelt(dot, "\ngraph {\n"));
@@ -79,7 +64,7 @@ TEST(Dot, WritesEachNodeAtItsPlaceAndEachLineWithItsWeight)
 
 TEST(Graphml, WritesPlainGraphmlWithKeysForWeightPlacesAndLine)
 {
-    const Suche s;
+    const Suchbild s;
     const std::string xml = Graphmldatei(s.G, s.Z);
     EXPECT_TRUE(xml.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) << xml;
     for (const char* key : {"<key id=\"weight\" for=\"edge\" attr.name=\"weight\" attr.type=\"int\"/>",
@@ -95,7 +80,8 @@ TEST(Graphml, WritesPlainGraphmlWithKeysForWeightPlacesAndLine)
     EXPECT_TRUE(Enthaelt(xml, "<edge id=\"e1\" source=\"A\" target=\"B\"><data key=\"weight\">2</data><data key=\"zeile\">1</data>"
                               "<data key=\"ergebnis\">gewählt</data><data key=\"nummer\">1</data></edge>"));
     EXPECT_TRUE(Enthaelt(xml, "<data key=\"kopie\">true</data>"));
-    EXPECT_TRUE(Enthaelt(xml, "<data key=\"kantenart\">negativ, zählt nur für den Eulerkreis als Kante</data>"));
+    EXPECT_TRUE(Enthaelt(xml, "<data key=\"kantenart\">das Gewicht -1 ist negativ und zählt nur für den Eulerkreis als "
+                              "Kante</data>"));
     EXPECT_TRUE(xml.ends_with("  </graph>\n</graphml>\n"));
 }
 

@@ -1,3 +1,4 @@
+#include "Austauschbild.h"
 #include "TestGraphs.h"
 
 #include "graph/bild/Hervorhebung.h"
@@ -20,22 +21,6 @@ std::size_t Anzahl(const std::string& text, const std::string& teil)
         ++n;
     return n;
 }
-
-// A depth-first search on a graph with a duplicate name (line 4), a
-// placeholder X, a loop and a negative weight, its nodes placed.
-struct Suche {
-    TGraph G = MakeGraph("ABCA", {"AB,2", "BC,3", "CA,-1", "BX,4", "BB,1"});
-    TZeichnung Z;
-
-    Suche()
-    {
-        TAnordnung A;
-        const TPunkt orte[] = {{100, 100}, {900, 100}, {900, 900}, {100, 900}, {500, 500}};
-        for (int i = 1; i <= 5; ++i)
-            A.Setze(i, orte[i - 1]);
-        Z = ZeichnungAus(G, A, HervorhebungAus(FuehreAus(TBefehl::Tiefensuche, G, 1), G));
-    }
-};
 
 TEST(Tikz, EscapesWhatTeXTreatsSpecially)
 {
@@ -87,7 +72,7 @@ TEST(Tikz, EscapesWhatTeXTreatsSpecially)
 
 TEST(Tikz, DrawsEveryNodeAndLineWithTheResultAsStyles)
 {
-    const Suche s;
+    const Suchbild s;
     const std::string bild = Tikzbild(s.G, s.Z);
     // Centimetres, y upwards, 8 cm for the square.
     EXPECT_NE(bild.find("\\node[knoten, start] (A) at (0.8,7.2) {A};"), std::string::npos) << bild;
@@ -100,7 +85,7 @@ TEST(Tikz, DrawsEveryNodeAndLineWithTheResultAsStyles)
     EXPECT_NE(bild.find("\\draw[kante, gewaehlt] (A) -- (B); % AB,2 (Zeile 1)"), std::string::npos);
     // The search reaches the duplicate over that line.
     EXPECT_NE(bild.find("\\draw[kante, kopie, gewaehlt] (k4) -- (B); % AB,2 (Zeile 1), noch einmal"), std::string::npos);
-    EXPECT_NE(bild.find("\\draw[kante, keinekante] (C) -- (A); % CA,-1 (Zeile 3), negativ"), std::string::npos);
+    EXPECT_NE(bild.find("\\draw[kante, keinekante] (C) -- (A); % CA,-1 (Zeile 3), das Gewicht -1 ist negativ"), std::string::npos);
     EXPECT_NE(bild.find("\\draw[kante] (B) to[out="), std::string::npos);
     EXPECT_NE(bild.find("] (B); % BB,1 (Zeile 5)"), std::string::npos);
     // The weights, the order of the result, the caption.
