@@ -23,6 +23,11 @@ void CheckStrToInt(const std::uint8_t* data, std::size_t size);
 // every algorithm and a save that must either refuse or read back.
 void CheckTGraph(const std::uint8_t* data, std::size_t size);
 
+// Bytes read as DOT, or as GraphML, into the lists; a graph that reads is
+// written in both formats and reads back as the same lists and places.
+void CheckDot(const std::uint8_t* data, std::size_t size);
+void CheckGraphml(const std::uint8_t* data, std::size_t size);
+
 using Check = void (*)(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
@@ -35,6 +40,8 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"zeilenlisten", CheckZeilenlisten},
     {"strtoint", CheckStrToInt},
     {"tgraph", CheckTGraph},
+    {"dot", CheckDot},
+    {"graphml", CheckGraphml},
 };
 
 // The check of that name, or null.

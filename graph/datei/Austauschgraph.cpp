@@ -383,8 +383,13 @@ std::string Umbenennungsliste(const TEingelesen& E)
 
 std::string Dateizitat(std::string_view bytes)
 {
+    return "„" + Lesbar(bytes) + "“";
+}
+
+std::string Lesbar(std::string_view bytes)
+{
     constexpr std::size_t Hoechstens = 40;
-    std::string text = "„";
+    std::string text;
     std::size_t pos = 0;
     for (std::size_t zeichen = 0; pos < bytes.size(); ++zeichen) {
         if (zeichen == Hoechstens) {
@@ -400,5 +405,5 @@ std::string Dateizitat(std::string_view bytes)
             c = 0xFFFD;
         rtl::AppendUtf8(text, c);
     }
-    return text + "“";
+    return text;
 }

@@ -150,8 +150,9 @@ std::string Umbenennungsmeldung(const TEingelesen& E);
 std::string Umbenennungsliste(const TEingelesen& E);
 
 // For the readers' messages: an identifier or a text of the file in „…“,
-// shown safely and cut when long.
+// shown safely and cut when long; Lesbar without the quotes.
 std::string Dateizitat(std::string_view bytes);
+std::string Lesbar(std::string_view bytes);
 
 // The character of UTF-8 text at pos, which moves past it; U+FFFD for a
 // byte that begins no valid character, which then moves one byte.

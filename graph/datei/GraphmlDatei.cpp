@@ -100,6 +100,12 @@ std::string Daten(const char* schluessel, std::string_view wert)
     throw rtl::Exception("Die GraphML-Datei lässt sich in Zeile " + Zahl(zeile) + " nicht lesen: " + was);
 }
 
+// An element's name as messages show it.
+std::string Tag(std::string_view name)
+{
+    return "<" + Lesbar(name) + ">";
+}
+
 bool Leer(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -159,7 +165,7 @@ public:
         while (true) {
             if (pos_ >= t_.size()) {
                 if (!offen_.empty())
-                    Fehler(zeile_, "die Datei endet, bevor <" + offen_.back() + "> geschlossen ist.");
+                    Fehler(zeile_, "die Datei endet, bevor " + Tag(offen_.back()) + " geschlossen ist.");
                 if (!wurzel_)
                     Fehler(zeile_, "die Datei enthält kein Element.");
                 return {TEreignisart::Schluss, {}, {}, {}, zeile_};
@@ -206,11 +212,11 @@ public:
                 std::string name = Name();
                 Leerraum();
                 if (Byte(pos_) != '>')
-                    Fehler(zeile_, "nach </" + name + " fehlt „>“.");
+                    Fehler(zeile_, "nach </" + Lesbar(name) + " fehlt „>“.");
                 Vor(1);
                 if (offen_.empty() || offen_.back() != name)
-                    Fehler(zeile, "</" + name + "> schließt kein offenes <" + name + ">"
-                                      + (offen_.empty() ? std::string(".") : ", offen ist <" + offen_.back() + ">."));
+                    Fehler(zeile, "</" + Lesbar(name) + "> schließt kein offenes " + Tag(name)
+                                      + (offen_.empty() ? std::string(".") : ", offen ist " + Tag(offen_.back()) + "."));
                 offen_.pop_back();
                 return {TEreignisart::Ende, std::move(name), {}, {}, zeile};
             }
@@ -322,7 +328,7 @@ private:
         const bool zeichen = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
                              || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
         if (!gut || !zeichen)
-            Fehler(zeile_, "„&" + std::string(name) + ";“ ist keine Entität, die XML ohne Deklaration kennt.");
+            Fehler(zeile_, Dateizitat("&" + std::string(name) + ";") + " ist keine Entität, die XML ohne Deklaration kennt.");
         rtl::AppendUtf8(text, code);
     }
 
@@ -343,23 +349,23 @@ private:
                 break;
             }
             if (c < 0)
-                Fehler(e.Zeile, "das Element <" + e.Name + "> endet nicht.");
+                Fehler(e.Zeile, "das Element " + Tag(e.Name) + " endet nicht.");
             if (pos_ == vorher)
-                Fehler(zeile_, "im Element <" + e.Name + "> fehlt ein Leerzeichen vor dem nächsten Attribut.");
+                Fehler(zeile_, "im Element " + Tag(e.Name) + " fehlt ein Leerzeichen vor dem nächsten Attribut.");
             std::string name = Name();
             Leerraum();
             if (Byte(pos_) != '=')
-                Fehler(zeile_, "nach dem Attribut „" + name + "“ fehlt „=“.");
+                Fehler(zeile_, "nach dem Attribut " + Dateizitat(name) + " fehlt „=“.");
             Vor(1);
             Leerraum();
             const int zitat = Byte(pos_);
             if (zitat != '"' && zitat != '\'')
-                Fehler(zeile_, "der Wert des Attributs „" + name + "“ steht nicht in Anführungszeichen.");
+                Fehler(zeile_, "der Wert des Attributs " + Dateizitat(name) + " steht nicht in Anführungszeichen.");
             Vor(1);
             std::string wert;
             Zeichen(wert, static_cast<char>(zitat));
             if (pos_ >= t_.size())
-                Fehler(e.Zeile, "das Element <" + e.Name + "> endet nicht.");
+                Fehler(e.Zeile, "das Element " + Tag(e.Name) + " endet nicht.");
             Vor(1);
             e.Attribute.emplace_back(std::move(name), std::move(wert));
         }
