@@ -120,7 +120,8 @@ std::string Mm(double einheiten)
 
 std::string Koordinate(TPunkt p)
 {
-    return "(" + Cm(p.X) + "," + Cm(Bildseite - p.Y) + ")";
+    // Appended piece by piece: GCC 12 warns falsely on a chain of +.
+    return std::string("(").append(Cm(p.X)).append(",").append(Cm(Bildseite - p.Y)).append(")");
 }
 
 std::string Hex(TFarbe f)
@@ -159,7 +160,7 @@ std::vector<std::string> Namen(const TZeichnung& Z, const TAusgabe& A)
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
         const char name = Z.Knoten[i].Name;
         namen.push_back(Einfacher(name) && !A.Knoten[static_cast<std::size_t>(i - 1)].Doppelt ? std::string(1, name)
-                                                                                             : "k" + Zahl(i));
+                                                                                             : std::string("k").append(Zahl(i)));
     }
     return namen;
 }
@@ -209,7 +210,7 @@ std::string Stile()
            + Mm(12) + " off " + Mm(9)
            + "},\n"
              "  kopie/.style={},\n"
-             "  gewaehlt/.style={draw=gGewaehlt, line width="
+             "  gewaehlt/.style={draw=gGewaehlt, solid, line width="
            + Mm(9) + "},\n  betrachtet/.style={draw=gAktuell, line width=" + Mm(9) + ", dash pattern=on " + Mm(22.5)
            + " off " + Mm(10.8) + "},\n  gewicht/.style={draw=gEtikettrand, line width=" + Mm(1.5)
            + ", fill=white, inner xsep=" + Mm(6) + ", inner ysep=0pt, minimum height=" + Mm(2 * 0.62 * Gewichtsschrift)

@@ -91,6 +91,8 @@ TEST(Tikz, DrawsEveryNodeAndLineWithTheResultAsStyles)
     // The weights, the order of the result, the caption.
     EXPECT_EQ(Anzahl(bild, "\\node[gewicht"), s.Z.Kanten.size());
     EXPECT_NE(bild.find("\\node[gewicht, rahmengewaehlt] at "), std::string::npos);
+    // A line of the result is solid, also where its weight makes it dashed, as in the drawing.
+    EXPECT_NE(bild.find("gewaehlt/.style={draw=gGewaehlt, solid, "), std::string::npos);
     EXPECT_NE(bild.find("\\node[gewicht, blass] at "), std::string::npos);
     std::size_t nummern = 0;
     for (const TBildkante& linie : s.Z.Kanten)
