@@ -5,7 +5,8 @@
 #include <string_view>
 
 // Picture files of the drawing: their kinds, their names and sizes, and the
-// page they print on. UTF-8.
+// page they print on; and the formats of the export as a whole, pictures and
+// text. UTF-8.
 
 enum class TBildformat { Png, Svg, Pdf };
 
