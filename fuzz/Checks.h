@@ -31,6 +31,10 @@ void CheckListenbearbeitung(const std::uint8_t* data, std::size_t size);
 // Bytes as the settings of a random graph, any values: the graph keeps to
 // them as held to their ranges, the same each time.
 void CheckZufallsgraph(const std::uint8_t* data, std::size_t size);
+// Bytes read as DOT, or as GraphML, into the lists; a graph that reads is
+// written in both formats and reads back as the same lists and places.
+void CheckDot(const std::uint8_t* data, std::size_t size);
+void CheckGraphml(const std::uint8_t* data, std::size_t size);
 
 using Check = void (*)(const std::uint8_t* data, std::size_t size);
 
@@ -46,6 +50,8 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"tgraph", CheckTGraph},
     {"listenbearbeitung", CheckListenbearbeitung},
     {"zufallsgraph", CheckZufallsgraph},
+    {"dot", CheckDot},
+    {"graphml", CheckGraphml},
 };
 
 // The check of that name, or null.

@@ -2,6 +2,7 @@
 #include "Require.h"
 
 #include "core/TestGraphs.h"
+#include "graph/datei/Fremdformate.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/datei/Ortsblock.h"
 #include "rtl/Exceptions.h"
@@ -56,6 +57,19 @@ void CheckGraphdatei(const std::uint8_t* data, std::size_t size)
     // A file arrives in pieces; where they join changes nothing.
     const Outcome pieces = Read(bytes, 1 + size % 5);
     REQUIRE(pieces.read == whole.read && pieces.error == whole.error);
+    // What is taken for DOT or GraphML never read as a graph file; what is
+    // not is opened exactly as a graph file.
+    if (Dateiart(bytes) != TDateiart::Graphdatei) {
+        REQUIRE(!whole.read);
+        return;
+    }
+    try {
+        const TEingelesen geoeffnet = LiesEingabe(bytes);
+        REQUIRE(whole.read && geoeffnet.Graph == whole.graph && geoeffnet.Umbenannt.empty());
+        REQUIRE(GleicheOrte(geoeffnet.Orte, whole.orte, GenutzteKnoten(whole.graph)));
+    } catch (const rtl::Exception& e) {
+        REQUIRE(!whole.read && e.Message == whole.error);
+    }
     if (!whole.read)
         return;
     REQUIRE(pieces.graph == whole.graph);

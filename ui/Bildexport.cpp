@@ -1,6 +1,7 @@
 #include "ui/Bildexport.h"
 
 #include "graph/datei/Dateifehler.h"
+#include "graph/datei/Fremdformate.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/AnsiText.h"
@@ -151,6 +152,18 @@ void Exportiere(const QString& datei, TBildformat format, const TZeichnung& Z, d
             return SchreibePdf(ziel, Z);
         }
         return SchreibePng(ziel, bild);
+    });
+}
+
+void Exportiere(const QString& datei, TExportformat format, const TGraph& G, const TZeichnung& Z, double gezeigteBreite)
+{
+    if (const std::optional<TBildformat> bild = Bildformat(format)) {
+        Exportiere(datei, *bild, Z, gezeigteBreite);
+        return;
+    }
+    const std::string text = Exporttext(format, G, Z);
+    SchreibeSicher(datei, [&](QIODevice& ziel) {
+        return ziel.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
     });
 }
 

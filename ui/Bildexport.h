@@ -25,6 +25,9 @@ bool SchreibePdf(QIODevice& ziel, const TZeichnung& Z);
 // when complete, so a file of that name stays as it was when anything fails.
 // Throws rtl::Exception with the German message then.
 void Exportiere(const QString& datei, TBildformat format, const TZeichnung& Z, double gezeigteBreite);
+// Any format of the export: a picture as above, or the graph G as TikZ, DOT
+// or GraphML, written the same safe way. Z is the drawing of G.
+void Exportiere(const QString& datei, TExportformat format, const TGraph& G, const TZeichnung& Z, double gezeigteBreite);
 
 // Margins, and upright or sideways as the picture fits the page better.
 void RichteSeite(QPagedPaintDevice& seite);

@@ -7,6 +7,7 @@
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Fehlertexte.h"
 #include "graph/bild/Hilfetexte.h"
+#include "graph/datei/Fremdformate.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/datei/Ortsblock.h"
 #include "graph/modell/Zeilenlisten.h"
@@ -202,6 +203,7 @@ void TForm1::MI_NeuClick()
     zeichnungsstand_.Orte = TAnordnung{};
     verlauf_->Merke();
     RememberLists();
+    zeichnungsstand_.Graphdatei.clear();
     if (zeichnung_)
         zeichnung_->Aktualisiere();
 }
@@ -223,14 +225,17 @@ void TForm1::OpenFile(const QString& fileName)
 
 void TForm1::Load(const QString& fileName)
 {
-    TGraphdatei gelesen;
-    MitDateiname(fileName, TDateizugriff::Laden, [&] { gelesen = LadeGraphdatei(LocalPath(fileName)); });
+    TEingelesen gelesen;
+    MitDateiname(fileName, TDateizugriff::Laden, [&] { gelesen = LadeEingabe(LocalPath(fileName)); });
     GraphInMemos(gelesen.Graph);
     zeichnungsstand_.Orte = gelesen.Orte.value_or(TAnordnung{});
     verlauf_->Merke();
     Used(fileName);
     if (zeichnung_)
         zeichnung_->Aktualisiere();
+    // A graph of another program: which of its names became which.
+    if (const std::string meldung = Umbenennungsmeldung(gelesen); !meldung.empty())
+        dialogs_.Message(this, Text(meldung), Text(Umbenennungsliste(gelesen)));
 }
 
 void TForm1::Ersetze(const TGraph& G, const TAnordnung& orte, const std::string& meldung)
@@ -239,6 +244,8 @@ void TForm1::Ersetze(const TGraph& G, const TAnordnung& orte, const std::string&
     zeichnungsstand_.Orte = orte;
     verlauf_->Merke();
     RememberLists();
+    // A ready graph is in no file of the user's, so exports are named "Zeichnung".
+    zeichnungsstand_.Graphdatei.clear();
     zeichnungsstand_.Meldung = meldung;
     // A ready graph is there to be looked at.
     MI_ZeichnungClick();
@@ -366,6 +373,7 @@ void TForm1::RememberLists()
 void TForm1::Used(const QString& fileName)
 {
     RememberLists();
+    zeichnungsstand_.Graphdatei = fileName.toStdString();
     history_.Used(fileName);
     OD.InitialDir = SD.InitialDir = history_.Folder();
     ShowRecentFiles();

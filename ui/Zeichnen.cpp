@@ -1,5 +1,6 @@
 #include "ui/Zeichnen.h"
 
+#include "graph/bild/Farben.h"
 #include "ui/AnsiText.h"
 
 #include <QFont>
@@ -13,38 +14,28 @@
 
 namespace {
 
-// Fills and lines differ in lightness as well as in hue, so that a grey
-// print keeps them apart; order is shown by numbers, never by colour alone.
+// The core's colours as the painter takes them.
+QColor Farbwert(TFarbe f)
+{
+    return {f.R, f.G, f.B};
+}
+
 namespace Farbe {
-const QColor Hintergrund(0xFF, 0xFF, 0xFF);
-const QColor Text(0x1A, 0x1A, 0x1A);
-const QColor Kante(0x5A, 0x5A, 0x5A);
-const QColor KeineKante(0xA0, 0xA0, 0xA0);
-const QColor Gewaehlt(0xD5, 0x5E, 0x00);
-const QColor Aktuell(0x00, 0x5A, 0x9C);
-const QColor Umriss(0x30, 0x30, 0x30);
-const QColor Platzhalter(0xF0, 0xF0, 0xF0);
-const QColor PlatzhalterUmriss(0x80, 0x80, 0x80);
-const QColor Etikettrand(0xB0, 0xB0, 0xB0);
+const QColor Hintergrund = Farbwert(Bildfarbe::Hintergrund);
+const QColor Text = Farbwert(Bildfarbe::Text);
+const QColor Kante = Farbwert(Bildfarbe::Kante);
+const QColor KeineKante = Farbwert(Bildfarbe::KeineKante);
+const QColor Gewaehlt = Farbwert(Bildfarbe::Gewaehlt);
+const QColor Aktuell = Farbwert(Bildfarbe::Aktuell);
+const QColor Umriss = Farbwert(Bildfarbe::Umriss);
+const QColor Platzhalter = Farbwert(Bildfarbe::Platzhalter);
+const QColor PlatzhalterUmriss = Farbwert(Bildfarbe::PlatzhalterUmriss);
+const QColor Etikettrand = Farbwert(Bildfarbe::Etikettrand);
 } // namespace Farbe
 
 QColor Fuellung(TKnotenzustand zustand)
 {
-    switch (zustand) {
-    case TKnotenzustand::Normal:
-        break;
-    // Lightness falls from one state to the next in even steps, so that
-    // each reads as its own grey; text stays dark on all.
-    case TKnotenzustand::Wartend:
-        return {0xFF, 0xDE, 0x8A};
-    case TKnotenzustand::Markiert:
-        return {0xF5, 0xAE, 0x80};
-    case TKnotenzustand::Besucht:
-        return {0x72, 0xA8, 0xDA};
-    case TKnotenzustand::Fertig:
-        return {0x4F, 0x86, 0xC0};
-    }
-    return Farbe::Hintergrund;
+    return Farbwert(Fuellfarbe(zustand));
 }
 
 QFont Schrift(double groesse, bool fett = false)

@@ -4,6 +4,7 @@
 #include "graph/ablauf/Ablauftexte.h"
 #include "graph/datei/Bildformat.h"
 #include "graph/bild/Hilfetexte.h"
+#include "graph/datei/TikzAusgabe.h"
 #include "graph/bild/Zeichnung.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
@@ -56,7 +57,7 @@ QStringList Umbrochen(const QString& text, const QFontMetrics& metrik, int breit
 TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befehlsrahmen rahmen, QWidget* neben,
                                        Dialogs& dialogs)
     : stand_(stand), lies_(std::move(lies)), rahmen_(std::move(rahmen)), neben_(neben), dialogs_(dialogs),
-      bilddatei_{{}, Text(VorgeschlagenerName(TBildformat::Png)), Text(Bildfilter())}
+      bilddatei_{{}, Text(VorgeschlagenerName(TBildformat::Png)), Text(Exportfilter())}
 {
     setObjectName(QStringLiteral("Zeichnung"));
     setWindowTitle(Text(Zeichnungsfenstertitel));
@@ -143,6 +144,8 @@ void TZeichnungsfenster::Menues(QToolBar& leiste)
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
     QAction* kopieren =
         Befehl(*MI_Bearbeiten, Kopierbefehl, "MI_Kopieren", QKeySequence::Copy, &TZeichnungsfenster::MI_KopierenClick);
+    Befehl(*MI_Bearbeiten, TikzKopierbefehl, "MI_KopierenAlsTikz", QKeySequence(),
+           &TZeichnungsfenster::MI_KopierenAlsTikzClick);
 
     MI_Kreisanordnung = MI_Ansicht->addAction(Text(Kreisanordnungsbefehl));
     MI_Kreisanordnung->setObjectName(QStringLiteral("MI_Kreisanordnung"));
@@ -409,11 +412,17 @@ void TZeichnungsfenster::MI_ExportierenClick()
 {
     // Where the graph files are, until a picture has been saved somewhere.
     bilddatei_.InitialDir = FileHistory().Folder();
+    if (exportname_ != stand_.Graphdatei) {
+        exportname_ = stand_.Graphdatei;
+        bilddatei_.FileName = Text(VorgeschlagenerName(ExportformatDerWahl(bilddatei_.FilterIndex), exportname_));
+    }
     if (!dialogs_.SaveFile(this, bilddatei_))
         return;
-    const TBildformat format = BildformatDerWahl(bilddatei_.FilterIndex);
-    bilddatei_.FileName = Text(MitEndung(bilddatei_.FileName.toStdString(), format));
-    Exportiere(bilddatei_.FileName, format, PB_Zeichnung->Zeichnung(), GezeigteBreite());
+    const TExportziel ziel = Exportziel(bilddatei_.FileName.toStdString(), bilddatei_.FilterIndex);
+    bilddatei_.FileName = Text(ziel.Datei);
+    // The next export starts with the format of this one.
+    bilddatei_.FilterIndex = WahlDes(ziel.Format);
+    Exportiere(bilddatei_.FileName, ziel.Format, lesung_.G, PB_Zeichnung->Zeichnung(), GezeigteBreite());
 }
 
 void TZeichnungsfenster::MI_DruckenClick()
@@ -430,6 +439,11 @@ void TZeichnungsfenster::MI_DruckenClick()
 void TZeichnungsfenster::MI_KopierenClick()
 {
     QGuiApplication::clipboard()->setMimeData(Zwischenablagedaten(PB_Zeichnung->Zeichnung(), GezeigteBreite()));
+}
+
+void TZeichnungsfenster::MI_KopierenAlsTikzClick()
+{
+    QGuiApplication::clipboard()->setText(Text(Tikzbild(lesung_.G, PB_Zeichnung->Zeichnung())));
 }
 
 void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)

@@ -69,6 +69,8 @@ public:
     void MI_ExportierenClick();
     void MI_DruckenClick();
     void MI_KopierenClick();
+    // The picture as TikZ, to paste into a LaTeX document.
+    void MI_KopierenAlsTikzClick();
 
     // Opens the handbook at a page, for this window.
     using Hilfe = std::function<void(const std::string& seite, QWidget* von)>;
@@ -123,6 +125,9 @@ private:
     QTimer timer_;
     Dialogs& dialogs_;
     TDateiDialog bilddatei_;
+    // The graph file whose name the export dialog offers; a graph opened or
+    // saved since gives the name anew.
+    std::string exportname_;
     // Made on the first print, so the choices in its dialog stay.
     std::unique_ptr<QPrinter> drucker_;
     TListenlesung lesung_;

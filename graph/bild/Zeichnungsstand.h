@@ -25,6 +25,9 @@ struct TZeichnungsstand {
     // until the lists change.
     std::string Meldung;
     bool MeldungIstFehler = false;
+    // The graph file last opened or saved, UTF-8; empty for a graph that is
+    // in none. Exports are named after it.
+    std::string Graphdatei;
 
     void Vergiss()
     {

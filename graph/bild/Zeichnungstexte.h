@@ -36,6 +36,7 @@ inline constexpr const char* Anordnungsbefehl = "Anordnen";
 inline constexpr const char* Exportbefehl = "Exportieren...";
 inline constexpr const char* Druckbefehl = "Drucken...";
 inline constexpr const char* Kopierbefehl = "Kopieren";
+inline constexpr const char* TikzKopierbefehl = "Kopieren als TikZ";
 
 // When the drawing could not follow the lists.
 inline constexpr const char* ZeichnungOhneSpeicher = "Nicht genügend Arbeitsspeicher, die Zeichnung zeigt einen älteren Stand.";

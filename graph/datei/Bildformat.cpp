@@ -5,19 +5,61 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <initializer_list>
+#include <iterator>
 
 namespace {
 
 struct TFormatangabe {
     const char* Name;
-    const char* Endung;
+    // The first is the one added to a name.
+    std::initializer_list<const char*> Endungen;
 };
 
-constexpr TFormatangabe Formate[] = {{"PNG-Bild", "png"}, {"SVG-Grafik", "svg"}, {"PDF-Dokument", "pdf"}};
+// In the order of TExportformat; the pictures first, in that of TBildformat.
+constexpr TFormatangabe Formate[] = {
+    {"PNG-Bild", {"png"}},
+    {"SVG-Grafik", {"svg"}},
+    {"PDF-Dokument", {"pdf"}},
+    {"TikZ für LaTeX", {"tex"}},
+    {"Graphviz-DOT", {"gv", "dot"}},
+    {"GraphML für yEd und networkx", {"graphml"}},
+};
+constexpr int Bildformate = 3;
 
-const TFormatangabe& Angabe(TBildformat format)
+const TFormatangabe& Angabe(TExportformat format)
 {
     return Formate[static_cast<int>(format)];
+}
+
+TExportformat Als(TBildformat format)
+{
+    return static_cast<TExportformat>(format);
+}
+
+std::string Endung(TExportformat format)
+{
+    return std::string(".") + *Angabe(format).Endungen.begin();
+}
+
+// "Name (*.a *.b)|*.a;*.b" for each of the first anzahl formats.
+std::string Filter(int anzahl)
+{
+    std::string filter;
+    for (int i = 0; i < anzahl; ++i) {
+        std::string muster, gezeigt;
+        for (const char* endung : Formate[i].Endungen) {
+            // Appended piece by piece: GCC 12 warns falsely on a chain of +.
+            const std::string eines = std::string("*.").append(endung);
+            muster.append(muster.empty() ? "" : ";").append(eines);
+            gezeigt.append(gezeigt.empty() ? "" : " ").append(eines);
+        }
+        if (!filter.empty())
+            filter += '|';
+        filter.append(Formate[i].Name).append(" (").append(gezeigt).append(")|").append(muster);
+    }
+    return filter;
 }
 
 bool EndetMit(std::string_view name, std::string_view endung)
@@ -32,26 +74,17 @@ bool EndetMit(std::string_view name, std::string_view endung)
 
 std::string Bildfilter()
 {
-    std::string filter;
-    for (const TFormatangabe& f : Formate) {
-        // Appended piece by piece: GCC 12 warns falsely on a chain of +.
-        const std::string muster = std::string("*.").append(f.Endung);
-        if (!filter.empty())
-            filter += '|';
-        filter.append(f.Name).append(" (").append(muster).append(")|").append(muster);
-    }
-    return filter;
+    return Filter(Bildformate);
 }
 
 TBildformat BildformatDerWahl(int wahl)
 {
-    return wahl >= 1 && wahl <= static_cast<int>(std::size(Formate)) ? static_cast<TBildformat>(wahl - 1)
-                                                                     : TBildformat::Png;
+    return wahl >= 1 && wahl <= Bildformate ? static_cast<TBildformat>(wahl - 1) : TBildformat::Png;
 }
 
 std::string MitEndung(std::string name, TBildformat format)
 {
-    const std::string endung = std::string(".") + Angabe(format).Endung;
+    const std::string endung = Endung(Als(format));
     if (!EndetMit(name, endung))
         name += endung;
     return name;
@@ -60,6 +93,55 @@ std::string MitEndung(std::string name, TBildformat format)
 std::string VorgeschlagenerName(TBildformat format)
 {
     return MitEndung("Zeichnung", format);
+}
+
+std::string Exportfilter()
+{
+    return Filter(static_cast<int>(std::size(Formate)));
+}
+
+TExportformat ExportformatDerWahl(int wahl)
+{
+    return wahl >= 1 && wahl <= static_cast<int>(std::size(Formate)) ? static_cast<TExportformat>(wahl - 1)
+                                                                     : TExportformat::Png;
+}
+
+int WahlDes(TExportformat format)
+{
+    return static_cast<int>(format) + 1;
+}
+
+std::optional<TBildformat> Bildformat(TExportformat format)
+{
+    if (static_cast<int>(format) >= Bildformate)
+        return std::nullopt;
+    return static_cast<TBildformat>(format);
+}
+
+std::optional<TExportformat> FormatDerEndung(std::string_view name)
+{
+    for (std::size_t i = 0; i < std::size(Formate); ++i)
+        for (const char* endung : Formate[i].Endungen)
+            if (EndetMit(name, std::string(".") + endung))
+                return static_cast<TExportformat>(i);
+    return std::nullopt;
+}
+
+TExportziel Exportziel(std::string name, int wahl)
+{
+    if (const auto format = FormatDerEndung(name))
+        return {std::move(name), *format};
+    const TExportformat format = ExportformatDerWahl(wahl);
+    return {std::move(name) + Endung(format), format};
+}
+
+std::string VorgeschlagenerName(TExportformat format, std::string_view graphdatei)
+{
+    std::string name = std::filesystem::path(graphdatei).stem().string();
+    // A path that names a folder gives no name.
+    if (name.empty() || name == "." || name == "..")
+        name = "Zeichnung";
+    return name + Endung(format);
 }
 
 TRastermass Rastermass(double gezeigteBreite)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 // Picture files of the drawing: their kinds, their names and sizes, and the
-// page they print on. UTF-8.
+// page they print on; and the formats of the export as a whole, pictures and
+// text. UTF-8.
 
 enum class TBildformat { Png, Svg, Pdf };
 
@@ -18,6 +20,40 @@ TBildformat BildformatDerWahl(int wahl);
 std::string MitEndung(std::string name, TBildformat format);
 // The name the dialog first offers.
 std::string VorgeschlagenerName(TBildformat format);
+
+// What the drawing window exports: the pictures, and the graph as text for
+// LaTeX (TikZ), Graphviz (DOT) and yEd or networkx (GraphML).
+enum class TExportformat { Png, Svg, Pdf, Tikz, Dot, Graphml };
+
+// The export dialog's choices, the pictures first, in the order of
+// TExportformat.
+std::string Exportfilter();
+// The format of the choice counted from 1; the first for any other number.
+TExportformat ExportformatDerWahl(int wahl);
+// The choice that stands for the format, counted from 1.
+int WahlDes(TExportformat format);
+// The picture format it is, none for a text format.
+std::optional<TBildformat> Bildformat(TExportformat format);
+
+// The format whose extension the name ends with, whatever its case (".gv"
+// and ".dot" both are DOT); none for any other name.
+std::optional<TExportformat> FormatDerEndung(std::string_view name);
+
+// Where an export goes and what it writes: a known extension typed with the
+// name decides; otherwise the chosen filter does, and the name gets its
+// extension.
+struct TExportziel {
+    std::string Datei;
+    TExportformat Format = TExportformat::Png;
+
+    friend bool operator==(const TExportziel&, const TExportziel&) = default;
+};
+TExportziel Exportziel(std::string name, int wahl);
+
+// The name the export dialog offers: the graph file's name with the
+// format's extension in place of its own, "Zeichnung" for a graph that has
+// not been opened or saved (graphdatei empty). Without its folder.
+std::string VorgeschlagenerName(TExportformat format, std::string_view graphdatei);
 
 // What the picture is called in the files that can carry a title.
 inline constexpr const char* Bildtitel = "Zeichnung des Graphen";

@@ -257,23 +257,6 @@ bool TListenlesung::HatFehler() const
 
 namespace {
 
-// What a weight that is no edge for every algorithm counts for; null for
-// one that is.
-const char* KeineKanteFuer(TKantenart art)
-{
-    switch (art) {
-    case TKantenart::Kante:
-        break;
-    case TKantenart::Gewicht0:
-        return " zählt nur für Dijkstra und den Eulerkreis als Kante";
-    case TKantenart::Negativ:
-        return " ist negativ und zählt nur für den Eulerkreis als Kante";
-    case TKantenart::Unendlich:
-        return " steht in der Matrix für „keine Kante“, nur der Eulerkreis nimmt sie";
-    }
-    return nullptr;
-}
-
 // The hints on what was read: lines that read otherwise than they may look.
 void Hinweise(TListenlesung& L, const Zeilen& knotenAnsi, const Zeilen& kantenAnsi, std::vector<TBefund>& knotenBefunde,
               std::vector<TBefund>& kantenBefunde)
@@ -328,6 +311,21 @@ void Hinweise(TListenlesung& L, const Zeilen& knotenAnsi, const Zeilen& kantenAn
 }
 
 } // namespace
+
+const char* KeineKanteFuer(TKantenart art)
+{
+    switch (art) {
+    case TKantenart::Kante:
+        break;
+    case TKantenart::Gewicht0:
+        return " zählt nur für Dijkstra und den Eulerkreis als Kante";
+    case TKantenart::Negativ:
+        return " ist negativ und zählt nur für den Eulerkreis als Kante";
+    case TKantenart::Unendlich:
+        return " steht in der Matrix für „keine Kante“, nur der Eulerkreis nimmt sie";
+    }
+    return nullptr;
+}
 
 TListenlesung LiesListen(const Zeilen& knotenUtf8, const Zeilen& kantenUtf8)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/modell/Kantenregeln.h"
 #include "graph/modell/U_Graph.h"
 #include "rtl/Exceptions.h"
 
@@ -99,6 +100,11 @@ struct TListenlesung {
 };
 
 TListenlesung LiesListen(const Zeilen& knotenUtf8, const Zeilen& kantenUtf8);
+
+// What a weight that is no edge for every algorithm counts for, to follow
+// "das Gewicht 0" with its leading blank; null for a weight that is an edge
+// for all.
+const char* KeineKanteFuer(TKantenart art);
 
 Zeilen KnotenZeilen(const TGraph& G);
 Zeilen KantenZeilen(const TGraph& G);

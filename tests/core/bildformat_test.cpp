@@ -40,6 +40,67 @@ TEST(Bildformat, AddsTheExtensionUnlessTheNameHasIt)
         EXPECT_EQ(MitEndung(f.name, f.format), f.datei);
 }
 
+TEST(Exportformat, OffersThePicturesThenTheTextFormats)
+{
+    EXPECT_EQ(Exportfilter(), Bildfilter() + "|TikZ für LaTeX (*.tex)|*.tex|Graphviz-DOT (*.gv *.dot)|*.gv;*.dot"
+                                             "|GraphML für yEd und networkx (*.graphml)|*.graphml");
+    for (int wahl = 1; wahl <= 6; ++wahl)
+        EXPECT_EQ(WahlDes(ExportformatDerWahl(wahl)), wahl);
+    for (int wahl : {0, -1, 7})
+        EXPECT_EQ(ExportformatDerWahl(wahl), TExportformat::Png) << wahl;
+    EXPECT_EQ(Bildformat(TExportformat::Pdf), TBildformat::Pdf);
+    EXPECT_EQ(Bildformat(TExportformat::Dot), std::nullopt);
+}
+
+// A known extension typed with the name decides the format; otherwise the
+// chosen filter does, and the name gets its extension.
+TEST(Exportformat, TheTypedExtensionDecidesElseTheFilter)
+{
+    constexpr int Png = 1, Svg = 2, Pdf = 3, Tex = 4, Dot = 5, Graphml = 6;
+    const struct {
+        std::string name;
+        int wahl;
+        std::string datei;
+        TExportformat format;
+    } faelle[] = {
+        {"/tmp/bild", Png, "/tmp/bild.png", TExportformat::Png},
+        {"/tmp/bild", Dot, "/tmp/bild.gv", TExportformat::Dot},
+        {"/tmp/bild", Graphml, "/tmp/bild.graphml", TExportformat::Graphml},
+        {"/tmp/bild.svg", Pdf, "/tmp/bild.svg", TExportformat::Svg},
+        {"/tmp/bild.PNG", Tex, "/tmp/bild.PNG", TExportformat::Png},
+        {"/tmp/blatt.tex", Png, "/tmp/blatt.tex", TExportformat::Tikz},
+        {"/tmp/g.dot", Png, "/tmp/g.dot", TExportformat::Dot},
+        {"/tmp/g.Gv", Svg, "/tmp/g.Gv", TExportformat::Dot},
+        {"/tmp/g.GraphML", Pdf, "/tmp/g.GraphML", TExportformat::Graphml},
+        {"/tmp/graph.v2", Pdf, "/tmp/graph.v2.pdf", TExportformat::Pdf},
+        {"/tmp/bildpng", Png, "/tmp/bildpng.png", TExportformat::Png},
+        {"/tmp/blatt.texte", Tex, "/tmp/blatt.texte.tex", TExportformat::Tikz},
+        {"/tmp/Grä.fin", 0, "/tmp/Grä.fin.png", TExportformat::Png},
+        {"/tmp/x.pdf.txt", Svg, "/tmp/x.pdf.txt.svg", TExportformat::Svg},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Exportziel(f.name, f.wahl), (TExportziel{f.datei, f.format})) << f.name << " " << f.wahl;
+}
+
+TEST(Exportformat, OffersTheGraphFilesNameWithTheFormatsExtension)
+{
+    const struct {
+        std::string graphdatei;
+        TExportformat format;
+        std::string name;
+    } faelle[] = {
+        {"", TExportformat::Png, "Zeichnung.png"},
+        {"", TExportformat::Dot, "Zeichnung.gv"},
+        {"/home/lehrer/Haus vom Nikolaus.txt", TExportformat::Pdf, "Haus vom Nikolaus.pdf"},
+        {"/home/lehrer/k10.graphml", TExportformat::Tikz, "k10.tex"},
+        {"/tmp/Straßen.v2.txt", TExportformat::Graphml, "Straßen.v2.graphml"},
+        {"/tmp/ohne", TExportformat::Svg, "ohne.svg"},
+        {"/tmp/ordner/", TExportformat::Svg, "Zeichnung.svg"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(VorgeschlagenerName(f.format, f.graphdatei), f.name) << f.graphdatei;
+}
+
 TEST(Bildformat, RasterIsTwiceTheShownSizeWithinItsLimitsAndPrintsAWorksheetWide)
 {
     const struct {

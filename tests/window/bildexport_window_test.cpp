@@ -80,7 +80,9 @@ private slots:
         QTest::newRow("png") << "bild" << 1 << "bild.png" << QByteArray("\x89PNG\r\n");
         QTest::newRow("svg") << "bild" << 2 << "bild.svg" << QByteArray("<?xml");
         QTest::newRow("pdf") << "bild.PDF" << 3 << "bild.PDF" << QByteArray("%PDF-");
-        QTest::newRow("other extension") << "bild.svg" << 3 << "bild.svg.pdf" << QByteArray("%PDF-");
+        // A known extension typed with the name decides, another gets the filter's.
+        QTest::newRow("typed extension") << "bild.svg" << 3 << "bild.svg" << QByteArray("<?xml");
+        QTest::newRow("other extension") << "bild.v2" << 3 << "bild.v2.pdf" << QByteArray("%PDF-");
     }
 
     void theTypeFollowsTheChosenFilter()
@@ -99,7 +101,9 @@ private slots:
         QVERIFY(ReadFile(dir.filePath(datei)).startsWith(anfang));
         QCOMPARE(d.fileDialogs[0].InitialDir, FileHistory().Folder());
         QCOMPARE(d.fileDialogs[0].Filter,
-                 QStringLiteral("PNG-Bild (*.png)|*.png|SVG-Grafik (*.svg)|*.svg|PDF-Dokument (*.pdf)|*.pdf"));
+                 QString::fromUtf8("PNG-Bild (*.png)|*.png|SVG-Grafik (*.svg)|*.svg|PDF-Dokument (*.pdf)|*.pdf"
+                                   "|TikZ für LaTeX (*.tex)|*.tex|Graphviz-DOT (*.gv *.dot)|*.gv;*.dot"
+                                   "|GraphML für yEd und networkx (*.graphml)|*.graphml"));
     }
 
     void writesAPngTwiceAsLargeAsShown_data()
@@ -254,7 +258,7 @@ private slots:
         QVERIFY(d.errors.isEmpty());
     }
 
-    // The real dialog: the three filters, the name's extension follows the
+    // The real dialog: the filters, the name's extension follows the
     // chosen one, and the next export starts with the name and filter chosen.
     void realSaveDialog()
     {
@@ -283,7 +287,9 @@ private slots:
             fd->reject();
         });
         Befehl("Exportieren...")->trigger();
-        QCOMPARE(gesehen, QStringList({"Zeichnung.png PNG-Bild (*.png),SVG-Grafik (*.svg),PDF-Dokument (*.pdf)",
+        QCOMPARE(gesehen, QStringList({QString::fromUtf8("Zeichnung.png PNG-Bild (*.png),SVG-Grafik (*.svg),PDF-Dokument "
+                                                         "(*.pdf),TikZ für LaTeX (*.tex),Graphviz-DOT (*.gv *.dot),GraphML "
+                                                         "für yEd und networkx (*.graphml)"),
                                        "Zeichnung.svg", dir.filePath("grafik.svg") + " SVG-Grafik (*.svg)"}));
     }
 };

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "graph/bild/Anordnung.h"
+#include "graph/bild/Zeichnung.h"
+#include "graph/modell/U_Graph.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The graph in the text formats of other programs (DOT, GraphML): nodes by
+// an identifier, edges between identifiers. Graphen writes what the drawing
+// shows, the node of a name by that name, and marks what a plain graph of
+// those programs lacks, so that the file reads back as the same lists:
+// - a placeholder: a name that edges give and no node line has;
+// - a duplicate: a node line whose name an earlier one has; its identifier
+//   begins with the name;
+// - a copy: a line the drawing draws for an edge line once more, to a
+//   duplicate; it is no line of its own and is not read back.
+// A reader turns any identifiers into names of one character (Uebernimm).
+
+// The marks' names, the same in both formats; each is true where it is set.
+inline constexpr const char* MarkePlatzhalter = "platzhalter";
+inline constexpr const char* MarkeDoppelt = "doppelt";
+inline constexpr const char* MarkeKopie = "kopie";
+// The edge line a line stands for, counted from 1.
+inline constexpr const char* MarkeZeile = "zeile";
+
+// ---- Writing ----
+
+// The file's identifier of the node that first has a name: the name, a
+// control character as its visible sign.
+std::string Kennung(char name);
+
+struct TAusgabeknoten {
+    std::string Kennung;
+    bool Platzhalter = false;
+    bool Doppelt = false;
+};
+
+struct TAusgabelinie {
+    const TBildkante* Linie = nullptr;
+    // The drawn nodes at its ends, in the order of its edge line.
+    std::int32_t Von = 0;
+    std::int32_t Nach = 0;
+    bool Kopie = false;
+};
+
+// What the writers need of the drawing Z of the graph G: each drawn node
+// with its identifier and marks (index i - 1 for drawn node i), each drawn
+// line in the direction of its edge line.
+struct TAusgabe {
+    std::vector<TAusgabeknoten> Knoten;
+    std::vector<TAusgabelinie> Linien;
+};
+
+TAusgabe Ausgabe(const TGraph& G, const TZeichnung& Z);
+
+// What a line's weight makes of it where it is no edge for every algorithm,
+// as the status line says it; empty for an edge for all. For comments and
+// marks in the files.
+std::string Kantenartwort(const TBildkante& linie);
+// The fill of a node as a word; null for the plain one.
+const char* Zustandswort(TKnotenzustand zustand);
+
+// A place in whole units of the drawing, as every file writes it.
+struct TGanzerOrt {
+    std::int64_t X = 0;
+    std::int64_t Y = 0;
+};
+TGanzerOrt Ganz(TPunkt p);
+
+// A number with at most `stellen` decimals, never in the locale's way:
+// files need the point, also under a German locale.
+std::string Dezimal(double wert, int stellen);
+
+// A text for a comment or an attribute of one line: line ends become blanks.
+std::string Einzeilig(std::string_view utf8);
+
+// ---- Reading ----
+
+// A node as a reader found it.
+struct TFremdknoten {
+    std::string Kennung;
+    // In the drawing's units.
+    std::optional<TPunkt> Ort;
+    bool Platzhalter = false;
+    bool Doppelt = false;
+};
+
+// An edge between two nodes, by their index in TFremdgraph::Knoten.
+struct TFremdkante {
+    std::size_t Von = 0;
+    std::size_t Nach = 0;
+    // The weight as the file writes it; none when it gives none.
+    std::optional<std::string> Gewicht;
+    bool Kopie = false;
+    // Where the file gives the edge, for messages.
+    std::int64_t Zeile = 0;
+};
+
+struct TFremdgraph {
+    std::vector<TFremdknoten> Knoten;
+    std::vector<TFremdkante> Kanten;
+};
+
+// How many nodes and lines a reader takes before it refuses the file: a
+// drawing of the lists has no more, placeholders and copies included.
+inline constexpr std::size_t HoechstensFremdknoten = MaxBildknoten;
+inline constexpr std::size_t HoechstensFremdkanten = MaxKanten * (MaxKnoten * (MaxKnoten + 1) / 2);
+
+// The refusal of a file with more of them, as a reader counts on.
+[[noreturn]] void ZuVieleKnoten(std::size_t mindestens);
+[[noreturn]] void ZuVieleKanten(std::size_t mindestens);
+
+// A node's identifier that became a name.
+struct TUmbenennung {
+    std::string Kennung; // UTF-8, shortened for the message
+    char Name = ' ';
+
+    friend bool operator==(const TUmbenennung&, const TUmbenennung&) = default;
+};
+
+// A graph as a file gave it: the lists, the places of the drawn nodes where
+// the file gives any, and the identifiers that are not the names they became.
+struct TEingelesen {
+    TGraph Graph;
+    std::optional<TAnordnung> Orte;
+    std::vector<TUmbenennung> Umbenannt;
+    // The first characters were not distinct: the letters in order.
+    bool Buchstaben = false;
+};
+
+// The graph of what a reader found. Names: the first character of each
+// identifier, where the code page has it (a control character's visible
+// sign stands for it) and a line can carry it, and where those of all nodes
+// but the duplicates differ; else the letters A, B, C ... in the file's order.
+// The node lines are the nodes but the placeholders, the edge lines the
+// edges but the copies, in the file's order. Refuses, naming why and
+// changing nothing, more than MaxKnoten node lines or MaxKanten edge lines
+// and a weight that is no whole number of 32 bits; a missing weight is 1.
+// Places outside the square's margin are fitted into it as a whole.
+TEingelesen Uebernimm(const TFremdgraph& F);
+
+// The message box after opening, when names changed; empty when none did.
+std::string Umbenennungsmeldung(const TEingelesen& E);
+// Which identifier became which name, for the line below it.
+std::string Umbenennungsliste(const TEingelesen& E);
+
+// For the readers' messages: an identifier or a text of the file in „…“,
+// shown safely and cut when long; Lesbar without the quotes.
+std::string Dateizitat(std::string_view bytes);
+std::string Lesbar(std::string_view bytes);
+
+// The character of UTF-8 text at pos, which moves past it; U+FFFD for a
+// byte that begins no valid character, which then moves one byte.
+char32_t Utf8Zeichen(std::string_view text, std::size_t& pos);

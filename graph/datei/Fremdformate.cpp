@@ -1,0 +1,131 @@
+#include "graph/datei/Fremdformate.h"
+
+#include "graph/datei/DotDatei.h"
+#include "graph/datei/Graphdatei.h"
+#include "graph/datei/GraphmlDatei.h"
+#include "graph/datei/TikzAusgabe.h"
+#include "rtl/Bytes.h"
+#include "rtl/Exceptions.h"
+#include "rtl/FileBytes.h"
+#include "rtl/Textdatei.h"
+
+namespace {
+
+bool Leer(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+bool Wortzeichen(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+           || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Whether the word stands at pos, whatever its case, as a word of its own.
+bool Wort(std::string_view text, std::size_t pos, std::string_view wort)
+{
+    if (text.size() - pos < wort.size())
+        return false;
+    for (std::size_t i = 0; i < wort.size(); ++i)
+        if ((text[pos + i] | 0x20) != wort[i])
+            return false;
+    return pos + wort.size() == text.size() || !Wortzeichen(text[pos + wort.size()]);
+}
+
+TEingelesen Graphdatei(std::string_view bytes)
+{
+    rtl::MemorySource quelle(bytes);
+    rtl::TextReader leser(quelle);
+    TGraphdatei gelesen = LiesGraphdatei(leser);
+    return {gelesen.Graph, gelesen.Orte, {}, false};
+}
+
+TEingelesen Fremd(TDateiart art, std::string_view bytes)
+{
+    return Uebernimm(art == TDateiart::Dot ? LiesDot(bytes) : LiesGraphml(bytes));
+}
+
+} // namespace
+
+std::string Exporttext(TExportformat format, const TGraph& G, const TZeichnung& Z)
+{
+    switch (format) {
+    case TExportformat::Png:
+    case TExportformat::Svg:
+    case TExportformat::Pdf:
+        break;
+    case TExportformat::Tikz:
+        return Tikzdokument(G, Z);
+    case TExportformat::Dot:
+        return Dotdatei(G, Z);
+    case TExportformat::Graphml:
+        return Graphmldatei(G, Z);
+    }
+    return {};
+}
+
+TDateiart Dateiart(std::string_view bytes)
+{
+    std::size_t pos = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    // UTF-16 XML, which the reader of GraphML refuses by name.
+    if (bytes.starts_with("\xFF\xFE<") || bytes.starts_with(std::string_view("\xFE\xFF\0<", 4)))
+        return TDateiart::Graphml;
+    while (pos < bytes.size()) {
+        const char c = bytes[pos];
+        if (Leer(c)) {
+            ++pos;
+        } else if (c == '#' && (pos == 0 || bytes[pos - 1] == '\n')) {
+            pos = bytes.find('\n', pos);
+        } else if (bytes.substr(pos).starts_with("//")) {
+            pos = bytes.find('\n', pos);
+        } else if (bytes.substr(pos).starts_with("/*")) {
+            pos = bytes.find("*/", pos + 2);
+            if (pos == std::string_view::npos)
+                return TDateiart::Graphdatei;
+            pos += 2;
+        } else {
+            break;
+        }
+    }
+    if (pos >= bytes.size())
+        return TDateiart::Graphdatei;
+    if (bytes[pos] == '<')
+        return TDateiart::Graphml;
+    for (const char* wort : {"graph", "digraph", "strict"})
+        if (Wort(bytes, pos, wort))
+            return TDateiart::Dot;
+    return TDateiart::Graphdatei;
+}
+
+TEingelesen LiesEingabe(std::string_view bytes)
+{
+    const TDateiart art = Dateiart(bytes);
+    return art == TDateiart::Graphdatei ? Graphdatei(bytes) : Fremd(art, bytes);
+}
+
+TEingelesen LadeEingabe(const std::filesystem::path& DateiName)
+{
+    std::string bytes;
+    bool mehr = false;
+    {
+        rtl::FileSource quelle(DateiName);
+        for (std::string_view stueck = quelle.Next(); !stueck.empty(); stueck = quelle.Next()) {
+            if (bytes.size() + stueck.size() > HoechsteFremdgroesse) {
+                bytes.append(stueck.substr(0, HoechsteFremdgroesse - bytes.size()));
+                mehr = true;
+                break;
+            }
+            bytes.append(stueck);
+        }
+    }
+    const TDateiart art = Dateiart(bytes);
+    if (art == TDateiart::Graphdatei) {
+        TGraphdatei gelesen = LadeGraphdatei(DateiName);
+        return {gelesen.Graph, gelesen.Orte, {}, false};
+    }
+    if (mehr)
+        throw rtl::Exception("Die Datei ist größer als " + std::to_string(HoechsteFremdgroesse >> 20)
+                             + " MiB; so viel braucht kein Graph mit höchstens 10 Knoten und 100 Kanten.");
+    return Fremd(art, bytes);
+}

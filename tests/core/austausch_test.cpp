@@ -1,0 +1,372 @@
+#include "TestFiles.h"
+#include "Austauschbild.h"
+#include "TestGraphs.h"
+
+#include "graph/bild/Hervorhebung.h"
+#include "graph/bild/Zeichnung.h"
+#include "graph/datei/DotDatei.h"
+#include "graph/datei/Fremdformate.h"
+#include "graph/datei/GraphmlDatei.h"
+#include "graph/datei/Ortsblock.h"
+#include "rtl/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+bool Enthaelt(const std::string& text, const std::string& teil)
+{
+    return text.find(teil) != std::string::npos;
+}
+
+// The message of the error the reading ends with; empty when it reads.
+std::string Fehler(std::string_view bytes)
+{
+    try {
+        LiesEingabe(bytes);
+    } catch (const rtl::Exception& e) {
+        return e.Message;
+    }
+    return {};
+}
+
+std::string Liste(const TGraph& G)
+{
+    std::string text;
+    for (const std::string& z : KnotenZeilen(G))
+        text += z + " ";
+    text += "|";
+    for (const std::string& z : KantenZeilen(G))
+        text += " " + z;
+    return text;
+}
+
+TEST(Dot, WritesEachNodeAtItsPlaceAndEachLineWithItsWeight)
+{
+    const Suchbild s;
+    const std::string dot = Dotdatei(s.G, s.Z);
+    EXPECT_TRUE(dot.starts_with("// Zeichnung des Graphen aus Graphen: ")) << dot;
+    EXPECT_TRUE(Enthaelt(dot, "\ngraph {\n"));
+    EXPECT_TRUE(Enthaelt(dot, "\t\"A\" [label=\"A\", pos=\"50,450!\", peripheries=2];\n"));
+    EXPECT_TRUE(Enthaelt(dot, "\t\"A (Zeile 4)\" [label=\"A\", pos=\"50,50!\", doppelt=true, comment=\"Zeile 4: "));
+    EXPECT_TRUE(Enthaelt(dot, "\t\"X\" [label=\"X\", pos=\"250,250!\", platzhalter=true, style=\"filled,dashed\""));
+    EXPECT_TRUE(Enthaelt(dot, "\t\"A\" -- \"B\" [label=\"2\", zeile=1, color=\"#D55E00\", penwidth=4.5, style=solid, "
+                              "xlabel=<<font color=\"#D55E00\"><b>1</b></font>>];\n"));
+    EXPECT_TRUE(Enthaelt(dot, "\t\"A (Zeile 4)\" -- \"B\" [label=\"2\", zeile=1, kopie=true, color=\"#D55E00\""));
+    EXPECT_TRUE(Enthaelt(dot, "\t\"C\" -- \"A\" [label=\"-1\", zeile=3, style=dashed, color=\"#A0A0A0\""));
+    EXPECT_TRUE(Enthaelt(dot, "\t\"B\" -- \"B\" [label=\"1\", zeile=5"));
+    EXPECT_TRUE(Enthaelt(dot, "graph [label=" + std::string("\"") + s.Z.Unterschrift + "\", labelloc=b"));
+    EXPECT_TRUE(dot.ends_with("}\n"));
+}
+
+TEST(Graphml, WritesPlainGraphmlWithKeysForWeightPlacesAndLine)
+{
+    const Suchbild s;
+    const std::string xml = Graphmldatei(s.G, s.Z);
+    EXPECT_TRUE(xml.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) << xml;
+    for (const char* key : {"<key id=\"weight\" for=\"edge\" attr.name=\"weight\" attr.type=\"int\"/>",
+                            "<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>",
+                            "<key id=\"zeile\" for=\"edge\" attr.name=\"zeile\" attr.type=\"int\"/>",
+                            "<graph id=\"G\" edgedefault=\"undirected\">"})
+        EXPECT_TRUE(Enthaelt(xml, key)) << key;
+    EXPECT_TRUE(Enthaelt(xml, "<node id=\"A\"><data key=\"label\">A</data><data key=\"x\">100</data><data key=\"y\">100</data>"
+                              "<data key=\"start\">true</data></node>"));
+    EXPECT_TRUE(Enthaelt(xml, "<node id=\"A (Zeile 4)\"><data key=\"label\">A</data><data key=\"x\">100</data>"
+                              "<data key=\"y\">900</data><data key=\"doppelt\">true</data></node>"));
+    EXPECT_TRUE(Enthaelt(xml, "<data key=\"platzhalter\">true</data>"));
+    EXPECT_TRUE(Enthaelt(xml, "<edge id=\"e1\" source=\"A\" target=\"B\"><data key=\"weight\">2</data><data key=\"zeile\">1</data>"
+                              "<data key=\"ergebnis\">gewählt</data><data key=\"nummer\">1</data></edge>"));
+    EXPECT_TRUE(Enthaelt(xml, "<data key=\"kopie\">true</data>"));
+    EXPECT_TRUE(Enthaelt(xml, "<data key=\"kantenart\">das Gewicht -1 ist negativ und zählt nur für den Eulerkreis als "
+                              "Kante</data>"));
+    EXPECT_TRUE(xml.ends_with("  </graph>\n</graphml>\n"));
+}
+
+// Names that XML and DOT reserve are escaped in identifiers and texts.
+TEST(Austausch, EscapesNamesInIdentifiersAndLabels)
+{
+    const TGraph G = MakeGraph("&<\"\\", {"&<,1", "\"\\,2"});
+    const TZeichnung Z = ZeichnungAus(G, TAnordnung{}, THervorhebung{});
+    const std::string xml = Graphmldatei(G, Z);
+    EXPECT_TRUE(Enthaelt(xml, "<node id=\"&amp;\"><data key=\"label\">&amp;</data>")) << xml;
+    EXPECT_TRUE(Enthaelt(xml, "<edge id=\"e1\" source=\"&amp;\" target=\"&lt;\">"));
+    EXPECT_TRUE(Enthaelt(xml, "<node id=\"&quot;\">"));
+    const std::string dot = Dotdatei(G, Z);
+    EXPECT_TRUE(Enthaelt(dot, "\t\"\\\"\" -- \"\\\\\" [label=\"2\"")) << dot;
+    EXPECT_TRUE(Enthaelt(dot, "\t\"\\\\\" [label=\"\\\\\""));
+    for (const std::string& datei : {xml, dot})
+        EXPECT_EQ(Liste(LiesEingabe(datei).Graph), Liste(G));
+}
+
+// Export, then import: the same lists, and every drawn node at its place,
+// for generated graphs with duplicate names, placeholders, loops, parallel
+// edges and every kind of weight, placed and unplaced, with a result.
+TEST(Austausch, ExportAndImportGiveTheSameListsAndPlaces)
+{
+    for (int nummer = 0; nummer < 300; ++nummer) {
+        const TGraph G = ErzeugterGraph(nummer, nummer % 3 != 0);
+        Zufall z(static_cast<std::uint64_t>(nummer) + 1000);
+        TAnordnung A;
+        const std::int32_t gezeichnet = Bildgraph(G).KnotenAnzahl;
+        for (std::int32_t i = 1; i <= gezeichnet; ++i)
+            if (z.Bis(3) != 0)
+                A.Setze(i, {static_cast<double>(z.Bis(1001)), static_cast<double>(z.Bis(1001))});
+        const THervorhebung H = nummer % 2 == 0 ? HervorhebungAus(FuehreAus(TBefehl::Tiefensuche, G, 1), G) : THervorhebung{};
+        const TZeichnung Z = ZeichnungAus(G, A, H);
+        for (const std::string& datei : {Dotdatei(G, Z), Graphmldatei(G, Z)}) {
+            const TEingelesen E = LiesEingabe(datei);
+            ASSERT_EQ(Liste(E.Graph), Liste(G)) << nummer << "\n" << datei;
+            EXPECT_TRUE(E.Umbenannt.empty()) << nummer;
+            if (gezeichnet == 0)
+                continue;
+            ASSERT_TRUE(E.Orte) << nummer;
+            for (std::int32_t i = 1; i <= gezeichnet; ++i) {
+                const TPunkt p = Z.Knoten[i].Ort;
+                EXPECT_EQ(E.Orte->Ort(i, gezeichnet), (TPunkt{std::round(p.X), std::round(p.Y)})) << nummer << " " << i;
+            }
+        }
+    }
+}
+
+TEST(Austausch, TellsTheFormatByItsFirstBytes)
+{
+    const struct {
+        const char* bytes;
+        TDateiart art;
+    } faelle[] = {
+        {"6\r\nA\r\n", TDateiart::Graphdatei},
+        {"", TDateiart::Graphdatei},
+        {"  \r\n", TDateiart::Graphdatei},
+        {"\n  <?xml version=\"1.0\"?>", TDateiart::Graphml},
+        {"\xEF\xBB\xBF<graphml>", TDateiart::Graphml},
+        {"graph{}", TDateiart::Dot},
+        {"\xEF\xBB\xBF strict graph {}", TDateiart::Dot},
+        {"Digraph G {", TDateiart::Dot},
+        {"/* Kommentar */\n// noch einer\n# 1 \"datei\"\ngraph", TDateiart::Dot},
+        {"/* endet nicht graph", TDateiart::Graphdatei},
+        {"graphen\n", TDateiart::Graphdatei},
+        {"x graph {}", TDateiart::Graphdatei},
+        {" # graph", TDateiart::Graphdatei},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Dateiart(f.bytes), f.art) << f.bytes;
+}
+
+TEST(Austausch, ReadsWhatOtherProgramsWrite)
+{
+    const struct {
+        const char* name;
+        std::string datei;
+        std::string liste;
+    } faelle[] = {
+        {"networkx", R"(<?xml version='1.0' encoding='utf-8'?>
+<graphml xmlns="http://graphml.graphdrawing.org/xmlns"><key id="d0" for="edge" attr.name="weight" attr.type="long"/>
+<graph edgedefault="undirected"><node id="a"/><node id="b"/><node id="c"/>
+<edge source="a" target="b"><data key="d0">3</data></edge><edge source="b" target="c"/></graph></graphml>)",
+         "a b c | ab,3 bc,1"},
+        {"a real weight that is whole, a default, a label",
+         "<graphml><key id='w' for='edge' attr.name='Weight'><default>7</default></key>"
+         "<key id='l' for='edge' attr.name='label'/><graph><node id='x'/><node id='y'/>"
+         "<edge source='x' target='y'><data key='w'> 4.00 </data></edge><edge source='y' target='x'/>"
+         "<edge source='x' target='x'><data key='l'>-2</data><data key='w'>5</data></edge></graph></graphml>",
+         "x y | xy,4 yx,7 xx,5"},
+        {"XML's forms", "<?xml version='1.0' encoding='ISO-8859-1'?><!DOCTYPE graphml [<!ENTITY e 'x'>]><!-- c -->"
+                        "<graphml><graph><node id='\xC4&amp;'/><node id='&#x62;x'><![CDATA[ignoriert]]></node>"
+                        "<edge source='\xC4&amp;' target='&#98;x'/></graph></graphml>",
+         "\xC4 b | \xC4""b,1"},
+        {"DOT: comments, quotes joined, ports, defaults, a chain",
+         "/* Kopf */ graph G {\n# 2 \"x\"\n  rankdir=LR; node [shape=box]; edge [label=\"2\"]\n"
+         "  \"Ber\" + \"lin\":n -- Hamburg:s:w -- <K&ouml;ln> [weight=9]; // Ende\n  Hamburg -- Dresden [label=\"\"];"
+         " Hamburg -- Hamburg [label=\"\\\n3\"]\n}\n",
+         "B H K D | BH,2 HK,2 HD,1 HH,3"},
+        {"DOT: weight without label, numerals, strict merges", "strict graph { 1 -- 2 [weight=5]; 2 -- 1 [weight=6]; 1 -- -3 }",
+         "1 2 - | 12,6 1-,1"},
+    };
+    for (const auto& f : faelle) {
+        std::string liste;
+        try {
+            liste = Liste(LiesEingabe(f.datei).Graph);
+        } catch (const rtl::Exception& e) {
+            liste = e.Message;
+        }
+        EXPECT_EQ(liste, f.liste) << f.name;
+    }
+}
+
+TEST(Austausch, NamesTheNodesByTheFirstCharacterElseByLetters)
+{
+    const struct {
+        const char* datei;
+        std::string knoten;
+        bool buchstaben;
+        std::string liste;
+    } faelle[] = {
+        {"graph { rot -- gruen; blau }", "r g b ", false, "„rot“ heißt jetzt „r“.\n„gruen“ heißt jetzt „g“.\n„blau“ heißt jetzt „b“."},
+        {"graph { Berlin -- Bonn; Hamburg }", "A B C ", true,
+         "„Berlin“ heißt jetzt „A“.\n„Bonn“ heißt jetzt „B“.\n„Hamburg“ heißt jetzt „C“."},
+        {"graph { A -- B }", "A B ", false, ""},
+        {"graph { \"Ä\" -- \"é\" }", "\xC4 \xE9 ", false, ""},
+        {"graph { \"Ω\" -- b }", "A B ", true, "„Ω“ heißt jetzt „A“.\n„b“ heißt jetzt „B“."},
+        {"graph { \"\" -- a }", "A B ", true, "„“ heißt jetzt „A“.\n„a“ heißt jetzt „B“."},
+        // A control character's visible sign names it; a line end cannot be a name.
+        {"graph { \"␉\" -- \"\n\" }", "A B ", true, "„␉“ heißt jetzt „A“.\n„␊“ heißt jetzt „B“."},
+        {"graph { \"␉x\" }", "\t ", false, "„␉x“ heißt jetzt „␉“."},
+        // The marks of Graphen's own files: a duplicate keeps its name, a
+        // placeholder is no node line.
+        {"graph { a; \"a (Zeile 2)\" [doppelt=true]; b [platzhalter=true]; a -- b }", "a a ", false, ""},
+    };
+    for (const auto& f : faelle) {
+        const TEingelesen E = LiesEingabe(f.datei);
+        EXPECT_EQ(Liste(E.Graph).substr(0, f.knoten.size()), f.knoten) << f.datei;
+        EXPECT_EQ(E.Buchstaben, f.buchstaben) << f.datei;
+        EXPECT_EQ(Umbenennungsliste(E), f.liste) << f.datei;
+        EXPECT_EQ(Umbenennungsmeldung(E).empty(), f.liste.empty()) << f.datei;
+    }
+    EXPECT_EQ(Umbenennungsmeldung(LiesEingabe("graph { rot -- gruen }")),
+              "Ein Knoten heißt in Graphen mit einem Zeichen: die Knoten heißen jetzt nach dem ersten Zeichen ihrer "
+              "Kennung in der Datei.");
+}
+
+std::string Kette(int kanten)
+{
+    std::string dot = "graph {";
+    for (int k = 0; k < kanten; ++k)
+        dot += " a -- b;";
+    return dot + " }";
+}
+
+TEST(Austausch, RefusesWhatTheListsCannotHoldAndSaysWhy)
+{
+    const struct {
+        const char* name;
+        std::string datei;
+        std::string meldung;
+    } faelle[] = {
+        {"digraph", "digraph { a -> b }",
+         "Der Graph in der DOT-Datei ist gerichtet (Zeile 1); Graphen liest nur ungerichtete Graphen, in DOT „graph“ mit "
+         "Kanten „--“."},
+        {"an arrow", "graph {\n a -> b }", "Der Graph in der DOT-Datei ist gerichtet (Zeile 2); Graphen liest nur "
+                                          "ungerichtete Graphen, in DOT „graph“ mit Kanten „--“."},
+        {"GraphML directed", "<graphml><graph edgedefault='directed'/></graphml>",
+         "Die GraphML-Datei enthält in Zeile 1 einen gerichteten Graphen (edgedefault=\"directed\"); Graphen liest nur "
+         "ungerichtete Graphen."},
+        {"a directed edge", "<graphml><graph><node id='a'/>\n<edge source='a' target='a' directed='true'/></graph></graphml>",
+         "Die GraphML-Datei enthält in Zeile 2 eine gerichtete Kante (directed=\"true\"); Graphen liest nur ungerichtete "
+         "Graphen."},
+        {"11 nodes", "graph { a; b; c; d; e; f; g; h; i; j; k }",
+         "Der Graph in der Datei hat 11 Knoten, erlaubt sind höchstens 10."},
+        {"101 edges", Kette(101), "Der Graph in der Datei hat 101 Kanten, erlaubt sind höchstens 100."},
+        {"a subgraph", "graph { subgraph cluster { a } }",
+         "Die DOT-Datei enthält in Zeile 1 einen Teilgraphen (subgraph oder { … }); Graphen liest nur Graphen ohne "
+         "Verschachtelung."},
+        {"a group of nodes", "graph { a -- { b c } }",
+         "Die DOT-Datei enthält in Zeile 1 einen Teilgraphen (subgraph oder { … }); Graphen liest nur Graphen ohne "
+         "Verschachtelung."},
+        {"a graph in a node", "<graphml><graph><node id='a'><graph/></node></graph></graphml>",
+         "Die GraphML-Datei enthält in Zeile 1 einen Graphen in einem Knoten oder einer Kante; Graphen liest nur Graphen "
+         "ohne Verschachtelung."},
+        {"a hyperedge", "<graphml><graph><node id='a'/><hyperedge/></graph></graphml>",
+         "Die GraphML-Datei enthält in Zeile 1 eine Hyperkante, die mehr als zwei Knoten verbinden kann; Graphen liest nur "
+         "Kanten zwischen zwei Knoten."},
+        {"a weight with a fraction", "graph {\n a -- b [label=\"3.5\"] }",
+         "Die Kante von „a“ nach „b“ in Zeile 2 der Datei hat das Gewicht „3.5“; ein Gewicht ist eine ganze Zahl von "
+         "-2147483648 bis 2147483647."},
+        {"a weight beyond 32 bits", "<graphml><key id='w' attr.name='weight'/><graph><node id='a'/><node id='b'/>"
+                                    "<edge source='b' target='a'><data key='w'>2147483648</data></edge></graph></graphml>",
+         "Die Kante von „b“ nach „a“ in Zeile 1 der Datei hat das Gewicht „2147483648“; ein Gewicht ist eine ganze Zahl "
+         "von -2147483648 bis 2147483647."},
+        {"a word as weight", "graph { a -- b [weight=schwer] }",
+         "Die Kante von „a“ nach „b“ in Zeile 1 der Datei hat das Gewicht „schwer“; ein Gewicht ist eine ganze Zahl von "
+         "-2147483648 bis 2147483647."},
+        {"two graphs", "graph { a }\ngraph { b }",
+         "In der DOT-Datei folgt nach dem Graphen in Zeile 2 noch mehr; Graphen liest aus einer Datei nur einen Graphen."},
+        {"an edge to no node", "<graphml><graph><node id='a'/><edge source='a' target='z'/></graph></graphml>",
+         "Die Kante in Zeile 1 der GraphML-Datei nennt den Knoten „z“, den die Datei nicht hat."},
+        {"other XML", "<svg/>", "Die Datei ist XML, aber keine GraphML-Datei: ihr oberstes Element heißt „svg“, nicht „graphml“."},
+        {"XML cut off", "<graphml><graph>", "Die GraphML-Datei lässt sich in Zeile 1 nicht lesen: die Datei endet, bevor "
+                                            "<graph> geschlossen ist."},
+        {"a wrong end", "<graphml>\n</graph>", "Die GraphML-Datei lässt sich in Zeile 2 nicht lesen: </graph> schließt kein "
+                                               "offenes <graph>, offen ist <graphml>."},
+        {"an unknown entity", "<graphml>&e;</graphml>", "Die GraphML-Datei lässt sich in Zeile 1 nicht lesen: „&e;“ ist keine "
+                                                        "Entität, die XML ohne Deklaration kennt."},
+        {"DOT cut off", "graph { a -- ", "Die DOT-Datei lässt sich in Zeile 1 nicht lesen: erwartet wird ein Knoten nach "
+                                        "„--“, doch die Datei endet."},
+        {"a string that does not end", "graph {\n \"a }", "Die DOT-Datei lässt sich in Zeile 2 nicht lesen: eine "
+                                                         "Zeichenkette in \"…\" endet nicht."},
+        {"UTF-16", std::string("\xFF\xFE<\0g\0", 6), "Die GraphML-Datei ist in UTF-16 geschrieben; Graphen liest sie in UTF-8."},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Fehler(f.datei), f.meldung) << f.name;
+}
+
+TEST(Austausch, NestsAndCountsWithinBounds)
+{
+    std::string tief = "<graphml>";
+    for (int i = 0; i < 300; ++i)
+        tief += "<a>";
+    EXPECT_EQ(Fehler(tief), "Die GraphML-Datei lässt sich in Zeile 1 nicht lesen: die Elemente sind tiefer als 256 "
+                            "ineinander geschachtelt.");
+    std::string knoten = "graph {";
+    for (std::size_t i = 0; i <= HoechstensFremdknoten; ++i)
+        knoten += " n" + std::to_string(i) + ";";
+    EXPECT_EQ(Fehler(knoten + "}"), "Der Graph in der Datei hat mindestens 211 Knoten, erlaubt sind höchstens 10.");
+}
+
+// Places of other programs fill the square's margin as a whole; Graphen's
+// own stay where they are.
+TEST(Austausch, FitsForeignPlacesIntoTheSquare)
+{
+    const TEingelesen eigen = LiesEingabe("graph { a [pos=\"35,465\"]; b [pos=\"465,35\"] }");
+    ASSERT_TRUE(eigen.Orte);
+    EXPECT_EQ(eigen.Orte->Ort(1, 2), (TPunkt{70, 70}));
+    EXPECT_EQ(eigen.Orte->Ort(2, 2), (TPunkt{930, 930}));
+
+    // yEd's boxes from their top left, 100 wide across.
+    const TEingelesen yed = LiesEingabe(
+        "<graphml xmlns:y='http://www.yworks.com/xml/graphml'><key id='d6' for='node' yfiles.type='nodegraphics'/>"
+        "<graph><node id='n0'><data key='d6'><y:ShapeNode><y:Geometry x='-10' y='0' width='20' height='20'/>"
+        "<y:NodeLabel>A</y:NodeLabel></y:ShapeNode></data></node>"
+        "<node id='n1'><data key='d6'><y:ShapeNode><y:Geometry x='90' y='50' width='20' height='20'/></y:ShapeNode>"
+        "</data></node><node id='n2'/></graph></graphml>");
+    ASSERT_TRUE(yed.Orte);
+    EXPECT_EQ(yed.Orte->Ort(1, 3), (TPunkt{70, 285}));
+    EXPECT_EQ(yed.Orte->Ort(2, 3), (TPunkt{930, 715}));
+    EXPECT_FALSE(yed.Orte->Gesetzt(3));
+    EXPECT_TRUE(yed.Buchstaben);
+
+    EXPECT_FALSE(LiesEingabe("graph { a -- b }").Orte);
+}
+
+TEST(Austausch, OpensAGraphFileFromTheDiskAsBeforeWhateverItsSize)
+{
+    TempFolder ordner;
+    // A graph file with places and a long tail of blank lines.
+    std::string datei = FileBytes(DefaultGraph());
+    TAnordnung A;
+    A.Setze(1, {200, 300});
+    for (const std::string& zeile : Ortsblock(DefaultGraph(), A))
+        datei += zeile + "\r\n";
+    datei += std::string(HoechsteFremdgroesse + 10, '\n');
+    WriteFile(ordner / "gross.txt", datei);
+    const TEingelesen gross = LadeEingabe(ordner / "gross.txt");
+    EXPECT_EQ(gross.Graph, LadeGraphdatei(ordner / "gross.txt").Graph);
+    ASSERT_TRUE(gross.Orte);
+    EXPECT_EQ(gross.Orte->Ort(1, 6), (TPunkt{200, 300}));
+
+    WriteFile(ordner / "k.gv", "graph { a -- b [label=4] }");
+    EXPECT_EQ(Liste(LadeEingabe(ordner / "k.gv").Graph), "a b | ab,4");
+    WriteFile(ordner / "gross.gv", "graph {" + std::string(HoechsteFremdgroesse, ' ') + "}");
+    try {
+        LadeEingabe(ordner / "gross.gv");
+        ADD_FAILURE() << "read";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.Message, "Die Datei ist größer als 4 MiB; so viel braucht kein Graph mit höchstens 10 Knoten und "
+                             "100 Kanten.");
+    }
+    EXPECT_THROW(LadeEingabe(ordner / "fehlt.gv"), rtl::EInOutError);
+}
+
+} // namespace
