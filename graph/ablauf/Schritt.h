@@ -126,7 +126,8 @@ struct TSchritt {
     // walk of the Euler construction, the current path of a round-trip search
     // (with its closing edge when the step closes it), Dijkstra's tree as the
     // result has it (one entry per node other than the start, Kante 0 where
-    // there is no edge yet). At the end step: the command's result.
+    // there is no edge yet). At the end step: the command's result as the
+    // picture shows it, so nothing where the command ends with a sentence.
     TKantenfolge Kanten;
     // The edge the step looks at; Kante 0 when none.
     TErgebniskante Schrittkante{};

@@ -65,8 +65,9 @@ TEST(Ablauf, EndsInTheCommandsResultOnGeneratedGraphs)
                 ASSERT_TRUE(GleichePaare(A.Liste(), PlainList(befehl, G, start)));
             }
 
-            ASSERT_EQ(S.Kanten.Anzahl, E.Liste.Anzahl);
-            for (int i = 1; i <= E.Liste.Anzahl; ++i)
+            // A result that ends with a sentence shows no route, nor does its end.
+            ASSERT_EQ(S.Kanten.Anzahl, E.ListeGezeigt ? E.Liste.Anzahl : 0);
+            for (int i = 1; i <= S.Kanten.Anzahl; ++i)
                 ASSERT_EQ(S.Kanten.Eintrag[i], E.Kanten[i]) << i;
             for (int i = 1; i <= G.KnotenAnzahl; ++i) {
                 if (E.MitAbstaenden) {
