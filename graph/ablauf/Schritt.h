@@ -136,6 +136,9 @@ struct TSchritt {
     // Traversals: the calls of the recursive search, the deepest first; the
     // stack, its top first; the queue, its head first.
     TKnotenfolge Behaelter;
+    // What an entry's place in Behaelter is, for the picture's key, UTF-8:
+    // "Platz im Stack (1: oben)"; null where the run keeps none.
+    const char* Behaelterwort = nullptr;
     TDijkstrastand Dijkstra;
     // Euler: the free edges, in ascending order.
     TFolge<std::int32_t, MaxKanten> Frei;

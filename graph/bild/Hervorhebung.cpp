@@ -30,6 +30,7 @@ void Grade(const TErgebnis& E, const TGraph& G, THervorhebung& H)
         }
     }
     H.Unterschrift = rtl::AnsiToUtf8(E.Text);
+    H.Knotenwerte = Gradwort;
     if (!ungerade.empty())
         H.Unterschrift += " Ungerader Grad: " + ungerade + ".";
 }
@@ -45,6 +46,7 @@ void Abstaende(const TErgebnis& E, const TGraph& G, THervorhebung& H)
             H.Knoten[i].Wert = Zahl(E.Abstand[i]);
         }
     }
+    H.Knotenwerte = Entfernungswort;
     H.Unterschrift += ", an jedem Knoten sein Abstand";
     if (unerreicht)
         H.Unterschrift += " (∞: nicht erreichbar)";
