@@ -3,7 +3,9 @@
 #include "ui_Unit1.h"
 
 #include "graph/datei/Dateifehler.h"
+#include "graph/befehle/Lesehinweise.h"
 #include "graph/befehle/Startknoten.h"
+#include "graph/bild/Zeichnungstexte.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Fehlertexte.h"
 #include "graph/datei/Graphdatei.h"
@@ -19,6 +21,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTableWidgetItem>
 
 namespace {
@@ -53,6 +56,9 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     // Labels grow to their text, whatever font stands in for the stored one.
     ui->Label1->adjustSize();
     ui->Label2->adjustSize();
+    // Each list is named by its label, for a screen reader too.
+    ui->Label1->setBuddy(ui->M_Knoten);
+    ui->Label2->setBuddy(ui->M_Kanten);
     PrepareGrid();
     ConnectMenu();
     ConnectDesktop();
@@ -83,6 +89,10 @@ void TForm1::PrepareGrid()
         }
     }
     grid.setItemDelegate(new WholeValueTips(&grid));
+    matrixPalette_ = grid.palette();
+    matrixTimer_.setSingleShot(true);
+    matrixTimer_.setInterval(TZeichnungsfenster::Verzoegerung);
+    connect(&matrixTimer_, &QTimer::timeout, this, [this] { RunCommand([this] { FolgeMatrix(); }); });
 }
 
 void TForm1::ConnectMenu()
@@ -157,7 +167,13 @@ void TForm1::SetCell(int column, int row, const QString& text)
 void TForm1::Zeige(const TErgebnis& ergebnis)
 {
     ZeigeInZeichnung(ergebnis);
-    dialogs_.Message(this, FromAnsi(ergebnis.Text), QString::fromStdString(ergebnis.Fakten));
+    // Below the facts, the lines this command read otherwise than they look.
+    const std::string hinweise = Lesehinweise(
+        ergebnis.Befehl, LiesListen(Utf8Lines(MemoLines(*ui->M_Knoten)), Utf8Lines(MemoLines(*ui->M_Kanten))));
+    std::string details = ergebnis.Fakten;
+    if (!hinweise.empty())
+        details += (details.empty() ? "" : "\n") + hinweise;
+    dialogs_.Message(this, FromAnsi(ergebnis.Text), QString::fromStdString(details));
 }
 
 void TForm1::MI_NeuClick()
@@ -167,6 +183,9 @@ void TForm1::MI_NeuClick()
     GraphInMemos(TGraph{});
     RememberLists();
     zeichnungsstand_.Orte = TAnordnung{};
+    zeichnungsstand_.Dateiname.clear();
+    if (matrixGezeigt_)
+        FolgeMatrix();
     if (zeichnung_)
         zeichnung_->Aktualisiere();
 }
@@ -193,6 +212,8 @@ void TForm1::Load(const QString& fileName)
     GraphInMemos(gelesen.Graph);
     Used(fileName);
     zeichnungsstand_.Orte = gelesen.Orte.value_or(TAnordnung{});
+    if (matrixGezeigt_)
+        FolgeMatrix();
     if (zeichnung_)
         zeichnung_->Aktualisiere();
 }
@@ -294,6 +315,9 @@ void TForm1::RememberLists()
 void TForm1::Used(const QString& fileName)
 {
     RememberLists();
+    zeichnungsstand_.Dateiname = QFileInfo(fileName).fileName().toStdString();
+    if (zeichnung_)
+        zeichnung_->setWindowTitle(Text(Fenstertitel(zeichnungsstand_.Dateiname)));
     history_.Used(fileName);
     OD.InitialDir = SD.InitialDir = history_.Folder();
     ShowRecentFiles();
@@ -343,7 +367,32 @@ void TForm1::MI_DijkstraClick() { Fuehre(TBefehl::Dijkstra); }
 
 void TForm1::MI_AdjazenzmatrixClick()
 {
-    const TGraph G = GraphAusMemos();
+    ZeigeMatrix(GraphAusMemos());
+    matrixGezeigt_ = true;
+}
+
+void TForm1::FolgeMatrix()
+{
+    matrixTimer_.stop();
+    const TListenlesung L = LiesListen(Utf8Lines(MemoLines(*ui->M_Knoten)), Utf8Lines(MemoLines(*ui->M_Kanten)));
+    QTableWidget& grid = *ui->SG_Matrix;
+    const QString veraltet = Text(NichtGelesen(L));
+    if (veraltet.isEmpty())
+        ZeigeMatrix(L.G);
+    QPalette palette = matrixPalette_;
+    if (!veraltet.isEmpty())
+        palette.setColor(QPalette::Text, palette.color(QPalette::Disabled, QPalette::Text));
+    grid.setPalette(palette);
+    grid.setToolTip(veraltet);
+    grid.setAccessibleDescription(veraltet);
+}
+
+void TForm1::ZeigeMatrix(const TGraph& G)
+{
+    matrixTimer_.stop();
+    ui->SG_Matrix->setPalette(matrixPalette_);
+    ui->SG_Matrix->setToolTip(QString());
+    ui->SG_Matrix->setAccessibleDescription(QString());
     TAdjazenzmatrix M;
     G.Adjazenzmatrix(M);
     for (int a = 1; a <= MaxKnoten; ++a) {
@@ -383,6 +432,8 @@ void TForm1::ListenGeaendert()
 {
     // A result belongs to the lists it was computed from.
     zeichnungsstand_.Vergiss();
+    if (matrixGezeigt_)
+        matrixTimer_.start();
     if (zeichnung_)
         zeichnung_->ListenGeaendert();
 }

@@ -3,14 +3,19 @@
 #include "graph/bild/Anordnen.h"
 #include "graph/ablauf/Ablauftexte.h"
 #include "graph/datei/Bildformat.h"
+#include "graph/bild/Legende.h"
 #include "graph/bild/Zeichnung.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/AnsiText.h"
+#include "ui/Arbeitsplatz.h"
+#include "ui/Arbeitsstandansicht.h"
 #include "ui/Bildexport.h"
 #include "ui/CaughtError.h"
+#include "ui/ContentZoom.h"
 #include "ui/FileHistory.h"
+#include "ui/Legendenleiste.h"
 #include "ui/Zeichenflaeche.h"
 #include "ui/Zeichnen.h"
 
@@ -22,7 +27,9 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -52,12 +59,26 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befe
     // Focus by click or Tab, so that the arrow keys step through a run.
     PB_Zeichnung->setFocusPolicy(Qt::StrongFocus);
 
-    // The panel comes beside the picture once it is first asked for.
+    P_Legende = new TLegendenleiste(this);
+    auto* bild = new QWidget(this);
+    auto* bildspalte = new QVBoxLayout(bild);
+    bildspalte->setContentsMargins(0, 0, 0, 0);
+    bildspalte->setSpacing(0);
+    bildspalte->addWidget(PB_Zeichnung, 1);
+    bildspalte->addWidget(P_Legende);
+
+    // The panel comes beside the picture once it is first asked for, its
+    // tables below both.
     SP_Zeichnung = new QSplitter(Qt::Horizontal, this);
     SP_Zeichnung->setObjectName(QStringLiteral("SP_Zeichnung"));
     SP_Zeichnung->setChildrenCollapsible(false);
-    SP_Zeichnung->addWidget(PB_Zeichnung);
+    SP_Zeichnung->addWidget(bild);
     SP_Zeichnung->setStretchFactor(0, 1);
+    SP_Aussen = new QSplitter(Qt::Vertical, this);
+    SP_Aussen->setObjectName(QStringLiteral("SP_Aussen"));
+    SP_Aussen->setChildrenCollapsible(false);
+    SP_Aussen->addWidget(SP_Zeichnung);
+    SP_Aussen->setStretchFactor(0, 1);
 
     L_Status = new QLabel(this);
     L_Status->setObjectName(QStringLiteral("L_Status"));
@@ -72,9 +93,10 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befe
     auto* spalte = new QVBoxLayout(mitte);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
-    spalte->addWidget(SP_Zeichnung, 1);
+    spalte->addWidget(SP_Aussen, 1);
     spalte->addWidget(L_Status);
     setCentralWidget(mitte);
+    grundschrift_ = mitte->font();
 
     timer_.setSingleShot(true);
     timer_.setInterval(Verzoegerung);
@@ -115,15 +137,59 @@ void TZeichnungsfenster::Menues(QToolBar& leiste)
     connect(MI_Kreisanordnung, &QAction::triggered, this, [this] { Sicher([this] { MI_KreisanordnungClick(); }); });
     connect(MI_Anordnen, &QAction::triggered, this, [this] { Sicher([this] { MI_AnordnenClick(); }); });
 
+    // The main window's keys for zooming; Ctrl+= where "+" needs Shift.
+    MI_Ansicht->addSeparator();
+    const auto zoom = [this](const char* text, const char* name, const QList<QKeySequence>& tasten, auto stufe) {
+        QAction* a = MI_Ansicht->addAction(Text(text));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcuts(tasten);
+        connect(a, &QAction::triggered, this, [this, stufe] { Sicher([&] { Zoome(stufe(zoomstufe_)); }); });
+    };
+    zoom(Vergroesserungsbefehl, "MI_Vergroessern",
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [](int s) { return s + 1; });
+    zoom(Verkleinerungsbefehl, "MI_Verkleinern", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [](int s) { return s - 1; });
+    zoom(Originalgroessenbefehl, "MI_Originalgroesse", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [](int) { return 0; });
+    MI_Ansicht->addSeparator();
+    MI_Legende = MI_Ansicht->addAction(Text(Legendenbefehl));
+    MI_Legende->setObjectName(QStringLiteral("MI_Legende"));
+    MI_Legende->setCheckable(true);
+    MI_Legende->setChecked(true);
+    connect(MI_Legende, &QAction::toggled, this, [this](bool zeigen) { P_Legende->setVisible(zeigen); });
+    MI_Ausblenden = MI_Ansicht->addAction(Text(Ausblendebefehl));
+    MI_Ausblenden->setObjectName(QStringLiteral("MI_Ausblenden"));
+    MI_Ausblenden->setToolTip(Text(Ausblendehilfe));
+    connect(MI_Ausblenden, &QAction::triggered, this, [this] { Sicher([this] { MI_AusblendenClick(); }); });
+
     MI_Schritte = MI_Ablauf->addAction(Text(SchrittFuerSchritt.Text));
     MI_Schritte->setObjectName(QStringLiteral("MI_Schritte"));
     MI_Schritte->setCheckable(true);
     MI_Schritte->setToolTip(Text(SchrittFuerSchritt.Hilfe));
     connect(MI_Schritte, &QAction::toggled, this, [this](bool zeigen) { Sicher([&] { MI_SchritteClick(zeigen); }); });
+    // Each command that goes step by step, by its family as the main window
+    // groups them; choosing one is choosing it in the panel.
+    for (const TFamilienart& familie : Familien) {
+        bool erster = true;
+        for (const TBefehl befehl : SchrittweiseBefehle) {
+            const TBefehlsart& art = Befehlsart(befehl);
+            if (art.Familie != familie.Familie)
+                continue;
+            if (erster)
+                MI_Ablauf->addSeparator();
+            erster = false;
+            QAction* a = MI_Ablauf->addAction(QString::fromUtf8(art.Name));
+            a->setObjectName(QStringLiteral("MI_Schritte_") + QString::fromLatin1(art.Aktion).mid(3));
+            connect(a, &QAction::triggered, this, [this, befehl] {
+                Sicher([&] {
+                    MI_Schritte->setChecked(true);
+                    Ablaufansicht().WaehleBefehl(befehl);
+                });
+            });
+        }
+    }
 
     // Tool buttons take no focus, so the keyboard reaches each by its key;
     // a tool button drops the dots, and its tip names the key.
-    for (QAction* a : {MI_Kreisanordnung, MI_Anordnen, MI_Schritte})
+    for (QAction* a : {MI_Kreisanordnung, MI_Anordnen, MI_Schritte, MI_Ausblenden})
         leiste.addAction(a);
     leiste.addSeparator();
     for (QAction* a : {exportieren, drucken, kopieren}) {
@@ -147,6 +213,8 @@ void TZeichnungsfenster::Zeige()
     if (!platziert_) {
         Platziere();
         platziert_ = true;
+    } else if (isVisible()) {
+        HalteImBild();
     }
     Aktualisiere();
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -157,18 +225,39 @@ void TZeichnungsfenster::Zeige()
 
 void TZeichnungsfenster::Platziere()
 {
-    // Beside the main window where the screen has room, else where it fits.
+    // The main window to the left edge, the drawing beside it. Until this
+    // window is first shown, its frame is taken to be the main window's.
     const QRect platz = neben_->screen()->availableGeometry();
     const QRect haupt = neben_->frameGeometry();
-    // Room for the frame that the window manager adds.
-    const QSize rahmen(16, 48);
-    const QSize groesse = QSize(660, 760).boundedTo(platz.size() - rahmen);
-    resize(groesse);
-    int x = haupt.right() + 12;
-    if (x + groesse.width() + rahmen.width() > platz.right())
-        x = std::max(platz.left(), platz.right() - groesse.width() - rahmen.width());
-    const int y = std::max(platz.top(), std::min(haupt.top(), platz.bottom() - groesse.height() - rahmen.height()));
-    move(x, y);
+    const QRect innen = neben_->geometry();
+    const QMargins rand(innen.left() - haupt.left(), innen.top() - haupt.top(), haupt.right() - innen.right(),
+                        haupt.bottom() - innen.bottom());
+    const TArbeitsplatz a = Nebeneinander(platz, haupt.size(), Mindestbreite + rand.left() + rand.right());
+    if (!(neben_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        neben_->move(a.Haupt);
+    setGeometry(Inneres(a.Zeichnung, rand));
+}
+
+void TZeichnungsfenster::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The window manager's frame is known once the window shows; it may be
+    // another than the one it was placed with.
+    QTimer::singleShot(100, this, [this] { HalteImBild(); });
+}
+
+void TZeichnungsfenster::HalteImBild()
+{
+    if (isMaximized() || isFullScreen() || !screen())
+        return;
+    const QRect rahmen = frameGeometry();
+    const QRect ziel = ImBild(rahmen, screen()->availableGeometry());
+    if (ziel == rahmen)
+        return;
+    const QRect innen = geometry();
+    const QMargins rand(innen.left() - rahmen.left(), innen.top() - rahmen.top(), rahmen.right() - innen.right(),
+                        rahmen.bottom() - innen.bottom());
+    setGeometry(Inneres(ziel, rand));
 }
 
 void TZeichnungsfenster::ListenGeaendert()
@@ -192,6 +281,7 @@ void TZeichnungsfenster::Aktualisiere()
     timer_.stop();
     Sicher([this] {
         lesung_ = lies_();
+        setWindowTitle(Text(Fenstertitel(stand_.Dateiname)));
         if (MI_Schritte->isChecked())
             Ablaufansicht().Folge(lesung_.G);
         else if (P_Ablauf)
@@ -238,8 +328,9 @@ void TZeichnungsfenster::resizeEvent(QResizeEvent* event)
 
 void TZeichnungsfenster::Neuzeichnen()
 {
-    TZeichnung zeichnung = ZeichnungAus(lesung_.G, stand_.Orte, hervorhebung_);
+    TZeichnung zeichnung = ZeichnungAus(lesung_.G, stand_.Orte, hervorhebung_, Zoomstufen[std::size_t(zoomstufe_)]);
     PB_Zeichnung->setAccessibleDescription(Text(Bildbeschreibung(zeichnung)));
+    P_Legende->Setze(Legende(zeichnung));
     PB_Zeichnung->Setze(std::move(zeichnung));
 }
 
@@ -264,6 +355,31 @@ void TZeichnungsfenster::MI_AnordnenClick()
     Neuzeichnen();
 }
 
+void TZeichnungsfenster::MI_AusblendenClick()
+{
+    stand_.Vergiss();
+    if (P_Ablauf)
+        P_Ablauf->Schliesse();
+    Aktualisiere();
+}
+
+void TZeichnungsfenster::Zoome(int stufe)
+{
+    zoomstufe_ = std::clamp(stufe, 0, static_cast<int>(Zoomstufen.size()) - 1);
+    const double mass = Zoomstufen[std::size_t(zoomstufe_)];
+    QFont schrift = grundschrift_;
+    schrift.setPointSizeF(grundschrift_.pointSizeF() * mass);
+    centralWidget()->setFont(schrift);
+    L_Status->setFixedHeight(L_Status->fontMetrics().lineSpacing() * static_cast<int>(SichtbareBefunde) + 12);
+    // Zoomed, the tables keep the size asked for and scroll.
+    if (P_Ablauf)
+        P_Ablauf->Tafeln()->Einpassen(zoomstufe_ == 0);
+    Neuzeichnen();
+    ZeigeBefunde();
+    if (P_Ablauf && P_Ablauf->isVisible())
+        Teile();
+}
+
 TAblaufansicht& TZeichnungsfenster::Ablaufansicht()
 {
     if (P_Ablauf)
@@ -285,6 +401,12 @@ TAblaufansicht& TZeichnungsfenster::Ablaufansicht()
     P_Ablauf->hide();
     SP_Zeichnung->addWidget(P_Ablauf);
     SP_Zeichnung->setStretchFactor(1, 0);
+    TArbeitsstandansicht* tafeln = P_Ablauf->Tafeln();
+    tafeln->Einpassen(zoomstufe_ == 0);
+    SP_Aussen->addWidget(tafeln);
+    SP_Aussen->setStretchFactor(1, 0);
+    tafeln->hide();
+    connect(P_Ablauf, &TAblaufansicht::Geladen, this, [this] { Teile(); });
     return *P_Ablauf;
 }
 
@@ -293,29 +415,54 @@ void TZeichnungsfenster::MI_SchritteClick(bool zeigen)
     if (zeigen == (P_Ablauf && P_Ablauf->isVisibleTo(this)))
         return;
     TAblaufansicht& ansicht = Ablaufansicht();
-    const int breite = std::max(ansicht.width(), ansicht.sizeHint().width()) + SP_Zeichnung->handleWidth();
     if (!zeigen)
         ansicht.Schliesse();
     ansicht.setVisible(zeigen);
-    if (isVisible())
-        Verbreitere(zeigen ? breite : -breite);
+    ansicht.Tafeln()->setVisible(zeigen);
+    if (zeigen && isVisible())
+        MacheRaum();
     Aktualisiere();
+    if (zeigen)
+        Teile();
 }
 
-void TZeichnungsfenster::Verbreitere(int breite)
+void TZeichnungsfenster::MacheRaum()
 {
-    if (isMaximized() || isFullScreen())
+    if (isMaximized() || isFullScreen() || !screen())
         return;
     const QRect platz = screen()->availableGeometry();
-    const QSize rahmen = frameGeometry().size() - size();
-    const int neu = std::clamp(width() + breite, minimumSizeHint().width(), platz.width() - rahmen.width());
-    // The panel's tables want the height; it stays when the panel goes.
-    const int hoch = breite > 0 ? std::max(height(), std::min(Ablaufhoehe, platz.height() - rahmen.height())) : height();
-    const int links = std::max(platz.left(), std::min(frameGeometry().left(), platz.right() - neu - rahmen.width()));
-    const int oben = std::max(platz.top(), std::min(frameGeometry().top(), platz.bottom() - hoch - rahmen.height()));
-    resize(neu, hoch);
-    if (links != frameGeometry().left() || oben != frameGeometry().top())
-        move(links, oben);
+    const QRect rahmen = frameGeometry();
+    const QSize rand = rahmen.size() - size();
+    // The main window to the left stays in view: the window grows to the
+    // right and down, and to the left only up to the main window.
+    int links = platz.left();
+    if (neben_ && neben_->isVisible() && neben_->frameGeometry().right() < rahmen.left())
+        links = std::max(links, neben_->frameGeometry().right() + 1);
+    const int breit = std::min(std::max(width(), Bildbreite + Ablaufbreite), platz.right() + 1 - links - rand.width());
+    const int hoch = std::min(std::max(height(), Ablaufhoehe), platz.height() - rand.height());
+    if (breit <= width() && hoch <= height())
+        return;
+    const QSize neu(std::max(breit, width()), std::max(hoch, height()));
+    const QRect ziel = ImBild(QRect(rahmen.topLeft(), neu + rand), QRect(links, platz.top(), platz.right() + 1 - links,
+                                                                           platz.height()));
+    setGeometry(ziel.left() + (geometry().left() - rahmen.left()), ziel.top() + (geometry().top() - rahmen.top()),
+                ziel.width() - rand.width(), ziel.height() - rand.height());
+}
+
+void TZeichnungsfenster::Teile()
+{
+    if (!P_Ablauf || !P_Ablauf->isVisibleTo(this))
+        return;
+    // The tables below get the height that shows all their rows, up to a
+    // share of the window; the picture is as wide as it is high, leaving
+    // the panel its width.
+    const int ganz = SP_Aussen->height() - SP_Aussen->handleWidth();
+    const int unten = std::min(P_Ablauf->Tafeln()->GanzeHoehe(), static_cast<int>(ganz * Tafelanteil));
+    SP_Aussen->setSizes({ganz - unten, unten});
+    const int breit = SP_Zeichnung->width() - SP_Zeichnung->handleWidth();
+    const int panel = std::max(P_Ablauf->minimumSizeHint().width(), Ablaufbreite);
+    const int bild = std::clamp(ganz - unten, Bildbreite, std::max(Bildbreite, breit - panel));
+    SP_Zeichnung->setSizes({bild, breit - bild});
 }
 
 double TZeichnungsfenster::GezeigteBreite() const

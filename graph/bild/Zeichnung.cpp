@@ -175,15 +175,6 @@ void Kurven(TZeichnung& Z)
     }
 }
 
-// A label's box for its text; the width is estimated from the characters,
-// so the painter draws it at this size whatever its font measures.
-TRechteck Feld(TPunkt mitte, const std::string& utf8, double schrift)
-{
-    std::size_t zeichen = 0;
-    for (unsigned char c : utf8)
-        zeichen += (c & 0xC0) != 0x80;
-    return {mitte, 0.31 * schrift * static_cast<double>(zeichen) + 0.3 * schrift, 0.62 * schrift};
-}
 
 constexpr int Kurvenstuecke = 16;
 
@@ -285,7 +276,7 @@ void Beschrifte(TZeichnung& Z)
         if (k.Marke.Wert.empty())
             continue;
         const TPunkt aussen = VonDerMitte(Z, k.Ort);
-        const TRechteck groesse = Feld({}, k.Marke.Wert, Wertschrift * mass);
+        const TRechteck groesse = Etikettfeld({}, k.Marke.Wert, Wertschrift * mass);
         k.WertFeld = Bester(suche, 16, -1, [&](int n) {
             const TPunkt r = Gedreht(aussen, std::numbers::pi / 8 * ((n + 1) / 2) * (n % 2 == 1 ? 1 : -1));
             const double reichweite = Reichweite(groesse, r);
@@ -315,7 +306,7 @@ void Beschrifte(TZeichnung& Z)
     }
     for (std::size_t j = 0; j < Z.Kanten.size(); ++j) {
         TBildkante& linie = Z.Kanten[j];
-        const TRechteck groesse = Feld({}, linie.Gewicht, Gewichtsschrift * mass);
+        const TRechteck groesse = Etikettfeld({}, linie.Gewicht, Gewichtsschrift * mass);
         if (linie.Schleife()) {
             // Outside the loop's far end first, where it hides nothing of the loop.
             const TPunkt aussen = Richtung((linie.Kurve.C1 + linie.Kurve.C2) * 0.5 - linie.Kurve.A);
@@ -361,4 +352,12 @@ std::int32_t KnotenBei(const TZeichnung& Z, TPunkt p)
         if (Laenge(p - Z.Knoten[i].Ort) <= Knotenradius + 4)
             return i;
     return 0;
+}
+
+TRechteck Etikettfeld(TPunkt mitte, const std::string& utf8, double schrift)
+{
+    std::size_t zeichen = 0;
+    for (unsigned char c : utf8)
+        zeichen += (c & 0xC0) != 0x80;
+    return {mitte, 0.31 * schrift * static_cast<double>(zeichen) + 0.3 * schrift, 0.62 * schrift};
 }

@@ -98,6 +98,11 @@ TZeichnung Bildgraph(const TGraph& G);
 // and label placed, the labels at schriftmass times their size.
 TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebung& H, double schriftmass = 1);
 
+// A label's box for its text at font size schrift; the width is estimated
+// from the characters, so the painter draws it at this size whatever its
+// font measures.
+TRechteck Etikettfeld(TPunkt mitte, const std::string& utf8, double schrift);
+
 // Where the numbered circle of a node stands, its labels at schriftmass.
 inline TPunkt Knotennummernort(const TBildknoten& k, double schriftmass)
 {

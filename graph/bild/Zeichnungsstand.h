@@ -13,6 +13,9 @@
 // that window is closed.
 struct TZeichnungsstand {
     TAnordnung Orte;
+    // The name, without its folder, of the graph file last opened or saved,
+    // UTF-8; empty for a graph never saved.
+    std::string Dateiname;
     // Set when the user moves nodes, cleared when the graph is saved or
     // opened: moved nodes are unsaved work like typed lines.
     bool OrteGeaendert = false;

@@ -128,6 +128,11 @@ std::string Bildbeschreibung(const TZeichnung& Z)
     return Graphteil(Z) + Ergebnisteil(Z);
 }
 
+std::string Fenstertitel(const std::string& dateiname)
+{
+    return dateiname.empty() ? std::string(Zeichnungsfenstertitel) : std::string(Zeichnungsfenstertitel) + " – " + dateiname;
+}
+
 std::vector<TStatuszeile> Statuszeilen(const std::vector<TBefund>& befunde, std::size_t hoechstens)
 {
     std::vector<TStatuszeile> alle;
