@@ -38,8 +38,10 @@ int TLegendenleiste::Lege(int breite, QPainter* painter) const
     if (legende_.empty())
         return 0;
     const QFontMetrics metrik(font());
-    const int zeile = metrik.height() + 6;
-    const int zeichen = metrik.height();
+    // The signs a little taller than the text, so that they read as the
+    // picture's.
+    const int zeichen = metrik.height() * 4 / 3;
+    const int zeile = zeichen + 6;
     const int luecke = metrik.horizontalAdvance(QStringLiteral("MM"));
     int x = Rand, y = Rand;
     for (const TLegendeneintrag& e : legende_) {

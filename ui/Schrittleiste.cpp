@@ -158,9 +158,16 @@ QToolButton* TSchrittleiste::Knopf(const char* name, const TBedienwort& wort, in
 void TSchrittleiste::Beschrifte()
 {
     const QList<QToolButton*> knoepfe = {B_Anfang, B_Zurueck, B_Abspielen, B_Weiter, B_Ende};
+    // Each as wide as its name, its sign and the style's frame; the play
+    // button for the longer of its two names.
     int noetig = 0;
-    for (const QToolButton* b : knoepfe)
-        noetig += b->fontMetrics().horizontalAdvance(Text(Abspielknopf.Text)) + b->iconSize().width() + 24;
+    for (const QToolButton* b : knoepfe) {
+        const QFontMetrics metrik = b->fontMetrics();
+        const int name = b == B_Abspielen ? std::max(metrik.horizontalAdvance(Text(Abspielknopf.Text)),
+                                                     metrik.horizontalAdvance(Text(Anhalteknopf)))
+                                          : metrik.horizontalAdvance(b->text());
+        noetig += name + b->iconSize().width() + 20;
+    }
     const Qt::ToolButtonStyle stil = width() >= noetig ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
     for (QToolButton* b : knoepfe)
         b->setToolButtonStyle(stil);

@@ -36,6 +36,33 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// A widget with oben over unten, without margins; oben takes the height.
+QWidget* Spalte(QWidget* oben, QWidget* unten, QWidget* parent)
+{
+    auto* spalte = new QWidget(parent);
+    auto* layout = new QVBoxLayout(spalte);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(oben, 1);
+    layout->addWidget(unten);
+    return spalte;
+}
+
+// A splitter of the window, erster its first part, which takes the room.
+QSplitter* Teiler(Qt::Orientation richtung, const char* name, QWidget* erster, QWidget* parent)
+{
+    auto* teiler = new QSplitter(richtung, parent);
+    teiler->setObjectName(QString::fromLatin1(name));
+    teiler->setChildrenCollapsible(false);
+    teiler->addWidget(erster);
+    teiler->setStretchFactor(0, 1);
+    return teiler;
+}
+
+} // namespace
+
 TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befehlsrahmen rahmen, QWidget* neben,
                                        Dialogs& dialogs)
     : stand_(stand), lies_(std::move(lies)), rahmen_(std::move(rahmen)), neben_(neben), dialogs_(dialogs),
@@ -60,41 +87,19 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befe
     PB_Zeichnung->setFocusPolicy(Qt::StrongFocus);
 
     P_Legende = new TLegendenleiste(this);
-    auto* bild = new QWidget(this);
-    auto* bildspalte = new QVBoxLayout(bild);
-    bildspalte->setContentsMargins(0, 0, 0, 0);
-    bildspalte->setSpacing(0);
-    bildspalte->addWidget(PB_Zeichnung, 1);
-    bildspalte->addWidget(P_Legende);
-
     // The panel comes beside the picture once it is first asked for, its
     // tables below both.
-    SP_Zeichnung = new QSplitter(Qt::Horizontal, this);
-    SP_Zeichnung->setObjectName(QStringLiteral("SP_Zeichnung"));
-    SP_Zeichnung->setChildrenCollapsible(false);
-    SP_Zeichnung->addWidget(bild);
-    SP_Zeichnung->setStretchFactor(0, 1);
-    SP_Aussen = new QSplitter(Qt::Vertical, this);
-    SP_Aussen->setObjectName(QStringLiteral("SP_Aussen"));
-    SP_Aussen->setChildrenCollapsible(false);
-    SP_Aussen->addWidget(SP_Zeichnung);
-    SP_Aussen->setStretchFactor(0, 1);
+    SP_Zeichnung = Teiler(Qt::Horizontal, "SP_Zeichnung", Spalte(PB_Zeichnung, P_Legende, this), this);
+    SP_Aussen = Teiler(Qt::Vertical, "SP_Aussen", SP_Zeichnung, this);
 
     L_Status = new QLabel(this);
     L_Status->setObjectName(QStringLiteral("L_Status"));
     L_Status->setTextFormat(Qt::RichText);
     L_Status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     L_Status->setContentsMargins(8, 4, 8, 6);
-    // Room for all lines from the start, so the picture keeps its size as
-    // findings come and go.
-    L_Status->setFixedHeight(L_Status->fontMetrics().lineSpacing() * static_cast<int>(SichtbareBefunde) + 12);
+    FesteStatushoehe();
 
-    auto* mitte = new QWidget(this);
-    auto* spalte = new QVBoxLayout(mitte);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(0);
-    spalte->addWidget(SP_Aussen, 1);
-    spalte->addWidget(L_Status);
+    QWidget* mitte = Spalte(SP_Aussen, L_Status, this);
     setCentralWidget(mitte);
     grundschrift_ = mitte->font();
 
@@ -308,6 +313,13 @@ void TZeichnungsfenster::Hervorhebe()
                                                  : THervorhebung{};
 }
 
+void TZeichnungsfenster::FesteStatushoehe()
+{
+    // Room for all lines from the start, so the picture keeps its size as
+    // findings come and go.
+    L_Status->setFixedHeight(L_Status->fontMetrics().lineSpacing() * static_cast<int>(SichtbareBefunde) + 12);
+}
+
 void TZeichnungsfenster::ZeigeBefunde()
 {
     const QFontMetrics metrik = L_Status->fontMetrics();
@@ -370,7 +382,7 @@ void TZeichnungsfenster::Zoome(int stufe)
     QFont schrift = grundschrift_;
     schrift.setPointSizeF(grundschrift_.pointSizeF() * mass);
     centralWidget()->setFont(schrift);
-    L_Status->setFixedHeight(L_Status->fontMetrics().lineSpacing() * static_cast<int>(SichtbareBefunde) + 12);
+    FesteStatushoehe();
     // Zoomed, the tables keep the size asked for and scroll.
     if (P_Ablauf)
         P_Ablauf->Tafeln()->Einpassen(zoomstufe_ == 0);
@@ -459,8 +471,11 @@ void TZeichnungsfenster::Teile()
     const int ganz = SP_Aussen->height() - SP_Aussen->handleWidth();
     const int unten = std::min(P_Ablauf->Tafeln()->GanzeHoehe(), static_cast<int>(ganz * Tafelanteil));
     SP_Aussen->setSizes({ganz - unten, unten});
+    // The panel as wide as it wants, up to half the width; the picture the
+    // rest, no wider than high.
     const int breit = SP_Zeichnung->width() - SP_Zeichnung->handleWidth();
-    const int panel = std::max(P_Ablauf->minimumSizeHint().width(), Ablaufbreite);
+    const int panel = std::max({P_Ablauf->minimumSizeHint().width(), Ablaufbreite,
+                                std::min(P_Ablauf->sizeHint().width(), breit / 2)});
     const int bild = std::clamp(ganz - unten, Bildbreite, std::max(Bildbreite, breit - panel));
     SP_Zeichnung->setSizes({bild, breit - bild});
 }

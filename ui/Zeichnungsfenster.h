@@ -96,6 +96,7 @@ private:
     void Hervorhebe();
     // The findings in the status line, each cut to one line of its width.
     void ZeigeBefunde();
+    void FesteStatushoehe();
     void Verschiebe(std::int32_t knoten, TPunkt ort);
     void Platziere();
     // The step-by-step panel, made on first use.
