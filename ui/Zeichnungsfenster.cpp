@@ -466,10 +466,11 @@ void TZeichnungsfenster::Teile()
     if (!P_Ablauf || !P_Ablauf->isVisibleTo(this))
         return;
     // The tables below get the height that shows all their rows, up to a
-    // share of the window; the picture is as wide as it is high, leaving
-    // the panel its width.
+    // share of the window; tables longer than that scroll anyway and take
+    // less. The picture is as wide as it is high, leaving the panel its width.
     const int ganz = SP_Aussen->height() - SP_Aussen->handleWidth();
-    const int unten = std::min(P_Ablauf->Tafeln()->GanzeHoehe(), static_cast<int>(ganz * Tafelanteil));
+    const int hoehe = P_Ablauf->Tafeln()->GanzeHoehe();
+    const int unten = hoehe <= ganz * Tafelanteil ? hoehe : static_cast<int>(ganz * Rollanteil);
     SP_Aussen->setSizes({ganz - unten, unten});
     // The panel as wide as it wants, up to half the width; the picture the
     // rest, no wider than high.

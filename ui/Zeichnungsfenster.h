@@ -81,8 +81,10 @@ public:
     static constexpr int Ablaufbreite = 380;
     // The least width of the picture beside the panel.
     static constexpr int Bildbreite = 300;
-    // Of the window's height, the share the tables below take at most.
+    // Of the window's height, the share the tables below take at most to
+    // show every row, and what they take when they must scroll.
     static constexpr double Tafelanteil = 0.45;
+    static constexpr double Rollanteil = 0.3;
     // Findings shown in the status line; the rest in its tooltip.
     static constexpr std::size_t SichtbareBefunde = 3;
 
