@@ -305,9 +305,10 @@ void CheckAblaeufe(const TGraph& G)
         REQUIRE(A.Anzahl() >= 2);
         if (befehl != TBefehl::ExistenzEulerkreis)
             REQUIRE(GleichePaare(A.Liste(), E.Liste));
+        // A result that ends with a sentence shows no route, nor does its end.
         const TSchritt ende = A.Schritt(A.Letzter());
-        REQUIRE(ende.Kanten.Anzahl == E.Liste.Anzahl);
-        for (int i = 1; i <= E.Liste.Anzahl; ++i)
+        REQUIRE(ende.Kanten.Anzahl == (BildZeigtListe(E) ? E.Liste.Anzahl : 0));
+        for (int i = 1; i <= ende.Kanten.Anzahl; ++i)
             REQUIRE(ende.Kanten.Eintrag[i] == E.Kanten[i]);
         for (const TSchrittnummer k : {TSchrittnummer{0}, A.Letzter() / 2, A.Letzter()}) {
             const TSchritt S = A.Schritt(k);

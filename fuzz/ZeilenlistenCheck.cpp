@@ -2,9 +2,12 @@
 #include "Checks.h"
 #include "Require.h"
 
+#include "graph/befehle/Befehle.h"
+#include "graph/befehle/Lesehinweise.h"
 #include "graph/modell/Zeilenlisten.h"
 #include "rtl/Exceptions.h"
 
+#include <string>
 #include <string_view>
 
 void CheckZeilenlisten(const std::uint8_t* data, std::size_t size)
@@ -22,6 +25,21 @@ void CheckZeilenlisten(const std::uint8_t* data, std::size_t size)
         Zeilen& liste = knoten.size() < knotenzeilen ? knoten : kanten;
         liste.emplace_back(rest.substr(0, lf));
         rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
+    }
+
+    // The lenient reading, as the views take the lists, and what it tells
+    // below each command's result: one sentence per line, each naming its line.
+    const TListenlesung L = LiesListen(knoten, kanten);
+    REQUIRE(NichtGelesen(L).empty() == !L.HatFehler());
+    for (TBefehl befehl : AlleBefehle) {
+        const std::string alle = Lesehinweise(befehl, L);
+        std::string_view hinweise = alle;
+        while (!hinweise.empty()) {
+            REQUIRE(hinweise.starts_with("Zeile "));
+            const std::size_t ende = hinweise.find('\n');
+            REQUIRE(hinweise.substr(0, ende).ends_with("."));
+            hinweise.remove_prefix(ende == std::string_view::npos ? hinweise.size() : ende + 1);
+        }
     }
 
     TGraph G;

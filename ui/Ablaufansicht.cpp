@@ -10,8 +10,9 @@
 #include "ui/Pseudocodeansicht.h"
 #include "ui/Schrittleiste.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -41,27 +42,41 @@ TAblaufansicht::TAblaufansicht(TZeichnungsstand& stand, Graphlesen lies, Zeichne
     CB_Algorithmus->setObjectName(QStringLiteral("CB_Algorithmus"));
     CB_Algorithmus->setToolTip(Text(Algorithmuswahl.Hilfe));
     CB_Algorithmus->setPlaceholderText(Text(KeinAlgorithmus));
+    // As wide as the panel lets it be, the picture beside keeping its room.
+    CB_Algorithmus->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CB_Algorithmus->setMinimumContentsLength(10);
     for (TBefehl befehl : SchrittweiseBefehle)
         CB_Algorithmus->addItem(QString::fromUtf8(Befehlsname(befehl)), static_cast<int>(befehl));
     CB_Algorithmus->setCurrentIndex(-1);
     connect(CB_Algorithmus, &QComboBox::activated, this, [this](int i) { sicher_([&] { Waehle(i); }); });
+    CB_Algorithmus->installEventFilter(this);
 
     CB_Start = new QComboBox(this);
     CB_Start->setObjectName(QStringLiteral("CB_Start"));
     CB_Start->setToolTip(Text(Startwahl.Hilfe));
     connect(CB_Start, &QComboBox::activated, this, [this](int i) { sicher_([&] { WaehleStart(i); }); });
 
-    auto* wahl = new QFormLayout;
+    // One row for both, so that the tables keep the height; each box is
+    // named by its label.
+    auto* L_Algorithmus = new QLabel(Text(Algorithmuswahl.Text), this);
+    L_Algorithmus->setBuddy(CB_Algorithmus);
+    auto* L_Start = new QLabel(Text(Startwahl.Text), this);
+    L_Start->setBuddy(CB_Start);
+    auto* wahl = new QHBoxLayout;
     wahl->setContentsMargins(0, 0, 0, 0);
-    wahl->addRow(Text(Algorithmuswahl.Text), CB_Algorithmus);
-    wahl->addRow(Text(Startwahl.Text), CB_Start);
+    wahl->addWidget(L_Algorithmus);
+    wahl->addWidget(CB_Algorithmus, 1);
+    wahl->addSpacing(8);
+    wahl->addWidget(L_Start);
+    wahl->addWidget(CB_Start);
 
     leiste_ = new TSchrittleiste([this](TSchrittnummer k) { sicher_([&] { Gehe(k); }); }, this);
     leiste_->setObjectName(QStringLiteral("P_Schrittleiste"));
 
     L_Schrittext = new QLabel(this);
     L_Schrittext->setObjectName(QStringLiteral("L_Schrittext"));
-    L_Schrittext->setAccessibleName(Text(Schrittextname));
+    // Its text is what a screen reader reads; a name would stand in its place.
+    L_Schrittext->setAccessibleDescription(Text(Schrittextname));
     L_Schrittext->setWordWrap(true);
     L_Schrittext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     L_Schrittext->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -70,20 +85,22 @@ TAblaufansicht::TAblaufansicht(TZeichnungsstand& stand, Graphlesen lies, Zeichne
     L_Schrittext->setMinimumHeight(L_Schrittext->fontMetrics().lineSpacing() * 3 + 14);
     L_Schrittext->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
 
-    // The pseudocode in full where the height allows; the tables scroll.
+    // The pseudocode in full where the height allows, else it scrolls to
+    // the step's line.
     auto* ansichten = new QWidget(this);
     ansichten->setObjectName(QStringLiteral("P_Ansichten"));
     code_ = new TPseudocodeansicht(ansichten);
     code_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    tafeln_ = new TArbeitsstandansicht(ansichten);
-    tafeln_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto* codespalte = new QVBoxLayout(ansichten);
     codespalte->setContentsMargins(0, 0, 0, 0);
     codespalte->setSpacing(2);
-    codespalte->addWidget(Ueberschrift(Text(Pseudocodetitel), ansichten));
+    auto* L_Pseudocode = Ueberschrift(Text(Pseudocodetitel), ansichten);
+    L_Pseudocode->setBuddy(code_);
+    codespalte->addWidget(L_Pseudocode);
     codespalte->addWidget(code_);
-    codespalte->addSpacing(6);
-    codespalte->addWidget(tafeln_, 1);
+    codespalte->addStretch(1);
+    tafeln_ = new TArbeitsstandansicht(this);
+    tafeln_->hide();
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(8, 6, 8, 6);
@@ -93,6 +110,7 @@ TAblaufansicht::TAblaufansicht(TZeichnungsstand& stand, Graphlesen lies, Zeichne
     spalte->addWidget(ansichten, 1);
 
     Tasten(ansichten);
+    Tasten(tafeln_);
     Verwirf();
     L_Schrittext->setText(Text(AblaufWaehlen));
 }
@@ -167,6 +185,23 @@ void TAblaufansicht::Schliesse()
     L_Schrittext->setText(Text(AblaufWaehlen));
 }
 
+bool TAblaufansicht::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (objekt == CB_Algorithmus && event->type() == QEvent::KeyPress)
+        perTaste_ = true;
+    else if (objekt == CB_Algorithmus && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusOut))
+        perTaste_ = false;
+    return QWidget::eventFilter(objekt, event);
+}
+
+void TAblaufansicht::WaehleBefehl(TBefehl befehl)
+{
+    const int index = CB_Algorithmus->findData(static_cast<int>(befehl));
+    CB_Algorithmus->setCurrentIndex(index);
+    perTaste_ = false;
+    Waehle(index);
+}
+
 void TAblaufansicht::Waehle(int index)
 {
     if (index < 0 || index >= CB_Algorithmus->count())
@@ -182,7 +217,11 @@ void TAblaufansicht::Waehle(int index)
     stand_.Ergebnis = std::move(ergebnis);
     stand_.Ablauf = ablauf;
     Lade(std::move(ablauf), 0);
-    if (fokus_)
+    // Stepping begins at once: the keys step on the picture. A choice by
+    // the arrow keys in the closed box goes on there instead.
+    const bool imKasten = perTaste_ && CB_Algorithmus->hasFocus() && !CB_Algorithmus->view()->isVisible();
+    perTaste_ = false;
+    if (fokus_ && !imKasten)
         fokus_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -202,7 +241,9 @@ void TAblaufansicht::Lade(std::shared_ptr<const TAblauf> ablauf, TSchrittnummer 
         CB_Start->setCurrentIndex(A.Start() - 1);
     code_->Setze(Pseudocode(A.Befehl()));
     leiste_->Setze(&A);
+    tafeln_->Miss(Arbeitsstand(A.Graph(), A.LetzterSchritt()));
     Gehe(k);
+    emit Geladen();
 }
 
 void TAblaufansicht::Verwirf()

@@ -20,8 +20,10 @@ class TSchrittleiste;
 
 // The panel beside the drawing that goes through a run step by step: the
 // algorithm and its start, the controls, what the step did, the pseudocode
-// at the step's line and the working state as tables. The run lives in the
-// drawing's state, so it is dropped with the result when the lists change.
+// at the step's line, and the working state as tables (Tafeln(), which the
+// window lays out below the picture and the panel, for the room they need).
+// The run lives in the drawing's state, so it is dropped with the result
+// when the lists change.
 class TAblaufansicht : public QWidget {
     Q_OBJECT
 
@@ -53,12 +55,24 @@ public:
     const THervorhebung* Hervorhebung() const { return hervorhebung_ ? &*hervorhebung_ : nullptr; }
 
     void Gehe(TSchrittnummer k);
+    // Runs the command step by step, as its choice in the box does.
+    void WaehleBefehl(TBefehl befehl);
+
+    TArbeitsstandansicht* Tafeln() const { return tafeln_; }
 
     // The algorithm whose run is shown, for its page in the handbook.
     std::optional<TBefehl> GezeigterBefehl() const
     {
         return puffer_ ? std::optional(puffer_->Ablauf()->Befehl()) : std::nullopt;
     }
+
+signals:
+    // A run was loaded: its tables may want other room.
+    void Geladen();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
 
 private:
     void Waehle(int index);
@@ -74,6 +88,9 @@ private:
     std::optional<TSchrittpuffer> puffer_;
     std::optional<THervorhebung> hervorhebung_;
     QWidget* fokus_ = nullptr;
+    // The algorithm was chosen by a key in the closed box, which keeps the
+    // focus for the next key.
+    bool perTaste_ = false;
 
     QComboBox* CB_Algorithmus;
     QComboBox* CB_Start;

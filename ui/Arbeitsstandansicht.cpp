@@ -3,21 +3,49 @@
 #include "ui/AnsiText.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // A light tint of the drawing's colour for chosen edges.
 const QColor Markierung(0xFF, 0xD9, 0xB0);
+// The faint text of a finished entry, still dark enough to read.
+const QColor Blass(0x76, 0x76, 0x76);
 
-// Narrow tables stand side by side, wide ones one below the other.
-bool Nebeneinander(const TArbeitsstand& A)
+// Room around a cell's text, and between the tables.
+constexpr int Zellrand = 14;
+constexpr int Abstand = 8;
+
+QFont Fett(QFont font)
 {
-    return std::all_of(A.Tafeln.begin(), A.Tafeln.end(), [](const TTafel& t) { return t.Kopf.size() <= 3; });
+    font.setBold(true);
+    return font;
+}
+
+int Zeilenhoehe(const QFontMetrics& metrik)
+{
+    return metrik.height() + 3;
+}
+
+// How wide a table's columns are for its texts, bold as marked cells are.
+int Tafelbreite(const TTafel& tafel, const QFontMetrics& fett)
+{
+    int breite = 0;
+    for (std::size_t c = 0; c < tafel.Kopf.size(); ++c) {
+        int spalte = fett.horizontalAdvance(Text(tafel.Kopf[c]));
+        for (const auto& zeile : tafel.Zeilen)
+            if (c < zeile.size())
+                spalte = std::max(spalte, fett.horizontalAdvance(Text(zeile[c].Text)));
+        breite += spalte + Zellrand;
+    }
+    return std::max(breite, fett.horizontalAdvance(Text(tafel.Titel))) + 4;
 }
 
 } // namespace
@@ -27,12 +55,13 @@ TArbeitsstandansicht::TArbeitsstandansicht(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("P_Arbeitsstand"));
     tafeln_ = new QBoxLayout(QBoxLayout::LeftToRight);
     tafeln_->setContentsMargins(0, 0, 0, 0);
+    tafeln_->setSpacing(Abstand);
     L_Angaben = new QLabel(this);
     L_Angaben->setObjectName(QStringLiteral("L_Angaben"));
     L_Angaben->setWordWrap(true);
     L_Angaben->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setContentsMargins(8, 4, 8, 4);
     spalte->addLayout(tafeln_, 1);
     spalte->addWidget(L_Angaben);
 }
@@ -45,26 +74,100 @@ void TArbeitsstandansicht::Leere()
     titel_.clear();
     tabellen_.clear();
     L_Angaben->clear();
+    letzter_ = {};
+    weitester_ = {};
+}
+
+void TArbeitsstandansicht::Miss(const TArbeitsstand& weitester)
+{
+    weitester_ = weitester;
+    Passe();
+}
+
+void TArbeitsstandansicht::Einpassen(bool einpassen)
+{
+    einpassen_ = einpassen;
+    Passe();
+}
+
+int TArbeitsstandansicht::GanzeBreite() const
+{
+    const QFontMetrics fett(Fett(font()));
+    int breite = 0;
+    for (const TTafel& tafel : weitester_.Tafeln)
+        breite += Tafelbreite(tafel, fett) + Abstand;
+    const QMargins rand = layout()->contentsMargins();
+    return breite + rand.left() + rand.right();
+}
+
+int TArbeitsstandansicht::GanzeHoehe() const
+{
+    QFont font = this->font();
+    font.setPointSizeF(font.pointSizeF() * mass_);
+    const QFontMetrics metrik(font);
+    std::size_t zeilen = 0;
+    for (const TTafel& tafel : weitester_.Tafeln)
+        zeilen = std::max(zeilen, tafel.Zeilen.size());
+    const int angaben = static_cast<int>(weitester_.Angaben.size()) * fontMetrics().lineSpacing();
+    const QMargins rand = layout()->contentsMargins();
+    // Title, header, rows, and the frame of the table, as a table made has
+    // them; a little more, so that no row is cut by a pixel.
+    int kopf = Zeilenhoehe(metrik) + 6, rahmen = 4;
+    if (!tabellen_.empty()) {
+        kopf = tabellen_.front()->horizontalHeader()->sizeHint().height();
+        rahmen = 2 * tabellen_.front()->frameWidth();
+    }
+    return rand.top() + rand.bottom() + fontMetrics().height() + 2 + kopf + rahmen
+           + static_cast<int>(zeilen) * Zeilenhoehe(metrik) + angaben + 6;
+}
+
+void TArbeitsstandansicht::Passe()
+{
+    const int ganz = GanzeBreite();
+    mass_ = einpassen_ && ganz > width() && width() > 0 ? std::max(KleinstesMass, double(width()) / ganz) : 1.0;
+    if (!letzter_.Tafeln.empty())
+        Zeige(letzter_);
+}
+
+void TArbeitsstandansicht::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Passe();
+}
+
+void TArbeitsstandansicht::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        Passe();
+        updateGeometry();
+    }
 }
 
 void TArbeitsstandansicht::Baue(const TArbeitsstand& A)
 {
-    Leere();
-    tafeln_->setDirection(Nebeneinander(A) ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    for (QWidget* block : bloecke_)
+        delete block;
+    bloecke_.clear();
+    titel_.clear();
+    tabellen_.clear();
+    const QFontMetrics fett(Fett(font()));
     for (const TTafel& tafel : A.Tafeln) {
         auto* block = new QWidget(this);
         auto* titel = new QLabel(Text(tafel.Titel), block);
-        QFont fett = titel->font();
-        fett.setBold(true);
-        titel->setFont(fett);
+        QFont fettTitel;
+        fettTitel.setBold(true);
+        titel->setFont(fettTitel);
         auto* tabelle = new QTableWidget(block);
         tabelle->setAccessibleName(Text(tafel.Titel));
         titel->setBuddy(tabelle);
         tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tabelle->setSelectionMode(QAbstractItemView::NoSelection);
         tabelle->setWordWrap(false);
+        tabelle->setTextElideMode(Qt::ElideNone);
         tabelle->verticalHeader()->hide();
-        tabelle->verticalHeader()->setDefaultSectionSize(tabelle->fontMetrics().height() + 3);
+        // Rows as high as the fitted type needs, and no higher.
+        tabelle->verticalHeader()->setMinimumSectionSize(1);
         tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         tabelle->horizontalHeader()->setStretchLastSection(true);
         auto* zeilen = new QVBoxLayout(block);
@@ -72,7 +175,8 @@ void TArbeitsstandansicht::Baue(const TArbeitsstand& A)
         zeilen->setSpacing(2);
         zeilen->addWidget(titel);
         zeilen->addWidget(tabelle, 1);
-        tafeln_->addWidget(block, 1);
+        // Each table gets the room its columns need.
+        tafeln_->addWidget(block, Tafelbreite(tafel, fett));
         bloecke_.push_back(block);
         titel_.push_back(titel);
         tabellen_.push_back(tabelle);
@@ -87,6 +191,7 @@ void TArbeitsstandansicht::Zeige(const TArbeitsstand& A)
                  tabellen_[i]->columnCount() == static_cast<int>(A.Tafeln[i].Kopf.size());
     if (!gleich)
         Baue(A);
+    letzter_ = A;
     for (std::size_t i = 0; i < A.Tafeln.size(); ++i)
         Fuelle(*tabellen_[i], A.Tafeln[i]);
 
@@ -97,8 +202,17 @@ void TArbeitsstandansicht::Zeige(const TArbeitsstand& A)
     L_Angaben->setVisible(!angaben.isEmpty());
 }
 
-void TArbeitsstandansicht::Fuelle(QTableWidget& tabelle, const TTafel& tafel)
+void TArbeitsstandansicht::Fuelle(QTableWidget& tabelle, const TTafel& tafel) const
 {
+    QFont normal = font();
+    normal.setPointSizeF(normal.pointSizeF() * mass_);
+    const QFont fett = Fett(normal);
+    if (tabelle.font() != normal) {
+        tabelle.setFont(normal);
+        tabelle.horizontalHeader()->setFont(normal);
+    }
+    tabelle.verticalHeader()->setDefaultSectionSize(Zeilenhoehe(QFontMetrics(normal)));
+
     const int spalten = static_cast<int>(tafel.Kopf.size());
     const int zeilen = static_cast<int>(tafel.Zeilen.size());
     QStringList kopf;
@@ -112,9 +226,6 @@ void TArbeitsstandansicht::Fuelle(QTableWidget& tabelle, const TTafel& tafel)
         tabelle.setHorizontalHeaderLabels(kopf);
     }
     tabelle.setRowCount(zeilen);
-    QFont normal = tabelle.font();
-    QFont fett = normal;
-    fett.setBold(true);
     const QTableWidgetItem* letzte = nullptr;
     for (int r = 0; r < zeilen; ++r) {
         const std::vector<TZelle>& zeile = tafel.Zeilen[static_cast<std::size_t>(r)];
@@ -128,6 +239,9 @@ void TArbeitsstandansicht::Fuelle(QTableWidget& tabelle, const TTafel& tafel)
             item->setText(Text(zelle.Text));
             item->setFont(zelle.Markiert ? fett : normal);
             item->setBackground(zelle.Markiert ? QBrush(Markierung) : QBrush());
+            item->setForeground(zelle.Fertig && !zelle.Markiert ? QBrush(Blass) : QBrush());
+            // A screen reader says why a cell stands out, as the tint shows it.
+            item->setData(Qt::AccessibleDescriptionRole, Text(zelle.Grund));
             if (zelle.Markiert)
                 letzte = item;
         }

@@ -14,9 +14,6 @@
 
 namespace {
 
-// Step 0 is the stored size; below it the stored 8-point font is unreadable.
-constexpr std::array<double, 6> Factors = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5};
-
 QRect Scaled(const QRect& r, double factor)
 {
     return {qRound(r.x() * factor), qRound(r.y() * factor), qRound(r.width() * factor), qRound(r.height() * factor)};
@@ -40,7 +37,7 @@ ContentZoom::ContentZoom(QMainWindow& window)
 
 void ContentZoom::In()
 {
-    SetStep(std::min(step_ + 1, int(Factors.size()) - 1));
+    SetStep(std::min(step_ + 1, int(Zoomstufen.size()) - 1));
 }
 
 void ContentZoom::Out()
@@ -55,7 +52,7 @@ void ContentZoom::Reset()
 
 double ContentZoom::Factor() const
 {
-    return Factors[std::size_t(step_)];
+    return Zoomstufen[std::size_t(step_)];
 }
 
 void ContentZoom::SetStep(int step)

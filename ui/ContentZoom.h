@@ -6,12 +6,17 @@
 #include <QSize>
 #include <QSizeF>
 
+#include <array>
 #include <utility>
 
 class QMainWindow;
 class QMenu;
 class QTableView;
 class QWidget;
+
+// The steps of zooming, against the stored size, for every window: below
+// step 0 the stored 8-point font is unreadable.
+inline constexpr std::array<double, 6> Zoomstufen = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5};
 
 // Enlarges a window's content in steps, for a projector: the window's font,
 // the place and size of every control, the cells of its grids, its menus

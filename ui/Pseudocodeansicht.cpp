@@ -83,14 +83,17 @@ void TPseudocodeansicht::Zeige(int zeile)
         vorher->setData(Qt::BackgroundRole, {});
         vorher->setData(Qt::ForegroundRole, {});
         vorher->setData(Qt::FontRole, {});
+        vorher->setData(Qt::AccessibleDescriptionRole, {});
     }
     zeile_ = zeile;
     if (QListWidgetItem* jetzt = item(zeile)) {
         jetzt->setBackground(Aktuell);
         jetzt->setForeground(Qt::white);
-        QFont fett = font();
+        // Bold at whatever size the list has.
+        QFont fett;
         fett.setBold(true);
         jetzt->setFont(fett);
+        jetzt->setData(Qt::AccessibleDescriptionRole, QString::fromUtf8(AktuelleZeile));
         // Screen readers follow the current item.
         setCurrentItem(jetzt);
         scrollToItem(jetzt);
@@ -112,6 +115,13 @@ QSize TPseudocodeansicht::sizeHint() const
                           metrik.boundingRect(QRect(0, 0, rest, 100000), Qt::TextWordWrap, item(i)->text()).height() + 2);
     }
     return {QListWidget::sizeHint().width(), std::max(hoehe, 3 * fontMetrics().lineSpacing())};
+}
+
+void TPseudocodeansicht::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
 }
 
 void TPseudocodeansicht::resizeEvent(QResizeEvent* event)

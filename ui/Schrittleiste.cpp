@@ -5,6 +5,7 @@
 #include "graph/bild/Schritthervorhebung.h"
 #include "ui/AnsiText.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,7 +76,10 @@ TSchrittleiste::TSchrittleiste(Gehen gehe, QWidget* parent) : QWidget(parent), g
     });
     auto* L_Sprung = new QLabel(Text(Schrittsprung.Text), this);
     L_Sprung->setBuddy(SE_Schritt);
-    connect(SE_Tempo, &QSpinBox::valueChanged, this, [this](int tempo) { timer_.setInterval(1000 / tempo); });
+    connect(SE_Tempo, &QSpinBox::valueChanged, this, [this](int tempo) {
+        timer_.setInterval(1000 / tempo);
+        SE_Tempo->setSuffix(Text(tempo == 1 ? TempoEinheitEins : TempoEinheit));
+    });
     timer_.setInterval(1000 / Tempo);
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (!ablauf_ || schritt_ >= ablauf_->Letzter())
@@ -146,7 +150,40 @@ QToolButton* TSchrittleiste::Knopf(const char* name, const TBedienwort& wort, in
     b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(bild)));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(false);
+    // Narrower than its name where the panel is narrow: see Beschrifte.
+    b->setMinimumWidth(b->iconSize().width() + 12);
     return b;
+}
+
+void TSchrittleiste::Beschrifte()
+{
+    const QList<QToolButton*> knoepfe = {B_Anfang, B_Zurueck, B_Abspielen, B_Weiter, B_Ende};
+    // Each as wide as its name, its sign and the style's frame; the play
+    // button for the longer of its two names.
+    int noetig = 0;
+    for (const QToolButton* b : knoepfe) {
+        const QFontMetrics metrik = b->fontMetrics();
+        const int name = b == B_Abspielen ? std::max(metrik.horizontalAdvance(Text(Abspielknopf.Text)),
+                                                     metrik.horizontalAdvance(Text(Anhalteknopf)))
+                                          : metrik.horizontalAdvance(b->text());
+        noetig += name + b->iconSize().width() + 20;
+    }
+    const Qt::ToolButtonStyle stil = width() >= noetig ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
+    for (QToolButton* b : knoepfe)
+        b->setToolButtonStyle(stil);
+}
+
+void TSchrittleiste::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Beschrifte();
+}
+
+void TSchrittleiste::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        Beschrifte();
 }
 
 void TSchrittleiste::Setze(const TAblauf* ablauf)

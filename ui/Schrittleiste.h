@@ -43,8 +43,15 @@ public:
     static constexpr int Tempo = 2;
     static constexpr int HoechstesTempo = 100;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     QToolButton* Knopf(const char* name, const TBedienwort& wort, int bild);
+    // The buttons name themselves where the width has room, else show their
+    // signs alone; their names stay in their tips and for screen readers.
+    void Beschrifte();
     void Springe(std::optional<TSchrittnummer> ziel);
     void Halte();
     void SchiebereglerBewegt(int wert);

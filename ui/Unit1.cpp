@@ -3,7 +3,9 @@
 #include "ui_Unit1.h"
 
 #include "graph/datei/Dateifehler.h"
+#include "graph/befehle/Lesehinweise.h"
 #include "graph/befehle/Startknoten.h"
+#include "graph/bild/Zeichnungstexte.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Fehlertexte.h"
 #include "graph/bild/Hilfetexte.h"
@@ -29,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QFileInfo>
 #include <QTableWidgetItem>
 
 namespace {
@@ -63,6 +66,9 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     // Labels grow to their text, whatever font stands in for the stored one.
     ui->Label1->adjustSize();
     ui->Label2->adjustSize();
+    // Each list is named by its label, for a screen reader too.
+    ui->Label1->setBuddy(ui->M_Knoten);
+    ui->Label2->setBuddy(ui->M_Kanten);
     PrepareGrid();
     // Typing is one step once it pauses as long as the drawing waits for it.
     verlauf_ = std::make_unique<TGraphverlauf>(*ui->M_Knoten, *ui->M_Kanten, zeichnungsstand_,
@@ -105,6 +111,10 @@ void TForm1::PrepareGrid()
         }
     }
     grid.setItemDelegate(new WholeValueTips(&grid));
+    matrixPalette_ = grid.palette();
+    matrixTimer_.setSingleShot(true);
+    matrixTimer_.setInterval(TZeichnungsfenster::Verzoegerung);
+    connect(&matrixTimer_, &QTimer::timeout, this, [this] { RunCommand([this] { FolgeMatrix(); }); });
 }
 
 void TForm1::ConnectMenu()
@@ -192,7 +202,13 @@ void TForm1::SetCell(int column, int row, const QString& text)
 void TForm1::Zeige(const TErgebnis& ergebnis)
 {
     ZeigeInZeichnung(ergebnis);
-    dialogs_.Message(this, FromAnsi(ergebnis.Text), QString::fromStdString(ergebnis.Fakten));
+    // Below the facts, the lines this command read otherwise than they look.
+    const std::string hinweise = Lesehinweise(
+        ergebnis.Befehl, LiesListen(Utf8Lines(MemoLines(*ui->M_Knoten)), Utf8Lines(MemoLines(*ui->M_Kanten))));
+    std::string details = ergebnis.Fakten;
+    if (!hinweise.empty())
+        details += (details.empty() ? "" : "\n") + hinweise;
+    dialogs_.Message(this, FromAnsi(ergebnis.Text), QString::fromStdString(details));
 }
 
 void TForm1::MI_NeuClick()
@@ -204,6 +220,8 @@ void TForm1::MI_NeuClick()
     verlauf_->Merke();
     RememberLists();
     zeichnungsstand_.Graphdatei.clear();
+    if (matrixGezeigt_)
+        FolgeMatrix();
     if (zeichnung_)
         zeichnung_->Aktualisiere();
 }
@@ -231,6 +249,8 @@ void TForm1::Load(const QString& fileName)
     zeichnungsstand_.Orte = gelesen.Orte.value_or(TAnordnung{});
     verlauf_->Merke();
     Used(fileName);
+    if (matrixGezeigt_)
+        FolgeMatrix();
     if (zeichnung_)
         zeichnung_->Aktualisiere();
     // A graph of another program: which of its names became which.
@@ -374,6 +394,8 @@ void TForm1::Used(const QString& fileName)
 {
     RememberLists();
     zeichnungsstand_.Graphdatei = fileName.toStdString();
+    if (zeichnung_)
+        zeichnung_->setWindowTitle(Text(Fenstertitel(zeichnungsstand_.Graphdatei)));
     history_.Used(fileName);
     OD.InitialDir = SD.InitialDir = history_.Folder();
     ShowRecentFiles();
@@ -423,7 +445,32 @@ void TForm1::MI_DijkstraClick() { Fuehre(TBefehl::Dijkstra); }
 
 void TForm1::MI_AdjazenzmatrixClick()
 {
-    const TGraph G = GraphAusMemos();
+    ZeigeMatrix(GraphAusMemos());
+    matrixGezeigt_ = true;
+}
+
+void TForm1::FolgeMatrix()
+{
+    matrixTimer_.stop();
+    const TListenlesung L = LiesListen(Utf8Lines(MemoLines(*ui->M_Knoten)), Utf8Lines(MemoLines(*ui->M_Kanten)));
+    QTableWidget& grid = *ui->SG_Matrix;
+    const QString veraltet = Text(NichtGelesen(L));
+    if (veraltet.isEmpty())
+        ZeigeMatrix(L.G);
+    QPalette palette = matrixPalette_;
+    if (!veraltet.isEmpty())
+        palette.setColor(QPalette::Text, palette.color(QPalette::Disabled, QPalette::Text));
+    grid.setPalette(palette);
+    grid.setToolTip(veraltet);
+    grid.setAccessibleDescription(veraltet);
+}
+
+void TForm1::ZeigeMatrix(const TGraph& G)
+{
+    matrixTimer_.stop();
+    ui->SG_Matrix->setPalette(matrixPalette_);
+    ui->SG_Matrix->setToolTip(QString());
+    ui->SG_Matrix->setAccessibleDescription(QString());
     TAdjazenzmatrix M;
     G.Adjazenzmatrix(M);
     for (int a = 1; a <= MaxKnoten; ++a) {
@@ -489,6 +536,8 @@ void TForm1::ListenGeaendert()
 {
     // A result belongs to the lists it was computed from.
     zeichnungsstand_.Vergiss();
+    if (matrixGezeigt_)
+        matrixTimer_.start();
     if (zeichnung_)
         zeichnung_->ListenGeaendert();
 }

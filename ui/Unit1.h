@@ -9,6 +9,8 @@
 #include "ui/Zeichnungsfenster.h"
 
 #include <QMainWindow>
+#include <QPalette>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -115,6 +117,13 @@ private:
     // The result's text in the message box, its facts below it.
     void Zeige(const TErgebnis& ergebnis);
 
+    // The grid shows the matrix of G.
+    void ZeigeMatrix(const TGraph& G);
+    // Once "Adjazenzmatrix" has filled the grid, it follows the lists as the
+    // drawing does; while they do not read, it keeps the last graph that
+    // did, greyed, its tooltip naming the lines.
+    void FolgeMatrix();
+
     // The drawing follows the lists and shows each command's result or error.
     void VerbindeZeichnung();
     void ListenGeaendert();
@@ -129,6 +138,9 @@ private:
     std::unique_ptr<TGraphverlauf> verlauf_;
     // The settings the random graph dialog shows next: the last ones.
     TZufallsvorgabe zufall_;
+    bool matrixGezeigt_ = false;
+    QTimer matrixTimer_;
+    QPalette matrixPalette_;
     // Made on first use.
     std::unique_ptr<TZeichnungsfenster> zeichnung_;
     // Made on first use.

@@ -24,8 +24,13 @@ bool WholeValueTips::helpEvent(QHelpEvent* event, QAbstractItemView* view, const
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
+    QStringList tip;
     if (!cell.text.isEmpty() && cell.fontMetrics.horizontalAdvance(cell.text) > TextRoom(cell))
-        QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
+        tip << cell.text;
+    if (!view->toolTip().isEmpty())
+        tip << view->toolTip();
+    if (!tip.isEmpty())
+        QToolTip::showText(event->globalPos(), tip.join(QStringLiteral("\n\n")), view->viewport(), option.rect);
     else
         QToolTip::hideText();
     return true;

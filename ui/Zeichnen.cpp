@@ -145,18 +145,35 @@ void Scheibe(QPainter& p, TPunkt mitte, double radius, double rand, const QColor
 }
 
 // A box with a frame, as two filled rectangles. Upright edges need no
-// smoothing, and without it they fill fastest.
+// smoothing, and without it they fill fastest. Both go to whole pixels of
+// the device, each side of the frame at least one wide: a frame thinner
+// than a pixel would lose a side wherever it falls between two.
 void Kasten(QPainter& p, const QRectF& feld, double rand, const QColor& randfarbe)
 {
+    // The painter's own device coordinates, whatever it is redirected to.
+    const QTransform t = p.combinedTransform();
+    if (t.type() > QTransform::TxScale) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(feld, randfarbe);
+        p.fillRect(feld.adjusted(rand, rand, -rand, -rand), Farbe::Hintergrund);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        return;
+    }
+    const QRectF geraet = t.mapRect(feld);
+    const QRect aussen(QPoint(qRound(geraet.left()), qRound(geraet.top())),
+                       QPoint(qRound(geraet.right()) - 1, qRound(geraet.bottom()) - 1));
+    const int breite = std::max(1, qRound(rand * std::min(std::abs(t.m11()), std::abs(t.m22()))));
+    p.save();
+    p.resetTransform();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(feld, randfarbe);
-    p.fillRect(feld.adjusted(rand, rand, -rand, -rand), Farbe::Hintergrund);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillRect(aussen, randfarbe);
+    p.fillRect(aussen.adjusted(breite, breite, -breite, -breite), Farbe::Hintergrund);
+    p.restore();
 }
 
 void Etiketten(QPainter& p, const TZeichnung& Z)
 {
-    p.setFont(Schrift(Gewichtsschrift));
+    p.setFont(Schrift(Gewichtsschrift * Z.Schriftmass));
     for (const TBildkante& linie : Z.Kanten) {
         const QRectF feld = Rechteck(linie.Etikett);
         // A marked edge's weight is framed in its colour, so that it can be
@@ -170,19 +187,20 @@ void Etiketten(QPainter& p, const TZeichnung& Z)
     }
 }
 
-void Nummer(QPainter& p, TPunkt ort, std::int32_t nummer, const QColor& farbe)
+void Nummer(QPainter& p, TPunkt ort, const QString& nummer, double radius, const QColor& farbe)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(farbe);
-    p.drawEllipse(Punkt(ort), Nummernradius, Nummernradius);
+    p.drawEllipse(Punkt(ort), radius, radius);
     p.setPen(Farbe::Hintergrund);
-    Mittig(p, Punkt(ort), QString::number(nummer));
+    Mittig(p, Punkt(ort), nummer);
 }
 
 void Knoten(QPainter& p, const TZeichnung& Z)
 {
-    const QFont name = Schrift(Namensschrift, true);
-    const QFont nummer = Schrift(Nummernschrift, true);
+    const double mass = Z.Schriftmass;
+    const QFont name = Schrift(Namensschrift * std::min(mass, GroessterNamensmass), true);
+    const QFont nummer = Schrift(Nummernschrift * mass, true);
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
         const TBildknoten& k = Z.Knoten[i];
         // A second ring: the start shows without colour.
@@ -205,14 +223,14 @@ void Knoten(QPainter& p, const TZeichnung& Z)
         Mittig(p, Punkt(k.Ort), Text(k.Anzeige));
         if (k.Marke.Nummer > 0) {
             p.setFont(nummer);
-            Nummer(p, k.Ort + TPunkt{0.75, -0.75} * Knotenradius, k.Marke.Nummer, Farbe::Umriss);
+            Nummer(p, Knotennummernort(k, mass), QString::number(k.Marke.Nummer), Nummernradius * mass, Farbe::Umriss);
         }
     }
 }
 
 void Werte(QPainter& p, const TZeichnung& Z)
 {
-    p.setFont(Schrift(Wertschrift, true));
+    p.setFont(Schrift(Wertschrift * Z.Schriftmass, true));
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
         const TBildknoten& k = Z.Knoten[i];
         if (k.Marke.Wert.empty())
@@ -226,10 +244,11 @@ void Werte(QPainter& p, const TZeichnung& Z)
 
 void Nummern(QPainter& p, const TZeichnung& Z)
 {
-    p.setFont(Schrift(Nummernschrift, true));
+    p.setFont(Schrift(Nummernschrift * Z.Schriftmass, true));
     for (const TBildkante& linie : Z.Kanten)
         for (const TNummernschild& n : linie.Nummern)
-            Nummer(p, n.Ort, n.Nummer, linie.Zustand == TKantenzustand::Aktuell ? Farbe::Aktuell : Farbe::Gewaehlt);
+            Nummer(p, n.Ort, QString::number(n.Nummer), Nummernradius * Z.Schriftmass,
+                   linie.Zustand == TKantenzustand::Aktuell ? Farbe::Aktuell : Farbe::Gewaehlt);
 }
 
 void Unterschrift(QPainter& p, const TZeichnung& Z)
@@ -239,16 +258,77 @@ void Unterschrift(QPainter& p, const TZeichnung& Z)
     const QString text = Text(Z.Unterschrift);
     const QRectF streifen(10, Bildseite, Bildseite - 20, Unterschriftshoehe);
     // A long caption gets smaller type, down to a limit, and is cut after that.
-    QFont font = Schrift(Unterschriftsschrift);
+    const double groesse = Unterschriftsschrift * Z.Schriftmass;
+    QFont font = Schrift(groesse);
     const double breite = QFontMetricsF(font).horizontalAdvance(text);
     if (breite > streifen.width())
-        font.setPixelSize(std::max(18, static_cast<int>(Unterschriftsschrift * streifen.width() / breite)));
+        font.setPixelSize(std::max(18, static_cast<int>(groesse * streifen.width() / breite)));
     p.setFont(font);
     p.setPen(Farbe::Text);
     p.drawText(streifen, Qt::AlignCenter, QFontMetricsF(font).elidedText(text, Qt::ElideRight, streifen.width()));
 }
 
+// The size of a sign of the key in the drawing's units, as a box on the
+// picture would have it.
+TRechteck Zeichenfeld(const TLegendeneintrag& e)
+{
+    switch (e.Zeichen) {
+    case TLegendenzeichen::Gewicht:
+        return Etikettfeld({}, e.Muster, Gewichtsschrift);
+    case TLegendenzeichen::Knotenwert:
+        return Etikettfeld({}, e.Muster, Wertschrift);
+    case TLegendenzeichen::Reihenfolge:
+    case TLegendenzeichen::Knotennummer:
+        break;
+    }
+    return {{}, Nummernradius, Nummernradius};
+}
+
+// The tallest sign, a box, fills the height.
+double Zeichenmass(double hoch)
+{
+    return hoch / (2 * Etikettfeld({}, "0", Gewichtsschrift).HalbeHoehe);
+}
+
 } // namespace
+
+double Legendenzeichenbreite(const TLegendeneintrag& e, double hoch)
+{
+    return 2 * Zeichenmass(hoch) * Zeichenfeld(e).HalbeBreite;
+}
+
+void ZeichneLegendenzeichen(QPainter& p, const TLegendeneintrag& e, double links, double mitte, double hoch)
+{
+    const TRechteck feld = Zeichenfeld(e);
+    const double s = Zeichenmass(hoch);
+    p.save();
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.translate(links + s * feld.HalbeBreite, mitte);
+    p.scale(s, s);
+    const QString muster = Text(e.Muster);
+    const QRectF kasten = Rechteck(feld);
+    switch (e.Zeichen) {
+    case TLegendenzeichen::Gewicht:
+        Kasten(p, kasten, 1.5, Farbe::Etikettrand);
+        p.setFont(Schrift(Gewichtsschrift));
+        p.setPen(Farbe::Text);
+        Mittig(p, {}, muster);
+        break;
+    case TLegendenzeichen::Knotenwert:
+        Kasten(p, kasten, 2, Farbe::Umriss);
+        p.setFont(Schrift(Wertschrift, true));
+        p.setPen(Farbe::Text);
+        Mittig(p, {}, muster);
+        break;
+    case TLegendenzeichen::Reihenfolge:
+    case TLegendenzeichen::Knotennummer:
+        p.setFont(Schrift(Nummernschrift, true));
+        Nummer(p, {}, muster, Nummernradius,
+               e.Zeichen == TLegendenzeichen::Reihenfolge ? Farbe::Gewaehlt : Farbe::Umriss);
+        break;
+    }
+    p.restore();
+}
 
 QTransform Bildabbildung(const QRectF& ziel)
 {

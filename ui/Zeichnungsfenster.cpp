@@ -5,14 +5,19 @@
 #include "graph/datei/Bildformat.h"
 #include "graph/bild/Hilfetexte.h"
 #include "graph/datei/TikzAusgabe.h"
+#include "graph/bild/Legende.h"
 #include "graph/bild/Zeichnung.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/AnsiText.h"
+#include "ui/Arbeitsplatz.h"
+#include "ui/Arbeitsstandansicht.h"
 #include "ui/Bildexport.h"
 #include "ui/CaughtError.h"
+#include "ui/ContentZoom.h"
 #include "ui/FileHistory.h"
+#include "ui/Legendenleiste.h"
 #include "ui/Zeichenflaeche.h"
 #include "ui/Verlaufsanbindung.h"
 #include "ui/Zeichnen.h"
@@ -25,7 +30,9 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -50,6 +57,29 @@ QStringList Umbrochen(const QString& text, const QFontMetrics& metrik, int breit
         }
     }
     return zeilen << zeile;
+}
+
+// A widget with oben over unten, without margins; oben takes the height.
+QWidget* Spalte(QWidget* oben, QWidget* unten, QWidget* parent)
+{
+    auto* spalte = new QWidget(parent);
+    auto* layout = new QVBoxLayout(spalte);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(oben, 1);
+    layout->addWidget(unten);
+    return spalte;
+}
+
+// A splitter of the window, erster its first part, which takes the room.
+QSplitter* Teiler(Qt::Orientation richtung, const char* name, QWidget* erster, QWidget* parent)
+{
+    auto* teiler = new QSplitter(richtung, parent);
+    teiler->setObjectName(QString::fromLatin1(name));
+    teiler->setChildrenCollapsible(false);
+    teiler->addWidget(erster);
+    teiler->setStretchFactor(0, 1);
+    return teiler;
 }
 
 } // namespace
@@ -77,29 +107,22 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befe
     // Focus by click or Tab, so that the arrow keys step through a run.
     PB_Zeichnung->setFocusPolicy(Qt::StrongFocus);
 
-    // The panel comes beside the picture once it is first asked for.
-    SP_Zeichnung = new QSplitter(Qt::Horizontal, this);
-    SP_Zeichnung->setObjectName(QStringLiteral("SP_Zeichnung"));
-    SP_Zeichnung->setChildrenCollapsible(false);
-    SP_Zeichnung->addWidget(PB_Zeichnung);
-    SP_Zeichnung->setStretchFactor(0, 1);
+    P_Legende = new TLegendenleiste(this);
+    // The panel comes beside the picture once it is first asked for, its
+    // tables below both.
+    SP_Zeichnung = Teiler(Qt::Horizontal, "SP_Zeichnung", Spalte(PB_Zeichnung, P_Legende, this), this);
+    SP_Aussen = Teiler(Qt::Vertical, "SP_Aussen", SP_Zeichnung, this);
 
     L_Status = new QLabel(this);
     L_Status->setObjectName(QStringLiteral("L_Status"));
     L_Status->setTextFormat(Qt::RichText);
     L_Status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     L_Status->setContentsMargins(8, 4, 8, 6);
-    // Room for all lines from the start, so the picture keeps its size as
-    // findings come and go.
-    L_Status->setFixedHeight(L_Status->fontMetrics().lineSpacing() * static_cast<int>(SichtbareBefunde) + 12);
+    FesteStatushoehe();
 
-    auto* mitte = new QWidget(this);
-    auto* spalte = new QVBoxLayout(mitte);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(0);
-    spalte->addWidget(SP_Zeichnung, 1);
-    spalte->addWidget(L_Status);
+    QWidget* mitte = Spalte(SP_Aussen, L_Status, this);
     setCentralWidget(mitte);
+    grundschrift_ = mitte->font();
 
     timer_.setSingleShot(true);
     timer_.setInterval(Verzoegerung);
@@ -154,15 +177,59 @@ void TZeichnungsfenster::Menues(QToolBar& leiste)
     connect(MI_Kreisanordnung, &QAction::triggered, this, [this] { Sicher([this] { MI_KreisanordnungClick(); }); });
     connect(MI_Anordnen, &QAction::triggered, this, [this] { Sicher([this] { MI_AnordnenClick(); }); });
 
+    // The main window's keys for zooming; Ctrl+= where "+" needs Shift.
+    MI_Ansicht->addSeparator();
+    const auto zoom = [this](const char* text, const char* name, const QList<QKeySequence>& tasten, auto stufe) {
+        QAction* a = MI_Ansicht->addAction(Text(text));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcuts(tasten);
+        connect(a, &QAction::triggered, this, [this, stufe] { Sicher([&] { Zoome(stufe(zoomstufe_)); }); });
+    };
+    zoom(Vergroesserungsbefehl, "MI_Vergroessern",
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [](int s) { return s + 1; });
+    zoom(Verkleinerungsbefehl, "MI_Verkleinern", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [](int s) { return s - 1; });
+    zoom(Originalgroessenbefehl, "MI_Originalgroesse", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [](int) { return 0; });
+    MI_Ansicht->addSeparator();
+    MI_Legende = MI_Ansicht->addAction(Text(Legendenbefehl));
+    MI_Legende->setObjectName(QStringLiteral("MI_Legende"));
+    MI_Legende->setCheckable(true);
+    MI_Legende->setChecked(true);
+    connect(MI_Legende, &QAction::toggled, this, [this](bool zeigen) { P_Legende->setVisible(zeigen); });
+    MI_Ausblenden = MI_Ansicht->addAction(Text(Ausblendebefehl));
+    MI_Ausblenden->setObjectName(QStringLiteral("MI_Ausblenden"));
+    MI_Ausblenden->setToolTip(Text(Ausblendehilfe));
+    connect(MI_Ausblenden, &QAction::triggered, this, [this] { Sicher([this] { MI_AusblendenClick(); }); });
+
     MI_Schritte = MI_Ablauf->addAction(Text(SchrittFuerSchritt.Text));
     MI_Schritte->setObjectName(QStringLiteral("MI_Schritte"));
     MI_Schritte->setCheckable(true);
     MI_Schritte->setToolTip(Text(SchrittFuerSchritt.Hilfe));
     connect(MI_Schritte, &QAction::toggled, this, [this](bool zeigen) { Sicher([&] { MI_SchritteClick(zeigen); }); });
+    // Each command that goes step by step, by its family as the main window
+    // groups them; choosing one is choosing it in the panel.
+    for (const TFamilienart& familie : Familien) {
+        bool erster = true;
+        for (const TBefehl befehl : SchrittweiseBefehle) {
+            const TBefehlsart& art = Befehlsart(befehl);
+            if (art.Familie != familie.Familie)
+                continue;
+            if (erster)
+                MI_Ablauf->addSeparator();
+            erster = false;
+            QAction* a = MI_Ablauf->addAction(QString::fromUtf8(art.Name));
+            a->setObjectName(QStringLiteral("MI_Schritte_") + QString::fromLatin1(art.Aktion).mid(3));
+            connect(a, &QAction::triggered, this, [this, befehl] {
+                Sicher([&] {
+                    MI_Schritte->setChecked(true);
+                    Ablaufansicht().WaehleBefehl(befehl);
+                });
+            });
+        }
+    }
 
     // Tool buttons take no focus, so the keyboard reaches each by its key;
     // a tool button drops the dots, and its tip names the key.
-    for (QAction* a : {MI_Kreisanordnung, MI_Anordnen, MI_Schritte})
+    for (QAction* a : {MI_Kreisanordnung, MI_Anordnen, MI_Schritte, MI_Ausblenden})
         leiste.addAction(a);
     leiste.addSeparator();
     for (QAction* a : {exportieren, drucken, kopieren}) {
@@ -194,6 +261,8 @@ void TZeichnungsfenster::Zeige()
     if (!platziert_) {
         Platziere();
         platziert_ = true;
+    } else if (isVisible()) {
+        HalteImBild();
     }
     Aktualisiere();
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -204,18 +273,39 @@ void TZeichnungsfenster::Zeige()
 
 void TZeichnungsfenster::Platziere()
 {
-    // Beside the main window where the screen has room, else where it fits.
+    // The main window to the left edge, the drawing beside it. Until this
+    // window is first shown, its frame is taken to be the main window's.
     const QRect platz = neben_->screen()->availableGeometry();
     const QRect haupt = neben_->frameGeometry();
-    // Room for the frame that the window manager adds.
-    const QSize rahmen(16, 48);
-    const QSize groesse = QSize(660, 760).boundedTo(platz.size() - rahmen);
-    resize(groesse);
-    int x = haupt.right() + 12;
-    if (x + groesse.width() + rahmen.width() > platz.right())
-        x = std::max(platz.left(), platz.right() - groesse.width() - rahmen.width());
-    const int y = std::max(platz.top(), std::min(haupt.top(), platz.bottom() - groesse.height() - rahmen.height()));
-    move(x, y);
+    const QRect innen = neben_->geometry();
+    const QMargins rand(innen.left() - haupt.left(), innen.top() - haupt.top(), haupt.right() - innen.right(),
+                        haupt.bottom() - innen.bottom());
+    const TArbeitsplatz a = Nebeneinander(platz, haupt.size(), Mindestbreite + rand.left() + rand.right());
+    if (!(neben_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        neben_->move(a.Haupt);
+    setGeometry(Inneres(a.Zeichnung, rand));
+}
+
+void TZeichnungsfenster::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The window manager's frame is known once the window shows; it may be
+    // another than the one it was placed with.
+    QTimer::singleShot(100, this, [this] { HalteImBild(); });
+}
+
+void TZeichnungsfenster::HalteImBild()
+{
+    if (isMaximized() || isFullScreen() || !screen())
+        return;
+    const QRect rahmen = frameGeometry();
+    const QRect ziel = ImBild(rahmen, screen()->availableGeometry());
+    if (ziel == rahmen)
+        return;
+    const QRect innen = geometry();
+    const QMargins rand(innen.left() - rahmen.left(), innen.top() - rahmen.top(), rahmen.right() - innen.right(),
+                        rahmen.bottom() - innen.bottom());
+    setGeometry(Inneres(ziel, rand));
 }
 
 void TZeichnungsfenster::ListenGeaendert()
@@ -239,6 +329,7 @@ void TZeichnungsfenster::Aktualisiere()
     timer_.stop();
     Sicher([this] {
         lesung_ = lies_();
+        setWindowTitle(Text(Fenstertitel(stand_.Graphdatei)));
         if (MI_Schritte->isChecked())
             Ablaufansicht().Folge(lesung_.G);
         else if (P_Ablauf)
@@ -304,6 +395,13 @@ void TZeichnungsfenster::Hervorhebe()
                                                  : THervorhebung{};
 }
 
+void TZeichnungsfenster::FesteStatushoehe()
+{
+    // Room for all lines from the start, so the picture keeps its size as
+    // findings come and go.
+    L_Status->setFixedHeight(L_Status->fontMetrics().lineSpacing() * static_cast<int>(SichtbareBefunde) + 12);
+}
+
 void TZeichnungsfenster::ZeigeBefunde()
 {
     const QFontMetrics metrik = L_Status->fontMetrics();
@@ -324,8 +422,9 @@ void TZeichnungsfenster::resizeEvent(QResizeEvent* event)
 
 void TZeichnungsfenster::Neuzeichnen()
 {
-    TZeichnung zeichnung = ZeichnungAus(lesung_.G, stand_.Orte, hervorhebung_);
+    TZeichnung zeichnung = ZeichnungAus(lesung_.G, stand_.Orte, hervorhebung_, Zoomstufen[std::size_t(zoomstufe_)]);
     PB_Zeichnung->setAccessibleDescription(Text(Bildbeschreibung(zeichnung)));
+    P_Legende->Setze(Legende(zeichnung));
     PB_Zeichnung->Setze(std::move(zeichnung));
 }
 
@@ -349,6 +448,31 @@ void TZeichnungsfenster::MI_AnordnenClick()
     Gemerkt();
 }
 
+void TZeichnungsfenster::MI_AusblendenClick()
+{
+    stand_.Vergiss();
+    if (P_Ablauf)
+        P_Ablauf->Schliesse();
+    Aktualisiere();
+}
+
+void TZeichnungsfenster::Zoome(int stufe)
+{
+    zoomstufe_ = std::clamp(stufe, 0, static_cast<int>(Zoomstufen.size()) - 1);
+    const double mass = Zoomstufen[std::size_t(zoomstufe_)];
+    QFont schrift = grundschrift_;
+    schrift.setPointSizeF(grundschrift_.pointSizeF() * mass);
+    centralWidget()->setFont(schrift);
+    FesteStatushoehe();
+    // Zoomed, the tables keep the size asked for and scroll.
+    if (P_Ablauf)
+        P_Ablauf->Tafeln()->Einpassen(zoomstufe_ == 0);
+    Neuzeichnen();
+    ZeigeBefunde();
+    if (P_Ablauf && P_Ablauf->isVisible())
+        Teile();
+}
+
 TAblaufansicht& TZeichnungsfenster::Ablaufansicht()
 {
     if (P_Ablauf)
@@ -370,6 +494,12 @@ TAblaufansicht& TZeichnungsfenster::Ablaufansicht()
     P_Ablauf->hide();
     SP_Zeichnung->addWidget(P_Ablauf);
     SP_Zeichnung->setStretchFactor(1, 0);
+    TArbeitsstandansicht* tafeln = P_Ablauf->Tafeln();
+    tafeln->Einpassen(zoomstufe_ == 0);
+    SP_Aussen->addWidget(tafeln);
+    SP_Aussen->setStretchFactor(1, 0);
+    tafeln->hide();
+    connect(P_Ablauf, &TAblaufansicht::Geladen, this, [this] { Teile(); });
     return *P_Ablauf;
 }
 
@@ -378,29 +508,58 @@ void TZeichnungsfenster::MI_SchritteClick(bool zeigen)
     if (zeigen == (P_Ablauf && P_Ablauf->isVisibleTo(this)))
         return;
     TAblaufansicht& ansicht = Ablaufansicht();
-    const int breite = std::max(ansicht.width(), ansicht.sizeHint().width()) + SP_Zeichnung->handleWidth();
     if (!zeigen)
         ansicht.Schliesse();
     ansicht.setVisible(zeigen);
-    if (isVisible())
-        Verbreitere(zeigen ? breite : -breite);
+    ansicht.Tafeln()->setVisible(zeigen);
+    if (zeigen && isVisible())
+        MacheRaum();
     Aktualisiere();
+    if (zeigen)
+        Teile();
 }
 
-void TZeichnungsfenster::Verbreitere(int breite)
+void TZeichnungsfenster::MacheRaum()
 {
-    if (isMaximized() || isFullScreen())
+    if (isMaximized() || isFullScreen() || !screen())
         return;
     const QRect platz = screen()->availableGeometry();
-    const QSize rahmen = frameGeometry().size() - size();
-    const int neu = std::clamp(width() + breite, minimumSizeHint().width(), platz.width() - rahmen.width());
-    // The panel's tables want the height; it stays when the panel goes.
-    const int hoch = breite > 0 ? std::max(height(), std::min(Ablaufhoehe, platz.height() - rahmen.height())) : height();
-    const int links = std::max(platz.left(), std::min(frameGeometry().left(), platz.right() - neu - rahmen.width()));
-    const int oben = std::max(platz.top(), std::min(frameGeometry().top(), platz.bottom() - hoch - rahmen.height()));
-    resize(neu, hoch);
-    if (links != frameGeometry().left() || oben != frameGeometry().top())
-        move(links, oben);
+    const QRect rahmen = frameGeometry();
+    const QSize rand = rahmen.size() - size();
+    // The main window to the left stays in view: the window grows to the
+    // right and down, and to the left only up to the main window.
+    int links = platz.left();
+    if (neben_ && neben_->isVisible() && neben_->frameGeometry().right() < rahmen.left())
+        links = std::max(links, neben_->frameGeometry().right() + 1);
+    const int breit = std::min(std::max(width(), Bildbreite + Ablaufbreite), platz.right() + 1 - links - rand.width());
+    const int hoch = std::min(std::max(height(), Ablaufhoehe), platz.height() - rand.height());
+    if (breit <= width() && hoch <= height())
+        return;
+    const QSize neu(std::max(breit, width()), std::max(hoch, height()));
+    const QRect ziel = ImBild(QRect(rahmen.topLeft(), neu + rand), QRect(links, platz.top(), platz.right() + 1 - links,
+                                                                           platz.height()));
+    setGeometry(ziel.left() + (geometry().left() - rahmen.left()), ziel.top() + (geometry().top() - rahmen.top()),
+                ziel.width() - rand.width(), ziel.height() - rand.height());
+}
+
+void TZeichnungsfenster::Teile()
+{
+    if (!P_Ablauf || !P_Ablauf->isVisibleTo(this))
+        return;
+    // The tables below get the height that shows all their rows, up to a
+    // share of the window; tables longer than that scroll anyway and take
+    // less. The picture is as wide as it is high, leaving the panel its width.
+    const int ganz = SP_Aussen->height() - SP_Aussen->handleWidth();
+    const int hoehe = P_Ablauf->Tafeln()->GanzeHoehe();
+    const int unten = hoehe <= ganz * Tafelanteil ? hoehe : static_cast<int>(ganz * Rollanteil);
+    SP_Aussen->setSizes({ganz - unten, unten});
+    // The panel as wide as it wants, up to half the width; the picture the
+    // rest, no wider than high.
+    const int breit = SP_Zeichnung->width() - SP_Zeichnung->handleWidth();
+    const int panel = std::max({P_Ablauf->minimumSizeHint().width(), Ablaufbreite,
+                                std::min(P_Ablauf->sizeHint().width(), breit / 2)});
+    const int bild = std::clamp(ganz - unten, Bildbreite, std::max(Bildbreite, breit - panel));
+    SP_Zeichnung->setSizes({bild, breit - bild});
 }
 
 double TZeichnungsfenster::GezeigteBreite() const

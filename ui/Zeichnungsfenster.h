@@ -23,11 +23,14 @@ class TAblaufansicht;
 class TGraphverlauf;
 class QPrinter;
 class QToolBar;
+class TLegendenleiste;
 class TZeichenflaeche;
 
 // The window "Zeichnung": the graph of the lists as a picture with the last
-// result in it, and a status line naming the lines that did not read as
-// they look. It follows the lists shortly after the last keystroke.
+// result in it, a key to its numbers, and a status line naming the lines
+// that did not read as they look. It follows the lists shortly after the
+// last keystroke. Opened first, it stands beside the main window, the two
+// sharing the screen.
 class TZeichnungsfenster : public QMainWindow {
     Q_OBJECT
 
@@ -63,6 +66,13 @@ public:
 
     void MI_KreisanordnungClick();
     void MI_AnordnenClick();
+    // The bare graph: the result, its error and its run are dropped until
+    // the next command.
+    void MI_AusblendenClick();
+    // Zooms the picture's labels, the panel's tables and pseudocode, and
+    // the status line, in the main window's steps; 0 is the stored size.
+    void Zoome(int stufe);
+    int Zoomstufe() const { return zoomstufe_; }
     // Shows or hides the panel that goes through a run step by step.
     void MI_SchritteClick(bool zeigen);
     // The picture as it is shown: to a file, on paper, to the clipboard.
@@ -81,13 +91,25 @@ public:
 
     // How long the drawing waits after a change before it reads the lists.
     static constexpr int Verzoegerung = 250;
-    // The height the window takes with the step-by-step panel, room allowing.
+    // The width the window takes at least when it first opens, where the
+    // screen beside the main window is narrower.
+    static constexpr int Mindestbreite = 660;
+    // The height the window takes with the step-by-step panel, room allowing,
+    // and the width beside the picture that the panel wants at least.
     static constexpr int Ablaufhoehe = 1040;
+    static constexpr int Ablaufbreite = 380;
+    // The least width of the picture beside the panel.
+    static constexpr int Bildbreite = 300;
+    // Of the window's height, the share the tables below take at most to
+    // show every row, and what they take when they must scroll.
+    static constexpr double Tafelanteil = 0.45;
+    static constexpr double Rollanteil = 0.3;
     // Findings shown in the status line; the rest in its tooltip.
     static constexpr std::size_t SichtbareBefunde = 3;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Neuzeichnen();
@@ -99,12 +121,18 @@ private:
     int Statusbreite() const;
     // A move or a layout of the nodes is done: one step of the history.
     void Gemerkt();
+    void FesteStatushoehe();
     void Verschiebe(std::int32_t knoten, TPunkt ort);
     void Platziere();
     // The step-by-step panel, made on first use.
     TAblaufansicht& Ablaufansicht();
-    // Makes room for the panel beside the picture, or gives it back.
-    void Verbreitere(int breite);
+    // Makes room for the panel beside the picture, as far as the screen has
+    // it beside the main window.
+    void MacheRaum();
+    // Shares the room between the picture, the panel and the tables below.
+    void Teile();
+    // The frame wholly on the screen.
+    void HalteImBild();
     // Runs a step of the window's own; an error that ends it shows in the
     // status line instead of passing on to Qt's event loop.
     void Sicher(const std::function<void()>& schritt);
@@ -142,9 +170,16 @@ private:
     QAction* MI_Kreisanordnung;
     QAction* MI_Anordnen;
     QAction* MI_Schritte;
+    QAction* MI_Legende;
+    QAction* MI_Ausblenden;
     TZeichenflaeche* PB_Zeichnung;
+    TLegendenleiste* P_Legende;
+    // The picture and the panel beside it, over the panel's tables.
+    QSplitter* SP_Aussen;
     QSplitter* SP_Zeichnung;
     TAblaufansicht* P_Ablauf = nullptr;
     QLabel* L_Status;
     TGraphverlauf* verlauf_ = nullptr;
+    int zoomstufe_ = 0;
+    QFont grundschrift_;
 };

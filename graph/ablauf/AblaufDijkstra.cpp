@@ -18,8 +18,7 @@ constexpr std::int32_t Anfang = Zeile(DijkstraCode, "Entfernung(Start) := 0"),
 }
 
 // Keeps the table as the step shows it, taken from the algorithm's state at
-// each event. An offer over a missing edge is a step only where it lowers a
-// distance, which negative weights can make happen.
+// each event; every offer is a step.
 class TDijkstraschrittbeobachter : public TDijkstrabeobachter,
                                    public TSchrittbeobachter<TDijkstraschrittbeobachter> {
 public:
@@ -82,8 +81,6 @@ public:
 
     void Angebot(std::int32_t d, std::int32_t j, std::int64_t angebot, bool besser)
     {
-        if (!besser && !IstDijkstrakante(Z.M[d][j]))
-            return;
         Beginne();
         auto& T = S.Dijkstra.Tabelle;
         // The table still shows j as it stood before the offer.

@@ -210,12 +210,22 @@ public:
         NeuerSchritt();
         S.Schrittkante = {};
         S.Zeile = V.Ende;
-        if (G.KantenAnzahl < 1)
+        if (G.KantenAnzahl < 1) {
             S.Text = "Fertig: ohne Kanten bleibt die Liste leer.";
-        else if (V.Gelungen(G, Liste))
+        } else if (V.Gelungen(G, Liste)) {
             S.Text = std::string("Fertig: ") + V.Erfolg + " " + Anzahl(Liste.Anzahl, "Kante", "Kanten") + ".";
-        else
+        } else {
+            // The list is no walk, and the result shows its sentence alone:
+            // so does the end, with no route and no start; no walk uses an edge.
             S.Text = std::string("Fertig: ") + V.Misserfolg;
+            S.Kanten = {};
+            S.Frei = {};
+            for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
+                S.Frei.Anhaengen(k);
+            S.Aktuell = 0;
+            for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+                S.Knoten[i] = TKnotenphase::Unbesucht;
+        }
         Schluss();
     }
 

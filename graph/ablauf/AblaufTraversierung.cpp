@@ -40,6 +40,9 @@ public:
         : Basis(W), G(G), Z(Z)
     {
         S.Befehl = befehl;
+        S.Behaelterwort = Rekursiv ? "Platz im Aufrufstapel (1: der tiefste Aufruf)"
+                          : Stack  ? "Platz im Stack (1: oben)"
+                                   : "Platz in der Queue (1: vorne)";
         S.Knoten.Fill(TKnotenphase::Unbesucht);
         S.Zeile = ZeileRekursiv::Anfang;
         S.Text = G.KnotenAnzahl < 1 ? "Der Graph hat keinen Knoten."

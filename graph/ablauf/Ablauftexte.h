@@ -25,6 +25,7 @@ inline constexpr TBedienwort Schrittregler{"Schritt", "Zu einem beliebigen Schri
 inline constexpr TBedienwort Schrittsprung{"&Gehe zu:", "Die Nummer des Schritts, der gezeigt werden soll"};
 inline constexpr TBedienwort Tempowahl{"&Tempo:", "Wie viele Schritte das Abspielen je Sekunde zeigt"};
 inline constexpr const char* TempoEinheit = " Schritte/s";
+inline constexpr const char* TempoEinheitEins = " Schritt/s";
 
 inline constexpr TBedienwort VorigerKreisknopf{"voriger Kreis", "Zum Schritt davor, an dem sich ein Weg zum Kreis schloss"};
 inline constexpr TBedienwort NaechsterKreisknopf{"nächster Kreis",
@@ -32,7 +33,10 @@ inline constexpr TBedienwort NaechsterKreisknopf{"nächster Kreis",
 inline constexpr TBedienwort VorigeVerbesserungknopf{"vorige Verbesserung", "Zur kürzeren Rundreise davor"};
 inline constexpr TBedienwort NaechsteVerbesserungknopf{"nächste Verbesserung", "Zur nächsten kürzeren Rundreise"};
 
+// Describes the label with the step's sentence, which is its text.
 inline constexpr const char* Schrittextname = "Was der Schritt tut";
+// Tells a screen reader which line of the pseudocode the step is at.
+inline constexpr const char* AktuelleZeile = "aktuelle Zeile";
 inline constexpr const char* Pseudocodetitel = "Pseudocode";
 
 // Before the first choice, and once the run no longer belongs to the lists.

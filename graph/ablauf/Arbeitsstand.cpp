@@ -20,19 +20,22 @@ TTafel Kantentafel(const TGraph& G, const char* titel, const TKantenfolge& kante
     TTafel T{titel, {"Nr.", "Kante"}, {}};
     for (std::int32_t i = 1; i <= kanten.Anzahl; ++i) {
         const bool markiert = neu.Kante != 0 && i == kanten.Anzahl && kanten.Eintrag[i] == neu;
-        T.Zeilen.push_back({{rtl::IntToStr(i), markiert}, {Kantenname(G, kanten.Eintrag[i]), markiert}});
+        const std::string grund = markiert ? "neu" : "";
+        T.Zeilen.push_back(
+            {{rtl::IntToStr(i), markiert, false, grund}, {Kantenname(G, kanten.Eintrag[i]), markiert, false, grund}});
     }
     return T;
 }
 
 // The calls, the stack or the queue, with the front entry, the one the
-// algorithm works on, marked; then the tree edges.
-void Traversierung(const TGraph& G, const TSchritt& S, const char* titel, bool aufrufe, TArbeitsstand& A)
+// algorithm works on, marked as vorne says; then the tree edges.
+void Traversierung(const TGraph& G, const TSchritt& S, const char* titel, bool aufrufe, const char* vorne,
+                   TArbeitsstand& A)
 {
     TTafel T{titel, {aufrufe ? "Aufruf" : "Knoten"}, {}};
     for (std::int32_t i = 1; i <= S.Behaelter.Anzahl; ++i) {
         const std::string name = Name(G, S.Behaelter.Eintrag[i]);
-        T.Zeilen.push_back({{aufrufe ? "Besuche(" + name + ")" : name, i == 1}});
+        T.Zeilen.push_back({{aufrufe ? "Besuche(" + name + ")" : name, i == 1, false, i == 1 ? vorne : ""}});
     }
     A.Tafeln.push_back(std::move(T));
     A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
@@ -50,10 +53,12 @@ TTafel Knotentafel(const TGraph& G, const TSchritt& S, const TKnotentabelle& zel
     TTafel tabelle{"Tabelle", std::move(kopf), {}};
     for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
         const TDijkstrazelle& z = zellen[i];
-        tabelle.Zeilen.push_back({{Name(G, i), i == S.Aktuell},
-                                  {Entfernung(z.Abstand), z.Geaendert},
-                                  {Vorgaenger(G, z.Vorgaenger), z.Geaendert},
-                                  {z.Fertig ? "ja" : "", i == S.Aktuell}});
+        const std::string aktuell = i == S.Aktuell ? "aktuell" : "";
+        const std::string geaendert = z.Geaendert ? "geändert" : "";
+        tabelle.Zeilen.push_back({{Name(G, i), i == S.Aktuell, false, aktuell},
+                                  {Entfernung(z.Abstand), z.Geaendert, false, geaendert},
+                                  {Vorgaenger(G, z.Vorgaenger), z.Geaendert, false, geaendert},
+                                  {z.Fertig ? "ja" : "", i == S.Aktuell, false, aktuell}});
     }
     return tabelle;
 }
@@ -72,8 +77,11 @@ void ArbeitsstandDijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
         const TDurchgang& d = S.Dijkstra.Durchgaenge.Eintrag[r];
         std::vector<TZelle> zeile{{d.Nummer == 0 ? "Start" : rtl::IntToStr(d.Nummer), false},
                                   {d.Nummer == 0 ? "" : Vorgaenger(G, d.Knoten), false}};
-        for (std::int32_t i = 1; i <= n; ++i)
-            zeile.push_back({Zelle(G, d.Zelle[i]), d.Zelle[i].Geaendert});
+        // A finished node keeps its entry, faint from the pass that finished it.
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const TDijkstrazelle& z = d.Zelle[i];
+            zeile.push_back({Zelle(G, z), z.Geaendert, z.Fertig, z.Geaendert ? "geändert" : z.Fertig ? "fertig" : ""});
+        }
         durchgaenge.Zeilen.push_back(std::move(zeile));
     }
     A.Tafeln.push_back(std::move(durchgaenge));
@@ -99,9 +107,10 @@ void ArbeitsstandExistenz(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
         const bool gezaehlt = i <= S.Gezaehlt;
         const bool odd = gezaehlt && IstUngerade(S.Grad[i]);
         ungerade += odd ? 1 : 0;
-        T.Zeilen.push_back({{Name(G, i), i == S.Aktuell},
-                            {gezaehlt ? rtl::IntToStr(S.Grad[i]) : "", i == S.Aktuell},
-                            {odd ? "ja" : "", odd}});
+        const std::string aktuell = i == S.Aktuell ? "aktuell" : "";
+        T.Zeilen.push_back({{Name(G, i), i == S.Aktuell, false, aktuell},
+                            {gezaehlt ? rtl::IntToStr(S.Grad[i]) : "", i == S.Aktuell, false, aktuell},
+                            {odd ? "ja" : "", odd, false, odd ? "ungerade" : ""}});
     }
     A.Tafeln.push_back(std::move(T));
     A.Angaben.push_back("Knoten mit ungeradem Grad: " + rtl::IntToStr(ungerade));
@@ -115,7 +124,9 @@ void Rundreise(const TGraph& G, const TSchritt& S, bool tsp, TArbeitsstand& A)
     TTafel weg{"Weg", {"Nr.", "Knoten"}, {}};
     for (std::int32_t i = 1; i <= R.Weg.Anzahl; ++i) {
         const bool ende = i == R.Weg.Anzahl;
-        weg.Zeilen.push_back({{rtl::IntToStr(i), ende}, {Name(G, R.Weg.Eintrag[i]), ende}});
+        const std::string grund = ende ? "Ende des Weges" : "";
+        weg.Zeilen.push_back(
+            {{rtl::IntToStr(i), ende, false, grund}, {Name(G, R.Weg.Eintrag[i]), ende, false, grund}});
     }
     A.Tafeln.push_back(std::move(weg));
     A.Tafeln.push_back(Kantentafel(G, tsp ? "Beste Rundreise bisher" : "Zuletzt gefundener Kreis", R.Beste, {}));
@@ -133,17 +144,17 @@ void Rundreise(const TGraph& G, const TSchritt& S, bool tsp, TArbeitsstand& A)
 
 void ArbeitsstandTiefensuche(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
-    Traversierung(G, S, "Aufrufe, der tiefste oben", true, A);
+    Traversierung(G, S, "Aufrufe, der tiefste oben", true, "tiefster Aufruf", A);
 }
 
 void ArbeitsstandStack(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
-    Traversierung(G, S, "Stack, oben zuerst", false, A);
+    Traversierung(G, S, "Stack, oben zuerst", false, "oben", A);
 }
 
 void ArbeitsstandQueue(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
-    Traversierung(G, S, "Queue, vorne zuerst", false, A);
+    Traversierung(G, S, "Queue, vorne zuerst", false, "vorne", A);
 }
 
 void ArbeitsstandHamilton(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
@@ -180,9 +191,10 @@ void ArbeitsstandKruskal(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
     for (std::int32_t e = 1; e <= K.Kanten.Anzahl; ++e) {
         const TKruskalzeile& z = K.Kanten.Eintrag[e];
         const bool aktuell = e == K.Zeile;
-        T.Zeilen.push_back({{Paar(G, z.Kante.Von, z.Kante.Nach), aktuell},
-                            {rtl::IntToStr(z.Gewicht), aktuell},
-                            {Statuswort(z.Status), aktuell}});
+        const std::string grund = aktuell ? "aktuell" : "";
+        T.Zeilen.push_back({{Paar(G, z.Kante.Von, z.Kante.Nach), aktuell, false, grund},
+                            {rtl::IntToStr(z.Gewicht), aktuell, false, grund},
+                            {Statuswort(z.Status), aktuell, false, grund}});
     }
     A.Tafeln.push_back(std::move(T));
     A.Angaben.push_back("Komponenten: " + Gruppen(G, K.Komponente));

@@ -14,6 +14,11 @@ struct TZelle {
     std::string Text;
     // Changed or chosen by this step.
     bool Markiert = false;
+    // A finished node's entry that a later row repeats, shown faint.
+    bool Fertig = false;
+    // Why the cell stands out, for a screen reader: "geändert", "fertig";
+    // empty for a plain cell.
+    std::string Grund = {};
 
     friend bool operator==(const TZelle&, const TZelle&) = default;
 };

@@ -191,7 +191,8 @@ struct TSchritt {
     // walk of the Euler construction, the current path of a round-trip search
     // (with its closing edge when the step closes it), Dijkstra's tree as the
     // result has it (one entry per node other than the start, Kante 0 where
-    // there is no edge yet). At the end step: the command's result.
+    // there is no edge yet). At the end step: the command's result as the
+    // picture shows it, so nothing where the command ends with a sentence.
     TKantenfolge Kanten;
     // The edge the step looks at; Kante 0 when none.
     TErgebniskante Schrittkante{};
@@ -200,6 +201,9 @@ struct TSchritt {
     // Traversals: the calls of the recursive search, the deepest first; the
     // stack, its top first; the queue, its head first.
     TKnotenfolge Behaelter;
+    // What an entry's place in Behaelter is, for the picture's key, UTF-8:
+    // "Platz im Stack (1: oben)"; null where the run keeps none.
+    const char* Behaelterwort = nullptr;
     TDijkstrastand Dijkstra;
     // Euler: the free edges, in ascending order.
     TFolge<std::int32_t, MaxKanten> Frei;

@@ -12,6 +12,7 @@
 #include "graph/befehle/Ergebnis.h"
 #include "graph/befehle/Fakten.h"
 #include "graph/modell/Befehl.h"
+#include "graph/modell/Kantenregeln.h"
 #include "graph/modell/U_Graph.h"
 
 #include <array>
@@ -105,6 +106,10 @@ struct TBefehlsart {
     // otherwise they lie on the path walked so far.
     bool AufrufeWarten;
     TSprungziele Sprungziele;
+    // How the command reads an edge line, for the lines named below its
+    // result: the Euler family goes by the names at an edge's ends, the
+    // others by the adjacency matrix.
+    TKantenregel Kantenregel = Familie == TFamilie::Euler ? TKantenregel::Namen : TKantenregel::Matrix;
 };
 
 // Fields in the order of TBefehlsart.
@@ -123,7 +128,8 @@ inline constexpr TBefehlsart Befehle[] = {
      TSprungziele::Keine},
     {TBefehl::Adjazenzliste, TFamilie::Darstellung, "Adjazenzliste", "MI_Adjanzenzliste", "F5", false,
      ErgebnisAdjazenzliste, nullptr, nullptr,
-     nullptr, {}, nullptr, TStartring::Keiner, TKnotenwert::Keiner, false, false, TSprungziele::Keine},
+     nullptr, {}, nullptr, TStartring::Keiner, TKnotenwert::Keiner, false, false, TSprungziele::Keine,
+     TKantenregel::Liste},
     {TBefehl::Tiefensuche, TFamilie::Traversierung, "Tiefensuche", "MI_Tiefensuche", "F6", false,
      ErgebnisTiefensuche, FaktenTraversierung, "Tiefensuche",
      SpieleTiefensuche, TiefensucheCode, ArbeitsstandTiefensuche, TStartring::Knoten1, TKnotenwert::Keiner, true,
@@ -147,7 +153,7 @@ inline constexpr TBefehlsart Befehle[] = {
     {TBefehl::Dijkstra, TFamilie::KuerzesteWege, "Dijkstra", "MI_Dijkstra", "F9", true,
      ErgebnisDijkstra, FaktenDijkstra, "Kürzeste Wege",
      SpieleDijkstra, DijkstraCode, ArbeitsstandDijkstra, TStartring::Start, TKnotenwert::Entfernung, false, false,
-     TSprungziele::Keine},
+     TSprungziele::Keine, TKantenregel::Dijkstra},
     {TBefehl::Kruskal, TFamilie::Spannbaum, "Kruskal", "MI_Kruskal", "", false,
      ErgebnisKruskal, FaktenSpannbaum, "Minimaler Spannbaum nach Kruskal",
      SpieleKruskal, KruskalCode, ArbeitsstandKruskal, TStartring::Keiner, TKnotenwert::Keiner, true, false,

@@ -46,6 +46,14 @@ struct TErgebnis {
     std::optional<std::int64_t> Gewicht;
 };
 
+// The picture shows the result's list: its text shows the list, or a spanning
+// forest stands there where the text says there is no tree. A sentence
+// result otherwise shows no route.
+inline bool BildZeigtListe(const TErgebnis& E)
+{
+    return E.ListeGezeigt || E.Gewicht.has_value();
+}
+
 // One function for each command's result; the command table names them. A
 // command that asks for a start starts at Start, which must lie within 1 to
 // KnotenAnzahl (PruefeStartknoten); the others start at node 1.

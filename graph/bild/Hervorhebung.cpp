@@ -30,6 +30,7 @@ void Grade(const TErgebnis& E, const TGraph& G, THervorhebung& H)
         }
     }
     H.Unterschrift = rtl::AnsiToUtf8(E.Text);
+    H.Knotenwerte = Gradwort;
     if (!ungerade.empty())
         H.Unterschrift += " Ungerader Grad: " + ungerade + ".";
 }
@@ -45,6 +46,7 @@ void Abstaende(const TErgebnis& E, const TGraph& G, THervorhebung& H)
             H.Knoten[i].Wert = Zahl(E.Abstand[i]);
         }
     }
+    H.Knotenwerte = Entfernungswort;
     H.Unterschrift += ", an jedem Knoten sein Abstand";
     if (unerreicht)
         H.Unterschrift += " (∞: nicht erreichbar)";
@@ -84,8 +86,7 @@ THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
         Grade(E, G, H);
         return H;
     }
-    // A spanning forest is shown, though the text says there is no tree.
-    if (!E.ListeGezeigt && !E.Gewicht) {
+    if (!BildZeigtListe(E)) {
         H.Unterschrift = rtl::AnsiToUtf8(E.Text);
         return H;
     }

@@ -56,7 +56,15 @@ struct THervorhebung {
     std::vector<TKantenmarke> Kanten;
     // UTF-8, one line under the picture; empty for none.
     std::string Unterschrift;
+    // For the picture's key, UTF-8: what the numbered circles at the nodes
+    // count and what the values beside them are; empty for the default words.
+    std::string Knotennummern;
+    std::string Knotenwerte;
 };
+
+// The key's words for the values beside the nodes.
+inline constexpr const char* Entfernungswort = "Entfernung vom Start";
+inline constexpr const char* Gradwort = "Grad des Knotens";
 
 // What the drawing shows of a command's result on G, the graph the command
 // ran on: the walk or tree with its order, the start, distances or degrees,

@@ -51,6 +51,10 @@ THervorhebung HervorhebungAus(const TSchritt& S, const TAblauf& A)
     const auto gueltig = [n](std::int32_t i) { return i >= 1 && i <= n; };
     const TBefehlsart& art = Befehlsart(S.Befehl);
     THervorhebung H;
+    if (art.Knotenwert != TKnotenwert::Keiner)
+        H.Knotenwerte = art.Knotenwert == TKnotenwert::Entfernung ? Entfernungswort : Gradwort;
+    if (S.Behaelterwort)
+        H.Knotennummern = S.Behaelterwort;
     for (std::int32_t i = 1; i <= n; ++i) {
         TKnotenmarke& m = H.Knoten[i];
         m.Zustand = Fuellung(art, S.Knoten[i]);

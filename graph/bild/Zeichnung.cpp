@@ -104,6 +104,8 @@ void Markiere(TZeichnung& Z, const THervorhebung& H)
             linie->Nummern.push_back({m.Nummer, {}});
     }
     Z.Unterschrift = H.Unterschrift;
+    Z.Knotennummern = H.Knotennummern;
+    Z.Knotenwerte = H.Knotenwerte;
 }
 
 // The direction from the middle of the drawn nodes to p; up where p is
@@ -173,15 +175,6 @@ void Kurven(TZeichnung& Z)
     }
 }
 
-// A label's box for its text; the width is estimated from the characters,
-// so the painter draws it at this size whatever its font measures.
-TRechteck Feld(TPunkt mitte, const std::string& utf8, double schrift)
-{
-    std::size_t zeichen = 0;
-    for (unsigned char c : utf8)
-        zeichen += (c & 0xC0) != 0x80;
-    return {mitte, 0.31 * schrift * static_cast<double>(zeichen) + 0.3 * schrift, 0.62 * schrift};
-}
 
 constexpr int Kurvenstuecke = 16;
 
@@ -244,9 +237,10 @@ private:
     std::vector<TRechteck> belegt_;
 };
 
-// Of the candidate places, the cheapest; the earlier of equal ones.
+// Of the candidate places, the cheapest; the earlier of equal ones. The
+// place taken keeps luft free around it from the labels placed later.
 template <class Kandidat>
-TRechteck Bester(TPlatzsuche& suche, int anzahl, std::ptrdiff_t eigene, const Kandidat& kandidat)
+TRechteck Bester(TPlatzsuche& suche, int anzahl, std::ptrdiff_t eigene, const Kandidat& kandidat, double luft = 0)
 {
     TRechteck bestes = kandidat(0);
     if (suche.Suchen()) {
@@ -261,13 +255,20 @@ TRechteck Bester(TPlatzsuche& suche, int anzahl, std::ptrdiff_t eigene, const Ka
             }
         }
     }
-    suche.Belege(bestes);
+    suche.Belege({bestes.Mitte, bestes.HalbeBreite + luft, bestes.HalbeHoehe + luft});
     return bestes;
 }
 
 void Beschrifte(TZeichnung& Z)
 {
     TPlatzsuche suche(Z);
+    const double mass = Z.Schriftmass;
+    const double radius = Nummernradius * mass;
+
+    // The numbered circles at the nodes stand where they stand.
+    for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)
+        if (Z.Knoten[i].Marke.Nummer > 0)
+            suche.Belege({Knotennummernort(Z.Knoten[i], mass), radius + Nummernluft, radius + Nummernluft});
 
     // Values beside their nodes, away from the middle first.
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
@@ -275,12 +276,12 @@ void Beschrifte(TZeichnung& Z)
         if (k.Marke.Wert.empty())
             continue;
         const TPunkt aussen = VonDerMitte(Z, k.Ort);
-        const TRechteck groesse = Feld({}, k.Marke.Wert, Wertschrift);
+        const TRechteck groesse = Etikettfeld({}, k.Marke.Wert, Wertschrift * mass);
         k.WertFeld = Bester(suche, 16, -1, [&](int n) {
             const TPunkt r = Gedreht(aussen, std::numbers::pi / 8 * ((n + 1) / 2) * (n % 2 == 1 ? 1 : -1));
             const double reichweite = Reichweite(groesse, r);
             return TRechteck{k.Ort + r * (Knotenradius + 6 + reichweite), groesse.HalbeBreite, groesse.HalbeHoehe};
-        });
+        }, Nummernluft);
     }
 
     // Places along a line, from its middle outwards.
@@ -293,17 +294,19 @@ void Beschrifte(TZeichnung& Z)
         TBildkante& linie = Z.Kanten[j];
         const double anzahl = static_cast<double>(linie.Nummern.size());
         for (std::size_t n = 0; n < linie.Nummern.size(); ++n) {
-            const TRechteck groesse{{}, Nummernradius, Nummernradius};
+            const TRechteck groesse{{}, radius, radius};
             // Several numbers on one line share it out.
             const double mitte = anzahl == 1 ? 0.5 : 0.25 + 0.5 * static_cast<double>(n) / (anzahl - 1);
-            linie.Nummern[n].Ort = Bester(suche, anzahl == 1 ? 7 : 1, static_cast<std::ptrdiff_t>(j), [&](int m) {
-                                       return entlang(linie, anzahl == 1 ? Stellen[m] : mitte, groesse);
-                                   }).Mitte;
+            linie.Nummern[n].Ort = Bester(
+                                       suche, anzahl == 1 ? 7 : 1, static_cast<std::ptrdiff_t>(j),
+                                       [&](int m) { return entlang(linie, anzahl == 1 ? Stellen[m] : mitte, groesse); },
+                                       Nummernluft)
+                                       .Mitte;
         }
     }
     for (std::size_t j = 0; j < Z.Kanten.size(); ++j) {
         TBildkante& linie = Z.Kanten[j];
-        const TRechteck groesse = Feld({}, linie.Gewicht, Gewichtsschrift);
+        const TRechteck groesse = Etikettfeld({}, linie.Gewicht, Gewichtsschrift * mass);
         if (linie.Schleife()) {
             // Outside the loop's far end first, where it hides nothing of the loop.
             const TPunkt aussen = Richtung((linie.Kurve.C1 + linie.Kurve.C2) * 0.5 - linie.Kurve.A);
@@ -331,9 +334,10 @@ void Beschrifte(TZeichnung& Z)
 
 } // namespace
 
-TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebung& H)
+TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebung& H, double schriftmass)
 {
     TZeichnung Z = Bildgraph(G);
+    Z.Schriftmass = std::clamp(schriftmass, 1.0, GroesstesSchriftmass);
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)
         Z.Knoten[i].Ort = A.Ort(i, Z.KnotenAnzahl);
     Markiere(Z, H);
@@ -348,4 +352,12 @@ std::int32_t KnotenBei(const TZeichnung& Z, TPunkt p)
         if (Laenge(p - Z.Knoten[i].Ort) <= Knotenradius + 4)
             return i;
     return 0;
+}
+
+TRechteck Etikettfeld(TPunkt mitte, const std::string& utf8, double schrift)
+{
+    std::size_t zeichen = 0;
+    for (unsigned char c : utf8)
+        zeichen += (c & 0xC0) != 0x80;
+    return {mitte, 0.31 * schrift * static_cast<double>(zeichen) + 0.3 * schrift, 0.62 * schrift};
 }

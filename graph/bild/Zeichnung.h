@@ -26,6 +26,14 @@ inline constexpr double Wertschrift = 26;
 inline constexpr double Nummernschrift = 22;
 inline constexpr double Unterschriftsschrift = 30;
 inline constexpr double Nummernradius = 17;
+// What keeps a numbered circle apart from a box beside it, so that the two
+// never read as one number.
+inline constexpr double Nummernluft = 8;
+// The largest size of the labels (Schriftmass), where they still find room
+// apart from one another; names grow only up to GroessterNamensmass, as
+// beyond it they would leave their circle.
+inline constexpr double GroesstesSchriftmass = 2;
+inline constexpr double GroessterNamensmass = 1.5;
 
 struct TBildknoten {
     char Name = ' ';
@@ -75,14 +83,31 @@ struct TZeichnung {
     rtl::OneBasedArray<TBildknoten, MaxBildknoten> Knoten{};
     std::vector<TBildkante> Kanten;
     std::string Unterschrift;
+    // As the highlight gives them, for the picture's key.
+    std::string Knotennummern;
+    std::string Knotenwerte;
+    // The labels' size against the font sizes above: weights, values,
+    // numbers and names (names up to GroessterNamensmass) grow with it.
+    double Schriftmass = 1;
 };
 
 // The nodes and lines of G's picture, not yet placed.
 TZeichnung Bildgraph(const TGraph& G);
 
 // G's picture with its nodes where A puts them and H on top, every curve
-// and label placed.
-TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebung& H);
+// and label placed, the labels at schriftmass times their size.
+TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebung& H, double schriftmass = 1);
+
+// A label's box for its text at font size schrift; the width is estimated
+// from the characters, so the painter draws it at this size whatever its
+// font measures.
+TRechteck Etikettfeld(TPunkt mitte, const std::string& utf8, double schrift);
+
+// Where the numbered circle of a node stands, its labels at schriftmass.
+inline TPunkt Knotennummernort(const TBildknoten& k, double schriftmass)
+{
+    return k.Ort + TPunkt{0.75, -0.75} * (Knotenradius + (schriftmass - 1) * Nummernradius);
+}
 
 // The drawn node under p, the one painted last where nodes overlap; 0 for none.
 std::int32_t KnotenBei(const TZeichnung& Z, TPunkt p);

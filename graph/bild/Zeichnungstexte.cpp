@@ -128,6 +128,15 @@ std::string Bildbeschreibung(const TZeichnung& Z)
     return Graphteil(Z) + Ergebnisteil(Z);
 }
 
+std::string Fenstertitel(const std::string& graphdatei)
+{
+    if (graphdatei.empty())
+        return Zeichnungsfenstertitel;
+    // The name without its folder.
+    const std::size_t ordner = graphdatei.find_last_of('/');
+    return std::string(Zeichnungsfenstertitel) + " – " + graphdatei.substr(ordner == std::string::npos ? 0 : ordner + 1);
+}
+
 std::vector<TStatuszeile> Statuszeilen(const std::vector<TBefund>& befunde, std::size_t hoechstens)
 {
     std::vector<TStatuszeile> alle;

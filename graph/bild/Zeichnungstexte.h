@@ -24,12 +24,12 @@ struct TStatuszeile {
 // the last line says how many are left out.
 std::vector<TStatuszeile> Statuszeilen(const std::vector<TBefund>& befunde, std::size_t hoechstens);
 
-// The drawing window's title, menus and commands.
+// The drawing window's title, menus and commands, UTF-8.
 inline constexpr const char* Zeichnungsfenstertitel = "Zeichnung";
 inline constexpr const char* Zeichnungsmenue = "&Zeichnung";
 inline constexpr const char* Bearbeitenmenue = "&Bearbeiten";
 inline constexpr const char* Ansichtmenue = "&Ansicht";
-inline constexpr const char* Ablaufmenue = "A&blauf";
+inline constexpr const char* Ablaufmenue = "Ab&lauf";
 inline constexpr const char* Schliessbefehl = "Schließen";
 inline constexpr const char* Kreisanordnungsbefehl = "Kreisanordnung";
 inline constexpr const char* Anordnungsbefehl = "Anordnen";
@@ -37,6 +37,17 @@ inline constexpr const char* Exportbefehl = "Exportieren...";
 inline constexpr const char* Druckbefehl = "Drucken...";
 inline constexpr const char* Kopierbefehl = "Kopieren";
 inline constexpr const char* TikzKopierbefehl = "Kopieren als TikZ";
+inline constexpr const char* Vergroesserungsbefehl = "Vergrößern";
+inline constexpr const char* Verkleinerungsbefehl = "Verkleinern";
+inline constexpr const char* Originalgroessenbefehl = "Originalgröße";
+inline constexpr const char* Legendenbefehl = "Legende";
+inline constexpr const char* Ausblendebefehl = "Ergebnis ausblenden";
+inline constexpr const char* Ausblendehilfe = "Den Graphen ohne Ergebnis zeigen; das nächste Ergebnis erscheint wieder";
+
+// The window's title: "Zeichnung – haus.txt" for the graph file the main
+// window last opened or saved (its path, UTF-8), "Zeichnung" alone for a
+// graph in no file.
+std::string Fenstertitel(const std::string& graphdatei);
 
 // When the drawing could not follow the lists.
 inline constexpr const char* ZeichnungOhneSpeicher = "Nicht genügend Arbeitsspeicher, die Zeichnung zeigt einen älteren Stand.";

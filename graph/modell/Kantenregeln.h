@@ -41,6 +41,31 @@ constexpr bool Verbindet(const TKante& kante, char a, char b)
     return (kante.Von == a && kante.Nach == b) || (kante.Von == b && kante.Nach == a);
 }
 
+// How a command reads an edge of the table.
+enum class TKantenregel {
+    Namen,    // by the names at its ends, whatever its weight: the Euler operations
+    Matrix,   // a matrix weight from 1 to SchwersteKante: the traversals and round trips
+    Dijkstra, // a matrix weight below Unendlich
+    Liste,    // the adjacency list: every matrix entry but Unendlich, a loop's but 0
+};
+
+// Whether the command that reads by the rule takes the edge, its names
+// given; an edge to a name that no node has is left out by all but Namen.
+constexpr bool ZaehltAlsKante(TKantenregel regel, const TKante& kante)
+{
+    switch (regel) {
+    case TKantenregel::Namen:
+        return true;
+    case TKantenregel::Matrix:
+        return IstMatrixkante(kante.Gewicht);
+    case TKantenregel::Dijkstra:
+        return IstDijkstrakante(kante.Gewicht);
+    case TKantenregel::Liste:
+        return kante.Von == kante.Nach ? kante.Gewicht != 0 : kante.Gewicht != Unendlich;
+    }
+    return true;
+}
+
 // How an edge of the table fares with the algorithms, by its weight alone.
 enum class TKantenart {
     Kante,       // an edge for every algorithm

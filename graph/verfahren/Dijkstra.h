@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/modell/Kantenregeln.h"
 #include "graph/modell/U_Graph.h"
 
 #include <cstdint>
@@ -7,10 +8,11 @@
 
 // TGraph::Dijkstra(Start, Liste) fills Liste with one entry per node other
 // than the start, in the order of the node list: the node's name and the
-// name of its predecessor on a shortest path from the start. Weights are
-// added as the matrix holds them and summed without overflow, so weights
-// outside 0 to Unendlich give what exact arithmetic gives. A node at
-// distance Unendlich or more counts as not reached.
+// name of its predecessor on a shortest path from the start. The edges are
+// the matrix entries below Unendlich (IstDijkstrakante); their weights are
+// added as the matrix holds them and summed without overflow, so negative
+// weights give what exact arithmetic gives. A node at distance Unendlich or
+// more counts as not reached.
 //
 // A start number outside 1 to GenutzteKnoten leaves Liste empty; the command
 // refuses such a number first with PruefeStartknoten.
@@ -39,8 +41,9 @@ struct TDijkstrabeobachter {
     // stands below Unendlich, and the pass does nothing.
     void Durchgang(std::int32_t, std::int32_t) {}
     // From the finished node d, the unfinished node j was offered the
-    // distance angebot (Abstand[d] + M[d][j]); besser when it was strictly
-    // less than j's distance and so replaced it, with d as predecessor.
+    // distance angebot (Abstand[d] + M[d][j]) over the edge between them;
+    // besser when it was strictly less than j's distance and so replaced it,
+    // with d as predecessor. A pair without an edge offers nothing.
     void Angebot(std::int32_t, std::int32_t, std::int64_t, bool) {}
 };
 
@@ -85,10 +88,11 @@ void Dijkstra(const TGraph& G, std::int32_t Start, TDijkstrazustand& Z, TKantenl
         if (d == -1)
             continue;
         for (int j = 1; j <= n; ++j) {
-            if (Z.Fertig[j])
+            // A pair without an edge makes no offer: added to a distance
+            // below 0, its Unendlich would come out below Unendlich.
+            if (Z.Fertig[j] || !IstDijkstrakante(Z.M[d][j]))
                 continue;
-            // A missing edge adds Unendlich and so never lowers a distance;
-            // an equal offer keeps the earlier predecessor.
+            // An equal offer keeps the earlier predecessor.
             const std::int64_t angebot = Z.Abstand[d] + Z.M[d][j];
             const bool besser = angebot < Z.Abstand[j];
             if (besser) {

@@ -9,8 +9,7 @@
 // and its ends by node number, in the entry's direction.
 struct TErgebniskante {
     // The number of the edge in the graph's table; 0 when the entry stands
-    // for no listed edge: a node that Dijkstra does not reach, or reaches
-    // over a missing edge where negative weights pull distances below 0.
+    // for no listed edge: a node that Dijkstra does not reach.
     std::int32_t Kante = 0;
     // Node numbers. The Euler walks go by names: a name at several node
     // positions is taken at the first, and a name that no node line has is 0.

@@ -65,8 +65,9 @@ TEST(Ablauf, EndsInTheCommandsResultOnGeneratedGraphs)
                 ASSERT_TRUE(GleichePaare(A.Liste(), PlainList(befehl, G, start)));
             }
 
-            ASSERT_EQ(S.Kanten.Anzahl, E.Liste.Anzahl);
-            for (int i = 1; i <= E.Liste.Anzahl; ++i)
+            // A result that ends with a sentence shows no route, nor does its end.
+            ASSERT_EQ(S.Kanten.Anzahl, BildZeigtListe(E) ? E.Liste.Anzahl : 0);
+            for (int i = 1; i <= S.Kanten.Anzahl; ++i)
                 ASSERT_EQ(S.Kanten.Eintrag[i], E.Kanten[i]) << i;
             for (int i = 1; i <= G.KnotenAnzahl; ++i) {
                 if (E.MitAbstaenden) {
@@ -253,6 +254,45 @@ TEST(Ablauf, DijkstraTablesOfTheDefaultGraph)
     ASSERT_NE(angebot, alle.end());
     EXPECT_EQ(angebot->Aktuell, 4);
     EXPECT_EQ(Texte(Arbeitsstand(G, *angebot).Tafeln[0])[5], (std::vector<std::string>{"F", "*12", "*D", ""}));
+}
+
+// A marked or faint cell says why, for whoever cannot see the tint: in the
+// pass table of the default graph, a node's entry turns faint with the pass
+// that finishes it.
+TEST(Ablauf, MarkedCellsSayWhy)
+{
+    for (int nummer = 0; nummer < 60; ++nummer) {
+        SCOPED_TRACE(nummer);
+        const TGraph G = ErzeugterGraph(nummer, true);
+        for (TBefehl befehl : SchrittweiseBefehle) {
+            SCOPED_TRACE(Befehlsname(befehl));
+            if (!Passend(befehl, G, 5))
+                continue;
+            const TAblauf A(befehl, G, StartFor(nummer, G));
+            for (const TSchritt& S : A.Schritte(0, A.Letzter()))
+                for (const TTafel& T : Arbeitsstand(G, S).Tafeln)
+                    for (const auto& zeile : T.Zeilen)
+                        for (const TZelle& z : zeile) {
+                            ASSERT_EQ(z.Grund.empty(), !z.Markiert && !z.Fertig) << T.Titel << " " << z.Text;
+                        }
+        }
+    }
+
+    const TGraph G = DefaultGraph();
+    const TAblauf A(TBefehl::Dijkstra, G, 1);
+    const TTafel durchgaenge = Arbeitsstand(G, A.Schritt(A.Letzter())).Tafeln[1];
+    std::vector<std::string> gruende;
+    for (const TZelle& z : durchgaenge.Zeilen[5])
+        gruende.push_back(z.Grund);
+    EXPECT_EQ(gruende, (std::vector<std::string>{"", "", "fertig", "fertig", "fertig", "fertig", "fertig", ""}));
+    const std::vector<TSchritt> alle = A.Schritte(0, A.Letzter());
+    const auto angebot = std::find_if(alle.begin(), alle.end(), [](const TSchritt& S) {
+        return S.Schrittkante.Von == 4 && S.Schrittkante.Nach == 6;
+    });
+    ASSERT_NE(angebot, alle.end());
+    const TTafel tabelle = Arbeitsstand(G, *angebot).Tafeln[0];
+    EXPECT_EQ(tabelle.Zeilen[5][1].Grund, "geändert");
+    EXPECT_EQ(tabelle.Zeilen[3][0].Grund, "aktuell");
 }
 
 TEST(Ablauf, DijkstraFollowsTheProgramsRules)

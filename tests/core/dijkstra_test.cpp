@@ -1,6 +1,7 @@
 #include "Models.h"
 #include "TestGraphs.h"
 
+#include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Startknoten.h"
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/verfahren/Ergebnistexte.h"
@@ -77,7 +78,10 @@ const Case Cases[] = {
      "BC-CA-"},
     {"a finished node is not revisited", "ABC", {{'A', 'B', 2}, {'A', 'C', 3}, {'B', 'C', -10}}, 1, "BA-CB-"},
     {"an unreached node is never finished, so its edges offer nothing", "ABC", {{'B', 'C', -5}}, 1, "B?-C?-"},
-    {"Unendlich from a negative distance reaches", "ABC", {{'A', 'B', -5}, {'B', 'C', U}}, 1, "BA-CB-"},
+    {"Unendlich is no edge, not even from a negative distance", "ABC", {{'A', 'B', -5}, {'B', 'C', U}}, 1,
+     "BA-C?-"},
+    {"a pair without an edge offers nothing, not even from a negative distance", "ABC", {{'A', 'B', -3}}, 1,
+     "BA-C?-"},
     {"the greatest weight is no edge", "AB", {{'A', 'B', Max32}}, 1, "B?-"},
     {"a sum far above 32 bits stays unreached", "ABC", {{'A', 'B', U - 1}, {'B', 'C', Max32}}, 1, "BA-C?-"},
     {"a sum far below 32 bits still lowers", "ABC", {{'A', 'B', Min32}, {'B', 'C', Min32}, {'A', 'C', 0}}, 1,
@@ -252,6 +256,76 @@ TEST(Dijkstra, TreeGivesShortestPathsOnGeneratedGraphs)
                     if (u != v && baum[u] < U && M[u][v] < U) {
                         EXPECT_GE(std::min<std::int64_t>(baum[u] + M[u][v], U), baum[v]) << u << "-" << v;
                     }
+                }
+            }
+        }
+    }
+}
+
+// Dijkstra as it was before a pair without an edge was skipped: every pair
+// made its offer. Without negative weights such an offer never wins.
+TKantenliste JedesPaarBietet(const TGraph& G, std::int32_t start)
+{
+    const int n = G.KnotenAnzahl;
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    rtl::OneBasedArray<std::int64_t, MaxKnoten> abstand;
+    rtl::OneBasedArray<int, MaxKnoten> vor;
+    rtl::OneBasedArray<bool, MaxKnoten> fertig;
+    for (int i = 1; i <= n; ++i) {
+        abstand[i] = i == start ? 0 : U;
+        vor[i] = -1;
+        fertig[i] = false;
+    }
+    for (int pass = 1; pass <= n; ++pass) {
+        int d = -1;
+        for (int i = 1; i <= n; ++i)
+            if (!fertig[i] && abstand[i] < (d == -1 ? std::int64_t{U} : abstand[d]))
+                d = i;
+        if (d == -1)
+            continue;
+        fertig[d] = true;
+        for (int j = 1; j <= n; ++j)
+            if (!fertig[j] && abstand[d] + M[d][j] < abstand[j]) {
+                abstand[j] = abstand[d] + M[d][j];
+                vor[j] = d;
+            }
+    }
+    TKantenliste Liste;
+    for (int i = 1; i <= n; ++i)
+        if (i != start)
+            Liste.Kanten[++Liste.Anzahl] = {G.Knoten[i], vor[i] == -1 ? KeinVorgaenger : G.Knoten[vor[i]], 0};
+    return Liste;
+}
+
+// Over negative weights every predecessor is joined to its node by an edge,
+// and so is every offer of the step run; without them the tree is the one
+// every pair's offers gave, and so is every distance the steps show.
+TEST(Dijkstra, APairWithoutAnEdgeOffersNothing)
+{
+    for (std::uint64_t seed = 1; seed <= 1500; ++seed) {
+        Zufall z(seed);
+        const bool negativ = seed % 2 == 0;
+        const TGraph G = RandomGraph(z, [&](Zufall& w) { return negativ ? AnyWeight(w) : ModelWeight(w); });
+        TAdjazenzmatrix M;
+        G.Adjazenzmatrix(M);
+        for (int start = 1; start <= G.KnotenAnzahl; ++start) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", start " + std::to_string(start));
+            const TErgebnis E = FuehreAus(TBefehl::Dijkstra, G, start);
+            for (int e = 1; e <= E.Liste.Anzahl; ++e) {
+                if (E.Liste.Kanten[e].Nach != KeinVorgaenger) {
+                    ASSERT_NE(E.Kanten[e].Kante, 0) << E.Text;
+                }
+            }
+            if (!negativ) {
+                ASSERT_TRUE(GleichePaare(E.Liste, JedesPaarBietet(G, start))) << E.Text;
+            }
+            if (seed % 50 != 0)
+                continue;
+            const TAblauf A(TBefehl::Dijkstra, G, start);
+            for (const TSchritt& S : A.Schritte(0, A.Letzter())) {
+                if (S.Schrittkante.Von != 0) {
+                    ASSERT_LT(M[S.Schrittkante.Von][S.Schrittkante.Nach], U) << S.Text;
                 }
             }
         }

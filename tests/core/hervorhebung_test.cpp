@@ -1,6 +1,9 @@
 #include "TestGraphs.h"
 
+#include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
+#include "graph/bild/Schritthervorhebung.h"
+#include "graph/verfahren/Eulerkreis.h"
 #include "graph/bild/Hervorhebung.h"
 #include "graph/bild/Zeichnung.h"
 
@@ -147,6 +150,46 @@ TEST(HervorhebungAus, FindsTheLineAtDuplicateNamesAndPlaceholders)
     const TZeichnung hin = Bild(paar, FuehreAus(TBefehl::TSP, paar));
     EXPECT_EQ(Markiert(hin), (std::vector<TLinie>{{1, 1, 2, {1, 2}}}));
     EXPECT_NE(hin.Kanten[0].Nummern[0].Ort, hin.Kanten[0].Nummern[1].Ort);
+}
+
+// A route in the picture is a result: a command that ends with its sentence
+// shows none, at the end of its run neither, and an Euler walk shown is one.
+TEST(HervorhebungAus, ShowsARouteOnlyWhereTheResultIsOne)
+{
+    const auto pruefe = [](const TGraph& G, std::int32_t start) {
+        for (TBefehl befehl : AlleBefehle) {
+            SCOPED_TRACE(Befehlsname(befehl));
+            if (!Passend(befehl, G, 6))
+                continue;
+            const TErgebnis E = FuehreAus(befehl, G, start);
+            const TZeichnung Z = Bild(G, E);
+            if (!BildZeigtListe(E)) {
+                ASSERT_TRUE(Markiert(Z).empty()) << E.Text;
+            } else if (befehl == TBefehl::FindeEulerkreis) {
+                ASSERT_TRUE(IstEulerkreis(G, E.Liste));
+            } else if (befehl == TBefehl::FindeEulerweg) {
+                ASSERT_TRUE(IstEulerweg(G, E.Liste));
+            }
+            if (!HatAblauf(befehl))
+                continue;
+            const TAblauf A(befehl, G, start);
+            const TZeichnung ende = ZeichnungAus(G, {}, HervorhebungAus(A.Schritt(A.Letzter()), A));
+            ASSERT_EQ(Markiert(ende), Markiert(Z));
+        }
+    };
+    // The complete graph on ten nodes: every degree is odd, and the
+    // construction turns its list until all 45 edges are in it.
+    {
+        SCOPED_TRACE("K10");
+        const TGraph K10 = VollstaendigerGraph();
+        ASSERT_EQ(FuehreAus(TBefehl::FindeEulerkreis, K10).Liste.Anzahl, 45);
+        pruefe(K10, 1);
+    }
+    for (int nummer = 0; nummer < 300; ++nummer) {
+        SCOPED_TRACE(nummer);
+        const TGraph G = ErzeugterGraph(nummer, nummer % 2 == 0);
+        pruefe(G, StartFor(nummer, G));
+    }
 }
 
 TEST(HervorhebungAus, CountsTreesAndTheEmptyGraph)

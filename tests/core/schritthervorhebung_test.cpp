@@ -84,9 +84,9 @@ TEST(SchrittHervorhebung, EndsAsTheResultsPicture)
             const TErgebnis ergebnis = FuehreAus(befehl, G, start);
             const THervorhebung E = HervorhebungAus(ergebnis, G);
             // Where the command's sentence stands in place of its list, the
-            // step still shows the walk the construction ended with.
-            ASSERT_EQ(S.Kanten.size(), ergebnis.ListeGezeigt || ergebnis.MitGraden ? E.Kanten.size() : S.Kanten.size());
-            for (std::size_t i = 0; ergebnis.ListeGezeigt && i < S.Kanten.size(); ++i) {
+            // end shows no route either.
+            ASSERT_EQ(S.Kanten.size(), E.Kanten.size());
+            for (std::size_t i = 0; BildZeigtListe(ergebnis) && i < S.Kanten.size(); ++i) {
                 ASSERT_EQ(S.Kanten[i].Kante, E.Kanten[i].Kante);
                 ASSERT_EQ(S.Kanten[i].Nummer, E.Kanten[i].Nummer);
                 ASSERT_EQ(S.Kanten[i].Zustand, TKantenzustand::Gewaehlt);
@@ -95,7 +95,7 @@ TEST(SchrittHervorhebung, EndsAsTheResultsPicture)
                 ASSERT_EQ(S.Knoten[i].Wert, E.Knoten[i].Wert) << i;
                 ASSERT_EQ(S.Knoten[i].Zustand == TKnotenzustand::Markiert,
                           E.Knoten[i].Zustand == TKnotenzustand::Markiert);
-                if (ergebnis.ListeGezeigt) {
+                if (BildZeigtListe(ergebnis)) {
                     ASSERT_EQ(S.Knoten[i].Start, E.Knoten[i].Start) << i;
                 }
             }

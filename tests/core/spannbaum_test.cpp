@@ -188,7 +188,7 @@ TEST(Spannbaum, KruskalStepsOfTheTextbookGraph)
     const auto& zeilen = mitte.Tafeln[0].Zeilen;
     ASSERT_EQ(zeilen.size(), 11u);
     EXPECT_EQ(zeilen[4][2], (TZelle{"genommen", false}));
-    EXPECT_EQ(zeilen[5][2], (TZelle{"verworfen, weil ein Kreis entstünde", true}));
+    EXPECT_EQ(zeilen[5][2], (TZelle{"verworfen, weil ein Kreis entstünde", true, false, "aktuell"}));
     EXPECT_EQ(zeilen[6][2], (TZelle{"noch offen", false}));
     EXPECT_EQ(mitte.Angaben, (std::vector<std::string>{"Komponenten: {A, B, C, D, E, F} {G}",
                                                         "Gewicht der genommenen Kanten: 30"}));
@@ -220,8 +220,14 @@ TEST(Spannbaum, PrimStepsOfTheTextbookGraph)
     const TArbeitsstand stand = Arbeitsstand(G, *angebot);
     ASSERT_EQ(stand.Tafeln.size(), 2u);
     EXPECT_EQ(stand.Tafeln[0].Kopf, (std::vector<std::string>{"Knoten", "Abstand zum Baum", "Vorgänger", "im Baum"}));
-    EXPECT_EQ(stand.Tafeln[0].Zeilen[4], (std::vector<TZelle>{{"E", false}, {"7", true}, {"B", true}, {"", false}}));
-    EXPECT_EQ(stand.Tafeln[0].Zeilen[1], (std::vector<TZelle>{{"B", true}, {"7", false}, {"A", false}, {"ja", true}}));
+    EXPECT_EQ(stand.Tafeln[0].Zeilen[4], (std::vector<TZelle>{{"E", false},
+                                                              {"7", true, false, "geändert"},
+                                                              {"B", true, false, "geändert"},
+                                                              {"", false}}));
+    EXPECT_EQ(stand.Tafeln[0].Zeilen[1], (std::vector<TZelle>{{"B", true, false, "aktuell"},
+                                                              {"7", false},
+                                                              {"A", false},
+                                                              {"ja", true, false, "aktuell"}}));
     EXPECT_EQ(stand.Tafeln[1].Zeilen.size(), 3u);
     EXPECT_EQ(stand.Angaben, (std::vector<std::string>{"Gewicht der Baumkanten: 18"}));
 

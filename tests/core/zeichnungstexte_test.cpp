@@ -75,4 +75,11 @@ TEST(Statuszeilen, PutErrorsFirstAndCountWhatIsLeftOut)
     EXPECT_TRUE(Statuszeilen(L.Befunde, 0).empty());
 }
 
+TEST(Fenstertitel, NamesTheGraphFile)
+{
+    EXPECT_EQ(Fenstertitel(""), "Zeichnung");
+    EXPECT_EQ(Fenstertitel("haus.txt"), "Zeichnung – haus.txt");
+    EXPECT_EQ(Fenstertitel("/home/lehrer/haus.txt"), "Zeichnung – haus.txt");
+}
+
 } // namespace

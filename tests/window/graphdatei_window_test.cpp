@@ -97,8 +97,8 @@ private slots:
                  QStringList{"g.txt"});
     }
 
-    // What the file holds replaces both memos; the grid keeps what the last
-    // "Adjazenzmatrix" showed.
+    // What the file holds replaces both memos; the grid, once filled, shows
+    // the opened graph at once, as "Adjazenzmatrix" would.
     void openingReplacesBothMemos_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -127,7 +127,10 @@ private slots:
         Choose(form, "MI_Oeffnen");
         QVERIFY(d.errors.isEmpty());
         QCOMPARE(Memos(form), memos);
-        QCOMPARE(Grid(form), grid);
+        const QStringList geoeffnet = Grid(form);
+        Choose(form, "MI_Adjazenzmatrix");
+        QCOMPARE(geoeffnet, Grid(form));
+        QCOMPARE(geoeffnet == grid, memos == DefaultNodes + u'|' + DefaultEdges);
     }
 
     void savedMemosComeBackFromTheFile()

@@ -3,11 +3,13 @@
 
 #include "graph/befehle/Befehle.h"
 #include "ui/QtDialogs.h"
+#include "ui/Zeichnungsfenster.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -289,6 +291,71 @@ private slots:
         grid = Grid(form);
         QCOMPARE(grid[10], QStringLiteral("9|1|---|---|---|---|---|---|---|---|0"));
         QCOMPARE(Cell(form, 0, 0), QString());
+    }
+
+    // Once "Adjazenzmatrix" has filled the grid, it follows the lists after
+    // the drawing's pause; lines that do not read grey it, its tooltip names
+    // them, and the command itself still refuses them.
+    void theGridFollowsTheListsOnceFilled()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("SG_Matrix"));
+        const QStringList leer = Grid(form);
+        SetGraph(form, "X\nY", "XY,3");
+        QTest::qWait(2 * TZeichnungsfenster::Verzoegerung);
+        QCOMPARE(Grid(form), leer);
+
+        Choose(form, "MI_Adjazenzmatrix");
+        QCOMPARE(Grid(form)[1], QStringLiteral("X|0|3||||||||"));
+        QElapsedTimer uhr;
+        uhr.start();
+        SetGraph(form, "X\nY\nZ", "XY,3\nYZ,4");
+        QCOMPARE(Grid(form)[1], QStringLiteral("X|0|3||||||||"));
+        QTRY_COMPARE(Grid(form)[2], QStringLiteral("Y|3|0|4|||||||"));
+        QVERIFY(uhr.elapsed() >= TZeichnungsfenster::Verzoegerung);
+        const QColor schwarz = grid->palette().color(QPalette::Text);
+        QVERIFY(grid->toolTip().isEmpty());
+
+        const QStringList gelesen = Grid(form);
+        Memo(form, "M_Kanten")->appendPlainText(QStringLiteral("ZX,x"));
+        QTRY_VERIFY(!grid->toolTip().isEmpty());
+        QCOMPARE(Grid(form), gelesen);
+        QCOMPARE(grid->toolTip(), QStringLiteral("Die Listen lassen sich so nicht lesen, gezeigt ist der letzte "
+                                                 "lesbare Stand:\nZeile 3 der Liste der Kanten: „x“ ist kein gültiges "
+                                                 "Gewicht"));
+        QCOMPARE(grid->accessibleDescription(), grid->toolTip());
+        QVERIFY(grid->palette().color(QPalette::Text) != schwarz);
+        Choose(form, "MI_Adjazenzmatrix");
+        QCOMPARE(d.errors.size(), 1);
+        QCOMPARE(Grid(form), gelesen);
+
+        Memo(form, "M_Kanten")->setPlainText(QStringLiteral("XZ,7"));
+        QTRY_VERIFY(grid->toolTip().isEmpty());
+        QCOMPARE(grid->palette().color(QPalette::Text), schwarz);
+        QCOMPARE(Grid(form)[1], QStringLiteral("X|0|---|7|||||||"));
+    }
+
+    // Below the facts the box names the lines the command left out or read
+    // otherwise, in the drawing's words.
+    void theBoxSaysWhatWasLeftOut()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        SetGraph(form, "A\nB\nC\nD\nE", "AB,1\nAX,1\nBC,2");
+        Choose(form, "MI_Tiefensuche");
+        QCOMPARE(d.messages.size(), 1);
+        QVERIFY2(d.messageDetails[0].endsWith(QStringLiteral("\nZeile 2 der Liste der Kanten: den Knoten „X“ gibt es in "
+                                                             "der Liste der Knoten nicht, „Tiefensuche“ lässt die "
+                                                             "Kante weg.")),
+                 qPrintable(d.messageDetails[0]));
+        QVERIFY(d.messageDetails[0].startsWith(QStringLiteral("Von A aus nicht erreichbar")));
+        // The Euler commands go by names: nothing was left out.
+        Choose(form, "MI_ExistenzEulerkreis");
+        QVERIFY(!d.messageDetails[1].contains(QStringLiteral("Zeile 2")));
+        // Without facts, the hints alone.
+        Choose(form, "MI_Adjanzenzliste");
+        QVERIFY(d.messageDetails[2].startsWith(QStringLiteral("Zeile 2 der Liste der Kanten")));
     }
 
     void aLineBreakAfterTheLastLineChangesNothing()

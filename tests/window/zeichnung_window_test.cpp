@@ -8,10 +8,15 @@
 #include "graph/bild/Schritthervorhebung.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/Schrittleiste.h"
+#include "graph/bild/Legende.h"
+#include "ui/ContentZoom.h"
+#include "ui/Legendenleiste.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QTableWidget>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -74,9 +79,9 @@ void Klicke(const char* knopf)
     QTest::mouseClick(Teil<QToolButton>(knopf), Qt::LeftButton);
 }
 
-void Taste(Qt::Key taste)
+void Taste(Qt::Key taste, Qt::KeyboardModifiers mit = {})
 {
-    QTest::keyClick(Flaeche(), taste);
+    QTest::keyClick(Flaeche(), taste, mit);
 }
 
 // Everything the window shows of a step: the counter, the sentence, the
@@ -374,6 +379,9 @@ private slots:
         FakeDialogs d;
         TForm1 form(d);
         Oeffne(form);
+        // Smaller than the desk makes it, which takes the screen's height.
+        Fenster()[0]->resize(600, 450);
+        QTRY_COMPARE(Fenster()[0]->size(), QSize(600, 450));
         const QPointF vorher = Flaeche()->Widgetpunkt(Kreisort(4, 6)) - Flaeche()->Widgetpunkt(Kreisort(1, 6));
         Fenster()[0]->showMaximized();
         QTRY_VERIFY(Fenster()[0]->isMaximized());
@@ -569,6 +577,145 @@ private slots:
         Taste(Qt::Key_End);
         const TAblauf A(TBefehl::BreitensucheMitQueue, form.GraphAusMemos());
         Zeigt(A, A.Letzter());
+    }
+
+    // The title names the graph file the main window last opened or saved;
+    // an unsaved graph is "Zeichnung" alone.
+    void namesTheGraphFileInTheTitle()
+    {
+        QTemporaryDir dir;
+        const QString haus = dir.filePath("haus.txt");
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        QCOMPARE(Fenster()[0]->windowTitle(), QStringLiteral("Zeichnung"));
+        d.fileAnswers << haus;
+        Choose(form, "MI_Speichern");
+        QCOMPARE(Fenster()[0]->windowTitle(), QString::fromUtf8("Zeichnung – haus.txt"));
+        Choose(form, "MI_Neu");
+        QCOMPARE(Fenster()[0]->windowTitle(), QStringLiteral("Zeichnung"));
+        d.fileAnswers << haus;
+        Choose(form, "MI_Oeffnen");
+        QCOMPARE(Fenster()[0]->windowTitle(), QString::fromUtf8("Zeichnung – haus.txt"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Graphen"));
+    }
+
+    // The main window's keys zoom the picture's labels, the panel's texts
+    // and tables; Ctrl+0 gives back the stored size.
+    void zoomsWithTheMainWindowsKeys()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        OeffneSchritte(form);
+        Waehle(TBefehl::Dijkstra);
+        auto* code = Teil<QListWidget>("LB_Pseudocode");
+        auto* tabelle = Teil("P_Arbeitsstand")->findChild<QTableWidget*>();
+        const double punkte = code->font().pointSizeF();
+        const double zelle = tabelle->item(0, 0)->font().pointSizeF();
+        Taste(Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(Flaeche(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(Fenster()[0]->Zoomstufe(), 2);
+        QCOMPARE(code->font().pointSizeF(), punkte * 1.5);
+        QCOMPARE(Teil<QLabel>("L_Schrittext")->font().pointSizeF(), punkte * 1.5);
+        QVERIFY(tabelle->item(0, 0)->font().pointSizeF() > zelle);
+        QCOMPARE(Bild().Schriftmass, 1.5);
+        Taste(Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(Bild().Schriftmass, 1.25);
+        Taste(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(Fenster()[0]->Zoomstufe(), 0);
+        QCOMPARE(code->font().pointSizeF(), punkte);
+        QCOMPARE(Bild().Schriftmass, 1.0);
+        for (int i = 0; i < 9; ++i)
+            Taste(Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(Fenster()[0]->Zoomstufe(), static_cast<int>(Zoomstufen.size()) - 1);
+        QCOMPARE(Bild().Schriftmass, GroesstesSchriftmass);
+    }
+
+    // The key below the picture names its kinds of number, and goes away
+    // and comes back from the menu.
+    void showsAKeyToTheNumbers()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        auto* legende = Teil<TLegendenleiste>("P_Legende");
+        QVERIFY(legende->isVisible());
+        QCOMPARE(legende->Legende(), Legende(Bild()));
+        d.inputAnswers << QStringLiteral("1");
+        Choose(form, "MI_Dijkstra");
+        QCOMPARE(legende->Legende().back().Text, std::string("Entfernung vom Start"));
+        Teil<QAction>("MI_Legende")->trigger();
+        QVERIFY(!legende->isVisible());
+        Teil<QAction>("MI_Legende")->trigger();
+        QVERIFY(legende->isVisible());
+    }
+
+    // "Ergebnis ausblenden" shows the bare graph for a task picture; the
+    // next command brings its result.
+    void hidesTheResultUntilTheNextCommand()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        OeffneSchritte(form);
+        Choose(form, "MI_Tiefensuche");
+        QVERIFY(Markiert() > 0);
+        Teil<QAction>("MI_Ausblenden")->trigger();
+        QCOMPARE(Markiert(), 0);
+        QVERIFY(Unterschrift().isEmpty());
+        for (int i = 1; i <= Bild().KnotenAnzahl; ++i)
+            QCOMPARE(Bild().Knoten[i].Marke.Zustand, TKnotenzustand::Normal);
+        QCOMPARE(Textvon("L_Schrittext"), QString::fromUtf8(AblaufWaehlen));
+        // Closing and opening again keeps it bare.
+        Fenster()[0]->close();
+        Oeffne(form);
+        QCOMPARE(Markiert(), 0);
+        Choose(form, "MI_Hamilton");
+        QVERIFY(Markiert() > 0);
+        QVERIFY(d.errors.isEmpty());
+    }
+
+    // "Ablauf" offers each command that goes step by step, by families as
+    // the main window groups them; choosing one is choosing it in the panel.
+    void theRunMenuOffersEachStepByStepCommand()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        QStringList erwartet{QString::fromUtf8(SchrittFuerSchritt.Text)};
+        for (const TFamilienart& familie : Familien) {
+            QStringList gruppe;
+            for (TBefehl befehl : SchrittweiseBefehle)
+                if (Befehlsart(befehl).Familie == familie.Familie)
+                    gruppe << QString::fromUtf8(Befehlsname(befehl));
+            if (!gruppe.isEmpty())
+                erwartet << QStringLiteral("-") << gruppe;
+        }
+        QStringList menue;
+        for (QAction* a : Teil<QMenu>("MI_Ablauf")->actions())
+            menue << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(menue, erwartet);
+
+        for (QAction* a : Teil<QMenu>("MI_Ablauf")->actions()) {
+            if (a->isSeparator() || a == Teil<QAction>("MI_Schritte"))
+                continue;
+            a->trigger();
+            QVERIFY(Panel()->isVisible());
+            QCOMPARE(Teil<QComboBox>("CB_Algorithmus")->currentText(), a->text());
+            QCOMPARE(Textvon("L_Schritt").isEmpty(), false);
+        }
+        QVERIFY(d.errors.isEmpty());
+    }
+
+    void countsOneStepPerSecondInTheSingular()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        OeffneSchritte(form);
+        auto* tempo = Teil<QSpinBox>("SE_Tempo");
+        tempo->setValue(1);
+        QCOMPARE(tempo->text(), QStringLiteral("1 Schritt/s"));
+        tempo->setValue(3);
+        QCOMPARE(tempo->text(), QStringLiteral("3 Schritte/s"));
     }
 };
 
