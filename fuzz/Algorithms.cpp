@@ -9,6 +9,7 @@
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/verfahren/Ergebnistexte.h"
 #include "graph/verfahren/Eulerkreis.h"
+#include "graph/verfahren/HeldKarp.h"
 #include "graph/verfahren/Spannbaum.h"
 #include "graph/modell/Kantenregeln.h"
 #include "rtl/Exceptions.h"
@@ -98,19 +99,48 @@ void CheckTraversals(const TGraph& G)
     PaarText(rekursiv, ", ");
 }
 
+// The exhaustive searches are the reference for the dynamic programme the
+// commands use; they run only where they are cheap, the programme always.
+constexpr int ExhaustivBis = 7;
+// A step run writes a sentence and a state for every step, and a check
+// replays it: only small graphs take it here, the tests run it on large ones.
+constexpr int RundreiseablaufBis = 5;
+constexpr int AblaufKnotenBis = 7;
+constexpr int AblaufKantenBis = 20;
+
 void CheckRoundTrips(const TGraph& G)
 {
     TKantenliste hamilton;
     TKantenliste tsp;
     hamilton.Anzahl = tsp.Anzahl = -7;
-    G.Hamiltonkreis(hamilton);
-    G.TSP(tsp);
-    // Either no circuit or one through every node, and both searches agree
-    // on whether there is one.
+    HeldKarpHamilton(G, hamilton);
+    HeldKarpTSP(G, tsp);
+    // Either no circuit or one through every node, and both agree on
+    // whether there is one.
     const int n = G.KnotenAnzahl >= 1 && G.KnotenAnzahl <= MaxKnoten ? G.KnotenAnzahl : 0;
     REQUIRE(hamilton.Anzahl == 0 || hamilton.Anzahl == n);
     REQUIRE(tsp.Anzahl == hamilton.Anzahl);
     REQUIRE(Geschlossen(hamilton) && Geschlossen(tsp));
+    const THeldKarp H = HeldKarpHamilton(G);
+    const THeldKarp T = HeldKarpTSP(G);
+    REQUIRE(H.Wege == T.Wege && H.Kreise == T.Kreise && H.Gefunden == T.Gefunden);
+    REQUIRE(T.Gefunden == (T.Kreise > 0));
+    if (T.Gefunden) {
+        // The length is the path's, and no circuit is shorter than the shortest.
+        TAdjazenzmatrix M;
+        G.Adjazenzmatrix(M);
+        std::int64_t laenge = 0;
+        for (int i = 1; i <= n; ++i)
+            laenge += M[T.Pfad[i]][T.Pfad[i < n ? i + 1 : 1]];
+        REQUIRE(laenge == T.Laenge && H.Laenge >= T.Laenge);
+    }
+    if (n <= ExhaustivBis) {
+        TKantenliste suche;
+        G.Hamiltonkreis(suche);
+        REQUIRE(GleichePaare(suche, hamilton));
+        G.TSP(suche);
+        REQUIRE(GleichePaare(suche, tsp));
+    }
     PaarText(tsp, "-");
 }
 
@@ -257,10 +287,13 @@ void CheckSpannbaum(const TGraph& G)
 
 // The commands as the window runs them, observed: the same text as the plain
 // operations, and each entry's edge joins the entry's names.
-void CheckBefehle(const TGraph& G)
+void CheckBefehle(const TGraph& G, std::uint64_t auswahl)
 {
     const int n = UsedNodes(G);
     for (TBefehl befehl : AlleBefehle) {
+        // A third of the commands, a different third for other inputs.
+        if ((static_cast<std::uint64_t>(befehl) + auswahl) % 3 != 0)
+            continue;
         for (int start = 1; start <= (befehl == TBefehl::Dijkstra ? n : 1); ++start) {
             const TErgebnis E = FuehreAus(befehl, G, start);
             TKantenliste plain;
@@ -270,7 +303,7 @@ void CheckBefehle(const TGraph& G)
                 REQUIRE(E.Text == PaarText(plain, ", "));
                 break;
             case TBefehl::TSP:
-                G.TSP(plain);
+                HeldKarpTSP(G, plain);
                 REQUIRE(GleichePaare(E.Liste, plain));
                 break;
             case TBefehl::Dijkstra:
@@ -292,11 +325,14 @@ void CheckBefehle(const TGraph& G)
 // Each command's run, stepped: it ends in the command's result, and its first,
 // middle and last steps have their texts and tables. The round trips only on
 // a few nodes, as their runs repeat a search of (n-1)! paths.
-void CheckAblaeufe(const TGraph& G)
+void CheckAblaeufe(const TGraph& G, std::uint64_t auswahl)
 {
     const int n = UsedNodes(G);
-    for (TBefehl befehl : SchrittweiseBefehle) {
-        if ((befehl == TBefehl::Hamilton || befehl == TBefehl::TSP) && n > 7)
+    if (n > AblaufKnotenBis || UsedEdges(G) > AblaufKantenBis)
+        return;
+    // One command's run per input.
+    for (TBefehl befehl : {SchrittweiseBefehle[auswahl / 3 % SchrittweiseBefehle.size()]}) {
+        if (Befehlsart(befehl).Familie == TFamilie::Rundreise && n > RundreiseablaufBis)
             continue;
         if (befehl == TBefehl::Dijkstra && n == 0)
             continue;
@@ -310,8 +346,13 @@ void CheckAblaeufe(const TGraph& G)
         REQUIRE(ende.Kanten.Anzahl == (BildZeigtListe(E) ? E.Liste.Anzahl : 0));
         for (int i = 1; i <= ende.Kanten.Anzahl; ++i)
             REQUIRE(ende.Kanten.Eintrag[i] == E.Kanten[i]);
-        for (const TSchrittnummer k : {TSchrittnummer{0}, A.Letzter() / 2, A.Letzter()}) {
-            const TSchritt S = A.Schritt(k);
+        // The first and the middle step from one replay, the last as kept.
+        std::vector<TSchritt> schritte = A.Schritte(0, A.Letzter() / 2);
+        REQUIRE(!schritte.empty() && schritte.front().Nummer == 0);
+        if (schritte.size() > 2)
+            schritte.erase(schritte.begin() + 1, schritte.end() - 1);
+        schritte.push_back(ende);
+        for (const TSchritt& S : schritte) {
             REQUIRE(!S.Text.empty());
             REQUIRE(S.Zeile >= 0 && static_cast<std::size_t>(S.Zeile) < Pseudocode(befehl).size());
             Arbeitsstand(A.Graph(), S);
@@ -329,8 +370,6 @@ constexpr void (*Algorithms[])(const TGraph&) = {
     CheckRoundTrips,
     CheckDijkstra,
     CheckSpannbaum,
-    CheckBefehle,
-    CheckAblaeufe,
 };
 
 bool Carries(char c)
@@ -340,10 +379,21 @@ bool Carries(char c)
 
 } // namespace
 
-void CheckEveryAlgorithm(const TGraph& G)
+void CheckEveryAlgorithm(const TGraph& G, std::uint64_t auswahl)
 {
     for (const auto check : Algorithms)
         check(G);
+    CheckBefehle(G, auswahl);
+    CheckAblaeufe(G, auswahl);
+}
+
+std::uint64_t Auswahl(const std::uint8_t* data, std::size_t size)
+{
+    // FNV-1a.
+    std::uint64_t h = 14695981039346656037u;
+    for (std::size_t i = 0; i < size; ++i)
+        h = (h ^ data[i]) * 1099511628211u;
+    return h;
 }
 
 void CheckSavedGraphOpensAgain(const TGraph& G)

@@ -60,6 +60,6 @@ void CheckTGraph(const std::uint8_t* data, std::size_t size)
         const char nach = static_cast<char>(bytes.Byte());
         G.Kanten[k] = {von, nach, bytes.Weight()};
     }
-    CheckEveryAlgorithm(G);
+    CheckEveryAlgorithm(G, Auswahl(data, size));
     CheckSavedGraphOpensAgain(G);
 }

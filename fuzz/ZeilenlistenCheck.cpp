@@ -28,10 +28,12 @@ void CheckZeilenlisten(const std::uint8_t* data, std::size_t size)
     }
 
     // The lenient reading, as the views take the lists, and what it tells
-    // below each command's result: one sentence per line, each naming its line.
+    // below a command's result (one command per input): one sentence per
+    // line, each naming its line.
+    const std::uint64_t auswahl = Auswahl(data, size);
     const TListenlesung L = LiesListen(knoten, kanten);
     REQUIRE(NichtGelesen(L).empty() == !L.HatFehler());
-    for (TBefehl befehl : AlleBefehle) {
+    for (TBefehl befehl : {AlleBefehle[auswahl % AlleBefehle.size()]}) {
         const std::string alle = Lesehinweise(befehl, L);
         std::string_view hinweise = alle;
         while (!hinweise.empty()) {
@@ -53,6 +55,6 @@ void CheckZeilenlisten(const std::uint8_t* data, std::size_t size)
         REQUIRE(G.Knoten[i] == knoten[i - 1][0]);
     for (int k = 1; k <= G.KantenAnzahl; ++k)
         REQUIRE(G.Kanten[k].Von == kanten[k - 1][0] && G.Kanten[k].Nach == kanten[k - 1][1]);
-    CheckEveryAlgorithm(G);
+    CheckEveryAlgorithm(G, auswahl);
     CheckSavedGraphOpensAgain(G);
 }

@@ -44,7 +44,7 @@ public:
                           : Stack  ? "Platz im Stack (1: oben)"
                                    : "Platz in der Queue (1: vorne)";
         S.Knoten.Fill(TKnotenphase::Unbesucht);
-        S.Zeile = ZeileRekursiv::Anfang;
+        S.Zeile = Rekursiv ? ZeileRekursiv::Anfang : ZeileIterativ::Anfang;
         S.Text = G.KnotenAnzahl < 1 ? "Der Graph hat keinen Knoten."
                                     : "Alle Knoten sind unbesucht; die Suche beginnt bei " + Name(G, 1) + ".";
     }

@@ -92,4 +92,32 @@ TEST(Adjazenzmatrix, UnusedPositionsAreNamedSpace)
     EXPECT_EQ(M[1][2], U);
 }
 
+// Every cell is what a look through all edges gives it: the weight of the
+// last one that joins its row's and column's names in either direction,
+// whatever the names above the count and the edges beyond it hold.
+TEST(Adjazenzmatrix, EachCellTakesTheLastEdgeThatJoinsItsNames)
+{
+    for (int nummer = 0; nummer < 2000; ++nummer) {
+        SCOPED_TRACE(nummer);
+        Zufall z(static_cast<std::uint64_t>(nummer) * 7919 + 1);
+        TGraph G = ErzeugterGraph(nummer, true);
+        // Few names, so that they repeat and match the unused positions too.
+        for (int i = 1; i <= MaxKnoten; ++i)
+            G.Knoten[i] = "AB C"[z.Bis(4)];
+        for (int k = 1; k <= MaxKanten; ++k)
+            G.Kanten[k] = {"AB C"[z.Bis(4)], "AB C"[z.Bis(4)], z.Bis(50)};
+        G.KantenAnzahl = z.Bis(MaxKanten + 1);
+        const TAdjazenzmatrix M = MatrixOf(G);
+        for (int i = 1; i <= MaxKnoten; ++i) {
+            for (int j = 1; j <= MaxKnoten; ++j) {
+                std::int32_t erwartet = i == j ? 0 : U;
+                for (int k = 1; k <= G.KantenAnzahl; ++k)
+                    if (Verbindet(G.Kanten[k], G.Knoten[i], G.Knoten[j]))
+                        erwartet = G.Kanten[k].Gewicht;
+                ASSERT_EQ(M[i][j], erwartet) << i << " " << j;
+            }
+        }
+    }
+}
+
 } // namespace
