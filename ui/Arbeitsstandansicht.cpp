@@ -45,6 +45,15 @@ void TArbeitsstandansicht::Leere()
     titel_.clear();
     tabellen_.clear();
     L_Angaben->clear();
+    gezeigt_ = {};
+}
+
+const TTafel* TArbeitsstandansicht::FokussierteTafel() const
+{
+    for (std::size_t i = 0; i < tabellen_.size() && i < gezeigt_.Tafeln.size(); ++i)
+        if (tabellen_[i]->hasFocus())
+            return &gezeigt_.Tafeln[i];
+    return nullptr;
 }
 
 void TArbeitsstandansicht::Baue(const TArbeitsstand& A)
@@ -89,6 +98,7 @@ void TArbeitsstandansicht::Zeige(const TArbeitsstand& A)
         Baue(A);
     for (std::size_t i = 0; i < A.Tafeln.size(); ++i)
         Fuelle(*tabellen_[i], A.Tafeln[i]);
+    gezeigt_ = A;
 
     QStringList angaben;
     for (const std::string& angabe : A.Angaben)

@@ -21,6 +21,9 @@ public:
     void Zeige(const TArbeitsstand& A);
     void Leere();
 
+    // The table that has the keyboard's focus, as shown; null when none has.
+    const TTafel* FokussierteTafel() const;
+
 private:
     // The same tables for every step of a run; new ones for another run.
     void Baue(const TArbeitsstand& A);
@@ -31,4 +34,5 @@ private:
     std::vector<QLabel*> titel_;
     std::vector<QTableWidget*> tabellen_;
     std::vector<QWidget*> bloecke_;
+    TArbeitsstand gezeigt_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/modell/Zufallsgraph.h"
+#include "graph/uebung/Arbeitsblatt.h"
 
 #include <QString>
 
@@ -46,4 +47,10 @@ public:
     // The settings of a random graph, shown as given; true when the user
     // chose to make it, the settings then as chosen.
     virtual bool Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe) = 0;
+    // The choice of a task, shown as given; true when the user chose to make
+    // it, the choice then as made.
+    virtual bool Aufgabe(QWidget* owner, TAufgabenwahl& wahl) = 0;
+    // The sheet's settings, shown as given; true when the user chose to write
+    // it to a PDF file or to print it (wahl.Drucken), the settings then as made.
+    virtual bool Arbeitsblatt(QWidget* owner, TBlattwahl& wahl) = 0;
 };

@@ -1,5 +1,7 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/Arbeitsblattdialog.h"
+#include "ui/Aufgabendialog.h"
 #include "ui/Zufallsdialog.h"
 
 #include <QAbstractButton>
@@ -319,5 +321,23 @@ bool QtDialogs::Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     vorgabe = dialog.Vorgabe();
+    return true;
+}
+
+bool QtDialogs::Aufgabe(QWidget* owner, TAufgabenwahl& wahl)
+{
+    TAufgabendialog dialog(wahl, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    wahl = dialog.Wahl();
+    return true;
+}
+
+bool QtDialogs::Arbeitsblatt(QWidget* owner, TBlattwahl& wahl)
+{
+    TArbeitsblattdialog dialog(wahl, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    wahl = dialog.Wahl();
     return true;
 }

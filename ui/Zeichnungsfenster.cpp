@@ -5,12 +5,14 @@
 #include "graph/datei/Bildformat.h"
 #include "graph/bild/Zeichnung.h"
 #include "graph/bild/Zeichnungstexte.h"
+#include "graph/uebung/Uebungstexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/AnsiText.h"
 #include "ui/Bildexport.h"
 #include "ui/CaughtError.h"
 #include "ui/FileHistory.h"
+#include "ui/Tafelkopie.h"
 #include "ui/Zeichenflaeche.h"
 #include "ui/Verlaufsanbindung.h"
 #include "ui/Zeichnen.h"
@@ -91,10 +93,20 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befe
     // findings come and go.
     L_Status->setFixedHeight(L_Status->fontMetrics().lineSpacing() * static_cast<int>(SichtbareBefunde) + 12);
 
+    // A task's question, for the eye and for a screen reader, by Tab too.
+    L_Frage = new QLabel(this);
+    L_Frage->setObjectName(QStringLiteral("L_Frage"));
+    L_Frage->setAccessibleName(Text(Fragename));
+    L_Frage->setWordWrap(true);
+    L_Frage->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    L_Frage->setContentsMargins(8, 6, 8, 6);
+    L_Frage->hide();
+
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
+    spalte->addWidget(L_Frage);
     spalte->addWidget(SP_Zeichnung, 1);
     spalte->addWidget(L_Status);
     setCentralWidget(mitte);
@@ -117,6 +129,7 @@ void TZeichnungsfenster::Menues(QToolBar& leiste)
     MI_Bearbeiten = menue(Bearbeitenmenue, "MI_Bearbeiten");
     MI_Ansicht = menue(Ansichtmenue, "MI_Ansicht");
     MI_Ablauf = menue(Ablaufmenue, "MI_Ablauf");
+    MI_Uebungen = menue(Uebungsmenue, "MI_Uebungen");
 
     // The picture's own commands: each a key of this window only.
     QAction* exportieren = Befehl(*MI_ZeichnungMenue, Exportbefehl, "MI_Exportieren", QKeySequence(Qt::CTRL | Qt::Key_E),
@@ -215,6 +228,7 @@ void TZeichnungsfenster::Aktualisiere()
     timer_.stop();
     Sicher([this] {
         lesung_ = lies_();
+        Fragezeile();
         if (MI_Schritte->isChecked())
             Ablaufansicht().Folge(lesung_.G);
         else if (P_Ablauf)
@@ -408,7 +422,24 @@ void TZeichnungsfenster::MI_DruckenClick()
 
 void TZeichnungsfenster::MI_KopierenClick()
 {
+    // A table of the step panel that has the focus goes as a table.
+    if (const TTafel* tafel = P_Ablauf ? P_Ablauf->FokussierteTafel() : nullptr) {
+        QGuiApplication::clipboard()->setMimeData(Tafeldaten(*tafel));
+        return;
+    }
     QGuiApplication::clipboard()->setMimeData(Zwischenablagedaten(PB_Zeichnung->Zeichnung(), GezeigteBreite()));
+}
+
+void TZeichnungsfenster::ZeigeAufgabe(const TGraph& G, const std::string& frage)
+{
+    aufgabe_ = G;
+    L_Frage->setText(Text(frage));
+    Fragezeile();
+}
+
+void TZeichnungsfenster::Fragezeile()
+{
+    L_Frage->setVisible(aufgabe_ && *aufgabe_ == lesung_.G);
 }
 
 void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)
