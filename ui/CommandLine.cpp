@@ -53,19 +53,23 @@ constexpr Wording SynopsisText{"graphen [DATEI]", "graphen [FILE]"};
 constexpr Wording SummaryText{
     "Graphen wendet Algorithmen der Graphentheorie auf einen kleinen Graphen an,\n"
     "der als Liste der Knoten und Liste der Kanten eingegeben wird.\n"
-    "Ohne Fenster schreibt es ein Arbeitsblatt mit Lösungen als PDF oder eine Aufgabe als Graphdatei:\n"
-    "  graphen --arbeitsblatt BEFEHL[,BEFEHL…] --stufe STUFE --seed N [--anzahl K] --ausgabe DATEI\n"
-    "  graphen --aufgabe BEFEHL --stufe STUFE --seed N --ausgabe DATEI\n",
+    "Ohne Fenster schreibt es ein Arbeitsblatt mit Lösungen als PDF oder eine Aufgabe als Graphdatei.\n",
     "Graphen applies the algorithms of graph theory to a small graph\n"
     "that is typed as a list of nodes and a list of edges.\n"
-    "Without a window it writes a worksheet with its answer key as PDF, or a task as a graph file:\n"
-    "  graphen --arbeitsblatt COMMAND[,COMMAND…] --stufe LEVEL --seed N [--anzahl K] --ausgabe FILE\n"
-    "  graphen --aufgabe COMMAND --stufe LEVEL --seed N --ausgabe FILE\n"};
+    "Without a window it writes a worksheet with its answer key as PDF, or a task as a graph file.\n"};
+
+constexpr std::array<Wording, 2> ExerciseCalls{
+    Wording{"graphen --arbeitsblatt BEFEHL[,BEFEHL…] --stufe STUFE --seed N [--anzahl K] --ausgabe DATEI",
+            "graphen --arbeitsblatt COMMAND[,COMMAND…] --stufe LEVEL --seed N [--anzahl K] --ausgabe FILE"},
+    Wording{"graphen --aufgabe BEFEHL --stufe STUFE --seed N --ausgabe DATEI",
+            "graphen --aufgabe COMMAND --stufe LEVEL --seed N --ausgabe FILE"}};
 
 // How the exercises are called, for a refusal of theirs.
-constexpr std::string_view ExerciseUsage =
-    "Aufruf: graphen --arbeitsblatt BEFEHL[,BEFEHL…] --stufe STUFE --seed N [--anzahl K] --ausgabe DATEI\n"
-    "  oder: graphen --aufgabe BEFEHL --stufe STUFE --seed N --ausgabe DATEI\n";
+std::string ExerciseUsage()
+{
+    return "Aufruf: " + std::string(ExerciseCalls[0].german) + "\n  oder: " + std::string(ExerciseCalls[1].german) +
+           "\n";
+}
 
 // --help's texts start in one column; a longer label puts its text on the
 // next line there.
@@ -115,7 +119,7 @@ StartRequest Refused(const std::string& reason, std::string_view usage = {})
 
 StartRequest RefusedExercise(const std::string& reason)
 {
-    return Refused(reason, ExerciseUsage);
+    return Refused(reason, ExerciseUsage());
 }
 
 bool TakesValue(Action action)
@@ -246,6 +250,14 @@ std::string_view Summary(Language language)
     return SummaryText.In(language);
 }
 
+std::vector<std::string_view> ExerciseSynopses(Language language)
+{
+    std::vector<std::string_view> calls;
+    for (const Wording& call : ExerciseCalls)
+        calls.push_back(call.In(language));
+    return calls;
+}
+
 std::string RowLabel(const CommandLineRow& row, Language language)
 {
     std::string label(row.shortName);
@@ -259,7 +271,10 @@ std::string RowLabel(const CommandLineRow& row, Language language)
 
 std::string HelpText(Language language)
 {
-    std::string text = Usage(language) + "\n" + std::string(Summary(language)) + "\n";
+    std::string text = Usage(language) + "\n" + std::string(Summary(language));
+    for (const std::string_view call : ExerciseSynopses(language))
+        text += "  " + std::string(call) + "\n";
+    text += "\n";
     for (const CommandLineRow& row : Rows)
         text += HelpLine(row, language);
     return text;

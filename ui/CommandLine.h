@@ -74,6 +74,9 @@ std::span<const CommandLineRow> CommandLineRows();
 std::string_view Synopsis(Language language);
 // What the program does, in the sentences --help shows below the call.
 std::string_view Summary(Language language);
+// The calls that make exercises without a window, which --help shows below
+// the summary and the manual page below the synopsis.
+std::vector<std::string_view> ExerciseSynopses(Language language);
 // What a row is called in --help's left column: "-h, --help", "DATEI".
 std::string RowLabel(const CommandLineRow& row, Language language);
 // What --help prints, in German; in English for the manual page's test.

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QtGlobal>
 
 #include <filesystem>
 #include <ostream>
@@ -22,8 +23,15 @@ int FuehreUebungAus(const TUebungsauftrag& auftrag, int& argc, char** argv, std:
             out << aufgabe.Frage << '\n' << std::flush;
             return 0;
         }
-        // Painting needs an application, but no display.
+        // Painting needs an application, but no display. Qt's notes about
+        // the session (such as a missing runtime folder) are no concern of a
+        // sheet; what goes wrong is said in German below.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        static const QtMessageHandler qt = qInstallMessageHandler(nullptr);
+        qInstallMessageHandler([](QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+            if (art == QtCriticalMsg || art == QtFatalMsg)
+                qt(art, ort, text);
+        });
         QGuiApplication app(argc, argv);
         const TArbeitsblatt blatt = Arbeitsblatt(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl);
         SpeichereArbeitsblatt(QFile::decodeName(QByteArray::fromStdString(auftrag.Ausgabe)), blatt);
