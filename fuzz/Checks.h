@@ -32,6 +32,11 @@ void CheckListenbearbeitung(const std::uint8_t* data, std::size_t size);
 // them as held to their ranges, the same each time.
 void CheckZufallsgraph(const std::uint8_t* data, std::size_t size);
 
+// Bytes as the command line's arguments, one a line: a refusal says why
+// with its exit code, an exercise asked for is complete, within its ranges,
+// and reads back the same when written out again.
+void CheckBefehlszeile(const std::uint8_t* data, std::size_t size);
+
 using Check = void (*)(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
@@ -46,6 +51,7 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"tgraph", CheckTGraph},
     {"listenbearbeitung", CheckListenbearbeitung},
     {"zufallsgraph", CheckZufallsgraph},
+    {"befehlszeile", CheckBefehlszeile},
 };
 
 // The check of that name, or null.

@@ -27,29 +27,29 @@ std::string Html(const std::string& text)
     return html;
 }
 
-// A tab or a line break inside a cell would start another.
-std::string Zelltext(const std::string& text)
+// Cells separated by tabs; a tab or a line break inside a cell would start
+// another.
+template <class Zellen, class Text>
+std::string Zeile(const Zellen& zellen, const Text& text)
 {
-    std::string zelle = text;
-    for (char& c : zelle)
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    return zelle;
+    std::string zeile;
+    for (const auto& zelle : zellen) {
+        if (&zelle != &*std::begin(zellen))
+            zeile += '\t';
+        for (const char c : text(zelle))
+            zeile += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+    }
+    return zeile + '\n';
 }
 
 } // namespace
 
 std::string TafelAlsText(const TTafel& tafel)
 {
-    std::string text = Zelltext(tafel.Titel) + "\n";
-    for (std::size_t c = 0; c < tafel.Kopf.size(); ++c)
-        text += (c == 0 ? "" : "\t") + Zelltext(tafel.Kopf[c]);
-    text += "\n";
-    for (const std::vector<TZelle>& zeile : tafel.Zeilen) {
-        for (std::size_t c = 0; c < zeile.size(); ++c)
-            text += (c == 0 ? "" : "\t") + Zelltext(zeile[c].Text);
-        text += "\n";
-    }
+    const auto selbst = [](const std::string& text) -> const std::string& { return text; };
+    std::string text = Zeile(std::vector<std::string>{tafel.Titel}, selbst) + Zeile(tafel.Kopf, selbst);
+    for (const std::vector<TZelle>& zeile : tafel.Zeilen)
+        text += Zeile(zeile, [](const TZelle& z) -> const std::string& { return z.Text; });
     return text;
 }
 

@@ -72,8 +72,11 @@ void Dijkstra(const TAblauf& ablauf, TFormular& F)
 std::string Namen(const TGraph& G, const TKnotenfolge& knoten)
 {
     std::string text;
-    for (const std::int32_t i : knoten.Belegt())
-        text += (text.empty() ? "" : " ") + Name(G, i);
+    for (const std::int32_t i : knoten.Belegt()) {
+        if (!text.empty())
+            text += ' ';
+        text += Name(G, i);
+    }
     return text;
 }
 
