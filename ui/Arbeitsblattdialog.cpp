@@ -73,7 +73,8 @@ TArbeitsblattdialog::TArbeitsblattdialog(const TBlattwahl& wahl, QWidget* owner)
         z.Graph->setCurrentIndex(a.Eigener && !wahl.Knotennamen.empty() ? static_cast<int>(std::size(Stufen))
                                                                          : static_cast<int>(a.Stufe));
         z.Startwert = Startwertfeld(this, Name("SE_Startwert", i).toLatin1().constData(), a.Startwert);
-        z.Wuerfeln = new QPushButton(Text(Wuerfelwort), this);
+        // Six buttons of the same words share no key.
+        z.Wuerfeln = new QPushButton(Text(Wuerfelwort).remove(u'&'), this);
         z.Wuerfeln->setObjectName(Name("PB_Wuerfeln", i));
         z.Wuerfeln->setAutoDefault(false);
         z.Start = new QComboBox(this);

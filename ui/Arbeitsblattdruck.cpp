@@ -32,7 +32,11 @@ constexpr double Schreibbreite = 13;
 // Handwriting takes more room than print.
 constexpr double Handschrift = 1.25;
 constexpr double BildKlein = 60;
-constexpr double BildGross = 125;
+constexpr double BildGross = 140;
+// A column where a pupil writes grows with the page's width up to this.
+constexpr double Spaltenweite = 45;
+// Kept free above the footer.
+constexpr double Fussabstand = 6;
 constexpr double Antwortlinie = 45;
 constexpr double Zwischenraum = 6;
 
@@ -255,8 +259,9 @@ private:
 
     // The columns fit breite: as wide as the key's cells need, more where a
     // pupil writes, the headings broken where they are long; narrower type
-    // only where nothing else helps.
-    TSpalten Messe(const TFormteil& tabelle, double breite) const
+    // only where nothing else helps. Filled, the columns to write in share
+    // what is left of breite.
+    TSpalten Messe(const TFormteil& tabelle, double breite, bool fuellen = true) const
     {
         TSpalten S;
         const std::size_t n = tabelle.Kopf.size();
@@ -272,6 +277,9 @@ private:
                 gegeben = gegeben && zeile[c].Vorgegeben;
             }
             const double ueberschrift = std::min(Breite(kopf, Q(tabelle.Kopf[c])) + 2 * Polster, Spaltengrenze);
+            // A heading breaks between its words, not inside one.
+            for (const QString& wort : Q(tabelle.Kopf[c]).split(u' '))
+                natur[c] = std::max(natur[c], Breite(kopf, wort) + 2 * Polster);
             natur[c] = std::max(natur[c], 8.0);
             wunsch[c] = std::max(gegeben ? natur[c] : std::max(natur[c] * Handschrift, Schreibbreite), ueberschrift);
         }
@@ -281,7 +289,19 @@ private:
             summeWunsch += wunsch[c];
         }
         S.Breite = wunsch;
-        if (summeWunsch > breite) {
+        std::vector<bool> schreiben(n, false);
+        for (std::size_t c = 0; c < n; ++c)
+            for (const auto& zeile : tabelle.Zeilen)
+                schreiben[c] = schreiben[c] || (c < zeile.size() && !zeile[c].Vorgegeben);
+        if (fuellen && summeWunsch < breite) {
+            double frei = 0;
+            for (std::size_t c = 0; c < n; ++c)
+                frei += schreiben[c] ? wunsch[c] : 0;
+            const double f = frei > 0 ? (breite - summeWunsch + frei) / frei : 1;
+            for (std::size_t c = 0; c < n; ++c)
+                if (schreiben[c])
+                    S.Breite[c] = std::min(wunsch[c] * f, std::max(wunsch[c], Spaltenweite));
+        } else if (summeWunsch > breite) {
             if (summeNatur < breite) {
                 const double t = (breite - summeNatur) / (summeWunsch - summeNatur);
                 for (std::size_t c = 0; c < n; ++c)
@@ -361,7 +381,7 @@ private:
         double tabellen = 0;
         for (const TFormteil& teil : F.Teile)
             if (teil.Art == TFormteilart::Tabelle)
-                tabellen = std::max(tabellen, Messe(teil, breite_).Summe());
+                tabellen = std::max(tabellen, Messe(teil, breite_, false).Summe());
         if (tabellen > 0 && tabellen <= breite_ * 0.55) {
             const double links = breite_ - tabellen - Zwischenraum;
             const double bild = std::min(links * Bildhoehe / Bildseite, BildGross);
@@ -395,7 +415,7 @@ private:
         y_ += Absatz(Schrift(Frageschrift), Q(aufgabe.Frage), 0, y_, breite_) + Luft;
 
         const TZeichnung& bild = art == TSeite::Aufgabe ? teil.Bild : teil.Loesung;
-        const TPlan plan = Plane(teil.Form, Unten() - y_);
+        const TPlan plan = Plane(teil.Form, Unten() - Fussabstand - y_);
         const double bildbreite = plan.Bild * Bildseite / Bildhoehe;
         if (plan.Nebeneinander) {
             const double links = breite_ - plan.Rechts - Zwischenraum;

@@ -192,9 +192,13 @@ TGroesse Groesse(TBefehl befehl, TStufe stufe)
     case TBefehl::Kruskal:
     case TBefehl::Prim:
         return je({5, 7, 7, 1, 12}, {7, 10, 11, 1, 20}, {9, 14, 15, 1, 30});
-    default:
-        return je({5, 6, 8, 1, 1}, {7, 9, 12, 1, 1}, {9, 12, 16, 1, 1});
+    case TBefehl::ExistenzEulerkreis:
+    case TBefehl::FindeEulerkreis:
+    case TBefehl::FindeEulerweg:
+    case TBefehl::Adjazenzliste:
+        break;
     }
+    return je({5, 6, 8, 1, 1}, {7, 9, 12, 1, 1}, {9, 12, 16, 1, 1});
 }
 
 bool ZaehltGewichte(TBefehl befehl)

@@ -67,6 +67,7 @@ void Dijkstra(const TAblauf& ablauf, TFormular& F)
         T.Zeilen.push_back(std::move(zeile));
     }
     F.Teile.push_back(std::move(T));
+    F.Teile.push_back(Hinweis("Fett gedruckt ist, was der Durchgang ändert."));
 }
 
 std::string Namen(const TGraph& G, const TKnotenfolge& knoten)
