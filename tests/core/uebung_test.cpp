@@ -63,7 +63,8 @@ std::string Durchgangszeile(const TGraph& G, std::int32_t knoten, const Abstand&
 std::vector<std::string> Durchgaenge(const TGraph& G, std::int32_t start)
 {
     std::vector<std::string> zeilen;
-    for (const TDurchgang& d : TAblauf(TBefehl::Dijkstra, G, start).LetzterSchritt().Dijkstra.Durchgaenge.Belegt())
+    const TAblauf ablauf(TBefehl::Dijkstra, G, start);
+    for (const TDurchgang& d : ablauf.LetzterSchritt().Dijkstra.Durchgaenge.Belegt())
         zeilen.push_back(Durchgangszeile(
             G, d.Knoten, [&](std::int32_t i) { return d.Zelle[i].Abstand; },
             [&](std::int32_t i) { return d.Zelle[i].Vorgaenger; }));
@@ -109,7 +110,8 @@ std::vector<std::string> DurchgaengeAndersHerum(const TGraph& G, std::int32_t st
 std::vector<std::string> Kruskaltafel(const TGraph& G)
 {
     std::vector<std::string> zeilen;
-    for (const TKruskalzeile& z : TAblauf(TBefehl::Kruskal, G).LetzterSchritt().Kruskal.Kanten.Belegt())
+    const TAblauf ablauf(TBefehl::Kruskal, G);
+    for (const TKruskalzeile& z : ablauf.LetzterSchritt().Kruskal.Kanten.Belegt())
         if (z.Status != TKantenstatus::Offen)
             zeilen.push_back(Paar(G, z.Kante.Von, z.Kante.Nach) + (z.Status == TKantenstatus::Genommen ? "+" : "-"));
     return zeilen;
@@ -118,7 +120,8 @@ std::vector<std::string> Kruskaltafel(const TGraph& G)
 std::vector<std::string> Primfolge(const TGraph& G)
 {
     std::vector<std::string> folge;
-    for (const TErgebniskante& k : TAblauf(TBefehl::Prim, G).LetzterSchritt().Kanten.Belegt())
+    const TAblauf ablauf(TBefehl::Prim, G);
+    for (const TErgebniskante& k : ablauf.LetzterSchritt().Kanten.Belegt())
         folge.push_back(Paar(G, k.Von, k.Nach));
     return folge;
 }
