@@ -315,29 +315,32 @@ bool QtDialogs::Print(QWidget* owner, QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtDialogs::Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe)
+namespace {
+
+// A dialog of settings shown with wert; accepted, wert becomes its choice.
+template <class Dialog, class Wert, class Wahl>
+bool Einstellen(QWidget* owner, Wert& wert, Wahl wahl)
 {
-    TZufallsdialog dialog(vorgabe, owner);
+    Dialog dialog(wert, owner);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    vorgabe = dialog.Vorgabe();
+    wert = (dialog.*wahl)();
     return true;
+}
+
+} // namespace
+
+bool QtDialogs::Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe)
+{
+    return Einstellen<TZufallsdialog>(owner, vorgabe, &TZufallsdialog::Vorgabe);
 }
 
 bool QtDialogs::Aufgabe(QWidget* owner, TAufgabenwahl& wahl)
 {
-    TAufgabendialog dialog(wahl, owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    wahl = dialog.Wahl();
-    return true;
+    return Einstellen<TAufgabendialog>(owner, wahl, &TAufgabendialog::Wahl);
 }
 
 bool QtDialogs::Arbeitsblatt(QWidget* owner, TBlattwahl& wahl)
 {
-    TArbeitsblattdialog dialog(wahl, owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    wahl = dialog.Wahl();
-    return true;
+    return Einstellen<TArbeitsblattdialog>(owner, wahl, &TArbeitsblattdialog::Wahl);
 }
