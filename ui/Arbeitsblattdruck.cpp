@@ -214,8 +214,9 @@ private:
         const QString text = Q(art == TSeite::Aufgabe ? (blatt_.Titel.empty() ? Blatttitel : blatt_.Titel)
                                                       : Loesungsblatttitel(blatt_));
         y_ += Absatz(titel, text, 0, y_, breite_);
-        if (art == TSeite::Aufgabe)
-            Felder();
+        // The key keeps the fields' room, so that its parts stand where the
+        // task's do.
+        Felder(art == TSeite::Aufgabe);
         y_ += 1.5;
         Strich({0, y_}, {breite_, y_}, 0.4);
         y_ += Luft;
@@ -231,7 +232,7 @@ private:
 
     // Name, class and date, each a line to write on; class and date carry
     // what the teacher gave.
-    void Felder()
+    void Felder(bool zeigen)
     {
         const QFont font = Schrift(Frageschrift);
         const double h = Hoehe(font);
@@ -243,6 +244,8 @@ private:
         } felder[] = {{Namensfeld, nullptr, 0.5}, {Klassenfeld, &blatt_.Klasse, 0.2}, {Datumsfeld, &blatt_.Datum, 0.3}};
         double x = 0;
         for (const auto& feld : felder) {
+            if (!zeigen)
+                break;
             const double platz = breite_ * feld.Anteil;
             const QString wort = Q(feld.Wort);
             const double w = Breite(font, wort) + 1.5;
@@ -505,12 +508,17 @@ private:
         const TSpalten S = Messe(teil, breite);
         Platz(Titelhoehe(teil) + S.Kopfhoehe + Zeile, art, kopf);
         Titel(teil, x, breite);
+        // The frame around each page's part of it, stronger.
+        double oben = y_;
+        const auto rahmen = [&] { Rahmen(QRectF(x, oben, S.Summe(), y_ - oben), 0.5); };
         Tabellenkopf(teil, S, x);
         const QFont normal = Schrift(S.Schrift);
         const QFont fett = Schrift(S.Schrift, true);
         for (const std::vector<TFormzelle>& zeile : teil.Zeilen) {
             if (y_ + Zeile > Unten()) {
+                rahmen();
                 Platz(Zeile + S.Kopfhoehe, art, kopf);
+                oben = y_;
                 Tabellenkopf(teil, S, x);
             }
             double links = x;
@@ -524,10 +532,7 @@ private:
             }
             y_ += Zeile;
         }
-        // The frame around it all, stronger.
-        Rahmen(QRectF(x, y_ - static_cast<double>(teil.Zeilen.size()) * Zeile - S.Kopfhoehe, S.Summe(),
-                      static_cast<double>(teil.Zeilen.size()) * Zeile + S.Kopfhoehe),
-               0.5);
+        rahmen();
     }
 
     void Kaestchenreihe(const TFormteil& teil, TSeite art, double x, double breite)

@@ -234,6 +234,37 @@ private slots:
         QVERIFY(seiten[5].contains(QStringLiteral("Gesamtgewicht des Spannbaums:")));
     }
 
+    // A form longer than a page goes on on the next, its heading again, and
+    // the table's head above its rows.
+    void aTaskLongerThanAPageGoesOn()
+    {
+        QTemporaryDir dir;
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        // Kruskal looks at every edge of a K9 before the one to J, the heaviest.
+        QStringList kanten;
+        int gewicht = 0;
+        for (char a = 'A'; a <= 'I'; ++a)
+            for (char b = static_cast<char>(a + 1); b <= 'I'; ++b)
+                kanten << QStringLiteral("%1%2,%3").arg(QChar(a)).arg(QChar(b)).arg(++gewicht);
+        kanten << QStringLiteral("AJ,100");
+        SetGraph(form, QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ"), kanten.join(u'\n'));
+        TBlattwahl wahl;
+        wahl.Aufgaben[0] = {TBefehl::Kruskal, TStufe::Leicht, 0, 1, true};
+        d.blattantworten << wahl;
+        d.fileAnswers << dir.filePath(QStringLiteral("lang.pdf"));
+        Teil<QAction>("MI_Arbeitsblatt")->trigger();
+        QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
+        const QStringList seiten = Seiten(dir.filePath(QStringLiteral("lang.pdf")));
+        QCOMPARE(seiten.size(), 4);
+        QVERIFY(seiten[1].contains(QStringLiteral("Aufgabe 1: Kruskal (Fortsetzung)")));
+        QVERIFY(seiten[1].contains(QStringLiteral("Gewicht")));
+        QVERIFY(seiten[3].contains(QStringLiteral("Lösung zu Aufgabe 1: Kruskal (Fortsetzung)")));
+        QVERIFY(seiten[3].contains(QStringLiteral("AJ")));
+        QVERIFY(seiten[3].contains(QStringLiteral("Seite 4 von 4")));
+    }
+
     void aSheetCanBePrinted()
     {
         QTemporaryDir dir;
