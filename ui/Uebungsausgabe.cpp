@@ -1,5 +1,6 @@
 #include "ui/Uebungsausgabe.h"
 
+#include "graph/datei/Dateifehler.h"
 #include "rtl/Exceptions.h"
 #include "ui/Arbeitsblattdruck.h"
 
@@ -19,7 +20,14 @@ int FuehreUebungAus(const TUebungsauftrag& auftrag, int& argc, char** argv, std:
             wahl.Stufe = auftrag.Stufe;
             wahl.Startwert = auftrag.Startwert;
             const TAufgabe aufgabe = Aufgabe(wahl);
-            SpeichereAufgabe(aufgabe, std::filesystem::path(auftrag.Ausgabe));
+            try {
+                SpeichereAufgabe(aufgabe, std::filesystem::path(auftrag.Ausgabe));
+            } catch (rtl::Exception& e) {
+                // As the window says it: which file, and what the runtime's words mean.
+                if (e.Details.empty())
+                    e.Details = Dateifehlererklaerung(e, auftrag.Ausgabe, TDateizugriff::Speichern);
+                throw;
+            }
             out << aufgabe.Frage << '\n' << std::flush;
             return 0;
         }
