@@ -36,6 +36,11 @@ void CheckZufallsgraph(const std::uint8_t* data, std::size_t size);
 void CheckDot(const std::uint8_t* data, std::size_t size);
 void CheckGraphml(const std::uint8_t* data, std::size_t size);
 
+// Bytes as the command line's arguments, one a line: a refusal says why
+// with its exit code, an exercise asked for is complete, within its ranges,
+// and reads back the same when written out again.
+void CheckBefehlszeile(const std::uint8_t* data, std::size_t size);
+
 using Check = void (*)(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
@@ -52,6 +57,7 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"zufallsgraph", CheckZufallsgraph},
     {"dot", CheckDot},
     {"graphml", CheckGraphml},
+    {"befehlszeile", CheckBefehlszeile},
 };
 
 // The check of that name, or null.

@@ -279,3 +279,8 @@ void TAblaufansicht::Gehe(TSchrittnummer k)
     tafeln_->Zeige(Arbeitsstand(A.Graph(), S));
     zeichne_();
 }
+
+const TTafel* TAblaufansicht::FokussierteTafel() const
+{
+    return tafeln_->FokussierteTafel();
+}

@@ -53,6 +53,8 @@ public:
 
     // What the drawing shows of the step; nullptr without a run.
     const THervorhebung* Hervorhebung() const { return hervorhebung_ ? &*hervorhebung_ : nullptr; }
+    // The table of the working state that has the keyboard's focus; null when none has.
+    const TTafel* FokussierteTafel() const;
 
     void Gehe(TSchrittnummer k);
     // Runs the command step by step, as its choice in the box does.

@@ -144,6 +144,14 @@ void TArbeitsstandansicht::changeEvent(QEvent* event)
     }
 }
 
+const TTafel* TArbeitsstandansicht::FokussierteTafel() const
+{
+    for (std::size_t i = 0; i < tabellen_.size() && i < letzter_.Tafeln.size(); ++i)
+        if (tabellen_[i]->hasFocus())
+            return &letzter_.Tafeln[i];
+    return nullptr;
+}
+
 void TArbeitsstandansicht::Baue(const TArbeitsstand& A)
 {
     for (QWidget* block : bloecke_)

@@ -37,6 +37,9 @@ public:
     // The smallest size the type is fitted down to.
     static constexpr double KleinstesMass = 0.7;
 
+    // The table that has the keyboard's focus, as shown; null when none has.
+    const TTafel* FokussierteTafel() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

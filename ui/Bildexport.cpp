@@ -64,19 +64,6 @@ rtl::Exception Fehler(TSchreibhindernis grund, const QFileInfo& datei, const QSt
                           Schreibfehlererklaerung());
 }
 
-void SchreibeSicher(const QString& name, const std::function<bool(QIODevice&)>& schreibe)
-{
-    const QFileInfo datei(name);
-    if (const auto grund = Hindernis(datei))
-        throw Fehler(*grund, datei, {});
-    QSaveFile ziel(name);
-    // Never in place: a failure must not leave a half written file.
-    ziel.setDirectWriteFallback(false);
-    // Without commit the temporary file goes when ziel does.
-    if (!ziel.open(QIODevice::WriteOnly) || !schreibe(ziel) || !ziel.commit())
-        throw Fehler(Nachher(ziel, datei), datei, ziel.errorString());
-}
-
 // QSvgGenerator writes title and description as they come, so "&" or "<"
 // in a node's name would leave the file unreadable; one that escapes them
 // itself must not get them twice.
@@ -95,6 +82,19 @@ QString FuerSvg(const QString& text)
 }
 
 } // namespace
+
+void SchreibeSicher(const QString& name, const std::function<bool(QIODevice&)>& schreibe)
+{
+    const QFileInfo datei(name);
+    if (const auto grund = Hindernis(datei))
+        throw Fehler(*grund, datei, {});
+    QSaveFile ziel(name);
+    // Never in place: a failure must not leave a half written file.
+    ziel.setDirectWriteFallback(false);
+    // Without commit the temporary file goes when ziel does.
+    if (!ziel.open(QIODevice::WriteOnly) || !schreibe(ziel) || !ziel.commit())
+        throw Fehler(Nachher(ziel, datei), datei, ziel.errorString());
+}
 
 QImage Rasterbild(const TZeichnung& Z, double gezeigteBreite)
 {

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 class QIODevice;
 class QMimeData;
 class QPagedPaintDevice;
@@ -20,6 +22,11 @@ QImage Rasterbild(const TZeichnung& Z, double gezeigteBreite);
 void SchreibeSvg(QIODevice& ziel, const TZeichnung& Z);
 // One A4 page with the picture centred and fitted.
 bool SchreibePdf(QIODevice& ziel, const TZeichnung& Z);
+
+// Writes a file through a temporary one that takes the name's place only
+// when schreibe has written it all and says so; throws rtl::Exception with
+// the German message when anything fails, and the file stays as it was.
+void SchreibeSicher(const QString& datei, const std::function<bool(QIODevice&)>& schreibe);
 
 // Writes the file through a temporary one that takes the name's place only
 // when complete, so a file of that name stays as it was when anything fails.

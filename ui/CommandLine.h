@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/uebung/Aufgabenwahl.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -7,7 +9,8 @@
 #include <vector>
 
 // What the command line "graphen [DATEI]" asks of the program. It is read
-// before any window exists, so that --help and --version need no display.
+// before any window exists, so that --help and --version need no display,
+// and a worksheet or a task's file is made without one.
 struct StartRequest {
     // Set when the program ends at once with this code, after printing out
     // to standard output and err to standard error.
@@ -16,6 +19,8 @@ struct StartRequest {
     std::string err;
     // The file to open in the window; empty for none.
     std::string fileName;
+    // A worksheet or a task's graph file to write instead of opening the window.
+    std::optional<TUebungsauftrag> uebung;
 };
 
 // args are the arguments after the program's name.
@@ -33,7 +38,21 @@ struct Wording {
 };
 
 // What an argument does when the command line names it.
-enum class Action { File, Help, Version, OptionsEnd };
+enum class Action {
+    File,
+    Help,
+    Version,
+    OptionsEnd,
+    // The exercises' options, each with a value.
+    Worksheet,
+    Task,
+    Level,
+    Seed,
+    Count,
+    Output,
+    // Not an option: the values an option's argument may take.
+    Values,
+};
 
 // One row of the command line: an operand such as the file, an option, or
 // "--". --help, the reader of the command line and both manual pages are made
@@ -55,6 +74,9 @@ std::span<const CommandLineRow> CommandLineRows();
 std::string_view Synopsis(Language language);
 // What the program does, in the sentences --help shows below the call.
 std::string_view Summary(Language language);
+// The calls that make exercises without a window, which --help shows below
+// the summary and the manual page below the synopsis.
+std::vector<std::string_view> ExerciseSynopses(Language language);
 // What a row is called in --help's left column: "-h, --help", "DATEI".
 std::string RowLabel(const CommandLineRow& row, Language language);
 // What --help prints, in German; in English for the manual page's test.

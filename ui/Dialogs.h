@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/modell/Zufallsgraph.h"
+#include "graph/uebung/Arbeitsblatt.h"
 
 #include <QString>
 
@@ -51,4 +52,10 @@ public:
     // What F1 does on the boxes shown from now on, told the box; nothing
     // when empty.
     virtual void SetzeHilfe(std::function<void(QWidget* box)> hilfe) { (void)hilfe; }
+    // The choice of a task, shown as given; true when the user chose to make
+    // it, the choice then as made.
+    virtual bool Aufgabe(QWidget* owner, TAufgabenwahl& wahl) = 0;
+    // The sheet's settings, shown as given; true when the user chose to write
+    // it to a PDF file or to print it (wahl.Drucken), the settings then as made.
+    virtual bool Arbeitsblatt(QWidget* owner, TBlattwahl& wahl) = 0;
 };

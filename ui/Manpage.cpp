@@ -39,6 +39,16 @@ constexpr Wording Drawing{
     "every algorithm step by step and exports the picture as PNG, SVG or PDF, to the printer or to the clipboard. "
     "The interface is German."};
 
+constexpr Wording Exercises{
+    "Sein Menü „Übungen“ stellt zu jedem Algorithmus eine Aufgabe, deren Lösung eindeutig ist, auf den Stufen "
+    "leicht, mittel und schwer, aus einem Startwert, der auf jedem Rechner dieselbe Aufgabe ergibt, und schreibt "
+    "Arbeitsblätter mit bis zu sechs Aufgaben und ihren Lösungen als PDF oder gibt sie auf den Drucker; dasselbe "
+    "ohne Fenster mit --arbeitsblatt und --aufgabe.",
+    "Its menu “Übungen” (exercises) makes for each algorithm a task whose answer is unambiguous, at the levels "
+    "leicht, mittel and schwer (easy, medium, hard), from a seed that gives the same task on every machine, and "
+    "writes worksheets of up to six tasks with their answer key as PDF or prints them; the same without a window "
+    "with --arbeitsblatt and --aufgabe."};
+
 constexpr Wording FileIntro{
     "Eine Graphdatei ist eine Textdatei, meist mit der Endung .txt, in Windows-1252 mit dem Zeilenende CR LF "
     "(beim Lesen genügt LF). Ihre Zeilen sind:",
@@ -71,8 +81,13 @@ constexpr Wording Examples{"Beispielgraphen liegen in", "Example graphs are in"}
 
 constexpr Wording Ended{"wenn das Programm regulär endet, auch nach --help und --version;",
                         "when the program ends normally, also after --help and --version;"};
-constexpr Wording WrongCall{"wenn die Befehlszeile falsch ist: eine unbekannte Option oder mehr als eine Datei.",
-                            "when the command line is wrong: an unknown option or more than one file."};
+constexpr Wording WrongCall{"wenn die Befehlszeile falsch ist: eine unbekannte Option, mehr als eine Datei oder ein "
+                            "Befehl, eine Stufe oder eine Zahl einer Übung, die es nicht gibt; dann wird nichts "
+                            "geschrieben.",
+                            "when the command line is wrong: an unknown option, more than one file, or a command, "
+                            "level or number of an exercise that does not exist; nothing is written then."};
+constexpr Wording NotWritten{"wenn die Datei einer Übung nicht geschrieben werden kann;",
+                             "when the file of an exercise cannot be written;"};
 
 constexpr Wording Gpl{
     "Graphen ist freie Software unter der GNU General Public License, Version 3 oder nach Wahl jeder späteren "
@@ -124,7 +139,7 @@ std::string SynopsisLine(std::string_view synopsis)
         word.clear();
     };
     for (const char c : synopsis) {
-        if (c == ' ' || c == '[' || c == ']' || c == '|') {
+        if (c == ' ' || c == '[' || c == ']' || c == '|' || c == ',') {
             endWord();
             out += c;
         } else {
@@ -167,10 +182,14 @@ std::string Manpage(Language language, const ManpageFacts& facts)
     page += ".TH GRAPHEN 1 " + std::string(facts.date) + " \"Graphen " + std::string(facts.version) + "\" \""
             + in(Manual) + "\"\n";
     page += Section(Name, language) + "graphen \\- " + in(Whatis) + "\n";
-    page += Section(SynopsisHeading, language) + SynopsisLine(Synopsis(language)) + "\n";
+    // A long call breaks between its words, never inside an option.
+    page += ".nh\n" + Section(SynopsisHeading, language) + SynopsisLine(Synopsis(language)) + "\n";
+    for (const std::string_view call : ExerciseSynopses(language))
+        page += ".br\n" + SynopsisLine(call) + "\n";
+    page += ".hy\n";
 
     page += Section(Description, language) + Roff(Summary(language));
-    page += ".PP\n" + in(Lists) + "\n.PP\n" + in(Drawing) + "\n";
+    page += ".PP\n" + in(Lists) + "\n.PP\n" + in(Drawing) + "\n.PP\n" + in(Exercises) + "\n";
 
     page += Section(Options, language);
     for (const CommandLineRow& row : CommandLineRows())
@@ -187,7 +206,7 @@ std::string Manpage(Language language, const ManpageFacts& facts)
         page += ".PP\n" + in(Examples) + "\n" + Italic(facts.examples) + ".\n";
 
     page += Section(ExitStatus, language);
-    page += ".TP\n.B 0\n" + in(Ended) + "\n.TP\n.B 2\n" + in(WrongCall) + "\n";
+    page += ".TP\n.B 0\n" + in(Ended) + "\n.TP\n.B 1\n" + in(NotWritten) + "\n.TP\n.B 2\n" + in(WrongCall) + "\n";
 
     page += Section(Author, language) + Roff(facts.author) + ", " + Roff(facts.homepage) + "\n";
     page += Section(Licence, language) + in(Gpl) + "\n";

@@ -1,5 +1,7 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/Arbeitsblattdialog.h"
+#include "ui/Aufgabendialog.h"
 #include "ui/Zufallsdialog.h"
 
 #include <QAbstractButton>
@@ -325,11 +327,32 @@ bool QtDialogs::Print(QWidget* owner, QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtDialogs::Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe)
+namespace {
+
+// A dialog of settings shown with wert; accepted, wert becomes its choice.
+template <class Dialog, class Wert, class Wahl>
+bool Einstellen(QWidget* owner, Wert& wert, Wahl wahl)
 {
-    TZufallsdialog dialog(vorgabe, owner);
+    Dialog dialog(wert, owner);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    vorgabe = dialog.Vorgabe();
+    wert = (dialog.*wahl)();
     return true;
+}
+
+} // namespace
+
+bool QtDialogs::Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe)
+{
+    return Einstellen<TZufallsdialog>(owner, vorgabe, &TZufallsdialog::Vorgabe);
+}
+
+bool QtDialogs::Aufgabe(QWidget* owner, TAufgabenwahl& wahl)
+{
+    return Einstellen<TAufgabendialog>(owner, wahl, &TAufgabendialog::Wahl);
+}
+
+bool QtDialogs::Arbeitsblatt(QWidget* owner, TBlattwahl& wahl)
+{
+    return Einstellen<TArbeitsblattdialog>(owner, wahl, &TArbeitsblattdialog::Wahl);
 }

@@ -13,6 +13,8 @@ public:
     SaveAnswer AskSave(QWidget* owner, const QString& question) override;
     bool Print(QWidget* owner, QPrinter& printer) override;
     bool Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe) override;
+    bool Aufgabe(QWidget* owner, TAufgabenwahl& wahl) override;
+    bool Arbeitsblatt(QWidget* owner, TBlattwahl& wahl) override;
     void SetzeHilfe(std::function<void(QWidget* box)> hilfe) override;
 
 private:

@@ -24,6 +24,7 @@
 #include "ui/FileDrop.h"
 #include "ui/Handbuch.h"
 #include "ui/Tastenuebersicht.h"
+#include "ui/Uebungen.h"
 #include "ui/Verlaufsanbindung.h"
 #include "ui/WholeValueTips.h"
 
@@ -281,6 +282,14 @@ void TForm1::OeffneBeispiel(const TBeispiel& beispiel)
     Ersetze(gelesen.Graph, gelesen.Orte.value_or(TAnordnung{}), Beispielmeldung(beispiel));
 }
 
+void TForm1::StelleAufgabe(const TAufgabe& aufgabe)
+{
+    if (!OfferToSave())
+        return;
+    Ersetze(aufgabe.Graph, aufgabe.Orte, Aufgabenmeldung(aufgabe));
+    zeichnung_->ZeigeAufgabe(aufgabe.Graph, aufgabe.Frage);
+}
+
 void TForm1::MI_ZufallsgraphClick()
 {
     TZufallsvorgabe vorgabe = zufall_;
@@ -504,6 +513,9 @@ void TForm1::MI_ZeichnungClick()
         zeichnung_ = std::make_unique<TZeichnungsfenster>(zeichnungsstand_, lies, rahmen, this, dialogs_);
         Ausstatten(*zeichnung_);
         zeichnung_->SetzeHilfe([this](const std::string& seite, QWidget* von) { Handbuch(seite, von); });
+        new TUebungen(
+            *zeichnung_, dialogs_, *verlauf_, [this, rahmen](const std::function<void()>& befehl) { rahmen(zeichnung_.get(), befehl); },
+            [this](const TAufgabe& aufgabe) { StelleAufgabe(aufgabe); });
     }
     zeichnung_->Zeige();
 }

@@ -4,6 +4,7 @@
 #include "graph/datei/Beispiele.h"
 #include "graph/modell/Zufallsgraph.h"
 #include "graph/modell/U_Graph.h"
+#include "graph/uebung/Aufgabe.h"
 #include "ui/Dialogs.h"
 #include "ui/FileHistory.h"
 #include "ui/Zeichnungsfenster.h"
@@ -107,6 +108,8 @@ private:
     // The graph becomes G with the places orte, a step of the history that
     // counts as saved; the drawing shows it with meldung in its status line.
     void Ersetze(const TGraph& G, const TAnordnung& orte, const std::string& meldung);
+    // A task of the drawing's "Übungen" becomes the graph, its question above the picture.
+    void StelleAufgabe(const TAufgabe& aufgabe);
     // The lists were just opened from fileName or saved to it.
     void Used(const QString& fileName);
     void RememberLists();

@@ -175,6 +175,9 @@ void Etiketten(QPainter& p, const TZeichnung& Z)
 {
     p.setFont(Schrift(Gewichtsschrift * Z.Schriftmass));
     for (const TBildkante& linie : Z.Kanten) {
+        // A picture for a question that counts no weights leaves them out.
+        if (linie.Gewicht.empty())
+            continue;
         const QRectF feld = Rechteck(linie.Etikett);
         // A marked edge's weight is framed in its colour, so that it can be
         // told which line it belongs to.

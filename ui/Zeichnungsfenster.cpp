@@ -8,6 +8,7 @@
 #include "graph/bild/Legende.h"
 #include "graph/bild/Zeichnung.h"
 #include "graph/bild/Zeichnungstexte.h"
+#include "graph/uebung/Uebungstexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/AnsiText.h"
@@ -18,6 +19,7 @@
 #include "ui/ContentZoom.h"
 #include "ui/FileHistory.h"
 #include "ui/Legendenleiste.h"
+#include "ui/Tafelkopie.h"
 #include "ui/Zeichenflaeche.h"
 #include "ui/Verlaufsanbindung.h"
 #include "ui/Zeichnen.h"
@@ -120,7 +122,21 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befe
     L_Status->setContentsMargins(8, 4, 8, 6);
     FesteStatushoehe();
 
-    QWidget* mitte = Spalte(SP_Aussen, L_Status, this);
+    // A task's question, for the eye and for a screen reader, by Tab too.
+    L_Frage = new QLabel(this);
+    L_Frage->setObjectName(QStringLiteral("L_Frage"));
+    L_Frage->setAccessibleName(Text(Fragename));
+    L_Frage->setWordWrap(true);
+    L_Frage->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    L_Frage->setContentsMargins(8, 6, 8, 6);
+    L_Frage->hide();
+
+    auto* mitte = new QWidget(this);
+    auto* spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(L_Frage);
+    spalte->addWidget(Spalte(SP_Aussen, L_Status, mitte), 1);
     setCentralWidget(mitte);
     grundschrift_ = mitte->font();
 
@@ -142,6 +158,7 @@ void TZeichnungsfenster::Menues(QToolBar& leiste)
     MI_Bearbeiten = menue(Bearbeitenmenue, "MI_Bearbeiten");
     MI_Ansicht = menue(Ansichtmenue, "MI_Ansicht");
     MI_Ablauf = menue(Ablaufmenue, "MI_Ablauf");
+    MI_Uebungen = menue(Uebungsmenue, "MI_Uebungen");
     MI_Hilfe = menue(Hilfemenue, "MI_Hilfe");
     const auto hilfe = [this](const char* text, const char* name, const std::function<std::string()>& seite) {
         QAction* a = MI_Hilfe->addAction(Text(text));
@@ -330,6 +347,7 @@ void TZeichnungsfenster::Aktualisiere()
     Sicher([this] {
         lesung_ = lies_();
         setWindowTitle(Text(Fenstertitel(stand_.Graphdatei)));
+        Fragezeile();
         if (MI_Schritte->isChecked())
             Ablaufansicht().Folge(lesung_.G);
         else if (P_Ablauf)
@@ -597,12 +615,29 @@ void TZeichnungsfenster::MI_DruckenClick()
 
 void TZeichnungsfenster::MI_KopierenClick()
 {
+    // A table of the step panel that has the focus goes as a table.
+    if (const TTafel* tafel = P_Ablauf ? P_Ablauf->FokussierteTafel() : nullptr) {
+        QGuiApplication::clipboard()->setMimeData(Tafeldaten(*tafel));
+        return;
+    }
     QGuiApplication::clipboard()->setMimeData(Zwischenablagedaten(PB_Zeichnung->Zeichnung(), GezeigteBreite()));
 }
 
 void TZeichnungsfenster::MI_KopierenAlsTikzClick()
 {
     QGuiApplication::clipboard()->setText(Text(Tikzbild(lesung_.G, PB_Zeichnung->Zeichnung())));
+}
+
+void TZeichnungsfenster::ZeigeAufgabe(const TGraph& G, const std::string& frage)
+{
+    aufgabe_ = G;
+    L_Frage->setText(Text(frage));
+    Fragezeile();
+}
+
+void TZeichnungsfenster::Fragezeile()
+{
+    L_Frage->setVisible(aufgabe_ && *aufgabe_ == lesung_.G);
 }
 
 void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)

@@ -59,6 +59,10 @@ public:
     void Bearbeitbar(TGraphverlauf& verlauf);
     TZeichenflaeche& Flaeche() { return *PB_Zeichnung; }
     QMenu& Bearbeiten() { return *MI_Bearbeiten; }
+    QMenu& Uebungen() { return *MI_Uebungen; }
+    // The question of a task on G stands above the picture while the lists
+    // are G.
+    void ZeigeAufgabe(const TGraph& G, const std::string& frage);
     // The lists as the picture shows them.
     const TListenlesung& Lesung() const { return lesung_; }
     // A line above the findings until the lists change.
@@ -144,6 +148,8 @@ private:
                     void (TZeichnungsfenster::*klick)());
     // How many pixels across the picture is shown.
     double GezeigteBreite() const;
+    // The question shows while the lists are the task's graph.
+    void Fragezeile();
 
     TZeichnungsstand& stand_;
     Lesen lies_;
@@ -167,6 +173,7 @@ private:
     QMenu* MI_Ablauf;
     QMenu* MI_Hilfe;
     Hilfe hilfe_;
+    QMenu* MI_Uebungen;
     QAction* MI_Kreisanordnung;
     QAction* MI_Anordnen;
     QAction* MI_Schritte;
@@ -179,6 +186,8 @@ private:
     QSplitter* SP_Zeichnung;
     TAblaufansicht* P_Ablauf = nullptr;
     QLabel* L_Status;
+    QLabel* L_Frage;
+    std::optional<TGraph> aufgabe_;
     TGraphverlauf* verlauf_ = nullptr;
     int zoomstufe_ = 0;
     QFont grundschrift_;

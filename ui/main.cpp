@@ -2,6 +2,7 @@
 #include "ui/CommandLine.h"
 #include "ui/ProgramIcon.h"
 #include "ui/QtDialogs.h"
+#include "ui/Uebungsausgabe.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
         std::cerr << start.err << std::flush;
         return *start.exitCode;
     }
+    if (start.uebung)
+        return FuehreUebungAus(*start.uebung, argc, argv, std::cout, std::cerr);
 
     QApplication app(argc, argv);
     // Ties the window to the installed desktop entry, whose icon the theme

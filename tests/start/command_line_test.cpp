@@ -55,3 +55,96 @@ TEST(CommandLine, ReadsAFileAndTheOptions)
 }
 
 } // namespace
+
+namespace {
+
+struct ExerciseCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    // The request read; with exitCode 2 instead the first line of err.
+    std::optional<TUebungsauftrag> request;
+    std::string err;
+};
+
+} // namespace
+
+TEST(CommandLine, ReadsTheExercisesAndRefusesWrongValues)
+{
+    const std::string allowed = "erlaubt sind: " + Kurznamen() + ".";
+    const ExerciseCase cases[] = {
+        {"a sheet",
+         {"--arbeitsblatt", "dijkstra,prim", "--stufe", "leicht", "--seed", "5", "--ausgabe", "blatt.pdf"},
+         TUebungsauftrag{true, {TBefehl::Dijkstra, TBefehl::Prim}, TStufe::Leicht, 5, 2, "blatt.pdf"}, ""},
+        {"a sheet of more tasks, values after =",
+         {"--seed=0", "--anzahl=6", "--ausgabe=b.pdf", "--stufe=SCHWER", "--arbeitsblatt=TSP"},
+         TUebungsauftrag{true, {TBefehl::TSP}, TStufe::Schwer, 0, 6, "b.pdf"}, ""},
+        {"a task's file",
+         {"--aufgabe", "breitensuche-queue", "--stufe", "mittel", "--seed", "2147483647", "--ausgabe", "-"},
+         TUebungsauftrag{false, {TBefehl::BreitensucheMitQueue}, TStufe::Mittel, 2147483647, 1, "-"}, ""},
+        {"an unknown command", {"--arbeitsblatt", "dijkstra,bfs"}, std::nullopt,
+         "graphen: unbekannter Befehl „bfs“; " + allowed},
+        {"a command without tasks", {"--aufgabe", "adjazenzliste"}, std::nullopt,
+         "graphen: unbekannter Befehl „adjazenzliste“; " + allowed},
+        {"an empty command", {"--arbeitsblatt", "dijkstra,"}, std::nullopt,
+         "graphen: in „dijkstra,“ fehlt ein Befehl; " + allowed},
+        {"an unknown level", {"--aufgabe", "tsp", "--stufe", "3"}, std::nullopt,
+         "graphen: unbekannte Stufe „3“; erlaubt sind: leicht, mittel, schwer."},
+        {"a seed that is no number", {"--aufgabe", "tsp", "--seed", "zwölf"}, std::nullopt,
+         "graphen: der Startwert „zw??lf“ ist keine ganze Zahl von 0 bis 2147483647."},
+        {"a count out of range", {"--arbeitsblatt", "tsp", "--anzahl", "7"}, std::nullopt,
+         "graphen: die Anzahl „7“ ist keine ganze Zahl von 1 bis 6."},
+        {"a missing value", {"--arbeitsblatt", "tsp", "--stufe"}, std::nullopt,
+         "graphen: nach --stufe fehlt eine Stufe: leicht, mittel, schwer."},
+        {"a missing option", {"--arbeitsblatt", "tsp", "--stufe", "leicht", "--ausgabe", "b.pdf"}, std::nullopt,
+         "graphen: es fehlt --seed N."},
+        {"an empty file name", {"--aufgabe", "tsp", "--ausgabe", ""}, std::nullopt,
+         "graphen: nach --ausgabe fehlt ein Dateiname."},
+        {"an option twice", {"--aufgabe", "tsp", "--seed", "1", "--seed", "2"}, std::nullopt,
+         "graphen: --seed ist zweimal angegeben."},
+        {"both kinds", {"--aufgabe", "tsp", "--arbeitsblatt", "tsp"}, std::nullopt,
+         "graphen: --arbeitsblatt und --aufgabe schließen einander aus."},
+        {"a value without an exercise", {"--stufe", "leicht", "graph.txt"}, std::nullopt,
+         "graphen: --stufe gehört zu --arbeitsblatt oder --aufgabe."},
+        {"a task of two commands",
+         {"--aufgabe", "tsp,prim", "--stufe", "leicht", "--seed", "1", "--ausgabe", "a.txt"}, std::nullopt,
+         "graphen: --aufgabe nimmt einen Befehl, angegeben sind 2."},
+        {"a count for a task",
+         {"--aufgabe", "tsp", "--stufe", "leicht", "--seed", "1", "--ausgabe", "a.txt", "--anzahl", "2"}, std::nullopt,
+         "graphen: --anzahl gehört zu --arbeitsblatt."},
+        {"seven commands",
+         {"--arbeitsblatt", "tsp,tsp,tsp,tsp,tsp,tsp,tsp", "--stufe", "leicht", "--seed", "1", "--ausgabe", "b.pdf"},
+         std::nullopt, "graphen: ein Arbeitsblatt hat höchstens 6 Aufgaben, angegeben sind 7 Befehle."},
+        {"fewer tasks than commands",
+         {"--arbeitsblatt", "tsp,prim", "--stufe", "leicht", "--seed", "1", "--ausgabe", "b.pdf", "--anzahl", "1"},
+         std::nullopt, "graphen: --anzahl 1 ist kleiner als die Zahl der Befehle, 2."},
+        {"a file beside a sheet",
+         {"graph.txt", "--arbeitsblatt", "tsp", "--stufe", "leicht", "--seed", "1", "--ausgabe", "b.pdf"},
+         std::nullopt, "graphen: „graph.txt“: neben einer Übung öffnet das Programm keine Datei; was es schreibt, "
+                       "nennt --ausgabe."},
+        {"a value for an option without one", {"--help=ja"}, std::nullopt,
+         "graphen: --help nimmt keinen Wert: „--help=ja“"},
+    };
+    for (const ExerciseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StartRequest r = ReadCommandLine(c.args, "1.0");
+        EXPECT_EQ(r.uebung, c.request);
+        EXPECT_EQ(r.exitCode, c.request ? std::nullopt : std::optional(2));
+        EXPECT_EQ(FirstLine(r.err), c.err);
+        EXPECT_TRUE(r.out.empty());
+        if (r.exitCode && c.err.find("--help") == std::string::npos) {
+            EXPECT_NE(r.err.find("\nAufruf: graphen --arbeitsblatt BEFEHL[,BEFEHL…] --stufe STUFE --seed N"),
+                      std::string::npos);
+        }
+    }
+}
+
+// The help lists the names the command line takes.
+TEST(CommandLine, HelpNamesTheCommandsOfTheExercises)
+{
+    for (const CommandLineRow& row : CommandLineRows())
+        if (row.action == Action::Values) {
+            EXPECT_EQ(row.text.german, Kurznamen());
+            EXPECT_EQ(row.text.english, Kurznamen());
+        }
+    EXPECT_NE(HelpText(Language::German).find("  BEFEHL         " + Kurznamen() + "\n"), std::string::npos);
+}

@@ -1,6 +1,7 @@
 # The program answers --help, --version and an unknown option without a
-# display: run with every variable that would name one removed.
-# -DGRAPHEN=<program> -DVERSION=<version>
+# display: run with every variable that would name one removed; so it writes
+# a worksheet and a task's file, and nothing on a wrong value.
+# -DGRAPHEN=<program> -DVERSION=<version> -DOUT=<folder for the files>
 
 function(run expected_code expected_out expected_err)
     execute_process(
@@ -16,3 +17,30 @@ endfunction()
 run(0 "^Aufruf: graphen \\[DATEI\\]\n" "^$" --help)
 run(0 "^graphen ${VERSION}\n$" "^$" --version)
 run(2 "^$" "^graphen: unbekannte Option „--gibt-es-nicht“\n" --gibt-es-nicht)
+
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+function(written file start)
+    file(READ ${file} head LIMIT 5)
+    string(REPLACE "\r" "" head "${head}")
+    if(NOT head MATCHES "^${start}")
+        message(FATAL_ERROR "${file} does not begin with ${start}: ${head}")
+    endif()
+endfunction()
+function(not_written file)
+    if(EXISTS ${file})
+        message(FATAL_ERROR "${file} was written after a refusal")
+    endif()
+endfunction()
+
+run(0 "^Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege von A aus." "^$"
+    --aufgabe dijkstra --stufe leicht --seed 1 --ausgabe ${OUT}/aufgabe.txt)
+# Five nodes, the first named A.
+written(${OUT}/aufgabe.txt "5\nA")
+run(0 "^$" "^$" --arbeitsblatt dijkstra,tsp --stufe mittel --seed 1 --ausgabe ${OUT}/blatt.pdf)
+written(${OUT}/blatt.pdf "%PDF")
+run(2 "^$" "^graphen: unbekannte Stufe „einfach“; erlaubt sind: leicht, mittel, schwer.\nAufruf: graphen --arbeitsblatt"
+    --arbeitsblatt dijkstra --stufe einfach --seed 1 --ausgabe ${OUT}/falsch.pdf)
+not_written(${OUT}/falsch.pdf)
+run(1 "^$" "^graphen: " --arbeitsblatt dijkstra --stufe leicht --seed 1 --ausgabe ${OUT}/fehlt/blatt.pdf)
+not_written(${OUT}/fehlt/blatt.pdf)

@@ -24,6 +24,8 @@ public:
     QStringList questions;
     QList<QPageLayout::Orientation> printDialogs; // the page as each print dialog found it
     QList<TZufallsvorgabe> zufallsdialoge;        // the settings each random graph dialog showed
+    QList<TAufgabenwahl> aufgabendialoge;         // the choice each task dialog showed
+    QList<TBlattwahl> blattdialoge;               // the settings each sheet dialog showed
 
     // Answers; an empty queue means Cancel, except for the question before
     // typed lists are lost, which the user then answers with "Verwerfen".
@@ -35,6 +37,9 @@ public:
     QString printFile;
     // The settings the user chooses in the random graph dialog; none means Cancel.
     QQueue<TZufallsvorgabe> zufallsantworten;
+    // What the user chooses in the task and the sheet dialogs; none means Cancel.
+    QQueue<TAufgabenwahl> aufgabenantworten;
+    QQueue<TBlattwahl> blattantworten;
 
     void Message(QWidget*, const QString& text, const QString& details = {}) override
     {
@@ -82,7 +87,20 @@ public:
         return true;
     }
 
+    bool Aufgabe(QWidget*, TAufgabenwahl& wahl) override { return Answer(aufgabendialoge, aufgabenantworten, wahl); }
+    bool Arbeitsblatt(QWidget*, TBlattwahl& wahl) override { return Answer(blattdialoge, blattantworten, wahl); }
+
 private:
+    template <class T>
+    static bool Answer(QList<T>& shown, QQueue<T>& answers, T& value)
+    {
+        shown << value;
+        if (answers.isEmpty())
+            return false;
+        value = answers.dequeue();
+        return true;
+    }
+
     bool AnswerFile(TDateiDialog& dialog)
     {
         fileDialogs << dialog;

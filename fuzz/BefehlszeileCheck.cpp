@@ -1,0 +1,79 @@
+#include "Checks.h"
+#include "Require.h"
+
+#include "graph/uebung/Arbeitsblatt.h"
+#include "graph/uebung/Aufgabenwahl.h"
+#include "ui/CommandLine.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool Gleich(const StartRequest& a, const StartRequest& b)
+{
+    return a.exitCode == b.exitCode && a.out == b.out && a.err == b.err && a.fileName == b.fileName &&
+           a.uebung == b.uebung;
+}
+
+StartRequest Lies(const std::vector<std::string>& args)
+{
+    return ReadCommandLine(std::vector<std::string_view>(args.begin(), args.end()), "1.0");
+}
+
+// A request as the command line writes it.
+std::vector<std::string> Argumente(const TUebungsauftrag& u)
+{
+    std::string befehle;
+    for (const TBefehl b : u.Befehle)
+        befehle += (befehle.empty() ? "" : ",") + Kurzname(b);
+    std::vector<std::string> args{u.Arbeitsblatt ? "--arbeitsblatt" : "--aufgabe", befehle, "--stufe",
+                                  Stufenname(u.Stufe), "--seed", std::to_string(u.Startwert), "--ausgabe", u.Ausgabe};
+    if (u.Arbeitsblatt)
+        args.insert(args.end(), {"--anzahl", std::to_string(u.Anzahl)});
+    return args;
+}
+
+} // namespace
+
+void CheckBefehlszeile(const std::uint8_t* data, std::size_t size)
+{
+    // One argument a line; a last line break ends the last one.
+    std::vector<std::string> args;
+    std::string arg;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == '\n') {
+            args.push_back(arg);
+            arg.clear();
+        } else {
+            arg += static_cast<char>(data[i]);
+        }
+    }
+    if (!arg.empty())
+        args.push_back(arg);
+
+    const StartRequest r = Lies(args);
+    REQUIRE(Gleich(r, Lies(args)));
+    if (r.exitCode) {
+        REQUIRE(!r.uebung && r.fileName.empty());
+        REQUIRE(*r.exitCode == 0 || *r.exitCode == 2);
+        if (*r.exitCode == 0)
+            REQUIRE(!r.out.empty() && r.err.empty());
+        else
+            REQUIRE(r.out.empty() && r.err.starts_with("graphen: ") &&
+                    r.err.ends_with("Mehr dazu mit „graphen --help“.\n"));
+        return;
+    }
+    REQUIRE(r.out.empty() && r.err.empty());
+    if (!r.uebung)
+        return;
+    // An exercise is all there, in its ranges, and reads back the same.
+    const TUebungsauftrag& u = *r.uebung;
+    REQUIRE(r.fileName.empty() && !u.Ausgabe.empty());
+    REQUIRE(!u.Befehle.empty() && u.Befehle.size() <= u.Anzahl && u.Anzahl <= MaxAufgaben);
+    for (const TBefehl b : u.Befehle)
+        REQUIRE(HatAufgaben(b));
+    REQUIRE(u.Arbeitsblatt || (u.Befehle.size() == 1 && u.Anzahl == 1));
+    REQUIRE(u.Startwert <= GroessterStartwert);
+    REQUIRE(Lies(Argumente(u)).uebung == u);
+}

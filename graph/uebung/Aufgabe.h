@@ -1,0 +1,84 @@
+#pragma once
+
+#include "graph/bild/Anordnung.h"
+#include "graph/modell/Befehl.h"
+#include "graph/modell/Listenbearbeitung.h"
+#include "graph/modell/U_Graph.h"
+#include "graph/uebung/Aufgabengraph.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// A task: a command, a graph whose answer is one answer (Eindeutigkeit.h),
+// the start where the command asks for one, and the question in German.
+// The same command, level, seed and start give the same task on every
+// machine.
+
+enum class TStufe { Leicht, Mittel, Schwer };
+inline constexpr TStufe Stufen[] = {TStufe::Leicht, TStufe::Mittel, TStufe::Schwer};
+
+// "leicht", "mittel", "schwer".
+const char* Stufenname(TStufe stufe);
+
+// Every command with a step run has tasks: its run is the answer.
+bool HatAufgaben(TBefehl befehl);
+
+// What a level means for a command's graph:
+//   Dijkstra           5 nodes, 6–7 edges, weights 1–9;  7, 9–11, 1–15;  10, 14–17, 1–20
+//   traversals         6, 6–7;  8, 9–11;  10, 12–15 (no weights)
+//   Euler              5, 6–8;  7, 9–12;  9, 12–16 (no weights)
+//   Hamilton           5, 7;  7, 10–11;  9, 13–15 (no weights)
+//   TSP                5, 7–8, 1–9;  6, 9–10, 1–15;  7, 11–13, 1–20
+//   spanning trees     5, 7, 1–12;  7, 10–11, 1–20;  9, 14–15, 1–30
+TGroesse Groesse(TBefehl befehl, TStufe stufe);
+
+// Whether the weights belong to the question, and so to its picture.
+bool ZaehltGewichte(TBefehl befehl);
+
+inline constexpr std::int64_t GroessterStartwert = 2147483647;
+
+// What is chosen for a task: in the dialog, on a sheet, on the command line.
+struct TAufgabenwahl {
+    TBefehl Befehl = TBefehl::Dijkstra;
+    TStufe Stufe = TStufe::Mittel;
+    std::uint32_t Startwert = 1;
+    // By node number; only Dijkstra asks for it, the others start at A.
+    std::int32_t Start = 1;
+    // The graph of the lists instead of one made from the seed.
+    bool Eigener = false;
+
+    friend bool operator==(const TAufgabenwahl&, const TAufgabenwahl&) = default;
+};
+
+struct TAufgabe {
+    TAufgabenwahl Wahl;
+    // UTF-8.
+    std::string Frage;
+    TListen Listen;
+    TGraph Graph;
+    TAnordnung Orte;
+    // The user's own graph: why its answer may not be one answer; empty
+    // when it is, and always for a graph made from a seed.
+    std::string Einwand;
+};
+
+// The task made from the seed; refuses, with a message, a command without
+// tasks and a start beyond the level's nodes.
+TAufgabe Aufgabe(const TAufgabenwahl& wahl);
+// The same with a size of one's own, as a benchmark wants it.
+TAufgabe Aufgabe(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwert, std::int32_t start = 1);
+// The lists as the window holds them (UTF-8) as the task, with their places.
+TAufgabe EigeneAufgabe(TBefehl befehl, const TListen& listen, const TAnordnung& orte, std::int32_t start);
+
+// The question of befehl on G from start.
+std::string Frage(TBefehl befehl, const TGraph& G, std::int32_t start);
+
+// What makes the task again: "Dijkstra, mittel, Startwert 5", with ", Start C"
+// where the start is not A; "Dijkstra, eigener Graph" for the user's own.
+std::string Aufgabenkennung(const TAufgabenwahl& wahl);
+// For the drawing's status line once the task is in the lists.
+std::string Aufgabenmeldung(const TAufgabe& aufgabe);
+
+// The task's graph as a graph file, its places in the block after it.
+void SpeichereAufgabe(const TAufgabe& aufgabe, const std::filesystem::path& datei);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "graph/modell/Befehl.h"
+#include "graph/uebung/Aufgabe.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The exercises as the command line names them. A command's name there is
+// made from its menu item's words: lower case, umlauts and ß written out,
+// the word "mit" left out, the other words joined by "-": "dijkstra",
+// "tiefensuche-stack", "pruefe-existenz".
+
+std::string Kurzname(TBefehl befehl);
+// The commands with tasks by those names, in the table's order, with ", "
+// between them.
+std::string Kurznamen();
+// "leicht, mittel, schwer".
+std::string Stufennamen();
+
+// What the command line asks for: a sheet or one task's graph file.
+struct TUebungsauftrag {
+    bool Arbeitsblatt = true;
+    std::vector<TBefehl> Befehle;
+    TStufe Stufe = TStufe::Mittel;
+    std::uint32_t Startwert = 0;
+    // The sheet's tasks; one for a task's file.
+    std::size_t Anzahl = 1;
+    std::string Ausgabe;
+
+    friend bool operator==(const TUebungsauftrag&, const TUebungsauftrag&) = default;
+};
+
+// A value read, or why it is none: German words (UTF-8) that name the values
+// allowed, in lower case after the program's name as the command line
+// prints them.
+template <class T>
+struct TWert {
+    std::optional<T> Wert;
+    std::string Fehler;
+};
+
+// "dijkstra,prim": names separated by commas, in either case.
+TWert<std::vector<TBefehl>> LiesBefehle(std::string_view text);
+TWert<TStufe> LiesStufe(std::string_view text);
+// Decimal digits only, 0 to GroessterStartwert.
+TWert<std::uint32_t> LiesStartwert(std::string_view text);
+// Decimal digits only, 1 to MaxAufgaben.
+TWert<std::size_t> LiesAnzahl(std::string_view text);

@@ -1,0 +1,210 @@
+#include "graph/uebung/Eindeutigkeit.h"
+
+#include "graph/befehle/Befehle.h"
+#include "graph/modell/Grundtexte.h"
+#include "graph/verfahren/Dijkstra.h"
+#include "graph/verfahren/Eulerweg.h"
+#include "graph/verfahren/HeldKarp.h"
+#include "graph/verfahren/Spannbaum.h"
+#include "rtl/Convert.h"
+
+#include <vector>
+
+namespace {
+
+std::string Zahl(std::int64_t zahl)
+{
+    return rtl::IntToStr(zahl);
+}
+
+// The other unfinished nodes at the distance of node d, in order.
+template <class Fertig, class Abstand>
+std::vector<std::int32_t> Gleichauf(const TGraph& G, std::int32_t d, const Fertig& fertig, const Abstand& abstand)
+{
+    std::vector<std::int32_t> gleich{d};
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        if (i != d && !fertig[i] && abstand[i] == abstand[d])
+            gleich.push_back(i);
+    return gleich;
+}
+
+// Notes the first tie of Dijkstra's run.
+struct TDijkstrapruefung : TDijkstrabeobachter {
+    TDijkstrapruefung(const TGraph& G, const TDijkstrazustand& Z) : G(G), Z(Z) {}
+
+    void Durchgang(std::int32_t pass, std::int32_t d)
+    {
+        if (d == -1 || !Einwand.empty())
+            return;
+        const std::vector<std::int32_t> gleich = Gleichauf(G, d, Z.Fertig, Z.Abstand);
+        if (gleich.size() > 1)
+            Einwand = "In Durchgang " + Zahl(pass) + " haben " + Aufzaehlung(G, gleich) +
+                      " dieselbe kleinste Entfernung " + Zahl(Z.Abstand[d]) +
+                      "; welcher zuerst fertig wird, entschiede nur die Reihenfolge der Knoten.";
+    }
+
+    void Angebot(std::int32_t d, std::int32_t j, std::int64_t angebot, bool besser)
+    {
+        if (besser || angebot != Z.Abstand[j] || angebot >= Unendlich || !Einwand.empty())
+            return;
+        Einwand = "Das Angebot von " + Name(G, d) + " an " + Name(G, j) + " ist mit " + Zahl(angebot) +
+                  " so groß wie die Entfernung, die " + Name(G, j) +
+                  " schon hat: zwei Wege sind gleich kurz, und der Vorgänger entschiede sich nach der Reihenfolge.";
+    }
+
+    const TGraph& G;
+    const TDijkstrazustand& Z;
+    std::string Einwand;
+};
+
+struct TPrimpruefung : TPrimbeobachter {
+    TPrimpruefung(const TGraph& G, const TPrimzustand& Z) : G(G), Z(Z) {}
+
+    void Aufnahme(std::int32_t v)
+    {
+        if (!Einwand.empty())
+            return;
+        const std::vector<std::int32_t> gleich = Gleichauf(G, v, Z.ImBaum, Z.Abstand);
+        if (gleich.size() > 1)
+            Einwand = "Als " + Name(G, v) + " in den Baum kommt, haben " + Aufzaehlung(G, gleich) +
+                      " denselben kleinsten Abstand " + Zahl(Z.Abstand[v]) +
+                      " zum Baum; welcher zuerst kommt, entschiede nur die Reihenfolge der Knoten.";
+    }
+
+    const TGraph& G;
+    const TPrimzustand& Z;
+    std::string Einwand;
+};
+
+std::string Dijkstra(const TGraph& G, std::int32_t start)
+{
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
+        if (G.Kanten[k].Gewicht < 0)
+            return "Die Kante " + Kantenpaar(G, k) + " hat ein negatives Gewicht; dafür ist Dijkstra nicht gemacht.";
+    TDijkstrazustand Z;
+    TKantenliste L;
+    TDijkstrapruefung pruefung(G, Z);
+    beobachtet::Dijkstra(G, start, Z, L, pruefung);
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        if (Z.Abstand[i] >= Unendlich)
+            return Name(G, i) + " ist von " + Name(G, start) + " aus nicht zu erreichen.";
+    return pruefung.Einwand;
+}
+
+std::string Zusammenhang(const TErgebnis& E)
+{
+    return E.Baeume == 1 ? "" : "Der Graph zerfällt in " + Zahl(E.Baeume) + " Teile.";
+}
+
+std::string Kruskal(const TGraph& G)
+{
+    if (const std::string teile = Zusammenhang(FuehreAus(TBefehl::Kruskal, G)); !teile.empty())
+        return teile;
+    TKruskalzustand Z;
+    TKantenliste L;
+    TKruskalbeobachter ohne;
+    beobachtet::Kruskal(G, Z, L, ohne);
+    for (std::int32_t e = 1; e <= Z.Kanten.Anzahl; ++e) {
+        if (Z.Status[e] == TKantenstatus::Offen)
+            continue;
+        const TSpannkante& k = Z.Kanten.Kante[e];
+        for (std::int32_t f = 1; f <= Z.Kanten.Anzahl; ++f) {
+            const TSpannkante& l = Z.Kanten.Kante[f];
+            if (f != e && l.Gewicht == k.Gewicht)
+                return "Die Kanten " + Paar(G, k.Von, k.Nach) + " und " + Paar(G, l.Von, l.Nach) + " wiegen beide " +
+                       Zahl(k.Gewicht) + "; ihre Reihenfolge entschiede nur ihre Zeile in der Liste.";
+        }
+    }
+    return "";
+}
+
+std::string Prim(const TGraph& G)
+{
+    if (const std::string teile = Zusammenhang(FuehreAus(TBefehl::Prim, G)); !teile.empty())
+        return teile;
+    if (MehrereMinimaleSpannbaeume(G))
+        return "Der Graph hat mehrere minimale Spannbäume.";
+    TPrimzustand Z;
+    TKantenliste L;
+    TPrimpruefung pruefung(G, Z);
+    beobachtet::Prim(G, Z, L, pruefung);
+    return pruefung.Einwand;
+}
+
+std::string Hamilton(const TGraph& G)
+{
+    const THeldKarp H = HeldKarpHamilton(G);
+    if (!H.Gefunden)
+        return "Der Graph hat keinen Hamiltonkreis.";
+    // Each circuit is counted once in each direction.
+    if (H.Kreise > 2)
+        return "Der Graph hat " + Zahl(H.Kreise / 2) + " verschiedene Hamiltonkreise.";
+    return "";
+}
+
+std::string TSP(const TGraph& G)
+{
+    const THeldKarp kuerzeste = HeldKarpTSP(G);
+    if (!kuerzeste.Gefunden)
+        return "Der Graph hat keine Rundreise durch alle Knoten.";
+    // Another round trip as short leaves out an edge of this one.
+    const std::int32_t n = GenutzteKnoten(G);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t a = kuerzeste.Pfad[i], b = kuerzeste.Pfad[i % n + 1];
+        TGraph ohne = G;
+        // The matrix takes the last line of parallel edges; weight 0 is no edge.
+        ohne.Kanten[Matrixkante(G, a, b)].Gewicht = 0;
+        const THeldKarp andere = HeldKarpTSP(ohne);
+        if (andere.Gefunden && andere.Laenge == kuerzeste.Laenge)
+            return "Es gibt mehrere kürzeste Rundreisen der Länge " + Zahl(kuerzeste.Laenge) + ".";
+    }
+    return "";
+}
+
+std::string Existenz(const TGraph& G)
+{
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
+        if (G.Kanten[k].Von == G.Kanten[k].Nach)
+            return "Die Schleife " + Kantenpaar(G, k) +
+                   " zählt die Prüfung einmal zum Grad, ein Lehrbuch zweimal.";
+    if (Eulerweglage(G).Abgetrennt != 0)
+        return "Die Kanten hängen nicht zusammen; die Grade allein beantworten die Frage nicht.";
+    return "";
+}
+
+} // namespace
+
+std::string Einwand(TBefehl befehl, const TGraph& G, std::int32_t start)
+{
+    const std::int32_t n = GenutzteKnoten(G);
+    if (n < 2 || GenutzteKanten(G) < 1)
+        return "Für eine Aufgabe braucht der Graph mindestens zwei Knoten und eine Kante.";
+    if (start < 1 || start > n)
+        return "Den Startknoten " + Zahl(start) + " gibt es nicht.";
+    switch (befehl) {
+    case TBefehl::Dijkstra:
+        return Dijkstra(G, start);
+    case TBefehl::Tiefensuche:
+    case TBefehl::TiefensucheMitStack:
+    case TBefehl::BreitensucheMitQueue:
+        return FuehreAus(befehl, G).Baeume == 1 ? ""
+                                                : "Von " + Name(G, 1) + " aus sind nicht alle Knoten zu erreichen.";
+    case TBefehl::ExistenzEulerkreis:
+        return Existenz(G);
+    case TBefehl::FindeEulerkreis:
+        return FuehreAus(befehl, G).ListeGezeigt ? "" : "Der Graph hat keinen Eulerkreis.";
+    case TBefehl::FindeEulerweg:
+        return FuehreAus(befehl, G).ListeGezeigt ? "" : "Der Graph hat keinen Eulerweg.";
+    case TBefehl::Hamilton:
+        return n < 3 ? "Ein Hamiltonkreis braucht mindestens drei Knoten." : Hamilton(G);
+    case TBefehl::TSP:
+        return n < 3 ? "Eine Rundreise braucht mindestens drei Knoten." : TSP(G);
+    case TBefehl::Kruskal:
+        return Kruskal(G);
+    case TBefehl::Prim:
+        return Prim(G);
+    case TBefehl::Adjazenzliste:
+        break;
+    }
+    return std::string("Zum Befehl „") + Befehlsname(befehl) + "“ gibt es keine Aufgabe.";
+}

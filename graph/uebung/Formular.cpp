@@ -1,0 +1,285 @@
+#include "graph/uebung/Formular.h"
+
+#include "graph/befehle/Ablauf.h"
+#include "graph/befehle/Befehle.h"
+#include "graph/modell/Grundtexte.h"
+#include "rtl/AnsiCodePage.h"
+#include "rtl/Convert.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string Zahl(std::int64_t zahl)
+{
+    return rtl::IntToStr(zahl);
+}
+
+TFormzelle Gegeben(std::string text)
+{
+    return {std::move(text), true, false};
+}
+
+TFormzelle Frei(std::string text, bool markiert = false)
+{
+    return {std::move(text), false, markiert};
+}
+
+TFormteil Tabelle(std::string titel, std::vector<std::string> kopf)
+{
+    return {TFormteilart::Tabelle, std::move(titel), std::move(kopf), {}};
+}
+
+TFormteil Kaestchen(std::string titel, std::vector<TFormzelle> namen)
+{
+    return {TFormteilart::Kaestchen, std::move(titel), {}, {std::move(namen)}};
+}
+
+TFormteil Antwort(std::string titel, std::string antwort)
+{
+    return {TFormteilart::Antwort, std::move(titel), {}, {{Frei(std::move(antwort))}}};
+}
+
+TFormteil Hinweis(std::string text)
+{
+    return {TFormteilart::Hinweis, std::move(text), {}, {}};
+}
+
+std::string Dijkstrazelle(const TGraph& G, const TDijkstrazelle& z)
+{
+    return z.Vorgaenger == 0 ? Entfernung(z.Abstand) : Entfernung(z.Abstand) + " (" + Name(G, z.Vorgaenger) + ")";
+}
+
+// The pass table, one row per pass after the start row, which is given as
+// an example of how a cell is written.
+void Dijkstra(const TAblauf& ablauf, TFormular& F)
+{
+    const TGraph& G = ablauf.Graph();
+    TFormteil T = Tabelle("Durchgänge", {"Durchgang", "fertig"});
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        T.Kopf.push_back(Name(G, i));
+    for (const TDurchgang& d : ablauf.LetzterSchritt().Dijkstra.Durchgaenge.Belegt()) {
+        const bool start = d.Nummer == 0;
+        std::vector<TFormzelle> zeile{Gegeben(start ? "Start" : Zahl(d.Nummer)),
+                                      {start ? "" : Vorgaenger(G, d.Knoten), start, false}};
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+            zeile.push_back({Dijkstrazelle(G, d.Zelle[i]), start, !start && d.Zelle[i].Geaendert});
+        T.Zeilen.push_back(std::move(zeile));
+    }
+    F.Teile.push_back(std::move(T));
+    F.Teile.push_back(Hinweis("Fett gedruckt ist, was der Durchgang ändert."));
+}
+
+std::string Namen(const TGraph& G, const TKnotenfolge& knoten)
+{
+    std::string text;
+    for (const std::int32_t i : knoten.Belegt()) {
+        if (!text.empty())
+            text += ' ';
+        text += Name(G, i);
+    }
+    return text;
+}
+
+// One row per step between the start and the end: the node that the step
+// visits or that leaves the container, and the container after it. A step
+// does one of the two, as the phases and the container before and after it
+// show. The first row is given.
+void Traversierung(const TAblauf& ablauf, TFormular& F)
+{
+    const TGraph& G = ablauf.Graph();
+    const TBefehl befehl = ablauf.Befehl();
+    const bool rekursiv = befehl == TBefehl::Tiefensuche;
+    const bool stack = befehl != TBefehl::BreitensucheMitQueue;
+    TFormteil T = Tabelle("Schritte", {"Schritt", "besucht", rekursiv ? "fertig" : "entfernt",
+                                       rekursiv ? "Aufrufe, der tiefste zuerst"
+                                       : stack  ? "Stack, oben zuerst"
+                                                : "Queue, vorne zuerst"});
+    std::vector<TFormzelle> reihenfolge;
+    const std::vector<TSchritt> schritte = ablauf.Schritte(0, ablauf.Letzter());
+    for (std::size_t k = 1; k + 1 < schritte.size(); ++k) {
+        const TSchritt& vorher = schritte[k - 1];
+        const TSchritt& S = schritte[k];
+        std::string besucht, entfernt;
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+            if (vorher.Knoten[i] == TKnotenphase::Unbesucht && S.Knoten[i] != TKnotenphase::Unbesucht)
+                besucht = Name(G, i);
+        for (const std::int32_t i : vorher.Behaelter.Belegt()) {
+            const auto jetzt = S.Behaelter.Belegt();
+            if (std::find(jetzt.begin(), jetzt.end(), i) == jetzt.end())
+                entfernt = Name(G, i);
+        }
+        const bool erster = k == 1;
+        if (!besucht.empty())
+            reihenfolge.push_back({besucht, erster, false});
+        T.Zeilen.push_back({Gegeben(Zahl(static_cast<std::int64_t>(k))), {besucht, erster, false},
+                            {entfernt, erster, false}, {Namen(G, S.Behaelter), erster, false}});
+    }
+    F.Teile.push_back(std::move(T));
+    F.Teile.push_back(Kaestchen("Reihenfolge des Besuchs", std::move(reihenfolge)));
+}
+
+void Existenz(const TGraph& G, const TErgebnis& E, TFormular& F)
+{
+    TFormteil T = Tabelle("Grade", {"Knoten", "Grad", "gerade oder ungerade"});
+    std::vector<std::int32_t> ungerade;
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        const bool odd = E.Grad[i] % 2 != 0;
+        if (odd)
+            ungerade.push_back(i);
+        T.Zeilen.push_back({Gegeben(Name(G, i)), Frei(Zahl(E.Grad[i])), Frei(odd ? "ungerade" : "gerade")});
+    }
+    F.Teile.push_back(std::move(T));
+    F.Teile.push_back(Antwort("Hat der Graph einen Eulerkreis?", ungerade.empty() ? "ja" : "nein"));
+    F.Teile.push_back(Hinweis(ungerade.empty() ? "Jeder Knoten hat einen geraden Grad, und die Kanten hängen zusammen."
+                                               : Aufzaehlung(G, ungerade) +
+                                                     (ungerade.size() == 1 ? " hat" : " haben") +
+                                                     " einen ungeraden Grad."));
+}
+
+// The walk's places in order, by their names.
+std::vector<TFormzelle> Folge(const TKantenliste& liste, bool ersterGegeben)
+{
+    std::vector<TFormzelle> folge;
+    for (std::int32_t i = 1; i <= liste.Anzahl; ++i) {
+        if (i == 1)
+            folge.push_back({rtl::AnsiToUtf8(std::string(1, liste.Kanten[i].Von)), ersterGegeben, false});
+        folge.push_back(Frei(rtl::AnsiToUtf8(std::string(1, liste.Kanten[i].Nach))));
+    }
+    return folge;
+}
+
+void Euler(const TGraph& G, const TErgebnis& E, bool kreis, TFormular& F)
+{
+    std::vector<TFormzelle> folge = Folge(E.Liste, false);
+    // Room for a walk over every edge, also where there is none.
+    folge.resize(static_cast<std::size_t>(GenutzteKanten(G)) + 1);
+    F.Teile.push_back(Kaestchen(kreis ? "Eulerkreis" : "Eulerweg", std::move(folge)));
+    if (!E.ListeGezeigt)
+        return;
+    const std::string rest = "; jeder andere ist ebenso richtig.";
+    if (kreis) {
+        F.Teile.push_back(Hinweis("Diesen Eulerkreis findet das Programm" + rest));
+    } else {
+        const TKante& erste = E.Liste.Kanten[1];
+        const TKante& letzte = E.Liste.Kanten[E.Liste.Anzahl];
+        F.Teile.push_back(Hinweis("Ein Eulerweg führt von einem Knoten mit ungeradem Grad zum anderen, hier zwischen " +
+                                  Name(erste.Von) + " und " + Name(letzte.Nach) + rest));
+    }
+}
+
+void Rundreise(const TGraph& G, const TErgebnis& E, bool tsp, TFormular& F)
+{
+    std::vector<TFormzelle> folge = Folge(E.Liste, true);
+    folge.resize(static_cast<std::size_t>(GenutzteKnoten(G)) + 1);
+    folge.front() = Gegeben(Name(G, 1));
+    folge.back() = Gegeben(Name(G, 1));
+    F.Teile.push_back(Kaestchen(tsp ? "Kürzeste Rundreise" : "Hamiltonkreis", std::move(folge)));
+    if (tsp)
+        F.Teile.push_back(Antwort("Länge der Rundreise:", E.Laenge ? Zahl(*E.Laenge) : ""));
+    if (E.ListeGezeigt)
+        F.Teile.push_back(Hinweis(tsp ? "Es gibt nur diese eine kürzeste Rundreise; in der Gegenrichtung ist sie ebenso "
+                                        "richtig."
+                                      : "Es gibt nur diesen einen Hamiltonkreis; in der Gegenrichtung ist er ebenso "
+                                        "richtig."));
+}
+
+void Kruskal(const TAblauf& ablauf, TFormular& F)
+{
+    const TGraph& G = ablauf.Graph();
+    const TKruskalstand& K = ablauf.LetzterSchritt().Kruskal;
+    TFormteil T = Tabelle("Kanten in der Reihenfolge der Prüfung", {"Nr.", "Kante", "Gewicht", "genommen oder verworfen"});
+    std::int32_t nr = 0;
+    for (const TKruskalzeile& z : K.Kanten.Belegt()) {
+        if (z.Status == TKantenstatus::Offen)
+            continue;
+        T.Zeilen.push_back({Gegeben(Zahl(++nr)), Frei(Paar(G, z.Kante.Von, z.Kante.Nach)), Frei(Zahl(z.Gewicht)),
+                            Frei(z.Status == TKantenstatus::Genommen ? "genommen" : "verworfen")});
+    }
+    F.Teile.push_back(std::move(T));
+    F.Teile.push_back(Antwort("Gesamtgewicht des Spannbaums:", Zahl(K.Gewicht)));
+}
+
+void Prim(const TAblauf& ablauf, TFormular& F)
+{
+    const TGraph& G = ablauf.Graph();
+    const TSchritt& S = ablauf.LetzterSchritt();
+    TFormteil T = Tabelle("Kanten in der Reihenfolge der Aufnahme", {"Nr.", "neuer Knoten", "Kante", "Gewicht"});
+    for (std::int32_t i = 1; i <= S.Kanten.Anzahl; ++i) {
+        const TErgebniskante& k = S.Kanten.Eintrag[i];
+        T.Zeilen.push_back({Gegeben(Zahl(i)), Frei(Name(G, k.Nach)), Frei(Paar(G, k.Von, k.Nach)),
+                            Frei(k.Kante >= 1 && k.Kante <= MaxKanten ? Zahl(G.Kanten[k.Kante].Gewicht) : "")});
+    }
+    F.Teile.push_back(std::move(T));
+    F.Teile.push_back(Antwort("Gesamtgewicht des Spannbaums:", Zahl(S.Prim.Gewicht)));
+}
+
+// Weights the question does not count stay out of the picture.
+TZeichnung Bild(const TAufgabe& aufgabe, const THervorhebung& H)
+{
+    TZeichnung Z = ZeichnungAus(aufgabe.Graph, aufgabe.Orte, H);
+    if (!ZaehltGewichte(aufgabe.Wahl.Befehl))
+        for (TBildkante& k : Z.Kanten)
+            k.Gewicht.clear();
+    return Z;
+}
+
+} // namespace
+
+TFormular Formular(const TAufgabe& aufgabe)
+{
+    const TBefehl befehl = aufgabe.Wahl.Befehl;
+    const TGraph& G = aufgabe.Graph;
+    const std::int32_t start = aufgabe.Wahl.Start;
+    TFormular F;
+    switch (befehl) {
+    case TBefehl::Dijkstra:
+        Dijkstra(TAblauf(befehl, G, start), F);
+        break;
+    case TBefehl::Tiefensuche:
+    case TBefehl::TiefensucheMitStack:
+    case TBefehl::BreitensucheMitQueue:
+        Traversierung(TAblauf(befehl, G), F);
+        break;
+    case TBefehl::ExistenzEulerkreis:
+        Existenz(G, FuehreAus(befehl, G), F);
+        break;
+    case TBefehl::FindeEulerkreis:
+    case TBefehl::FindeEulerweg:
+        Euler(G, FuehreAus(befehl, G), befehl == TBefehl::FindeEulerkreis, F);
+        break;
+    case TBefehl::Hamilton:
+    case TBefehl::TSP:
+        Rundreise(G, FuehreAus(befehl, G), befehl == TBefehl::TSP, F);
+        break;
+    case TBefehl::Kruskal:
+        Kruskal(TAblauf(befehl, G), F);
+        break;
+    case TBefehl::Prim:
+        Prim(TAblauf(befehl, G), F);
+        break;
+    case TBefehl::Adjazenzliste:
+        break;
+    }
+    if (!aufgabe.Einwand.empty())
+        F.Teile.push_back(Hinweis("Achtung: " + aufgabe.Einwand + " Die Lösung zeigt, was das Programm findet."));
+    return F;
+}
+
+TZeichnung Aufgabenbild(const TAufgabe& aufgabe)
+{
+    THervorhebung H;
+    const TBefehlsart& art = Befehlsart(aufgabe.Wahl.Befehl);
+    const std::int32_t start = art.Startring == TStartring::Start    ? aufgabe.Wahl.Start
+                               : art.Startring == TStartring::Knoten1 ? 1
+                                                                      : 0;
+    if (start >= 1 && start <= GenutzteKnoten(aufgabe.Graph))
+        H.Knoten[start].Start = true;
+    return Bild(aufgabe, H);
+}
+
+TZeichnung Loesungsbild(const TAufgabe& aufgabe)
+{
+    const TErgebnis E = FuehreAus(aufgabe.Wahl.Befehl, aufgabe.Graph, aufgabe.Wahl.Start);
+    return Bild(aufgabe, HervorhebungAus(E, aufgabe.Graph));
+}

@@ -1,0 +1,20 @@
+#include "graph/uebung/Uebungstexte.h"
+
+#include "graph/modell/Grundtexte.h"
+
+std::string BlattGespeichert(std::size_t aufgaben, const std::string& datei)
+{
+    return "Arbeitsblatt mit " + Anzahl(static_cast<std::int64_t>(aufgaben), "Aufgabe", "Aufgaben") +
+           " und Lösungen gespeichert: " + datei;
+}
+
+std::string BlattGedruckt(std::size_t aufgaben)
+{
+    return "Arbeitsblatt mit " + Anzahl(static_cast<std::int64_t>(aufgaben), "Aufgabe", "Aufgaben") +
+           " und Lösungen an den Drucker gegeben.";
+}
+
+std::string Aufgabenvorschau(const std::string& frage, std::int32_t knoten, std::int32_t kanten)
+{
+    return frage + "\n(" + Anzahl(knoten, "Knoten", "Knoten") + ", " + Anzahl(kanten, "Kante", "Kanten") + ")";
+}

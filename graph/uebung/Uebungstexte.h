@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The words of the exercises in the drawing window, UTF-8.
+
+inline constexpr const char* Uebungsmenue = "&Übungen";
+inline constexpr const char* Aufgabenbefehl = "&Aufgabe...";
+inline constexpr const char* Arbeitsblattbefehl = "A&rbeitsblatt...";
+
+// The question above the picture, for a screen reader.
+inline constexpr const char* Fragename = "Frage der Aufgabe";
+
+inline constexpr const char* Aufgabendialogtitel = "Aufgabe";
+inline constexpr const char* Befehlswort = "&Befehl:";
+inline constexpr const char* Stufenwort = "&Stufe:";
+inline constexpr const char* Startwertwort = "Start&wert:";
+inline constexpr const char* Wuerfelwort = "Neu w&ürfeln";
+inline constexpr const char* Startknotenwort = "S&tart:";
+inline constexpr const char* Fragewort = "Frage:";
+inline constexpr const char* Aufgabenhilfe =
+    "Derselbe Befehl mit derselben Stufe, demselben Startwert und Start ergibt auf jedem Rechner dieselbe Aufgabe.";
+
+inline constexpr const char* Arbeitsblattdialogtitel = "Arbeitsblatt";
+inline constexpr const char* Titelwort = "&Titel:";
+inline constexpr const char* Klassenwort = "&Klasse:";
+inline constexpr const char* Datumswort = "&Datum:";
+inline constexpr const char* Anzahlwort = "&Anzahl der Aufgaben:";
+inline constexpr const char* Graphspalte = "Graph";
+inline constexpr const char* Startwertspalte = "Startwert";
+inline constexpr const char* Startspalte = "Start";
+inline constexpr const char* AktuellerGraph = "aktueller Graph";
+inline constexpr const char* PdfSpeichern = "Als &PDF speichern...";
+inline constexpr const char* Blattdrucken = "&Drucken...";
+inline constexpr const char* Blatthilfe =
+    "Nach den Aufgaben folgen die Lösungen auf eigenen Seiten; die Fußzeile nennt, was jede Aufgabe wieder ergibt.";
+
+inline constexpr const char* Blattdatei = "arbeitsblatt.pdf";
+inline constexpr const char* Blattfilter = "PDF-Dokument (*.pdf)|*.pdf";
+
+// For the status line once the sheet is written or printed.
+std::string BlattGespeichert(std::size_t aufgaben, const std::string& datei);
+std::string BlattGedruckt(std::size_t aufgaben);
+
+inline constexpr const char* BlattNichtGedruckt =
+    "Das Arbeitsblatt konnte nicht gedruckt werden: der Drucker nimmt keinen Auftrag an.";
+
+// What the dialog shows of the task it would make.
+std::string Aufgabenvorschau(const std::string& frage, std::int32_t knoten, std::int32_t kanten);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "graph/uebung/Arbeitsblatt.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+// "Arbeitsblatt...": the title, class and date, and up to six tasks, each its
+// command, its graph (a level, or the current graph) with its seed, and its
+// start; then the sheet goes to a PDF file or to the printer.
+class TArbeitsblattdialog : public QDialog {
+    Q_OBJECT
+
+public:
+    TArbeitsblattdialog(const TBlattwahl& wahl, QWidget* owner);
+
+    TBlattwahl Wahl() const;
+
+private:
+    struct TZeile {
+        QComboBox* Befehl;
+        QComboBox* Graph;
+        QSpinBox* Startwert;
+        QPushButton* Wuerfeln;
+        QComboBox* Start;
+    };
+
+    // Rows beyond the count hide; a row's seed and start follow its graph.
+    void Folge();
+    void Ende(bool drucken);
+
+    TBlattwahl wahl_;
+    QLineEdit* E_Titel;
+    QLineEdit* E_Klasse;
+    QLineEdit* E_Datum;
+    QSpinBox* SE_Anzahl;
+    std::array<TZeile, MaxAufgaben> zeilen_{};
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "graph/uebung/Aufgabe.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+
+// "Aufgabe...": the command, the level, the seed with a button for a new
+// one, and the start where the command asks for one; below, the question of
+// the task they make.
+class TAufgabendialog : public QDialog {
+    Q_OBJECT
+
+public:
+    TAufgabendialog(const TAufgabenwahl& wahl, QWidget* owner);
+
+    TAufgabenwahl Wahl() const;
+
+private:
+    // The start's choices follow the level's nodes; the question follows all.
+    void Folge();
+
+    QComboBox* CB_Befehl;
+    QComboBox* CB_Stufe;
+    QSpinBox* SE_Startwert;
+    QComboBox* CB_Start;
+    QLabel* L_Frage;
+};
+
+// The shared parts of the exercises' dialogs.
+namespace aufgabenwahl {
+
+// The commands with tasks, by their menu words, each with its command.
+void FuelleBefehle(QComboBox& feld, TBefehl gewaehlt);
+TBefehl Befehl(const QComboBox& feld);
+// A seed field, 0 to GroessterStartwert.
+QSpinBox* Startwertfeld(QWidget* eltern, const char* name, std::uint32_t wert);
+// A seed drawn by chance.
+int NeuerStartwert();
+// The nodes A, B, ... of a graph of n nodes, or the names given.
+void FuelleStarts(QComboBox& feld, const std::vector<std::string>& namen, std::int32_t gewaehlt);
+std::vector<std::string> Namen(std::int32_t n);
+
+} // namespace aufgabenwahl
