@@ -36,6 +36,11 @@ void CheckZufallsgraph(const std::uint8_t* data, std::size_t size);
 void CheckDot(const std::uint8_t* data, std::size_t size);
 void CheckGraphml(const std::uint8_t* data, std::size_t size);
 
+// Bytes as a picture: the labels' size, what it shows (a command's result
+// or a step of its run), places of dragged nodes, the lists. Every label,
+// numbered circle and loop lies inside the square.
+void CheckZeichnung(const std::uint8_t* data, std::size_t size);
+
 using Check = void (*)(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
@@ -52,6 +57,7 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"zufallsgraph", CheckZufallsgraph},
     {"dot", CheckDot},
     {"graphml", CheckGraphml},
+    {"zeichnung", CheckZeichnung},
 };
 
 // The check of that name, or null.
