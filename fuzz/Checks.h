@@ -40,6 +40,10 @@ void CheckGraphml(const std::uint8_t* data, std::size_t size);
 // with its exit code, an exercise asked for is complete, within its ranges,
 // and reads back the same when written out again.
 void CheckBefehlszeile(const std::uint8_t* data, std::size_t size);
+// Bytes as a picture: the labels' size, what it shows (a command's result
+// or a step of its run), places of dragged nodes, the lists. Every label,
+// numbered circle and loop lies inside the square.
+void CheckZeichnung(const std::uint8_t* data, std::size_t size);
 
 using Check = void (*)(const std::uint8_t* data, std::size_t size);
 
@@ -58,6 +62,7 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"dot", CheckDot},
     {"graphml", CheckGraphml},
     {"befehlszeile", CheckBefehlszeile},
+    {"zeichnung", CheckZeichnung},
 };
 
 // The check of that name, or null.

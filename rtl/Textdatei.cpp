@@ -2,6 +2,7 @@
 
 #include "rtl/Convert.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace rtl {
@@ -9,6 +10,27 @@ namespace rtl {
 namespace {
 
 constexpr char EndOfInput = 26;
+
+// Eight bytes at once, as a word in any byte order.
+constexpr std::uint64_t Every(unsigned char byte)
+{
+    return 0x0101010101010101ULL * byte;
+}
+
+// The high bit set in exactly the bytes of w that equal byte.
+constexpr std::uint64_t Equal(std::uint64_t w, unsigned char byte)
+{
+    const std::uint64_t t = w ^ Every(byte);
+    return ~(((t & Every(0x7F)) + Every(0x7F)) | t | Every(0x7F));
+}
+
+// Whether a byte of w is above 32: adding 95 sets the high bit of every
+// such byte below 128, the others have it. A carry out of a byte can only
+// come from one that is above 32 itself.
+constexpr bool AnyAbove32(std::uint64_t w)
+{
+    return (((w + Every(127 - 32)) | w) & Every(0x80)) != 0;
+}
 
 } // namespace
 
@@ -61,13 +83,42 @@ void TextReader::Take()
     ++pos_;
 }
 
+void TextReader::SkipBlanks()
+{
+    // Eight bytes at a time where it can, for a long run such as a file of
+    // zero bytes; the bytes as Take would pass them one by one.
+    while (!ended_ && (pos_ < bytes_.size() || Fill())) {
+        const char* const from = bytes_.data() + pos_;
+        const char* const end = bytes_.data() + bytes_.size();
+        const char* p = from;
+        std::int64_t lineEnds = 0;
+        for (std::uint64_t w; end - p >= 8; p += 8) {
+            std::memcpy(&w, p, sizeof w);
+            if (AnyAbove32(w) || Equal(w, EndOfInput) != 0)
+                break;
+            // One bit at the bottom of each LF byte, summed up in the top byte.
+            lineEnds += static_cast<std::int64_t>(((Equal(w, '\n') >> 7) * Every(1)) >> 56);
+        }
+        while (p < end && static_cast<unsigned char>(*p) <= 32 && *p != EndOfInput) {
+            lineEnds += *p == '\n';
+            ++p;
+        }
+        if (p > from) {
+            lineEnds_ += lineEnds;
+            inLine_ = p[-1] != '\n';
+            pos_ += static_cast<std::size_t>(p - from);
+        }
+        if (p < end) {
+            ended_ = *p == EndOfInput;
+            return;
+        }
+    }
+}
+
 std::int32_t TextReader::ReadInteger()
 {
+    SkipBlanks();
     int c = Peek();
-    while (c != End && c <= 32) {
-        Take();
-        c = Peek();
-    }
     if (c == End)
         return 0;
     char run[32];

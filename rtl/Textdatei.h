@@ -56,6 +56,8 @@ private:
     int Peek();
     void Take();
     bool Fill();
+    // Passes over bytes of code 32 or below, across line ends and pieces.
+    void SkipBlanks();
 
     std::unique_ptr<ByteSource> file_; // only when reading a named file
     ByteSource& source_;

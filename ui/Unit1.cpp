@@ -23,6 +23,7 @@
 #include "ui/ContentZoom.h"
 #include "ui/FileDrop.h"
 #include "ui/Handbuch.h"
+#include "ui/Listenmemo.h"
 #include "ui/Tastenuebersicht.h"
 #include "ui/Uebungen.h"
 #include "ui/Verlaufsanbindung.h"
@@ -71,6 +72,12 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     ui->Label1->setBuddy(ui->M_Knoten);
     ui->Label2->setBuddy(ui->M_Kanten);
     PrepareGrid();
+    // A paste or a drop far beyond what a list can hold is refused with a box.
+    for (const auto& [memo, liste] : {std::pair{ui->M_Knoten, TListe::Knoten}, std::pair{ui->M_Kanten, TListe::Kanten}}) {
+        memo->SetzeListe(liste);
+        connect(memo, &TListenmemo::Abgelehnt, this,
+                [this](const QString& meldung, const QString& erklaerung) { dialogs_.Error(this, meldung, erklaerung); });
+    }
     // Typing is one step once it pauses as long as the drawing waits for it.
     verlauf_ = std::make_unique<TGraphverlauf>(*ui->M_Knoten, *ui->M_Kanten, zeichnungsstand_,
                                                TZeichnungsfenster::Verzoegerung, [this] {

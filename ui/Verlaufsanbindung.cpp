@@ -94,8 +94,10 @@ TGraphstand TGraphverlauf::Stand() const
 void TGraphverlauf::Merke()
 {
     tippen_.stop();
-    if (verlauf_.Merke(Stand()))
-        Stelle();
+    verlauf_.Merke(Stand());
+    // Also where typing changed nothing in the end, such as a refused drop:
+    // then it is no more to be undone.
+    Stelle();
 }
 
 void TGraphverlauf::Zurueck()

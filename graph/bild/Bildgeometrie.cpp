@@ -57,3 +57,28 @@ TPunkt Kurvenpunkt(const TKurve& k, double t)
     const double u = 1 - t;
     return k.A * (u * u * u) + k.C1 * (3 * u * u * t) + k.C2 * (3 * u * t * t) + k.B * (t * t * t);
 }
+
+TRechteck Kurvenumriss(const TKurve& k)
+{
+    std::vector<TPunkt> punkte{k.A, k.B};
+    // Where the curve turns across or down: there its derivative, a
+    // quadratic a t^2 + b t + c in each coordinate, is zero.
+    const auto wenden = [&](double a0, double c1, double c2, double b0) {
+        const double p0 = c1 - a0, p1 = c2 - c1, p2 = b0 - c2;
+        const double a = p0 - 2 * p1 + p2, b = 2 * (p1 - p0), c = p0;
+        std::vector<double> t;
+        if (std::abs(a) < 1e-12) {
+            if (std::abs(b) > 1e-12)
+                t.push_back(-c / b);
+        } else if (const double d = b * b - 4 * a * c; d >= 0) {
+            t.push_back((-b + std::sqrt(d)) / (2 * a));
+            t.push_back((-b - std::sqrt(d)) / (2 * a));
+        }
+        for (double u : t)
+            if (u > 0 && u < 1)
+                punkte.push_back(Kurvenpunkt(k, u));
+    };
+    wenden(k.A.X, k.C1.X, k.C2.X, k.B.X);
+    wenden(k.A.Y, k.C1.Y, k.C2.Y, k.B.Y);
+    return Umriss(punkte);
+}

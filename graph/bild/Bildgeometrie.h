@@ -77,3 +77,6 @@ struct TKurve {
 };
 
 TPunkt Kurvenpunkt(const TKurve& k, double t);
+
+// The least box around the curve.
+TRechteck Kurvenumriss(const TKurve& k);

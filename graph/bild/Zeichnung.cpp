@@ -146,6 +146,72 @@ TPunkt Schleifenrichtung(const TZeichnung& Z, std::int32_t i)
     return {std::cos(mitte), std::sin(mitte)};
 }
 
+// A loop at p going out in the direction richtung; several loops at one
+// node nest, each a little wider.
+TKurve Schleifenkurve(TPunkt p, TPunkt richtung, const TBildkante& linie)
+{
+    const double weite = 4.8 * Knotenradius
+                         + linie.Parallele * std::min(1.25 * Knotenradius, 8 * Knotenradius / linie.Parallelen);
+    constexpr double Oeffnung = 0.8;
+    return {p, p + Gedreht(richtung, -Oeffnung) * weite, p + Gedreht(richtung, Oeffnung) * weite, p};
+}
+
+// A loop's weight beyond its far end, where it hides nothing of the loop.
+TRechteck Jenseits(const TKurve& schleife, const TRechteck& groesse)
+{
+    const TPunkt aussen = Richtung((schleife.C1 + schleife.C2) * 0.5 - schleife.A);
+    const double reichweite = Reichweite(groesse, aussen);
+    return {Kurvenpunkt(schleife, 0.5) + aussen * (reichweite + 4), groesse.HalbeBreite, groesse.HalbeHoehe};
+}
+
+bool ImQuadrat(const TRechteck& r)
+{
+    return r.Mitte.X - r.HalbeBreite >= 0 && r.Mitte.X + r.HalbeBreite <= Bildseite && r.Mitte.Y - r.HalbeHoehe >= 0
+           && r.Mitte.Y + r.HalbeHoehe <= Bildseite;
+}
+
+// Whether the loops of node i, going out in the direction richtung, stay
+// inside the square with their lines; mitSchildern, also with room for the
+// numbered circles all along them and for their weights beyond their far
+// ends.
+bool HatRaum(const TZeichnung& Z, std::int32_t i, TPunkt richtung, bool mitSchildern)
+{
+    const double radius = Nummernradius * Z.Schriftmass;
+    for (const TBildkante& linie : Z.Kanten) {
+        if (!linie.Schleife() || linie.Von != i)
+            continue;
+        const TKurve k = Schleifenkurve(Z.Knoten[i].Ort, richtung, linie);
+        TRechteck umriss = Kurvenumriss(k);
+        const double rand = mitSchildern && !linie.Nummern.empty() ? std::max(HalbeLinienbreite, radius) : HalbeLinienbreite;
+        umriss.HalbeBreite += rand;
+        umriss.HalbeHoehe += rand;
+        if (!ImQuadrat(umriss))
+            return false;
+        if (mitSchildern && !ImQuadrat(Jenseits(k, Etikettfeld({}, linie.Gewicht, Gewichtsschrift * Z.Schriftmass))))
+            return false;
+    }
+    return true;
+}
+
+// Where the loops of node i go: the way richtung where their lines have
+// room there. Else they turn from it by as little as gives them room, with
+// their labels where that can be; labels that find no room at a loop move
+// inward.
+TPunkt Eingepasst(const TZeichnung& Z, std::int32_t i, TPunkt richtung)
+{
+    if (HatRaum(Z, i, richtung, false))
+        return richtung;
+    constexpr int Schritte = 64;
+    for (const bool mitSchildern : {true, false}) {
+        for (int n = 1; n < Schritte; ++n) {
+            const TPunkt gedreht = Gedreht(richtung, 2 * std::numbers::pi / Schritte * ((n + 1) / 2) * (n % 2 == 1 ? 1 : -1));
+            if (HatRaum(Z, i, gedreht, mitSchildern))
+                return gedreht;
+        }
+    }
+    return richtung;
+}
+
 void Kurven(TZeichnung& Z)
 {
     std::map<std::int32_t, TPunkt> schleifen;
@@ -154,13 +220,8 @@ void Kurven(TZeichnung& Z)
         if (linie.Schleife()) {
             auto richtung = schleifen.find(linie.Von);
             if (richtung == schleifen.end())
-                richtung = schleifen.emplace(linie.Von, Schleifenrichtung(Z, linie.Von)).first;
-            // Several loops nest, each a little wider.
-            const double weite = 4.8 * Knotenradius
-                                 + linie.Parallele * std::min(1.25 * Knotenradius, 8 * Knotenradius / linie.Parallelen);
-            constexpr double Oeffnung = 0.8;
-            linie.Kurve = {p, p + Gedreht(richtung->second, -Oeffnung) * weite, p + Gedreht(richtung->second, Oeffnung) * weite,
-                           p};
+                richtung = schleifen.emplace(linie.Von, Eingepasst(Z, linie.Von, Schleifenrichtung(Z, linie.Von))).first;
+            linie.Kurve = Schleifenkurve(p, richtung->second, linie);
             continue;
         }
         const TPunkt d = q - p;
@@ -179,7 +240,7 @@ void Kurven(TZeichnung& Z)
 constexpr int Kurvenstuecke = 16;
 
 // Finds for each label the place that covers the least: no node, no other
-// label, no square's edge, and as few other lines as it can.
+// label, and as few other lines as it can.
 class TPlatzsuche {
 public:
     explicit TPlatzsuche(const TZeichnung& Z) : Z_(Z)
@@ -205,9 +266,6 @@ public:
     double Kosten(const TRechteck& r, std::ptrdiff_t eigene, double grenze) const
     {
         double kosten = 0;
-        if (r.Mitte.X - r.HalbeBreite < 0 || r.Mitte.X + r.HalbeBreite > Bildseite || r.Mitte.Y - r.HalbeHoehe < 0
-            || r.Mitte.Y + r.HalbeHoehe > Bildseite)
-            kosten += 5000;
         for (std::int32_t i = 1; i <= Z_.KnotenAnzahl; ++i)
             if (Ueberlappen(r, Z_.Knoten[i].Ort, Knotenradius + 3))
                 kosten += 1000;
@@ -237,18 +295,32 @@ private:
     std::vector<TRechteck> belegt_;
 };
 
-// Of the candidate places, the cheapest; the earlier of equal ones. The
-// place taken keeps luft free around it from the labels placed later.
+// r moved the shortest way that puts it wholly inside the square.
+TRechteck Eingerueckt(TRechteck r)
+{
+    const auto eng = [](double mitte, double halbe) {
+        return 2 * halbe >= Bildseite ? Bildseite / 2 : std::clamp(mitte, halbe, Bildseite - halbe);
+    };
+    r.Mitte = {eng(r.Mitte.X, r.HalbeBreite), eng(r.Mitte.Y, r.HalbeHoehe)};
+    return r;
+}
+
+// Of the candidate places, the cheapest; the earlier of equal ones. Every
+// place lies inside the square: one beyond its edge is moved inward and
+// taken only where every place that needs no moving covers much.
+// The place taken keeps luft free around it from the labels placed later.
 template <class Kandidat>
 TRechteck Bester(TPlatzsuche& suche, int anzahl, std::ptrdiff_t eigene, const Kandidat& kandidat, double luft = 0)
 {
-    TRechteck bestes = kandidat(0);
+    TRechteck bestes = Eingerueckt(kandidat(0));
     if (suche.Suchen()) {
         double wenigste = std::numeric_limits<double>::max();
         for (int n = 0; n < anzahl; ++n) {
-            const TRechteck r = kandidat(n);
+            const TRechteck roh = kandidat(n);
+            const TRechteck r = Eingerueckt(roh);
+            const double verschoben = r.Mitte == roh.Mitte ? 0 : 5000;
             // A later place must be clearly better to be taken.
-            const double kosten = suche.Kosten(r, eigene, wenigste - n) + n;
+            const double kosten = verschoben + suche.Kosten(r, eigene, wenigste - n - verschoben) + n;
             if (kosten < wenigste) {
                 wenigste = kosten;
                 bestes = r;
@@ -308,11 +380,8 @@ void Beschrifte(TZeichnung& Z)
         TBildkante& linie = Z.Kanten[j];
         const TRechteck groesse = Etikettfeld({}, linie.Gewicht, Gewichtsschrift * mass);
         if (linie.Schleife()) {
-            // Outside the loop's far end first, where it hides nothing of the loop.
-            const TPunkt aussen = Richtung((linie.Kurve.C1 + linie.Kurve.C2) * 0.5 - linie.Kurve.A);
-            const double reichweite = Reichweite(groesse, aussen);
-            const TRechteck draussen{Kurvenpunkt(linie.Kurve, 0.5) + aussen * (reichweite + 4), groesse.HalbeBreite,
-                                     groesse.HalbeHoehe};
+            // Outside the loop's far end first.
+            const TRechteck draussen = Jenseits(linie.Kurve, groesse);
             linie.Etikett = Bester(suche, 1 + static_cast<int>(std::size(Stellen)), static_cast<std::ptrdiff_t>(j),
                                    [&](int n) { return n == 0 ? draussen : entlang(linie, Stellen[n - 1], groesse); });
             continue;
@@ -344,6 +413,13 @@ TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebun
     Kurven(Z);
     Beschrifte(Z);
     return Z;
+}
+
+TPunkt Knotennummernort(const TBildknoten& k, double schriftmass)
+{
+    const double ab = 0.75 * (Knotenradius + (schriftmass - 1) * Nummernradius);
+    const double radius = Nummernradius * schriftmass;
+    return k.Ort + TPunkt{k.Ort.X + ab + radius <= Bildseite ? ab : -ab, k.Ort.Y - ab - radius >= 0 ? -ab : ab};
 }
 
 std::int32_t KnotenBei(const TZeichnung& Z, TPunkt p)

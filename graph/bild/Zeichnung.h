@@ -26,6 +26,8 @@ inline constexpr double Wertschrift = 26;
 inline constexpr double Nummernschrift = 22;
 inline constexpr double Unterschriftsschrift = 30;
 inline constexpr double Nummernradius = 17;
+// Half the width of the widest line the painter draws, a marked one.
+inline constexpr double HalbeLinienbreite = 4.5;
 // What keeps a numbered circle apart from a box beside it, so that the two
 // never read as one number.
 inline constexpr double Nummernluft = 8;
@@ -95,7 +97,9 @@ struct TZeichnung {
 TZeichnung Bildgraph(const TGraph& G);
 
 // G's picture with its nodes where A puts them and H on top, every curve
-// and label placed, the labels at schriftmass times their size.
+// and label placed, the labels at schriftmass times their size. Every
+// label and numbered circle lies wholly inside the square, and so does
+// every loop: where its way out of the node has no room, it turns.
 TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebung& H, double schriftmass = 1);
 
 // A label's box for its text at font size schrift; the width is estimated
@@ -103,11 +107,10 @@ TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebun
 // font measures.
 TRechteck Etikettfeld(TPunkt mitte, const std::string& utf8, double schrift);
 
-// Where the numbered circle of a node stands, its labels at schriftmass.
-inline TPunkt Knotennummernort(const TBildknoten& k, double schriftmass)
-{
-    return k.Ort + TPunkt{0.75, -0.75} * (Knotenradius + (schriftmass - 1) * Nummernradius);
-}
+// Where the numbered circle of a node stands, its labels at schriftmass:
+// above the node to the right, but below or to the left where the square
+// leaves the circle no room.
+TPunkt Knotennummernort(const TBildknoten& k, double schriftmass);
 
 // The drawn node under p, the one painted last where nodes overlap; 0 for none.
 std::int32_t KnotenBei(const TZeichnung& Z, TPunkt p);

@@ -9,6 +9,8 @@
 #include "rtl/FileBytes.h"
 #include "rtl/Textdatei.h"
 
+#include <utility>
+
 namespace {
 
 bool Leer(char c)
@@ -32,6 +34,23 @@ bool Wort(std::string_view text, std::size_t pos, std::string_view wort)
             return false;
     return pos + wort.size() == text.size() || !Wortzeichen(text[pos + wort.size()]);
 }
+
+// The bytes read so far, then the rest of the file.
+class TWeitergelesen : public rtl::ByteSource {
+public:
+    TWeitergelesen(std::string_view gelesen, rtl::ByteSource& rest) : gelesen_(gelesen), rest_(rest) {}
+
+    std::string_view Next() override
+    {
+        if (!gelesen_.empty())
+            return std::exchange(gelesen_, {});
+        return rest_.Next();
+    }
+
+private:
+    std::string_view gelesen_;
+    rtl::ByteSource& rest_;
+};
 
 TEingelesen Graphdatei(std::string_view bytes)
 {
@@ -106,25 +125,24 @@ TEingelesen LiesEingabe(std::string_view bytes)
 
 TEingelesen LadeEingabe(const std::filesystem::path& DateiName)
 {
+    // The first bytes tell what the file is; a graph file reads on from
+    // them, so that a file of any size is read only once.
+    rtl::FileSource quelle(DateiName);
     std::string bytes;
-    bool mehr = false;
-    {
-        rtl::FileSource quelle(DateiName);
-        for (std::string_view stueck = quelle.Next(); !stueck.empty(); stueck = quelle.Next()) {
-            if (bytes.size() + stueck.size() > HoechsteFremdgroesse) {
-                bytes.append(stueck.substr(0, HoechsteFremdgroesse - bytes.size()));
-                mehr = true;
-                break;
-            }
-            bytes.append(stueck);
-        }
+    while (bytes.size() <= HoechsteFremdgroesse) {
+        const std::string_view stueck = quelle.Next();
+        if (stueck.empty())
+            break;
+        bytes.append(stueck);
     }
     const TDateiart art = Dateiart(bytes);
     if (art == TDateiart::Graphdatei) {
-        TGraphdatei gelesen = LadeGraphdatei(DateiName);
+        TWeitergelesen weiter(bytes, quelle);
+        rtl::TextReader datei(weiter);
+        TGraphdatei gelesen = LiesGraphdatei(datei);
         return {gelesen.Graph, gelesen.Orte, {}, false};
     }
-    if (mehr)
+    if (bytes.size() > HoechsteFremdgroesse)
         throw rtl::Exception("Die Datei ist größer als " + std::to_string(HoechsteFremdgroesse >> 20)
                              + " MiB; so viel braucht kein Graph mit höchstens 10 Knoten und 100 Kanten.");
     return Fremd(art, bytes);

@@ -32,6 +32,6 @@ TEingelesen LiesEingabe(std::string_view bytes);
 // The largest DOT or GraphML file that is read.
 inline constexpr std::size_t HoechsteFremdgroesse = std::size_t{4} << 20;
 
-// Opens the file: a graph file is read from the disk as LadeGraphdatei
-// reads it, whatever its size; another one as LiesEingabe reads its bytes.
+// Opens the file and reads it once: a graph file as LadeGraphdatei reads
+// it, whatever its size; another one as LiesEingabe reads its bytes.
 TEingelesen LadeEingabe(const std::filesystem::path& DateiName);

@@ -250,6 +250,8 @@ TSeitenteile Grundteile(const Zeilen& knoten, const Zeilen& kanten)
         {"Adjazenzmatrix", Matrix(G)},
         {"MaxKnoten", Zahl(MaxKnoten)},
         {"MaxKanten", Zahl(MaxKanten)},
+        {"Einfuegeknoten", Zahl(Einfuegegrenze(TListe::Knoten))},
+        {"Einfuegekanten", Zahl(Einfuegegrenze(TListe::Kanten))},
         {"Gewichtslaenge", Zahl(static_cast<std::int64_t>(GewichtLaenge))},
         {"KleinstesGewicht", Zahl(std::numeric_limits<std::int32_t>::min())},
         {"GroesstesGewicht", Zahl(std::numeric_limits<std::int32_t>::max())},

@@ -167,6 +167,24 @@ std::string ZeileDer(TListenstelle stelle)
     return "Zeile " + Zahl(stelle.Zeile) + " der " + ListenName(stelle.Liste);
 }
 
+std::int64_t Einfuegegrenze(TListe liste)
+{
+    return Einfuegefaktor * Hoechstens(liste);
+}
+
+void PruefeEinfuegen(TListe liste, std::int64_t vorher, std::int64_t nachher)
+{
+    static_assert(Einfuegefaktor == 10, "the explanation says ten times");
+    const std::int64_t grenze = Einfuegegrenze(liste);
+    if (nachher <= grenze || nachher <= vorher)
+        return;
+    const bool knoten = liste == TListe::Knoten;
+    throw rtl::Exception("Der eingefügte Text ist zu lang für die " + std::string(ListenName(liste)) + ": Sie hätte danach "
+                             + Zahl(nachher) + " Zeilen, beim Einfügen sind höchstens " + Zahl(grenze) + " erlaubt.",
+                         std::string("Ein Graph hat höchstens ") + (knoten ? Zahl(MaxKnoten) + " Knoten" : Zahl(MaxKanten) + " Kanten")
+                             + "; beim Einfügen nimmt die Liste das Zehnfache an Zeilen auf. Sie bleibt, wie sie war.");
+}
+
 std::string WasDemGewichtFehlt(std::string_view zeile)
 {
     const std::string_view gewicht = Gewichtstext(zeile);

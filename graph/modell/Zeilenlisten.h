@@ -101,6 +101,17 @@ struct TListenlesung {
 
 TListenlesung LiesListen(const Zeilen& knotenUtf8, const Zeilen& kantenUtf8);
 
+// A paste or a drop may bring a list up to ten times the lines a graph
+// can use. A text beyond that is no graph, and the window would take
+// seconds and hundreds of megabytes to hold it. Typing is never refused.
+inline constexpr std::int64_t Einfuegefaktor = 10;
+std::int64_t Einfuegegrenze(TListe liste);
+
+// Refuses a paste or a drop that takes the list from vorher to nachher
+// lines, more than Einfuegegrenze and more than it had, as an rtl::Exception
+// that names the limit; the list is to stay as it was.
+void PruefeEinfuegen(TListe liste, std::int64_t vorher, std::int64_t nachher);
+
 // What a weight that is no edge for every algorithm counts for, to follow
 // "das Gewicht 0" with its leading blank; null for a weight that is an edge
 // for all.

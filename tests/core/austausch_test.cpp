@@ -355,6 +355,13 @@ TEST(Austausch, OpensAGraphFileFromTheDiskAsBeforeWhateverItsSize)
     EXPECT_EQ(gross.Graph, LadeGraphdatei(ordner / "gross.txt").Graph);
     ASSERT_TRUE(gross.Orte);
     EXPECT_EQ(gross.Orte->Ort(1, 6), (TPunkt{200, 300}));
+    // Blank lines before the count too, so that the graph and its places
+    // stand beyond the bytes that tell the file's kind.
+    WriteFile(ordner / "spaet.txt", std::string(HoechsteFremdgroesse + 10, '\n') + datei);
+    const TEingelesen spaet = LadeEingabe(ordner / "spaet.txt");
+    EXPECT_EQ(spaet.Graph, DefaultGraph());
+    ASSERT_TRUE(spaet.Orte);
+    EXPECT_EQ(spaet.Orte->Ort(1, 6), (TPunkt{200, 300}));
 
     WriteFile(ordner / "k.gv", "graph { a -- b [label=4] }");
     EXPECT_EQ(Liste(LadeEingabe(ordner / "k.gv").Graph), "a b | ab,4");

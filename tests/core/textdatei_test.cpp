@@ -1,4 +1,5 @@
 #include "rtl/Textdatei.h"
+#include "rtl/Zufall.h"
 
 #include "TestFiles.h"
 
@@ -151,26 +152,70 @@ TEST(TextReader, ReadsAnIntegerTheRuntimesWay)
         {"AB,1\n", 0, nullptr, "Invalid numeric input"},
         {"\xA0" "5", 0, nullptr, "Invalid numeric input"},
         {"5\x80", 0, nullptr, "Invalid numeric input"},
+        {std::string(20, ' ') + "\xA0" "5", 0, nullptr, "Invalid numeric input"},
+        {std::string(19, '\n') + "\xFF", 0, nullptr, "Invalid numeric input"},
+        {std::string(16, '\0') + "\x1a" "5", 0, nullptr},
+        {std::string(24, '\t') + "-8 \n", -8, " "},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.bytes);
-        rtl::MemorySource source(c.bytes, 1);
-        rtl::TextReader reader(source);
-        if (c.error) {
-            try {
-                reader.ReadInteger();
-                ADD_FAILURE() << "no error";
-            } catch (const rtl::EInOutError& e) {
-                EXPECT_EQ(e.Message, c.error);
-                EXPECT_EQ(e.ErrorCode, rtl::InvalidNumericInput);
+        for (const std::size_t piece : Pieces) {
+            SCOPED_TRACE(c.bytes + (piece == 1 ? ", byte by byte" : ""));
+            rtl::MemorySource source(c.bytes, piece);
+            rtl::TextReader reader(source);
+            if (c.error) {
+                try {
+                    reader.ReadInteger();
+                    ADD_FAILURE() << "no error";
+                } catch (const rtl::EInOutError& e) {
+                    EXPECT_EQ(e.Message, c.error);
+                    EXPECT_EQ(e.ErrorCode, rtl::InvalidNumericInput);
+                }
+                continue;
             }
-            continue;
+            EXPECT_EQ(reader.ReadInteger(), c.value);
+            std::string line;
+            EXPECT_EQ(reader.ReadLine(line), c.rest != nullptr);
+            if (c.rest) {
+                EXPECT_EQ(line, c.rest);
+            }
         }
-        EXPECT_EQ(reader.ReadInteger(), c.value);
-        std::string line;
-        EXPECT_EQ(reader.ReadLine(line), c.rest != nullptr);
-        if (c.rest) {
-            EXPECT_EQ(line, c.rest);
+    }
+}
+
+// The bytes before a number are passed over as one by one, however long
+// their run and wherever the pieces join: every line end counted, a byte 26
+// among them ending the input.
+TEST(TextReader, PassesOverBlanksBeforeANumberAsByteByByte)
+{
+    const char blanks[] = {' ', '\t', '\n', '\r', '\0', '\x01', '\x1f', '\v'};
+    for (int n = 0; n < 400; ++n) {
+        rtl::TZufall zufall(static_cast<std::uint64_t>(n));
+        std::string bytes;
+        for (std::int64_t i = zufall.Zahl(0, 120); i > 0; --i)
+            bytes += blanks[zufall.Zahl(0, std::size(blanks) - 1)];
+        if (n % 4 == 0)
+            bytes.insert(static_cast<std::size_t>(zufall.Zahl(0, static_cast<std::int64_t>(bytes.size()))), 1, '\x1a');
+        bytes += "17\nrest";
+        // As the bytes pass one by one.
+        std::int64_t lineEnds = 0;
+        bool inLine = false, ended = false;
+        for (const char c : bytes) {
+            if (c == '\x1a' || static_cast<unsigned char>(c) > 32) {
+                ended = c == '\x1a';
+                break;
+            }
+            inLine = c != '\n';
+            lineEnds += !inLine;
+        }
+        for (const std::size_t piece :
+             {std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{13}, std::string_view::npos}) {
+            SCOPED_TRACE(testing::Message() << n << ", pieces of " << piece);
+            rtl::MemorySource source(bytes, piece);
+            rtl::TextReader reader(source);
+            EXPECT_EQ(reader.ReadInteger(), ended ? 0 : 17);
+            EXPECT_EQ(reader.LineCount(), lineEnds + (ended ? inLine : 1));
+            std::string line;
+            EXPECT_EQ(reader.ReadLine(line), !ended);
         }
     }
 }

@@ -40,6 +40,45 @@ TEST(GraphAusZeilen, RefusesWhatTheGraphCannotHold)
     EXPECT_EQ(ErrorOf(node, {"AB"}), "'' is not a valid integer value");
 }
 
+// The message and its explanation when a paste is refused; empty when not.
+std::string Einfuegefehler(TListe liste, std::int64_t vorher, std::int64_t nachher)
+{
+    try {
+        PruefeEinfuegen(liste, vorher, nachher);
+    } catch (const rtl::Exception& e) {
+        return e.Message + "\n" + e.Details;
+    }
+    return {};
+}
+
+// Pasting may bring up to ten times the lines a graph uses; more is refused
+// with the limit named, but never a paste that leaves the list no longer.
+TEST(PruefeEinfuegen, RefusesAPasteFarBeyondTheListsCapacity)
+{
+    EXPECT_EQ(Einfuegegrenze(TListe::Knoten), 10 * MaxKnoten);
+    EXPECT_EQ(Einfuegegrenze(TListe::Kanten), 10 * MaxKanten);
+    const struct {
+        TListe liste;
+        std::int64_t vorher, nachher;
+        bool abgelehnt;
+    } faelle[] = {
+        {TListe::Kanten, 1, 1000, false},    {TListe::Kanten, 1, 1001, true},     {TListe::Knoten, 6, 100, false},
+        {TListe::Knoten, 6, 101, true},      {TListe::Kanten, 5000, 5000, false}, {TListe::Kanten, 5000, 1200, false},
+        {TListe::Kanten, 5000, 5001, true},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Einfuegefehler(f.liste, f.vorher, f.nachher).empty(), !f.abgelehnt) << f.vorher << " " << f.nachher;
+
+    EXPECT_EQ(Einfuegefehler(TListe::Kanten, 10, 250009),
+              "Der eingefügte Text ist zu lang für die Liste der Kanten: Sie hätte danach 250009 Zeilen, beim Einfügen "
+              "sind höchstens 1000 erlaubt.\nEin Graph hat höchstens 100 Kanten; beim Einfügen nimmt die Liste das "
+              "Zehnfache an Zeilen auf. Sie bleibt, wie sie war.");
+    EXPECT_EQ(Einfuegefehler(TListe::Knoten, 0, 101),
+              "Der eingefügte Text ist zu lang für die Liste der Knoten: Sie hätte danach 101 Zeilen, beim Einfügen "
+              "sind höchstens 100 erlaubt.\nEin Graph hat höchstens 10 Knoten; beim Einfügen nimmt die Liste das "
+              "Zehnfache an Zeilen auf. Sie bleibt, wie sie war.");
+}
+
 TEST(GraphAusZeilen, AWeightErrorIsAConversionError)
 {
     EXPECT_THROW(GraphAusZeilen({"A"}, {"AB,1e3"}), rtl::EConvertError);

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTimer>
 
 #include <algorithm>
@@ -538,6 +539,64 @@ private slots:
         QTest::keyClicks(edges, "x");
         Choose(form, "MI_Adjazenzmatrix");
         QCOMPARE(d.errors, QStringList{QStringLiteral("'0x' is not a valid integer value")});
+    }
+
+    // A paste or a drop that would bring a list far beyond what a graph can
+    // use is refused and leaves the list and its history as they were; one
+    // up to the limit goes in and is undone as one step, and typing is never
+    // refused.
+    void refusesAPasteFarBeyondWhatAListCanUse()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        QPlainTextEdit* nodes = Memo(form, "M_Knoten");
+        QPlainTextEdit* edges = Memo(form, "M_Kanten");
+        QAction* undo = Item(form, "MI_Rueckgaengig");
+        const auto lines = [](int n, const char* line) { return QStringList(n, QString::fromLatin1(line)).join(u'\n'); };
+
+        // Ten lines and 991 more.
+        edges->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(u'\n' + lines(991, "AB,1"));
+        edges->paste();
+        QCOMPARE(edges->toPlainText(), DefaultEdges);
+        QCOMPARE(d.errors, QStringList{QStringLiteral("Der eingefügte Text ist zu lang für die Liste der Kanten: Sie "
+                                                      "hätte danach 1001 Zeilen, beim Einfügen sind höchstens 1000 "
+                                                      "erlaubt.")});
+        QVERIFY(d.errorDetails[0].startsWith(QStringLiteral("Ein Graph hat höchstens 100 Kanten;")));
+        QVERIFY(!undo->isEnabled());
+
+        // Dropped onto the nodes: six lines and 95 more.
+        QMimeData gezogen;
+        gezogen.setText(u'\n' + lines(95, "G"));
+        QDragEnterEvent ziehen(QPoint(5, 5), Qt::CopyAction, &gezogen, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(nodes->viewport(), &ziehen);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &gezogen, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(nodes->viewport(), &drop);
+        QCOMPARE(nodes->toPlainText(), DefaultNodes);
+        QCOMPARE(d.errors.size(), 2);
+        QVERIFY(d.errors[1].contains(QStringLiteral("Liste der Knoten: Sie hätte danach 101 Zeilen")));
+        // The drop tells of a change that is none; once typing would be taken
+        // in, there is still nothing to undo.
+        QTest::qWait(TZeichnungsfenster::Verzoegerung + 50);
+        QVERIFY(!undo->isEnabled());
+
+        // In place of all ten lines, a thousand go in, undone in one step.
+        edges->selectAll();
+        QApplication::clipboard()->setText(lines(1000, "AB,1"));
+        edges->paste();
+        QCOMPARE(edges->blockCount(), 1000);
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(Memos(form), DefaultNodes + u'|' + DefaultEdges);
+        QVERIFY(!undo->isEnabled());
+
+        // Typed, a list grows beyond any limit.
+        edges->setPlainText(lines(1000, "AB,1"));
+        edges->moveCursor(QTextCursor::End);
+        QTest::keyClick(edges, Qt::Key_Return);
+        QTest::keyClicks(edges, "AB,2");
+        QCOMPARE(edges->blockCount(), 1001);
+        QCOMPARE(d.errors.size(), 2);
     }
 
     void takesNodeNamesFromTheCodePage()

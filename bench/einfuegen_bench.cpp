@@ -1,0 +1,68 @@
+#include "window/FakeDialogs.h"
+
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPlainTextEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Of this process, in MiB: what it holds now, and the most since the last
+// ZaehleSpitzeNeu (Linux keeps both in /proc/self/status).
+double Speicher(const char* feld)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& zeile : status.readAll().split('\n'))
+        if (zeile.startsWith(feld))
+            return zeile.mid(static_cast<qsizetype>(std::strlen(feld))).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
+}
+
+void ZaehleSpitzeNeu()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// Five MiB of edge lines, a million of them, pasted into the main window's
+// list of the edges, which can use a hundred: refused, the list as it was.
+// The text stands in the clipboard before, as it does once copied.
+void BM_RiesigesEinfuegenAbgelehnt(benchmark::State& state)
+{
+    FakeDialogs dialogs;
+    auto form = std::make_unique<TForm1>(dialogs);
+    form->show();
+    QApplication::processEvents();
+    auto* kanten = form->findChild<QPlainTextEdit*>(QStringLiteral("M_Kanten"));
+    kanten->moveCursor(QTextCursor::End);
+    const double ohneText = Speicher("VmRSS:");
+    const QString text = QStringLiteral("\nAB,1").repeated(1 << 20);
+    QApplication::clipboard()->setText(text);
+    const double vorher = Speicher("VmRSS:");
+    ZaehleSpitzeNeu();
+    for (auto _ : state) {
+        kanten->paste();
+        QApplication::processEvents();
+    }
+    state.counters["MiB ohne Text"] = ohneText;
+    state.counters["MiB vorher"] = vorher;
+    state.counters["MiB Spitze"] = Speicher("VmHWM:");
+    state.counters["Spitze/vorher"] = Speicher("VmHWM:") / vorher;
+    state.counters["Zeilen danach"] = kanten->blockCount();
+    state.counters["abgelehnt"] = static_cast<double>(dialogs.errors.size());
+}
+
+} // namespace
+
+// One run of the function, so that the memory it finds is not what a run before left.
+BENCHMARK(BM_RiesigesEinfuegenAbgelehnt)->Unit(benchmark::kMillisecond)->Iterations(20);

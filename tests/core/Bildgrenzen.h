@@ -1,0 +1,43 @@
+#pragma once
+
+#include "graph/bild/Zeichnung.h"
+
+#include <string>
+
+// What of a picture reaches beyond its square. Every weight box, numbered
+// circle and value box lies wholly inside it, and so does every loop with
+// its line; each part that does not is named, for a failure's message, and
+// the text is empty where all is inside.
+inline std::string Hinausragend(const TZeichnung& Z)
+{
+    std::string draussen;
+    const auto pruefe = [&](const TRechteck& r, const std::string& was) {
+        if (!(r.Mitte.X - r.HalbeBreite >= 0 && r.Mitte.X + r.HalbeBreite <= Bildseite && r.Mitte.Y - r.HalbeHoehe >= 0
+              && r.Mitte.Y + r.HalbeHoehe <= Bildseite))
+            draussen += was + " at " + std::to_string(r.Mitte.X) + " " + std::to_string(r.Mitte.Y) + " ± "
+                        + std::to_string(r.HalbeBreite) + " " + std::to_string(r.HalbeHoehe) + "\n";
+    };
+    // A circle lies inside the square where the square around it does.
+    const double radius = Nummernradius * Z.Schriftmass;
+    for (const TBildkante& linie : Z.Kanten) {
+        const std::string kante = "edge " + std::to_string(linie.Kante);
+        pruefe(linie.Etikett, "weight of " + kante);
+        for (const TNummernschild& n : linie.Nummern)
+            pruefe({n.Ort, radius, radius}, "number " + std::to_string(n.Nummer) + " on " + kante);
+        if (!linie.Schleife())
+            continue;
+        // Its line, as wide as a marked one, named once.
+        const std::size_t vorher = draussen.size();
+        for (int s = 0; s <= 64 && draussen.size() == vorher; ++s)
+            pruefe({Kurvenpunkt(linie.Kurve, s / 64.0), HalbeLinienbreite, HalbeLinienbreite}, "loop of " + kante);
+    }
+    for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
+        const TBildknoten& k = Z.Knoten[i];
+        const std::string knoten = "node " + std::to_string(i);
+        if (!k.Marke.Wert.empty())
+            pruefe(k.WertFeld, "value of " + knoten);
+        if (k.Marke.Nummer > 0)
+            pruefe({Knotennummernort(k, Z.Schriftmass), radius, radius}, "number of " + knoten);
+    }
+    return draussen;
+}
