@@ -3,8 +3,10 @@
 
 #include "graph/bild/Graphstand.h"
 #include "graph/bild/Verlauf.h"
+#include "graph/bild/Zeichnung.h"
 #include "graph/modell/Listenbearbeitung.h"
 #include "graph/modell/Notation.h"
+#include "graph/modell/Zeilenlisten.h"
 #include "rtl/AnsiCodePage.h"
 #include "rtl/Exceptions.h"
 
@@ -113,9 +115,13 @@ void CheckListenbearbeitung(const std::uint8_t* data, std::size_t size)
     const TGraphstand alt{vorher, {}};
     const TGraphstand neu = Bearbeitet(alt, b, TPunkt{static_cast<double>(data[3]) * 4, static_cast<double>(data[4]) * 4});
     REQUIRE(neu.Listen == b.Nachher);
-    const TZeichnung Z = Bild(neu);
-    for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)
-        REQUIRE(Z.Knoten[i].Ort == ImBild(Z.Knoten[i].Ort));
+    // The drawn nodes' places, as the picture takes them; its labels are the
+    // drawing model's own target.
+    const TZeichnung Z = Bildgraph(LiesListen(neu.Listen.Knoten, neu.Listen.Kanten).G);
+    for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
+        const TPunkt ort = neu.Orte.Ort(i, Z.KnotenAnzahl);
+        REQUIRE(ort == ImBild(ort));
+    }
     TVerlauf verlauf(alt);
     verlauf.Merke(neu);
     REQUIRE(verlauf.Zurueck() == alt);

@@ -82,8 +82,10 @@ void CheckZeichnung(const std::uint8_t* data, std::size_t size)
     const TGraph G = LiesListen(knoten, kanten).G;
 
     // Spreading out costs the square of the nodes, hundreds of placeholders too many.
-    if (ausbreiten && Bildgraph(G).KnotenAnzahl <= 2 * MaxKnoten)
-        A = Anordnen(ZeichnungAus(G, A, {}, mass));
+    // It starts from the circle and looks at the lines only, so the picture
+    // without places and labels serves.
+    if (const TZeichnung roh = Bildgraph(G); ausbreiten && roh.KnotenAnzahl <= 2 * MaxKnoten)
+        A = Anordnen(roh);
     const TZeichnung Z = ZeichnungAus(G, A, Gezeigt(G, data[1], data[2] % (MaxKnoten + 2), data[3]), mass);
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)
         REQUIRE(Z.Knoten[i].Ort == ImBild(Z.Knoten[i].Ort));

@@ -252,8 +252,11 @@ public:
             return;
         for (const TBildkante& linie : Z.Kanten) {
             std::vector<TPunkt> punkte;
-            for (int s = 0; s <= Kurvenstuecke; ++s)
-                punkte.push_back(Kurvenpunkt(linie.Kurve, static_cast<double>(s) / Kurvenstuecke));
+            // The middle one of parallel lines is straight: its ends say all.
+            const bool gerade = !linie.Schleife() && linie.Parallelen % 2 == 1 && linie.Parallele == 0;
+            const int stuecke = gerade ? 1 : Kurvenstuecke;
+            for (int s = 0; s <= stuecke; ++s)
+                punkte.push_back(Kurvenpunkt(linie.Kurve, static_cast<double>(s) / stuecke));
             rahmen_.push_back(Umriss(punkte));
             punkte_.push_back(std::move(punkte));
         }
@@ -275,8 +278,9 @@ public:
         for (std::size_t j = 0; j < punkte_.size() && kosten < grenze; ++j) {
             if (static_cast<std::ptrdiff_t>(j) == eigene || !Ueberlappen(r, rahmen_[j]))
                 continue;
-            for (int s = 0; s < Kurvenstuecke; ++s) {
-                if (Schneidet(r, punkte_[j][static_cast<std::size_t>(s)], punkte_[j][static_cast<std::size_t>(s + 1)])) {
+            const std::vector<TPunkt>& punkte = punkte_[j];
+            for (std::size_t s = 0; s + 1 < punkte.size(); ++s) {
+                if (Schneidet(r, punkte[s], punkte[s + 1])) {
                     kosten += 10;
                     break;
                 }
