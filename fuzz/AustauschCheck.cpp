@@ -30,6 +30,8 @@ bool GueltigesUtf8(std::string_view text)
     return true;
 }
 
+constexpr std::int32_t ZurueckBisKanten = 30;
+
 // Written by both writers and read back, a graph that was read gives the
 // same lists, no new names and every drawn node at its place.
 void KommtZurueck(const TEingelesen& E)
@@ -93,7 +95,10 @@ void Pruefe(Leser lies, const std::uint8_t* data, std::size_t size)
         const TPunkt p = E.Orte->Ort(i, gezeichnet);
         REQUIRE(p.X >= Bildrand && p.X <= Bildseite - Bildrand && p.Y >= Bildrand && p.Y <= Bildseite - Bildrand);
     }
-    KommtZurueck(E);
+    // The way back needs the labelled picture, whose cost grows with the
+    // square of the lines; large graphs take it in the round-trip tests.
+    if (G.KantenAnzahl <= ZurueckBisKanten)
+        KommtZurueck(E);
 }
 
 } // namespace

@@ -20,6 +20,8 @@ namespace {
 // The labels' sizes of the drawing window's zoom, and one beyond them.
 constexpr double Masse[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5};
 
+constexpr std::int32_t LinienBis = 30;
+
 // How many nodes a round trip's step run may have here: beyond, the
 // exhaustive search takes seconds.
 constexpr std::int32_t RundreiseKnoten = 7;
@@ -80,6 +82,10 @@ void CheckZeichnung(const std::uint8_t* data, std::size_t size)
         rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
     }
     const TGraph G = LiesListen(knoten, kanten).G;
+    // Placing labels costs the square of the lines; the pictures of large
+    // graphs are the property test's (tests/core/zeichnung_test.cpp).
+    if (G.KantenAnzahl > LinienBis)
+        return;
 
     // Spreading out costs the square of the nodes, hundreds of placeholders too many.
     // It starts from the circle and looks at the lines only, so the picture

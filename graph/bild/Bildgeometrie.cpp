@@ -31,6 +31,10 @@ bool Schneidet(const TRechteck& r, TPunkt a, TPunkt b)
     // Liang-Barsky: clip the segment against the box.
     const double links = r.Mitte.X - r.HalbeBreite, rechts = r.Mitte.X + r.HalbeBreite;
     const double oben = r.Mitte.Y - r.HalbeHoehe, unten = r.Mitte.Y + r.HalbeHoehe;
+    // Most pieces lie wholly to one side; the clipping below is for the rest.
+    if (std::max(a.X, b.X) < links || std::min(a.X, b.X) > rechts || std::max(a.Y, b.Y) < oben
+        || std::min(a.Y, b.Y) > unten)
+        return false;
     const TPunkt d = b - a;
     double von = 0, bis = 1;
     const double p[] = {-d.X, d.X, -d.Y, d.Y};
