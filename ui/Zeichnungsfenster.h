@@ -75,6 +75,10 @@ public:
     int Zoomstufe() const { return zoomstufe_; }
     // Shows or hides the panel that goes through a run step by step.
     void MI_SchritteClick(bool zeigen);
+    // Practising in the panel, which it opens (Strg+U, and a tool button):
+    // the picture answers instead of editing.
+    void MI_UebenClick(bool an);
+    bool Uebt() const;
     // The picture as it is shown: to a file, on paper, to the clipboard.
     void MI_ExportierenClick();
     void MI_DruckenClick();
@@ -106,6 +110,10 @@ public:
     static constexpr double Rollanteil = 0.3;
     // Findings shown in the status line; the rest in its tooltip.
     static constexpr std::size_t SichtbareBefunde = 3;
+
+signals:
+    // Practising began or ended.
+    void Uebungsmodus(bool an);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -170,6 +178,7 @@ private:
     QAction* MI_Kreisanordnung;
     QAction* MI_Anordnen;
     QAction* MI_Schritte;
+    QAction* MI_Ueben;
     QAction* MI_Legende;
     QAction* MI_Ausblenden;
     TZeichenflaeche* PB_Zeichnung;
@@ -180,6 +189,8 @@ private:
     TAblaufansicht* P_Ablauf = nullptr;
     QLabel* L_Status;
     TGraphverlauf* verlauf_ = nullptr;
+    // As the panel last said; asked while the window's parts are destroyed.
+    bool uebt_ = false;
     int zoomstufe_ = 0;
     QFont grundschrift_;
 };
