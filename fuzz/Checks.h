@@ -36,6 +36,11 @@ void CheckZufallsgraph(const std::uint8_t* data, std::size_t size);
 void CheckDot(const std::uint8_t* data, std::size_t size);
 void CheckGraphml(const std::uint8_t* data, std::size_t size);
 
+// Bytes as the lists, a command with a step run and the answers of a pupil,
+// clicked or typed: each answer moves the practice as it says, the count
+// stays true, and the right answer is always taken.
+void CheckUebung(const std::uint8_t* data, std::size_t size);
+
 using Check = void (*)(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
@@ -52,6 +57,7 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"zufallsgraph", CheckZufallsgraph},
     {"dot", CheckDot},
     {"graphml", CheckGraphml},
+    {"uebung", CheckUebung},
 };
 
 // The check of that name, or null.

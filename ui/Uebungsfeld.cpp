@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
@@ -148,9 +149,22 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     L_Rueckmeldung = Textfeld("L_Rueckmeldung", Rueckmeldungsname, P_Uebung);
     L_Rueckmeldung->setFrameShape(QFrame::StyledPanel);
     L_Rueckmeldung->setMargin(4);
+    L_Rueckmeldung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for a hint from the start, so the picture keeps its size as
+    // answers come.
+    L_Rueckmeldung->setMinimumHeight(L_Rueckmeldung->fontMetrics().lineSpacing() * 3 + 10);
     L_Stand = Textfeld("L_Stand", Standname, P_Uebung);
     L_Stand->setFont(fett);
-    L_Falsche = Textfeld("L_Falsche", Fehlername, P_Uebung);
+    L_Stand->setMinimumHeight(L_Stand->fontMetrics().lineSpacing());
+    // The steps got wrong, at the end; a long list scrolls.
+    auto* liste = new QScrollArea(P_Uebung);
+    liste->setObjectName(QStringLiteral("SA_Falsche"));
+    liste->setWidgetResizable(true);
+    liste->setFrameShape(QFrame::NoFrame);
+    L_Falsche = Textfeld("L_Falsche", Fehlername, liste);
+    L_Falsche->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    liste->setWidget(L_Falsche);
+    liste->setMaximumHeight(L_Falsche->fontMetrics().lineSpacing() * 6 + 4);
     B_NochEinmal = Knopf("B_NochEinmal", Text(Nochmalknopf.Text), Text(Nochmalknopf.Hilfe), P_Uebung);
     connect(B_NochEinmal, &QPushButton::clicked, this, [this] {
         if (!uebung_)
@@ -168,7 +182,7 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(4);
     for (QWidget* w : std::initializer_list<QWidget*>{L_Aufgabe, L_Frage, L_Anleitung, P_Antwort, L_Rueckmeldung,
-                                                      L_Stand, L_Falsche})
+                                                      L_Stand, liste})
         spalte->addWidget(w);
     auto* knopfzeile = new QHBoxLayout;
     knopfzeile->addWidget(B_NochEinmal);
@@ -281,11 +295,15 @@ void TUebungsfeld::Zellen(bool offen)
     t->installEventFilter(this);
     // The first open cell takes the keys when the question comes, not when
     // the pupil comes back to it after looking at the steps before.
-    if (neu && !F->Zellen.empty()) {
-        t->setFocus(Qt::OtherFocusReason);
-        t->setCurrentCell(F->Zellen.front() - 1, F->Spalte);
-        t->editItem(t->item(F->Zellen.front() - 1, F->Spalte));
-    }
+    // After what else the step's showing does with the focus.
+    if (neu && !F->Zellen.empty())
+        QTimer::singleShot(0, this, [this, t = QPointer<QTableWidget>(t), F] {
+            if (!t || offen_ != t || offenFuer_ != F)
+                return;
+            t->setFocus(Qt::OtherFocusReason);
+            t->setCurrentCell(F->Zellen.front() - 1, F->Spalte);
+            t->editItem(t->item(F->Zellen.front() - 1, F->Spalte));
+        });
 }
 
 void TUebungsfeld::NaechsteZelle(bool vorwaerts)
@@ -349,10 +367,10 @@ void TUebungsfeld::Folge(TAntwortfolge folge)
 {
     const bool weiter = folge == TAntwortfolge::Richtig || folge == TAntwortfolge::Aufgeloest;
     const TFrage* F = uebung_->Frage();
+    // A new try begins empty; a name no node bears is typed again.
     if (weiter || folge == TAntwortfolge::NochEinmal || (F && F->Art == TAntwortart::Knoten)) {
         E_Antwort->clear();
-        if (weiter)
-            E_Laenge->clear();
+        E_Laenge->clear();
     }
     if (weiter) {
         QWidget* fokus = QApplication::focusWidget();
@@ -401,7 +419,7 @@ void TUebungsfeld::Zeige()
 
     const std::string rueckmeldung = uebung_ ? uebung_->Rueckmeldung() : std::string();
     L_Rueckmeldung->setText(Text(rueckmeldung));
-    L_Rueckmeldung->setVisible(!rueckmeldung.empty());
+    L_Rueckmeldung->setVisible(uebung_.has_value());
     QPalette farbe = L_Rueckmeldung->palette();
     farbe.setColor(QPalette::WindowText, uebung_ && uebung_->LetzteFolge() == TAntwortfolge::Richtig
                                              ? Gruen
@@ -410,14 +428,15 @@ void TUebungsfeld::Zeige()
 
     const std::string stand = uebung_ ? uebung_->Stand() : std::string();
     L_Stand->setText(Text(stand.empty() ? stand : stand + "."));
-    L_Stand->setVisible(!stand.empty());
+    L_Stand->setVisible(uebung_.has_value());
     QStringList falsche;
-    if (uebung_)
+    if (uebung_ && uebung_->Fertig())
         for (const std::string& zeile : uebung_->Falsche())
             falsche << Text(zeile);
     L_Falsche->setText(falsche.isEmpty() ? QString() : Text(FalscheTitel) + u'\n' + falsche.join(u'\n'));
-    L_Falsche->setVisible(!falsche.isEmpty());
-    B_NochEinmal->setVisible(uebung_ && (uebung_->Nummer() > 0 || uebung_->Fertig()));
+    L_Falsche->parentWidget()->parentWidget()->setVisible(!falsche.isEmpty());
+    B_NochEinmal->setVisible(uebung_.has_value());
+    B_NochEinmal->setEnabled(uebung_ && uebung_->Nummer() > 0);
 }
 
 void TUebungsfeld::Klick(QPointF ort)

@@ -65,7 +65,13 @@ TLesung LiesNamen(const TGraph& G, const TFrage& F, std::string_view text, bool 
         return L;
     }
     TAntwort a;
-    for (const char c : *ansi) {
+    for (char c : *ansi) {
+        // "b" for B, where no node is called b.
+        const char anders = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A')
+                            : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a')
+                                                   : c;
+        if (!IstName(G, F, c) && IstName(G, F, anders))
+            c = anders;
         if (IstName(G, F, c)) {
             a.Namen += c;
             a.Knoten.push_back(ErsterKnoten(G, c));

@@ -23,7 +23,8 @@ struct TLesung {
 // Names typed (UTF-8). A node question is answered by one name, an edge
 // question by two; a round trip waits for Enter (abgeschickt), for TSP with
 // the length from its own field. Blanks, commas and dashes between names are
-// passed over, except where a node bears them as its name.
+// passed over, except where a node bears them as its name; a letter no node
+// bears stands for the same letter in the other case.
 TLesung LiesNamen(const TGraph& G, const TFrage& F, std::string_view text, bool abgeschickt,
                   std::string_view laenge = {});
 

@@ -267,7 +267,9 @@ std::string TUebung::Gesagt(const TFrage& F, const TAntwort& a) const
         return text.empty() ? "keine Änderung" : text;
     }
     case TAntwortart::Wahl:
-        return a.Wahl >= 0 && static_cast<std::size_t>(a.Wahl) < F.Wahlen.size() ? OhneMarke(F.Wahlen[a.Wahl]) : "";
+        return a.Wahl >= 0 && static_cast<std::size_t>(a.Wahl) < F.Wahlen.size()
+                   ? "„" + OhneMarke(F.Wahlen[static_cast<std::size_t>(a.Wahl)]) + "“"
+                   : "";
     case TAntwortart::Rundreise: {
         const TGenannteRundreise R = GenannteRundreise(graph_, F, a);
         std::string text;

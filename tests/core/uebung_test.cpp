@@ -393,6 +393,8 @@ TEST(Uebung, ReadsWhatIsTyped)
     };
     const TFall faelle[] = {
         {&knoten, "A", false, "", "A", ""},
+        // Small for capital where no node has the small letter.
+        {&knoten, "b", false, "", "B", ""},
         {&knoten, "", false, "", nullptr, ""},
         {&knoten, "", true, "", nullptr, "Den Namen eines Knotens tippen oder den Knoten anklicken."},
         {&knoten, "Z", false, "", nullptr, "Kein Knoten heißt „Z“."},
