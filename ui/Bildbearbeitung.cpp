@@ -60,7 +60,8 @@ TBildbearbeitung::TBildbearbeitung(TZeichnungsfenster& fenster, TGraphverlauf& v
         Waehle({});
     });
     // While practising, a click in the picture answers and edits nothing.
-    connect(&fenster, &TZeichnungsfenster::Uebungsmodus, this, [this] {
+    connect(&fenster, &TZeichnungsfenster::Uebungsmodus, this, [this](bool an) {
+        uebt_ = an;
         SchliesseEingabe();
         kantenanfang_ = 0;
         Waehle({});
@@ -232,7 +233,7 @@ bool TBildbearbeitung::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == feld_)
         return Feldtaste(event);
-    if (watched != &flaeche_ || fenster_.Uebt())
+    if (watched != &flaeche_ || uebt_)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -441,7 +442,7 @@ bool TBildbearbeitung::Feldtaste(QEvent* event)
 void TBildbearbeitung::Stelle()
 {
     const TAuswahl a = Auswahl();
-    const bool frei = !fenster_.Uebt();
+    const bool frei = !uebt_;
     neuerKnoten_->setEnabled(frei);
     aendere_->setEnabled(frei && a.Art != TArt::Nichts);
     entferne_->setEnabled(frei && a.Art != TArt::Nichts);

@@ -198,7 +198,14 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     Zeige();
 }
 
-TUebungsfeld::~TUebungsfeld() = default;
+TUebungsfeld::~TUebungsfeld()
+{
+    // The picture and the table may outlive the parts the filter asks.
+    if (bild_)
+        bild_->removeEventFilter(this);
+    if (offen_)
+        offen_->removeEventFilter(this);
+}
 
 void TUebungsfeld::Bild(TZeichenflaeche* bild)
 {
@@ -368,7 +375,8 @@ void TUebungsfeld::Folge(TAntwortfolge folge)
     const bool weiter = folge == TAntwortfolge::Richtig || folge == TAntwortfolge::Aufgeloest;
     const TFrage* F = uebung_->Frage();
     // A new try begins empty; a name no node bears is typed again.
-    if (weiter || folge == TAntwortfolge::NochEinmal || (F && F->Art == TAntwortart::Knoten)) {
+    const bool namen = F && (F->Art == TAntwortart::Knoten || F->Art == TAntwortart::Kante);
+    if (weiter || folge == TAntwortfolge::NochEinmal || (folge == TAntwortfolge::Unlesbar && namen)) {
         E_Antwort->clear();
         E_Laenge->clear();
     }

@@ -506,7 +506,6 @@ TAblaufansicht& TZeichnungsfenster::Ablaufansicht()
     connect(P_Ablauf, &TAblaufansicht::UebenGeschaltet, this, [this](bool an) {
         const QSignalBlocker still(MI_Ueben);
         MI_Ueben->setChecked(an);
-        uebt_ = an;
         emit Uebungsmodus(an);
     });
     P_Ablauf->hide();
@@ -545,11 +544,6 @@ void TZeichnungsfenster::MI_UebenClick(bool an)
         MI_Schritte->setChecked(true);
     if (an || P_Ablauf)
         Ablaufansicht().Uebe(an);
-}
-
-bool TZeichnungsfenster::Uebt() const
-{
-    return uebt_;
 }
 
 void TZeichnungsfenster::MacheRaum()

@@ -76,9 +76,8 @@ public:
     // Shows or hides the panel that goes through a run step by step.
     void MI_SchritteClick(bool zeigen);
     // Practising in the panel, which it opens (Strg+U, and a tool button):
-    // the picture answers instead of editing.
+    // the picture answers instead of editing (Uebungsmodus).
     void MI_UebenClick(bool an);
-    bool Uebt() const;
     // The picture as it is shown: to a file, on paper, to the clipboard.
     void MI_ExportierenClick();
     void MI_DruckenClick();
@@ -189,8 +188,6 @@ private:
     TAblaufansicht* P_Ablauf = nullptr;
     QLabel* L_Status;
     TGraphverlauf* verlauf_ = nullptr;
-    // As the panel last said; asked while the window's parts are destroyed.
-    bool uebt_ = false;
     int zoomstufe_ = 0;
     QFont grundschrift_;
 };
