@@ -2,6 +2,7 @@
 
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
+#include "graph/ueben/Uebung.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +69,18 @@ void BM_AlleSchritte(benchmark::State& state, TBefehl befehl)
     state.counters["Schritte"] = static_cast<double>(A.Anzahl());
 }
 
+// Practising begins: the questions read from the run, which is there.
+void BM_Fragen(benchmark::State& state, TBefehl befehl)
+{
+    const TAblauf A(befehl, GraphFuer(befehl));
+    std::size_t fragen = 0;
+    for (auto _ : state) {
+        fragen = Fragen(A).size();
+        benchmark::DoNotOptimize(fragen);
+    }
+    state.counters["Fragen"] = static_cast<double>(fragen);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_AblaufBereit, TSP, TBefehl::TSP)->Unit(benchmark::kMillisecond);
@@ -92,3 +105,9 @@ BENCHMARK_CAPTURE(BM_AlleSchritte, BreitensucheMitQueue, TBefehl::BreitensucheMi
 BENCHMARK_CAPTURE(BM_AlleSchritte, Dijkstra, TBefehl::Dijkstra)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AlleSchritte, Kruskal, TBefehl::Kruskal)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AlleSchritte, Prim, TBefehl::Prim)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_Fragen, TSP, TBefehl::TSP)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Fragen, Hamilton, TBefehl::Hamilton)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Fragen, FindeEulerkreis, TBefehl::FindeEulerkreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Fragen, Dijkstra, TBefehl::Dijkstra)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Fragen, Prim, TBefehl::Prim)->Unit(benchmark::kMicrosecond);

@@ -44,6 +44,10 @@ void CheckBefehlszeile(const std::uint8_t* data, std::size_t size);
 // or a step of its run), places of dragged nodes, the lists. Every label,
 // numbered circle and loop lies inside the square.
 void CheckZeichnung(const std::uint8_t* data, std::size_t size);
+// Bytes as the lists, a command with a step run and the answers of a pupil,
+// clicked or typed: each answer moves the practice as it says, the count
+// stays true, and the right answer is always taken.
+void CheckUeben(const std::uint8_t* data, std::size_t size);
 
 using Check = void (*)(const std::uint8_t* data, std::size_t size);
 
@@ -63,6 +67,7 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"graphml", CheckGraphml},
     {"befehlszeile", CheckBefehlszeile},
     {"zeichnung", CheckZeichnung},
+    {"ueben", CheckUeben},
 };
 
 // The check of that name, or null.

@@ -9,6 +9,7 @@
 #include "ui/Arbeitsstandansicht.h"
 #include "ui/Pseudocodeansicht.h"
 #include "ui/Schrittleiste.h"
+#include "ui/Uebungsfeld.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -101,12 +102,15 @@ TAblaufansicht::TAblaufansicht(TZeichnungsstand& stand, Graphlesen lies, Zeichne
     codespalte->addStretch(1);
     tafeln_ = new TArbeitsstandansicht(this);
     tafeln_->hide();
+    uebung_ = new TUebungsfeld([this](TSchrittnummer k) { Gehe(k); }, *tafeln_, this);
+    connect(uebung_, &TUebungsfeld::Geschaltet, this, &TAblaufansicht::UebenGeschaltet);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(8, 6, 8, 6);
     spalte->addLayout(wahl);
     spalte->addWidget(leiste_);
     spalte->addWidget(L_Schrittext);
+    spalte->addWidget(uebung_);
     spalte->addWidget(ansichten, 1);
 
     Tasten(ansichten);
@@ -137,6 +141,21 @@ void TAblaufansicht::Tasten(QWidget* w)
     }
 }
 
+void TAblaufansicht::Bild(TZeichenflaeche* bild)
+{
+    uebung_->Bild(bild);
+}
+
+bool TAblaufansicht::Uebt() const
+{
+    return uebung_->Uebt();
+}
+
+void TAblaufansicht::Uebe(bool an)
+{
+    uebung_->Schalte(an);
+}
+
 void TAblaufansicht::FuelleStart(const TGraph& G)
 {
     QStringList namen;
@@ -156,6 +175,8 @@ void TAblaufansicht::FuelleStart(const TGraph& G)
 void TAblaufansicht::Folge(const TGraph& G)
 {
     FuelleStart(G);
+    // A task's question, when the drawing holds one, stands above the practice's.
+    uebung_->Aufgabe(stand_.Aufgabe);
     Pruefe();
     if (!puffer_ && stand_.Ablauf) {
         Lade(stand_.Ablauf, stand_.Schritt);
@@ -242,6 +263,10 @@ void TAblaufansicht::Lade(std::shared_ptr<const TAblauf> ablauf, TSchrittnummer 
     code_->Setze(Pseudocode(A.Befehl()));
     leiste_->Setze(&A);
     tafeln_->Miss(Arbeitsstand(A.Graph(), A.LetzterSchritt()));
+    // Practising starts at the first question.
+    uebung_->Setze(puffer_->Ablauf());
+    if (const TUebung* U = uebung_->Uebung())
+        k = U->Schritt();
     Gehe(k);
     emit Geladen();
 }
@@ -256,6 +281,7 @@ void TAblaufansicht::Verwirf()
     L_Schrittext->clear();
     code_->Setze({});
     tafeln_->Leere();
+    uebung_->Setze(nullptr);
 }
 
 void TAblaufansicht::Gehe(TSchrittnummer k)
@@ -264,7 +290,9 @@ void TAblaufansicht::Gehe(TSchrittnummer k)
     if (!puffer_)
         return zeichne_();
     const TAblauf& A = *puffer_->Ablauf();
-    k = std::clamp<TSchrittnummer>(k, 0, A.Letzter());
+    // While a question is open, its step is as far as the pupil may look.
+    const std::optional<TSchrittnummer> grenze = uebung_->Grenze();
+    k = std::clamp<TSchrittnummer>(k, 0, grenze ? std::min(*grenze, A.Letzter()) : A.Letzter());
     stand_.Schritt = k;
     const TSchritt& S = puffer_->Schritt(k);
     THervorhebung H = HervorhebungAus(S, A);
@@ -273,10 +301,12 @@ void TAblaufansicht::Gehe(TSchrittnummer k)
         H.Unterschrift = HervorhebungAus(*stand_.Ergebnis, A.Graph()).Unterschrift;
     hervorhebung_ = std::move(H);
 
+    leiste_->Grenze(grenze);
     leiste_->Zeige(k);
     L_Schrittext->setText(Text(S.Text));
     code_->Zeige(S.Zeile);
     tafeln_->Zeige(Arbeitsstand(A.Graph(), S));
+    uebung_->Gezeigt(k);
     zeichne_();
 }
 

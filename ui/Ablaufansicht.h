@@ -17,6 +17,8 @@ class QLabel;
 class TArbeitsstandansicht;
 class TPseudocodeansicht;
 class TSchrittleiste;
+class TUebungsfeld;
+class TZeichenflaeche;
 
 // The panel beside the drawing that goes through a run step by step: the
 // algorithm and its start, the controls, what the step did, the pseudocode
@@ -62,6 +64,13 @@ public:
 
     TArbeitsstandansicht* Tafeln() const { return tafeln_; }
 
+    // Practising: the pupil says what the next step does before it is shown
+    // (ui/Uebungsfeld.h); clicks and typed names in bild answer.
+    void Bild(TZeichenflaeche* bild);
+    bool Uebt() const;
+    void Uebe(bool an);
+    TUebungsfeld* Uebungsfeld() const { return uebung_; }
+
     // The algorithm whose run is shown, for its page in the handbook.
     std::optional<TBefehl> GezeigterBefehl() const
     {
@@ -71,6 +80,8 @@ public:
 signals:
     // A run was loaded: its tables may want other room.
     void Geladen();
+    // Practising was switched on or off.
+    void UebenGeschaltet(bool an);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -100,4 +111,5 @@ private:
     QLabel* L_Schrittext;
     TPseudocodeansicht* code_;
     TArbeitsstandansicht* tafeln_;
+    TUebungsfeld* uebung_;
 };

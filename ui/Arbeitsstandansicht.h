@@ -34,6 +34,9 @@ public:
     int GanzeHoehe() const;
     double Schriftmass() const { return mass_; }
 
+    // The table shown for the state's table i; nullptr when there is none.
+    QTableWidget* Tabelle(std::size_t i) const { return i < tabellen_.size() ? tabellen_[i] : nullptr; }
+
     // The smallest size the type is fitted down to.
     static constexpr double KleinstesMass = 0.7;
 

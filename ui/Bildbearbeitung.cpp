@@ -59,6 +59,13 @@ TBildbearbeitung::TBildbearbeitung(TZeichnungsfenster& fenster, TGraphverlauf& v
         kantenanfang_ = 0;
         Waehle({});
     });
+    // While practising, a click in the picture answers and edits nothing.
+    connect(&fenster, &TZeichnungsfenster::Uebungsmodus, this, [this](bool an) {
+        uebt_ = an;
+        SchliesseEingabe();
+        kantenanfang_ = 0;
+        Waehle({});
+    });
     Stelle();
 }
 
@@ -226,7 +233,7 @@ bool TBildbearbeitung::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == feld_)
         return Feldtaste(event);
-    if (watched != &flaeche_)
+    if (watched != &flaeche_ || uebt_)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -435,9 +442,11 @@ bool TBildbearbeitung::Feldtaste(QEvent* event)
 void TBildbearbeitung::Stelle()
 {
     const TAuswahl a = Auswahl();
-    aendere_->setEnabled(a.Art != TArt::Nichts);
-    entferne_->setEnabled(a.Art != TArt::Nichts);
-    neueKante_->setEnabled(a.Art == TArt::Knoten);
+    const bool frei = !uebt_;
+    neuerKnoten_->setEnabled(frei);
+    aendere_->setEnabled(frei && a.Art != TArt::Nichts);
+    entferne_->setEnabled(frei && a.Art != TArt::Nichts);
+    neueKante_->setEnabled(frei && a.Art == TArt::Knoten);
 }
 
 void TBildbearbeitung::Male(QPainter& painter) const

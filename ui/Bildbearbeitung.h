@@ -91,6 +91,10 @@ private:
     QPointF zieht_;
     bool verlassen_ = false;
 
+    // Practising: the picture answers and edits nothing (the window's
+    // Uebungsmodus), kept here as the window's parts go before it does.
+    bool uebt_ = false;
+
     QLineEdit* feld_ = nullptr;
     TEingabe eingabe_ = TEingabe::Name;
     std::int32_t eingabezeile_ = 0;

@@ -130,4 +130,7 @@ void TPseudocodeansicht::resizeEvent(QResizeEvent* event)
     // Another width wraps the lines anew.
     if (event->size().width() != event->oldSize().width())
         updateGeometry();
+    // The step's line stays in view as the room changes.
+    if (QListWidgetItem* jetzt = item(zeile_))
+        scrollToItem(jetzt);
 }

@@ -82,7 +82,7 @@ TSchrittleiste::TSchrittleiste(Gehen gehe, QWidget* parent) : QWidget(parent), g
     });
     timer_.setInterval(1000 / Tempo);
     connect(&timer_, &QTimer::timeout, this, [this] {
-        if (!ablauf_ || schritt_ >= ablauf_->Letzter())
+        if (!ablauf_ || schritt_ >= Letzter())
             return Halte();
         Weiter();
     });
@@ -186,9 +186,21 @@ void TSchrittleiste::changeEvent(QEvent* event)
         Beschrifte();
 }
 
+TSchrittnummer TSchrittleiste::Letzter() const
+{
+    const TSchrittnummer letzter = ablauf_ ? ablauf_->Letzter() : 0;
+    return grenze_ ? std::min(*grenze_, letzter) : letzter;
+}
+
+void TSchrittleiste::Grenze(std::optional<TSchrittnummer> grenze)
+{
+    grenze_ = grenze;
+}
+
 void TSchrittleiste::Setze(const TAblauf* ablauf)
 {
     ablauf_ = ablauf;
+    grenze_.reset();
     Halte();
     zug_.stop();
     const TSprungziele ziele = ablauf ? Befehlsart(ablauf->Befehl()).Sprungziele : TSprungziele::Keine;
@@ -227,8 +239,8 @@ void TSchrittleiste::Zeige(TSchrittnummer k)
         w->setEnabled(da && letzter > 0);
     B_Anfang->setEnabled(da && k > 0);
     B_Zurueck->setEnabled(da && k > 0);
-    B_Weiter->setEnabled(da && k < letzter);
-    B_Ende->setEnabled(da && k < letzter);
+    B_Weiter->setEnabled(da && k < Letzter());
+    B_Ende->setEnabled(da && k < Letzter());
     B_VorigerKreis->setEnabled(da && ablauf_->VorigerKreis(k - 1).has_value());
     B_NaechsterKreis->setEnabled(da && ablauf_->NaechsterKreis(k + 1).has_value());
     B_VorigeVerbesserung->setEnabled(da && ablauf_->VorigeVerbesserung(k - 1).has_value());
@@ -249,26 +261,26 @@ void TSchrittleiste::Zurueck()
 
 void TSchrittleiste::Weiter()
 {
-    if (ablauf_ && schritt_ < ablauf_->Letzter())
+    if (ablauf_ && schritt_ < Letzter())
         gehe_(schritt_ + 1);
 }
 
 void TSchrittleiste::Ende()
 {
     if (ablauf_)
-        gehe_(ablauf_->Letzter());
+        gehe_(Letzter());
 }
 
 void TSchrittleiste::Abspielen()
 {
-    if (Spielt() || !ablauf_ || ablauf_->Letzter() == 0)
+    if (Spielt() || !ablauf_ || Letzter() == 0)
         return Halte();
     timer_.start();
     B_Abspielen->setChecked(true);
     B_Abspielen->setText(Text(Anhalteknopf));
     B_Abspielen->setAccessibleName(B_Abspielen->text());
     B_Abspielen->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
-    if (schritt_ >= ablauf_->Letzter())
+    if (schritt_ >= Letzter())
         gehe_(0);
 }
 

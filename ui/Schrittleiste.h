@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 struct TBedienwort;
 class QLabel;
@@ -30,6 +31,8 @@ public:
     void Setze(const TAblauf* ablauf);
     // Step k is shown now.
     void Zeige(TSchrittnummer k);
+    // The furthest step forward, playing and the keys go; none: the last.
+    void Grenze(std::optional<TSchrittnummer> grenze);
 
     void Anfang();
     void Zurueck();
@@ -57,8 +60,12 @@ private:
     void SchiebereglerBewegt(int wert);
 
     Gehen gehe_;
+    // The last step, or the limit when there is one.
+    TSchrittnummer Letzter() const;
+
     const TAblauf* ablauf_ = nullptr;
     TSchrittnummer schritt_ = 0;
+    std::optional<TSchrittnummer> grenze_;
     QTimer timer_;
     // Dragging the slider asks for many steps; only the latest is shown.
     QTimer zug_;

@@ -5,6 +5,7 @@
 #include "graph/datei/Bildformat.h"
 #include "graph/bild/Hilfetexte.h"
 #include "graph/datei/TikzAusgabe.h"
+#include "graph/ueben/Uebentexte.h"
 #include "graph/bild/Legende.h"
 #include "graph/bild/Zeichnung.h"
 #include "graph/bild/Zeichnungstexte.h"
@@ -222,6 +223,13 @@ void TZeichnungsfenster::Menues(QToolBar& leiste)
     MI_Schritte->setCheckable(true);
     MI_Schritte->setToolTip(Text(SchrittFuerSchritt.Hilfe));
     connect(MI_Schritte, &QAction::toggled, this, [this](bool zeigen) { Sicher([&] { MI_SchritteClick(zeigen); }); });
+    MI_Ueben = MI_Ablauf->addAction(Text(Uebenbefehl));
+    MI_Ueben->setObjectName(QStringLiteral("MI_Ueben"));
+    MI_Ueben->setCheckable(true);
+    MI_Ueben->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    MI_Ueben->setToolTip(Text(Uebenschalter.Hilfe) + QStringLiteral(" (") +
+                         MI_Ueben->shortcut().toString(QKeySequence::NativeText) + u')');
+    connect(MI_Ueben, &QAction::toggled, this, [this](bool an) { Sicher([&] { MI_UebenClick(an); }); });
     // Each command that goes step by step, by its family as the main window
     // groups them; choosing one is choosing it in the panel.
     for (const TFamilienart& familie : Familien) {
@@ -246,7 +254,7 @@ void TZeichnungsfenster::Menues(QToolBar& leiste)
 
     // Tool buttons take no focus, so the keyboard reaches each by its key;
     // a tool button drops the dots, and its tip names the key.
-    for (QAction* a : {MI_Kreisanordnung, MI_Anordnen, MI_Schritte, MI_Ausblenden})
+    for (QAction* a : {MI_Kreisanordnung, MI_Anordnen, MI_Schritte, MI_Ueben, MI_Ausblenden})
         leiste.addAction(a);
     leiste.addSeparator();
     for (QAction* a : {exportieren, drucken, kopieren}) {
@@ -509,6 +517,12 @@ TAblaufansicht& TZeichnungsfenster::Ablaufansicht()
     P_Ablauf = new TAblaufansicht(stand_, graph, zeichne, [this](const std::function<void()>& schritt) { Sicher(schritt); },
                                   SP_Zeichnung);
     P_Ablauf->Tasten(PB_Zeichnung);
+    P_Ablauf->Bild(PB_Zeichnung);
+    connect(P_Ablauf, &TAblaufansicht::UebenGeschaltet, this, [this](bool an) {
+        const QSignalBlocker still(MI_Ueben);
+        MI_Ueben->setChecked(an);
+        emit Uebungsmodus(an);
+    });
     P_Ablauf->hide();
     SP_Zeichnung->addWidget(P_Ablauf);
     SP_Zeichnung->setStretchFactor(1, 0);
@@ -526,8 +540,10 @@ void TZeichnungsfenster::MI_SchritteClick(bool zeigen)
     if (zeigen == (P_Ablauf && P_Ablauf->isVisibleTo(this)))
         return;
     TAblaufansicht& ansicht = Ablaufansicht();
-    if (!zeigen)
+    if (!zeigen) {
+        ansicht.Uebe(false);
         ansicht.Schliesse();
+    }
     ansicht.setVisible(zeigen);
     ansicht.Tafeln()->setVisible(zeigen);
     if (zeigen && isVisible())
@@ -535,6 +551,14 @@ void TZeichnungsfenster::MI_SchritteClick(bool zeigen)
     Aktualisiere();
     if (zeigen)
         Teile();
+}
+
+void TZeichnungsfenster::MI_UebenClick(bool an)
+{
+    if (an)
+        MI_Schritte->setChecked(true);
+    if (an || P_Ablauf)
+        Ablaufansicht().Uebe(an);
 }
 
 void TZeichnungsfenster::MacheRaum()
@@ -631,13 +655,17 @@ void TZeichnungsfenster::MI_KopierenAlsTikzClick()
 void TZeichnungsfenster::ZeigeAufgabe(const TGraph& G, const std::string& frage)
 {
     aufgabe_ = G;
+    aufgabenfrage_ = frage;
     L_Frage->setText(Text(frage));
     Fragezeile();
 }
 
 void TZeichnungsfenster::Fragezeile()
 {
-    L_Frage->setVisible(aufgabe_ && *aufgabe_ == lesung_.G);
+    // The question belongs to the task's graph, and practising on it shows it too.
+    const bool zurAufgabe = aufgabe_ && *aufgabe_ == lesung_.G;
+    L_Frage->setVisible(zurAufgabe);
+    stand_.Aufgabe = zurAufgabe ? aufgabenfrage_ : std::string();
 }
 
 void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)

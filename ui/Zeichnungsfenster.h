@@ -79,6 +79,9 @@ public:
     int Zoomstufe() const { return zoomstufe_; }
     // Shows or hides the panel that goes through a run step by step.
     void MI_SchritteClick(bool zeigen);
+    // Practising in the panel, which it opens (Strg+U, and a tool button):
+    // the picture answers instead of editing (Uebungsmodus).
+    void MI_UebenClick(bool an);
     // The picture as it is shown: to a file, on paper, to the clipboard.
     void MI_ExportierenClick();
     void MI_DruckenClick();
@@ -110,6 +113,10 @@ public:
     static constexpr double Rollanteil = 0.3;
     // Findings shown in the status line; the rest in its tooltip.
     static constexpr std::size_t SichtbareBefunde = 3;
+
+signals:
+    // Practising began or ended.
+    void Uebungsmodus(bool an);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -177,6 +184,7 @@ private:
     QAction* MI_Kreisanordnung;
     QAction* MI_Anordnen;
     QAction* MI_Schritte;
+    QAction* MI_Ueben;
     QAction* MI_Legende;
     QAction* MI_Ausblenden;
     TZeichenflaeche* PB_Zeichnung;
@@ -188,6 +196,7 @@ private:
     QLabel* L_Status;
     QLabel* L_Frage;
     std::optional<TGraph> aufgabe_;
+    std::string aufgabenfrage_;
     TGraphverlauf* verlauf_ = nullptr;
     int zoomstufe_ = 0;
     QFont grundschrift_;

@@ -50,6 +50,7 @@ public:
     {
         NeuerSchritt();
         Pfad[++Tiefe] = k;
+        Eintritt[Tiefe] = Nummer;
         Ereignis = TEreignis::Betreten;
     }
 
@@ -65,6 +66,8 @@ public:
     {
         ++Wege;
         Ereignis = TEreignis::Vollstaendig;
+        if (Aufzeichnen && Wege == 1)
+            W.ErsterWeg.assign(&Eintritt[1], &Eintritt[1] + Tiefe);
     }
 
     void Kreis()
@@ -140,6 +143,8 @@ private:
     const bool Aufzeichnen;
     beobachtet::TPfad Pfad{};
     std::int32_t Tiefe = 0;
+    // The step at which each node of the path came onto it.
+    rtl::OneBasedArray<TSchrittnummer, MaxKnoten> Eintritt{};
     std::int32_t Verlassen = 0;
     TEreignis Ereignis = TEreignis::Anfang;
     std::int64_t Wege = 0;

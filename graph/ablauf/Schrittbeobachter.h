@@ -28,6 +28,10 @@ struct TWiedergabe {
     TKantenliste Liste;
     std::vector<TSchrittnummer> Kreise;
     std::vector<TSchrittnummer> Verbesserungen;
+    // Round trips, when Aufzeichnen: the steps at which the nodes of the
+    // first complete path came onto it, node 1's first; empty while no path
+    // is complete.
+    std::vector<TSchrittnummer> ErsterWeg;
 };
 
 // What every step observer shares: the counting of the steps and keeping

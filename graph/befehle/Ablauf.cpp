@@ -24,6 +24,7 @@ TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start)
     Kreise_ = std::move(W.Kreise);
     Kreise_.shrink_to_fit();
     Verbesserungen_ = std::move(W.Verbesserungen);
+    ErsterWeg_ = std::move(W.ErsterWeg);
     Letzter_ = std::move(W.Zustaende.back());
 }
 
@@ -89,5 +90,5 @@ std::optional<TSchrittnummer> TAblauf::VorigeVerbesserung(TSchrittnummer bis) co
 std::size_t TAblauf::Speicher() const
 {
     return sizeof(*this) + Letzter_.Text.capacity() +
-           (Kreise_.capacity() + Verbesserungen_.capacity()) * sizeof(TSchrittnummer);
+           (Kreise_.capacity() + Verbesserungen_.capacity() + ErsterWeg_.capacity()) * sizeof(TSchrittnummer);
 }

@@ -52,6 +52,9 @@ public:
     std::optional<TSchrittnummer> NaechsterKreis(TSchrittnummer ab) const;
     std::optional<TSchrittnummer> VorigerKreis(TSchrittnummer bis) const;
     std::optional<TSchrittnummer> NaechsteVerbesserung(TSchrittnummer ab) const;
+    // Round trips: the steps at which the nodes of the first complete path
+    // came onto it, node 1's first; empty when no path is complete.
+    const std::vector<TSchrittnummer>& ErsterWeg() const { return ErsterWeg_; }
     std::optional<TSchrittnummer> VorigeVerbesserung(TSchrittnummer bis) const;
 
     // The bytes the run holds, its own record and what it points to.
@@ -67,5 +70,6 @@ private:
     TKantenliste Liste_;
     std::vector<TSchrittnummer> Kreise_;
     std::vector<TSchrittnummer> Verbesserungen_;
+    std::vector<TSchrittnummer> ErsterWeg_;
     TSchritt Letzter_;
 };

@@ -28,6 +28,9 @@ struct TZeichnungsstand {
     // The graph file last opened or saved, UTF-8; empty for a graph that is
     // in none. Exports are named after it.
     std::string Graphdatei;
+    // The question of a task the pupil works on, UTF-8; empty for none.
+    // Practising in the step panel shows it above its own questions.
+    std::string Aufgabe;
 
     void Vergiss()
     {

@@ -20,7 +20,7 @@ namespace {
 const fs::path Wurzel = GRAPHEN_SOURCE_DIR;
 
 // The rooms of graph/, from the ground up.
-const std::vector<std::string> Raeume = {"modell", "verfahren", "ablauf", "befehle", "bild", "datei", "uebung"};
+const std::vector<std::string> Raeume = {"modell", "verfahren", "ablauf", "befehle", "ueben", "bild", "datei", "uebung"};
 
 struct TQuelle {
     std::string Pfad;                   // relative to the root, with its ending

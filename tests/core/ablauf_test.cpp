@@ -366,6 +366,36 @@ TEST(Ablauf, FindsTheCircuitsOfTheSearch)
     EXPECT_FALSE(A.VorigerKreis(A.Kreise().front() - 1));
 }
 
+// The first complete path, node by node, on graphs with dead ends before
+// it, none, or no complete path at all.
+TEST(Ablauf, NotesTheStepsOfTheFirstCompletePath)
+{
+    for (int nummer = 0; nummer < 300; ++nummer) {
+        SCOPED_TRACE(nummer);
+        const TGraph G = ErzeugterGraph(nummer, false);
+        if (!Passend(TBefehl::Hamilton, G, 7))
+            continue;
+        for (const TBefehl befehl : {TBefehl::Hamilton, TBefehl::TSP}) {
+            const TAblauf A(befehl, G);
+            const std::vector<TSchrittnummer>& weg = A.ErsterWeg();
+            const TSchritt ende = A.Schritt(A.Letzter());
+            ASSERT_EQ(weg.empty(), ende.Rundreise.Wege == 0);
+            if (weg.empty())
+                continue;
+            ASSERT_EQ(static_cast<int>(weg.size()), G.KnotenAnzahl);
+            const TSchritt voll = A.Schritt(weg.back());
+            ASSERT_EQ(voll.Rundreise.Wege, 1);
+            ASSERT_EQ(A.Schritt(weg.back() - 1).Rundreise.Wege, 0);
+            for (std::size_t i = 0; i < weg.size(); ++i) {
+                const TSchritt S = A.Schritt(weg[i]);
+                ASSERT_EQ(S.Rundreise.Weg.Anzahl, static_cast<int>(i) + 1);
+                ASSERT_EQ(S.Aktuell, voll.Rundreise.Weg.Eintrag[static_cast<int>(i) + 1]);
+                ASSERT_TRUE(i == 0 || weg[i] > weg[i - 1]);
+            }
+        }
+    }
+}
+
 TEST(Ablauf, RefusesWhatHasNoRun)
 {
     EXPECT_FALSE(HatAblauf(TBefehl::Adjazenzliste));

@@ -136,6 +136,24 @@ private slots:
         QTRY_VERIFY(!Frage()->isVisible());
     }
 
+    // Practising on the task's graph, the panel shows the task's question
+    // above its own; on another graph it shows none.
+    void practiceOnATaskShowsItsQuestion()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        const TAufgabenwahl wahl{TBefehl::BreitensucheMitQueue, TStufe::Leicht, 4, 1, false};
+        const TAufgabe aufgabe = Aufgabe(wahl);
+        d.aufgabenantworten << wahl;
+        Teil<QAction>("MI_Aufgabe")->trigger();
+        Teil<QAction>("MI_Ueben")->setChecked(true);
+        QTRY_VERIFY(Teil<QLabel>("L_Aufgabe") && Teil<QLabel>("L_Aufgabe")->isVisible());
+        QCOMPARE(Teil<QLabel>("L_Aufgabe")->text(), Text(aufgabe.Frage));
+        Memo(form, "M_Kanten")->appendPlainText(QStringLiteral("AA,1"));
+        QTRY_VERIFY(!Teil<QLabel>("L_Aufgabe")->isVisible());
+    }
+
     void typedListsAreOfferedForSavingFirst()
     {
         FakeDialogs d;

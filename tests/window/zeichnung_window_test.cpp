@@ -5,6 +5,7 @@
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/ablauf/Ablauftexte.h"
+#include "graph/ueben/Uebentexte.h"
 #include "graph/bild/Schritthervorhebung.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/Schrittleiste.h"
@@ -681,7 +682,7 @@ private slots:
         FakeDialogs d;
         TForm1 form(d);
         Oeffne(form);
-        QStringList erwartet{QString::fromUtf8(SchrittFuerSchritt.Text)};
+        QStringList erwartet{QString::fromUtf8(SchrittFuerSchritt.Text), QString::fromUtf8(Uebenbefehl)};
         for (const TFamilienart& familie : Familien) {
             QStringList gruppe;
             for (TBefehl befehl : SchrittweiseBefehle)
@@ -696,7 +697,7 @@ private slots:
         QCOMPARE(menue, erwartet);
 
         for (QAction* a : Teil<QMenu>("MI_Ablauf")->actions()) {
-            if (a->isSeparator() || a == Teil<QAction>("MI_Schritte"))
+            if (a->isSeparator() || a == Teil<QAction>("MI_Schritte") || a == Teil<QAction>("MI_Ueben"))
                 continue;
             a->trigger();
             QVERIFY(Panel()->isVisible());

@@ -1,0 +1,147 @@
+#include "graph/ueben/Eingabe.h"
+
+#include "graph/modell/Grundtexte.h"
+#include "graph/modell/Kantenregeln.h"
+#include "rtl/AnsiCodePage.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+// A name the question takes: a node's, and for the Euler walk also a name at
+// an edge's end that no node has.
+bool IstName(const TGraph& G, const TFrage& F, char c)
+{
+    if (ErsterKnoten(G, c) != 0)
+        return true;
+    if (F.Grund != TFragegrund::Eulerkante)
+        return false;
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
+        if (Beruehrt(G.Kanten[k], c))
+            return true;
+    return false;
+}
+
+bool IstTrenner(char c)
+{
+    // The dash of the code page, 0x96, too: the panel writes round trips with it.
+    return c == ' ' || c == ',' || c == '-' || c == ';' || c == '\t' || c == '\x96';
+}
+
+std::string Zitat(std::string_view utf8)
+{
+    return "„" + std::string(utf8) + "“";
+}
+
+std::string_view Getrimmt(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<std::int64_t> Ganzzahl(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    std::int64_t wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (text.empty() || fehler != std::errc{} || ende != text.data() + text.size())
+        return std::nullopt;
+    return wert;
+}
+
+} // namespace
+
+TLesung LiesNamen(const TGraph& G, const TFrage& F, std::string_view text, bool abgeschickt, std::string_view laenge)
+{
+    TLesung L;
+    const std::optional<std::string> ansi = rtl::Utf8ToAnsi(text);
+    if (!ansi) {
+        L.Meldung = Zitat(text) + " enthält Zeichen, die kein Knoten als Namen hat.";
+        return L;
+    }
+    TAntwort a;
+    for (char c : *ansi) {
+        // "b" for B, where no node is called b.
+        const char anders = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A')
+                            : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a')
+                                                   : c;
+        if (!IstName(G, F, c) && IstName(G, F, anders))
+            c = anders;
+        if (IstName(G, F, c)) {
+            a.Namen += c;
+            a.Knoten.push_back(ErsterKnoten(G, c));
+        } else if (!IstTrenner(c)) {
+            L.Meldung = "Kein Knoten heißt " + Zitat(Anzeigename(c)) + ".";
+            return L;
+        }
+    }
+    const std::size_t namen = a.Namen.size();
+    switch (F.Art) {
+    case TAntwortart::Knoten:
+        if (namen > 1)
+            L.Meldung = "Gefragt ist ein Knoten, nicht " + Zitat(text) + ".";
+        else if (namen == 1)
+            L.Antwort = a;
+        else if (abgeschickt)
+            L.Meldung = "Den Namen eines Knotens tippen oder den Knoten anklicken.";
+        return L;
+    case TAntwortart::Kante:
+        if (namen > 2)
+            L.Meldung = "Eine Kante hat zwei Enden, nicht " + Zitat(text) + ".";
+        else if (namen == 2)
+            L.Antwort = a;
+        else if (abgeschickt)
+            L.Meldung = "Eine Kante hat zwei Enden: ihre Namen tippen, etwa AB, oder die Kante anklicken.";
+        return L;
+    case TAntwortart::Rundreise:
+        if (!abgeschickt)
+            return L;
+        if (namen == 0) {
+            L.Meldung = "Die Knoten der Rundreise der Reihe nach tippen oder anklicken.";
+            return L;
+        }
+        if (F.Grund == TFragegrund::Verbesserung) {
+            const std::string_view zahl = Getrimmt(laenge);
+            a.Laenge = Ganzzahl(zahl);
+            if (zahl.empty() || !a.Laenge) {
+                L.Meldung = zahl.empty() ? "Die Länge der Rundreise fehlt." : Zitat(zahl) + " ist keine Länge.";
+                return L;
+            }
+        }
+        L.Antwort = a;
+        return L;
+    case TAntwortart::Zahlen:
+    case TAntwortart::Wahl:
+        break;
+    }
+    return L;
+}
+
+TLesung LiesZellen(const TGraph& G, const TFrage& F, const std::vector<std::pair<std::int32_t, std::string>>& zellen)
+{
+    TLesung L;
+    const bool grad = F.Grund == TFragegrund::Grad;
+    const char* was = grad ? "der Grad" : F.Vorher.Befehl == TBefehl::Prim ? "der Abstand" : "die Entfernung";
+    TAntwort a;
+    for (const std::int32_t i : F.Zellen) {
+        const auto zelle = std::find_if(zellen.begin(), zellen.end(), [i](const auto& z) { return z.first == i; });
+        const std::string_view text = zelle == zellen.end() ? std::string_view{} : Getrimmt(zelle->second);
+        std::optional<std::int64_t> wert = Ganzzahl(text);
+        if (!grad && (text == "∞" || text == "unendlich" || text == "Unendlich" || text == "inf"))
+            wert = Unendlich;
+        if (!wert) {
+            L.Meldung = text.empty() ? "In der Zeile von " + Name(G, i) + " fehlt " + was + "."
+                                     : Zitat(text) + " in der Zeile von " + Name(G, i) + " ist keine Zahl" +
+                                           (grad ? "." : " und nicht ∞.");
+            return L;
+        }
+        a.Zahlen.emplace_back(i, *wert);
+    }
+    L.Antwort = a;
+    return L;
+}

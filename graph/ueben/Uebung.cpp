@@ -1,0 +1,355 @@
+#include "graph/ueben/Uebung.h"
+
+#include "graph/befehle/Befehle.h"
+#include "graph/modell/Grundtexte.h"
+#include "graph/ueben/Eulerfragen.h"
+#include "graph/ueben/Rundreisefragen.h"
+#include "graph/ueben/Spannbaumfragen.h"
+#include "graph/ueben/Tabellenfragen.h"
+#include "graph/ueben/Traversierungsfragen.h"
+#include "rtl/Convert.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string OhneMarke(const std::string& wort)
+{
+    std::string ohne;
+    for (const char c : wort)
+        if (c != '&')
+            ohne += c;
+    return ohne;
+}
+
+std::int64_t Gedeckelt(std::int64_t wert)
+{
+    return std::min<std::int64_t>(wert, Unendlich);
+}
+
+// The value the answer gives node i's cell; a cell it leaves out keeps what
+// the table showed.
+std::int64_t Wert(const TFrage& F, const TAntwort& a, std::int32_t i)
+{
+    for (const auto& [j, wert] : a.Zahlen)
+        if (j == i)
+            return F.Grund == TFragegrund::Grad ? wert : Gedeckelt(wert);
+    return F.Grund == TFragegrund::Grad ? -1 : Gedeckelt(Knotentabelle(F.Vorher)[i].Abstand);
+}
+
+} // namespace
+
+TAntwort RichtigeAntwort(const TFrage& F)
+{
+    TAntwort a;
+    switch (F.Art) {
+    case TAntwortart::Knoten:
+        a.Knoten = {F.Knoten};
+        break;
+    case TAntwortart::Kante:
+        a.Kante = F.Kante.Kante;
+        a.Knoten = {F.Kante.Von, F.Kante.Nach};
+        break;
+    case TAntwortart::Zahlen:
+        for (const std::int32_t i : F.Zellen)
+            a.Zahlen.emplace_back(i, F.Werte[i]);
+        break;
+    case TAntwortart::Wahl:
+        a.Wahl = F.Wahl;
+        break;
+    case TAntwortart::Rundreise:
+        a.Knoten = F.Folge;
+        a.Laenge = F.Laenge;
+        break;
+    }
+    return a;
+}
+
+std::vector<TFrage> Fragen(const TAblauf& A)
+{
+    std::vector<TFrage> fragen;
+    switch (A.Befehl()) {
+    case TBefehl::ExistenzEulerkreis:
+        FragenExistenz(A, fragen);
+        break;
+    case TBefehl::FindeEulerkreis:
+    case TBefehl::FindeEulerweg:
+        FragenEuler(A, fragen);
+        break;
+    case TBefehl::Tiefensuche:
+    case TBefehl::TiefensucheMitStack:
+    case TBefehl::BreitensucheMitQueue:
+        FragenTraversierung(A, fragen);
+        break;
+    case TBefehl::Hamilton:
+    case TBefehl::TSP:
+        FragenRundreise(A, fragen);
+        break;
+    case TBefehl::Dijkstra:
+        FragenDijkstra(A, fragen);
+        break;
+    case TBefehl::Kruskal:
+        FragenKruskal(A, fragen);
+        break;
+    case TBefehl::Prim:
+        FragenPrim(A, fragen);
+        break;
+    case TBefehl::Adjazenzliste:
+        break;
+    }
+    return fragen;
+}
+
+TUebung::TUebung(std::shared_ptr<const TAblauf> ablauf)
+    : ablauf_(std::move(ablauf)), graph_(ablauf_->Graph()), fragen_(::Fragen(*ablauf_))
+{
+    NochEinmal();
+}
+
+void TUebung::NochEinmal()
+{
+    ergebnisse_.assign(fragen_.size(), TErgebnis::Offen);
+    gesagt_.assign(fragen_.size(), {});
+    nummer_ = 0;
+    versuch_ = 1;
+    rueckmeldung_.clear();
+    folge_ = TAntwortfolge::Offen;
+}
+
+TSchrittnummer TUebung::Schritt() const
+{
+    return Frage() ? Frage()->Von : ablauf_->Letzter();
+}
+
+TAntwortfolge TUebung::Tippe(std::string_view text, bool abgeschickt, std::string_view laenge)
+{
+    if (!Frage())
+        return TAntwortfolge::Offen;
+    const TLesung L = LiesNamen(graph_.G, *Frage(), text, abgeschickt, laenge);
+    if (L.Antwort)
+        return Antworte(*L.Antwort);
+    if (L.Meldung.empty())
+        return TAntwortfolge::Offen;
+    rueckmeldung_ = L.Meldung;
+    return folge_ = TAntwortfolge::Unlesbar;
+}
+
+TAntwortfolge TUebung::Trage(const std::vector<std::pair<std::int32_t, std::string>>& zellen)
+{
+    if (!Frage())
+        return TAntwortfolge::Offen;
+    const TLesung L = LiesZellen(graph_.G, *Frage(), zellen);
+    if (L.Antwort)
+        return Antworte(*L.Antwort);
+    rueckmeldung_ = L.Meldung;
+    return folge_ = TAntwortfolge::Unlesbar;
+}
+
+TAntwortfolge TUebung::Antworte(const TAntwort& a)
+{
+    const TFrage* F = Frage();
+    if (!F)
+        return TAntwortfolge::Offen;
+    if (Stimmt(*F, a)) {
+        rueckmeldung_ = "Richtig! " + Erklaerung(*F, false);
+        Weiter(versuch_ == 1 ? TErgebnis::Richtig : TErgebnis::Zweiter);
+        return folge_ = TAntwortfolge::Richtig;
+    }
+    if (versuch_ == 1)
+        gesagt_[nummer_] = Gesagt(*F, a);
+    // A second try at a choice of two tells nothing.
+    const bool letzter = versuch_ >= 2 || (F->Art == TAntwortart::Wahl && F->Wahlen.size() <= 2);
+    if (!letzter) {
+        const std::string hinweis = Hinweis(*F, a);
+        rueckmeldung_ = "Nicht ganz. " + (hinweis.empty() ? std::string() : hinweis + " ") + "Noch ein Versuch.";
+        versuch_ = 2;
+        return folge_ = TAntwortfolge::NochEinmal;
+    }
+    rueckmeldung_ = "Leider nicht. Richtig ist " + Loesung(*F) + ". " + Erklaerung(*F, true);
+    Weiter(TErgebnis::Aufgeloest);
+    return folge_ = TAntwortfolge::Aufgeloest;
+}
+
+void TUebung::Weiter(TErgebnis ergebnis)
+{
+    ergebnisse_[nummer_] = ergebnis;
+    ++nummer_;
+    versuch_ = 1;
+}
+
+bool TUebung::Stimmt(const TFrage& F, const TAntwort& a) const
+{
+    const TGraph& G = graph_.G;
+    switch (F.Art) {
+    case TAntwortart::Knoten:
+        return NenntKnoten(G, a, F.Knoten);
+    case TAntwortart::Kante: {
+        if (F.Grund == TFragegrund::Eulerkante)
+            return GenannteKante(G, F, a) == F.Kante.Kante;
+        if (!a.Namen.empty()) {
+            const std::string richtig{G.Knoten[F.Kante.Von], G.Knoten[F.Kante.Nach]};
+            return a.Namen.size() == 2 &&
+                   (a.Namen == richtig || a.Namen == std::string{richtig[1], richtig[0]});
+        }
+        return a.Knoten.size() == 2 && std::minmax(a.Knoten[0], a.Knoten[1]) == std::minmax(F.Kante.Von, F.Kante.Nach);
+    }
+    case TAntwortart::Zahlen:
+        return std::all_of(F.Zellen.begin(), F.Zellen.end(), [&](std::int32_t i) { return Wert(F, a, i) == F.Werte[i]; });
+    case TAntwortart::Wahl:
+        return a.Wahl == F.Wahl;
+    case TAntwortart::Rundreise: {
+        const TGenannteRundreise R = GenannteRundreise(graph_, F, a);
+        return !R.Folge.empty() && R.Folge == F.Folge && (!F.Laenge || a.Laenge == F.Laenge);
+    }
+    }
+    return false;
+}
+
+std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
+{
+    switch (F.Grund) {
+    case TFragegrund::Besuch:
+        return HinweisTraversierung(graph_, F, a);
+    case TFragegrund::Fertig:
+        return HinweisDijkstra(graph_, F, a);
+    case TFragegrund::Angebote:
+        return HinweisAngebote(graph_, F, a);
+    case TFragegrund::Grad:
+        return HinweisGrad(graph_, F, a);
+    case TFragegrund::Eulerkante:
+        return HinweisEuler(graph_, F, a);
+    case TFragegrund::Primkante:
+        return HinweisPrim(graph_, F, a);
+    case TFragegrund::Wegknoten:
+        return HinweisWegknoten(graph_, F, a);
+    case TFragegrund::Kreis:
+    case TFragegrund::Verbesserung:
+        return HinweisKreis(graph_, F, a);
+    case TFragegrund::Kruskalkante:
+        break;
+    }
+    return {};
+}
+
+std::string TUebung::Erklaerung(const TFrage& F, bool alle) const
+{
+    if (F.Grund != TFragegrund::Angebote)
+        return F.Nachher.Text;
+    std::string text;
+    for (const TAngebot& angebot : F.Angebote)
+        if (alle || angebot.Besser)
+            text += (text.empty() ? "" : " ") + angebot.Text;
+    if (text.empty())
+        return F.Vorher.Befehl == TBefehl::Prim ? "Keine Kante ist leichter als der Abstand an ihrem Ende: kein "
+                                                  "Abstand ändert sich."
+                                                : "Kein Angebot ist kleiner: keine Entfernung ändert sich.";
+    return text;
+}
+
+std::string TUebung::Gesagt(const TFrage& F, const TAntwort& a) const
+{
+    const TGraph& G = graph_.G;
+    switch (F.Art) {
+    case TAntwortart::Knoten:
+        return a.Namen.empty() ? Name(G, GenannterKnoten(G, a)) : Name(a.Namen[0]);
+    case TAntwortart::Kante:
+        if (F.Grund == TFragegrund::Eulerkante && GenannteKante(G, F, a) != 0)
+            return "Kante " + rtl::IntToStr(GenannteKante(G, F, a)) + " (" + Kantenpaar(G, GenannteKante(G, F, a)) + ")";
+        return a.Namen.size() == 2 ? Name(a.Namen[0]) + Name(a.Namen[1])
+                                   : Paar(G, GenannterKnoten(G, a, 0), GenannterKnoten(G, a, 1));
+    case TAntwortart::Zahlen: {
+        if (F.Grund == TFragegrund::Grad)
+            return rtl::IntToStr(Wert(F, a, F.Knoten));
+        std::string text;
+        for (const std::int32_t i : F.Zellen)
+            if (Wert(F, a, i) != Gedeckelt(Knotentabelle(F.Vorher)[i].Abstand))
+                text += (text.empty() ? "" : ", ") + Name(G, i) + " " + Entfernung(Wert(F, a, i));
+        return text.empty() ? "keine Änderung" : text;
+    }
+    case TAntwortart::Wahl:
+        return a.Wahl >= 0 && static_cast<std::size_t>(a.Wahl) < F.Wahlen.size()
+                   ? "„" + OhneMarke(F.Wahlen[static_cast<std::size_t>(a.Wahl)]) + "“"
+                   : "";
+    case TAntwortart::Rundreise: {
+        const TGenannteRundreise R = GenannteRundreise(graph_, F, a);
+        std::string text;
+        if (!R.Folge.empty()) {
+            text = Folgenwort(G, R.Folge);
+        } else {
+            for (std::size_t i = 0; i < std::max(a.Knoten.size(), a.Namen.size()); ++i)
+                text += (text.empty() ? "" : "–") +
+                        (i < a.Namen.size() ? Name(a.Namen[i]) : Name(G, GenannterKnoten(G, a, i)));
+        }
+        return a.Laenge ? text + ", Länge " + rtl::IntToStr(*a.Laenge) : text;
+    }
+    }
+    return {};
+}
+
+std::string TUebung::Loesung(const TFrage& F) const
+{
+    return Gesagt(F, RichtigeAntwort(F));
+}
+
+std::string TUebung::Fragetext() const
+{
+    if (fragen_.empty())
+        return "In diesem Ablauf gibt es keinen Schritt vorherzusagen.";
+    if (const TFrage* F = Frage())
+        return "Frage " + rtl::IntToStr(static_cast<std::int64_t>(nummer_ + 1)) + " von " +
+               rtl::IntToStr(static_cast<std::int64_t>(fragen_.size())) + ": " + F->Text;
+    return "Geschafft: " + Anzahl(static_cast<std::int64_t>(fragen_.size()), "Frage", "Fragen") + " beantwortet.";
+}
+
+std::string TUebung::Anleitung() const
+{
+    const TFrage* F = Frage();
+    if (!F)
+        return {};
+    const bool prim = F->Vorher.Befehl == TBefehl::Prim;
+    switch (F->Art) {
+    case TAntwortart::Knoten:
+        return "Den Knoten im Bild anklicken oder seinen Namen tippen.";
+    case TAntwortart::Kante:
+        return "Die Kante im Bild anklicken oder ihre beiden Enden tippen, etwa AB.";
+    case TAntwortart::Zahlen:
+        if (F->Grund == TFragegrund::Grad)
+            return "Den Grad in die Spalte „Grad“ der Tabelle eintragen und mit Eingabe prüfen.";
+        return std::string("Die neuen Werte in die Spalte „") + (prim ? "Abstand zum Baum" : "Entfernung") +
+               "“ der Tabelle eintragen, mit Tab von Zelle zu Zelle, und mit Eingabe prüfen; was sich nicht ändert, "
+               "bleibt stehen.";
+    case TAntwortart::Wahl:
+        return "Nehmen (Alt+N) oder Verwerfen (Alt+V) wählen.";
+    case TAntwortart::Rundreise:
+        return std::string("Die Knoten ab ") + Name(graph_.G, 1) +
+               " der Reihe nach tippen oder anklicken, etwa ABCD" +
+               (F->Laenge ? ", dazu die Länge in das Feld „Länge“," : ",") + " dann Eingabe.";
+    }
+    return {};
+}
+
+std::size_t TUebung::Richtige() const
+{
+    return static_cast<std::size_t>(std::count(ergebnisse_.begin(), ergebnisse_.end(), TErgebnis::Richtig));
+}
+
+std::string TUebung::Stand() const
+{
+    if (nummer_ == 0)
+        return {};
+    return rtl::IntToStr(static_cast<std::int64_t>(Richtige())) + " von " +
+           Anzahl(static_cast<std::int64_t>(nummer_), "Schritt", "Schritten") + " richtig";
+}
+
+std::vector<std::string> TUebung::Falsche() const
+{
+    std::vector<std::string> zeilen;
+    for (std::size_t i = 0; i < nummer_; ++i) {
+        if (ergebnisse_[i] == TErgebnis::Richtig)
+            continue;
+        const TFrage& F = fragen_[i];
+        zeilen.push_back("Schritt " + rtl::IntToStr(F.Bis) + ": richtig ist " + Loesung(F) + ", gesagt: " + gesagt_[i] +
+                         (ergebnisse_[i] == TErgebnis::Zweiter ? " (im zweiten Versuch richtig)" : "") + ".");
+    }
+    return zeilen;
+}
