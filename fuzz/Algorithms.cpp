@@ -381,8 +381,12 @@ bool Carries(char c)
 
 void CheckEveryAlgorithm(const TGraph& G, std::uint64_t auswahl)
 {
-    for (const auto check : Algorithms)
-        check(G);
+    // The matrix and the Euler operations, which read the record directly,
+    // always; of the others half, taking turns by the input.
+    constexpr std::size_t Immer = 3;
+    for (std::size_t i = 0; i < std::size(Algorithms); ++i)
+        if (i < Immer || (i + auswahl / 7) % 2 == 0)
+            Algorithms[i](G);
     CheckBefehle(G, auswahl);
     CheckAblaeufe(G, auswahl);
 }

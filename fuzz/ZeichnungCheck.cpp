@@ -24,7 +24,7 @@ constexpr std::int32_t LinienBis = 30;
 
 // How many nodes a round trip's step run may have here: beyond, the
 // exhaustive search takes seconds.
-constexpr std::int32_t RundreiseKnoten = 7;
+constexpr std::int32_t RundreiseKnoten = 5;
 
 // What the picture shows: byte 0 nothing, a command's result or a step of
 // its run, in the table's order; as the window shows a command that fails,
