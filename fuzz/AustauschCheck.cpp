@@ -30,7 +30,7 @@ bool GueltigesUtf8(std::string_view text)
     return true;
 }
 
-constexpr std::int32_t ZurueckBisKanten = 30;
+constexpr std::int32_t ZurueckBisKanten = 16;
 
 // Written by both writers and read back, a graph that was read gives the
 // same lists, no new names and every drawn node at its place.

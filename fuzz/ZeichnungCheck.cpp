@@ -20,7 +20,7 @@ namespace {
 // The labels' sizes of the drawing window's zoom, and one beyond them.
 constexpr double Masse[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5};
 
-constexpr std::int32_t LinienBis = 30;
+constexpr std::int32_t LinienBis = 16;
 
 // How many nodes a round trip's step run may have here: beyond, the
 // exhaustive search takes seconds.

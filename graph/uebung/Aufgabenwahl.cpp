@@ -5,6 +5,7 @@
 #include "rtl/Convert.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace {
@@ -41,9 +42,7 @@ std::string Zitat(std::string_view text)
     return "„" + zitat + (text.size() > 60 ? "…" : "") + "“";
 }
 
-} // namespace
-
-std::string Kurzname(TBefehl befehl)
+std::string BildeKurzname(TBefehl befehl)
 {
     std::string name;
     std::string wort;
@@ -75,13 +74,35 @@ std::string Kurzname(TBefehl befehl)
     return name;
 }
 
+// Looked up for every word of every command line: built once.
+const std::string& KurznameVon(TBefehl befehl)
+{
+    static const auto namen = [] {
+        std::array<std::string, AlleBefehle.size()> alle;
+        for (const TBefehl b : AlleBefehle)
+            alle[static_cast<std::size_t>(b)] = BildeKurzname(b);
+        return alle;
+    }();
+    return namen[static_cast<std::size_t>(befehl)];
+}
+
+} // namespace
+
+std::string Kurzname(TBefehl befehl)
+{
+    return KurznameVon(befehl);
+}
+
 std::string Kurznamen()
 {
-    std::string namen;
-    for (const TBefehl befehl : AlleBefehle)
-        if (HatAufgaben(befehl))
-            namen += (namen.empty() ? "" : ", ") + Kurzname(befehl);
-    return namen;
+    static const std::string alle = [] {
+        std::string namen;
+        for (const TBefehl befehl : AlleBefehle)
+            if (HatAufgaben(befehl))
+                namen += (namen.empty() ? "" : ", ") + KurznameVon(befehl);
+        return namen;
+    }();
+    return alle;
 }
 
 std::string Stufennamen()
@@ -99,7 +120,7 @@ TWert<std::vector<TBefehl>> LiesBefehle(std::string_view text)
     while (true) {
         const std::size_t komma = text.find(',', anfang);
         const std::string name = Klein(text.substr(anfang, komma == std::string_view::npos ? komma : komma - anfang));
-        const auto gleich = [&name](TBefehl b) { return HatAufgaben(b) && Kurzname(b) == name; };
+        const auto gleich = [&name](TBefehl b) { return HatAufgaben(b) && KurznameVon(b) == name; };
         const auto* treffer = std::find_if(AlleBefehle.begin(), AlleBefehle.end(), gleich);
         if (name.empty())
             return {std::nullopt, "in " + Zitat(text) + " fehlt ein Befehl; erlaubt sind: " + Kurznamen() + "."};
