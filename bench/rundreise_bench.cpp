@@ -1,5 +1,6 @@
 #include "core/TestGraphs.h"
 
+#include "graph/befehle/Befehle.h"
 #include "graph/modell/U_Graph.h"
 #include "graph/verfahren/HeldKarp.h"
 
@@ -18,18 +19,34 @@ void Run(benchmark::State& state, Suche suche)
     }
 }
 
-// The exhaustive searches, as the step run goes.
+// The commands' results, circuit and facts, as the menu computes them: by
+// dynamic programming.
 void BM_Hamiltonkreis(benchmark::State& state)
 {
-    Run(state, [](const TGraph& G, TKantenliste& L) { G.Hamiltonkreis(L); });
+    const TGraph G = VollstaendigerGraph();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FuehreAus(TBefehl::Hamilton, G));
 }
 
 void BM_TSP(benchmark::State& state)
 {
+    const TGraph G = VollstaendigerGraph();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FuehreAus(TBefehl::TSP, G));
+}
+
+// The exhaustive searches, as the step run goes; the tests' reference.
+void BM_HamiltonkreisSuche(benchmark::State& state)
+{
+    Run(state, [](const TGraph& G, TKantenliste& L) { G.Hamiltonkreis(L); });
+}
+
+void BM_TSPSuche(benchmark::State& state)
+{
     Run(state, [](const TGraph& G, TKantenliste& L) { G.TSP(L); });
 }
 
-// The same lists by dynamic programming.
+// Only the circuit by dynamic programming.
 void BM_HeldKarpHamilton(benchmark::State& state)
 {
     Run(state, [](const TGraph& G, TKantenliste& L) { HeldKarpHamilton(G, L); });
@@ -42,7 +59,9 @@ void BM_HeldKarpTSP(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Hamiltonkreis)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TSP)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Hamiltonkreis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TSP)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HamiltonkreisSuche)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TSPSuche)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeldKarpHamilton)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeldKarpTSP)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,5 @@
 #include "Checks.h"
+#include "Listenbytes.h"
 #include "Require.h"
 
 #include "graph/bild/Graphstand.h"
@@ -49,12 +50,7 @@ void CheckListenbearbeitung(const std::uint8_t* data, std::size_t size)
     const std::size_t nul = rest.find('\0');
     const std::string getippt(nul == std::string_view::npos ? std::string_view{} : rest.substr(nul + 1));
     rest = rest.substr(0, nul);
-    TListen vorher;
-    while (!rest.empty()) {
-        const std::size_t lf = rest.find('\n');
-        (vorher.Knoten.size() < knotenzeilen ? vorher.Knoten : vorher.Kanten).emplace_back(rest.substr(0, lf));
-        rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
-    }
+    const TListen vorher = ListenAus(rest, knotenzeilen);
 
     TBearbeitung b;
     switch (art) {

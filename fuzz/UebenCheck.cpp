@@ -1,4 +1,5 @@
 #include "Checks.h"
+#include "Listenbytes.h"
 #include "Require.h"
 
 #include "graph/befehle/Befehle.h"
@@ -49,10 +50,8 @@ void CheckUeben(const std::uint8_t* data, std::size_t size)
     std::string_view rest(reinterpret_cast<const char*>(data) + 3, size - 3);
     const std::size_t nul = rest.find('\0');
     const std::string_view antworten = nul == std::string_view::npos ? std::string_view{} : rest.substr(nul + 1);
-    Zeilen knoten, kanten;
-    for (const std::string_view zeile : Zeilenteile(rest.substr(0, nul)))
-        (knoten.size() < knotenzeilen ? knoten : kanten).emplace_back(zeile);
-    const TGraph G = LiesListen(knoten, kanten).G;
+    const TListen L = ListenAus(rest.substr(0, nul), knotenzeilen);
+    const TGraph G = LiesListen(L.Knoten, L.Kanten).G;
     // The round trips' searches grow fast; seven nodes keep a run short.
     if ((befehl == TBefehl::Hamilton || befehl == TBefehl::TSP) && G.KnotenAnzahl > 7)
         return;

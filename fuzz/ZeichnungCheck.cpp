@@ -1,4 +1,5 @@
 #include "Checks.h"
+#include "Listenbytes.h"
 #include "Require.h"
 
 #include "core/Bildgrenzen.h"
@@ -74,14 +75,8 @@ void CheckZeichnung(const std::uint8_t* data, std::size_t size)
     if (pos >= size)
         return;
     const std::size_t knotenzeilen = data[pos] % (MaxKnoten + 2);
-    std::string_view rest(reinterpret_cast<const char*>(data) + pos + 1, size - pos - 1);
-    Zeilen knoten, kanten;
-    while (!rest.empty()) {
-        const std::size_t lf = rest.find('\n');
-        (knoten.size() < knotenzeilen ? knoten : kanten).emplace_back(rest.substr(0, lf));
-        rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
-    }
-    const TGraph G = LiesListen(knoten, kanten).G;
+    const TListen L = ListenAus({reinterpret_cast<const char*>(data) + pos + 1, size - pos - 1}, knotenzeilen);
+    const TGraph G = LiesListen(L.Knoten, L.Kanten).G;
     // Placing labels costs the square of the lines; the pictures of large
     // graphs are the property test's (tests/core/zeichnung_test.cpp).
     if (G.KantenAnzahl > LinienBis)

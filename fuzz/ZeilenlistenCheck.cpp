@@ -1,5 +1,6 @@
 #include "Algorithms.h"
 #include "Checks.h"
+#include "Listenbytes.h"
 #include "Require.h"
 
 #include "graph/befehle/Befehle.h"
@@ -17,15 +18,7 @@ void CheckZeilenlisten(const std::uint8_t* data, std::size_t size)
     // The first byte tells how many of the lines after it, split at LF as
     // the lists give them, are node lines; the others are edge lines.
     const std::size_t knotenzeilen = data[0] % (MaxKnoten + 2);
-    std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    Zeilen knoten;
-    Zeilen kanten;
-    while (!rest.empty()) {
-        const std::size_t lf = rest.find('\n');
-        Zeilen& liste = knoten.size() < knotenzeilen ? knoten : kanten;
-        liste.emplace_back(rest.substr(0, lf));
-        rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
-    }
+    const auto [knoten, kanten] = ListenAus({reinterpret_cast<const char*>(data) + 1, size - 1}, knotenzeilen);
 
     // The lenient reading, as the views take the lists, and what it tells
     // below a command's result (one command per input): one sentence per
