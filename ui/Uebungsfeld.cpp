@@ -128,6 +128,8 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     E_Laenge->setMaximumWidth(E_Laenge->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     L_Laenge->setBuddy(E_Laenge);
     B_Pruefen = Knopf("B_Pruefen", Text(Pruefknopf.Text), Text(Pruefknopf.Hilfe), P_Antwort);
+    // Tab past the last cell comes here; Enter checks as it does in a cell.
+    B_Pruefen->setAutoDefault(true);
     B_Nehmen = Knopf("B_Nehmen", Text(Nehmenknopf), {}, P_Antwort);
     B_Verwerfen = Knopf("B_Verwerfen", Text(Verwerfenknopf), {}, P_Antwort);
     auto* zeile = new QHBoxLayout(P_Antwort);

@@ -206,8 +206,17 @@ private slots:
         QCOMPARE(Textvon("L_Rueckmeldung"), QStringLiteral("Nicht ganz. C bekommt nicht 5: das Angebot ist "
                                                            "Entfernung(A) + Gewicht(AC). Noch ein Versuch."));
         QCOMPARE(Gezeigt(), F.Von);
+        // The second try: Tab past the last cell lands on the check, and
+        // Enter there checks too.
         t->item(2, 1)->setText(QStringLiteral("2"));
-        QTest::mouseClick(Teil<QPushButton>("B_Pruefen"), Qt::LeftButton);
+        t->setCurrentCell(F.Zellen.back() - 1, 1);
+        t->editItem(t->item(F.Zellen.back() - 1, 1));
+        QApplication::processEvents();
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        Drueck(Qt::Key_Tab);
+        QApplication::processEvents();
+        QVERIFY(Teil<QPushButton>("B_Pruefen")->hasFocus());
+        Drueck(Qt::Key_Return);
         QCOMPARE(Gezeigt(), F.Bis);
         QVERIFY(Textvon("L_Rueckmeldung").startsWith(QStringLiteral("Richtig! Angebot von A an B")));
         // Next: which node is finished, in the picture; the cells are closed.
