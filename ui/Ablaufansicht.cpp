@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
@@ -221,6 +222,16 @@ void TAblaufansicht::WaehleBefehl(TBefehl befehl)
     CB_Algorithmus->setCurrentIndex(index);
     perTaste_ = false;
     Waehle(index);
+}
+
+void TAblaufansicht::WaehleBefehl(TBefehl befehl, std::int32_t start)
+{
+    FuelleStart(lies_());
+    if (start >= 1 && start <= CB_Start->count()) {
+        const QSignalBlocker still(CB_Start);
+        CB_Start->setCurrentIndex(start - 1);
+    }
+    WaehleBefehl(befehl);
 }
 
 void TAblaufansicht::Waehle(int index)

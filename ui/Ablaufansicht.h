@@ -61,6 +61,8 @@ public:
     void Gehe(TSchrittnummer k);
     // Runs the command step by step, as its choice in the box does.
     void WaehleBefehl(TBefehl befehl);
+    // The same from a start of its own (by node number), as a task gives it.
+    void WaehleBefehl(TBefehl befehl, std::int32_t start);
 
     TArbeitsstandansicht* Tafeln() const { return tafeln_; }
 

@@ -294,7 +294,7 @@ void TForm1::StelleAufgabe(const TAufgabe& aufgabe)
     if (!OfferToSave())
         return;
     Ersetze(aufgabe.Graph, aufgabe.Orte, Aufgabenmeldung(aufgabe));
-    zeichnung_->ZeigeAufgabe(aufgabe.Graph, aufgabe.Frage);
+    zeichnung_->ZeigeAufgabe(aufgabe.Graph, aufgabe.Frage, aufgabe.Wahl.Befehl, aufgabe.Wahl.Start);
 }
 
 void TForm1::MI_ZufallsgraphClick()

@@ -652,12 +652,17 @@ void TZeichnungsfenster::MI_KopierenAlsTikzClick()
     QGuiApplication::clipboard()->setText(Text(Tikzbild(lesung_.G, PB_Zeichnung->Zeichnung())));
 }
 
-void TZeichnungsfenster::ZeigeAufgabe(const TGraph& G, const std::string& frage)
+void TZeichnungsfenster::ZeigeAufgabe(const TGraph& G, const std::string& frage, TBefehl befehl, std::int32_t start)
 {
     aufgabe_ = G;
     aufgabenfrage_ = frage;
     L_Frage->setText(Text(frage));
     Fragezeile();
+    if (P_Ablauf && P_Ablauf->Uebt() && HatAblauf(befehl)) {
+        // The picture and the panel take the task's lists first.
+        Aktualisiere();
+        Sicher([&] { P_Ablauf->WaehleBefehl(befehl, start); });
+    }
 }
 
 void TZeichnungsfenster::Fragezeile()

@@ -61,8 +61,8 @@ public:
     QMenu& Bearbeiten() { return *MI_Bearbeiten; }
     QMenu& Uebungen() { return *MI_Uebungen; }
     // The question of a task on G stands above the picture while the lists
-    // are G.
-    void ZeigeAufgabe(const TGraph& G, const std::string& frage);
+    // are G. While practising, the task's command is practised on at once.
+    void ZeigeAufgabe(const TGraph& G, const std::string& frage, TBefehl befehl, std::int32_t start);
     // The lists as the picture shows them.
     const TListenlesung& Lesung() const { return lesung_; }
     // A line above the findings until the lists change.

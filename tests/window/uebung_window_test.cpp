@@ -5,7 +5,9 @@
 #include "graph/uebung/Uebungstexte.h"
 #include "ui/Arbeitsblattdialog.h"
 #include "ui/AnsiText.h"
+#include "ui/Ablaufansicht.h"
 #include "ui/Aufgabendialog.h"
+#include "ui/Uebungsfeld.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -152,6 +154,26 @@ private slots:
         QCOMPARE(Teil<QLabel>("L_Aufgabe")->text(), Text(aufgabe.Frage));
         Memo(form, "M_Kanten")->appendPlainText(QStringLiteral("AA,1"));
         QTRY_VERIFY(!Teil<QLabel>("L_Aufgabe")->isVisible());
+    }
+
+    // A task while practising is practised on at once: its command, from its start.
+    void aTaskWhilePractisingStartsItsCommand()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        Teil<QAction>("MI_Ueben")->setChecked(true);
+        const TAufgabenwahl wahl{TBefehl::Dijkstra, TStufe::Mittel, 12, 2, false};
+        d.aufgabenantworten << wahl;
+        Teil<QAction>("MI_Aufgabe")->trigger();
+        auto* panel = Fenster()[0]->findChild<TAblaufansicht*>();
+        QVERIFY(panel);
+        QTRY_VERIFY(Teil<QLabel>("L_Aufgabe") && Teil<QLabel>("L_Aufgabe")->isVisible());
+        QCOMPARE(panel->GezeigterBefehl(), std::optional(TBefehl::Dijkstra));
+        QCOMPARE(panel->findChild<QComboBox*>(QStringLiteral("CB_Start"))->currentIndex(), 1);
+        const TUebung* uebung = panel->findChild<TUebungsfeld*>()->Uebung();
+        QVERIFY(uebung && uebung->Frage());
+        QVERIFY(d.errors.isEmpty());
     }
 
     void typedListsAreOfferedForSavingFirst()
