@@ -155,6 +155,7 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     // Room for a hint from the start, so the picture keeps its size as
     // answers come.
     L_Rueckmeldung->setMinimumHeight(L_Rueckmeldung->fontMetrics().lineSpacing() * 3 + 10);
+    L_Rueckmeldung->installEventFilter(this);
     L_Stand = Textfeld("L_Stand", Standname, P_Uebung);
     L_Stand->setFont(fett);
     L_Stand->setMinimumHeight(L_Stand->fontMetrics().lineSpacing());
@@ -428,6 +429,12 @@ void TUebungsfeld::Zeige()
     }
 
     const std::string rueckmeldung = uebung_ ? uebung_->Rueckmeldung() : std::string();
+    if (rueckmeldung.empty())
+        neueRueckmeldung_ = false;
+    else if (Text(rueckmeldung) != L_Rueckmeldung->text()) {
+        neueRueckmeldung_ = true;
+        QTimer::singleShot(0, this, [this] { RueckmeldungInSicht(); });
+    }
     L_Rueckmeldung->setText(Text(rueckmeldung));
     L_Rueckmeldung->setVisible(uebung_.has_value());
     QPalette farbe = L_Rueckmeldung->palette();
@@ -517,8 +524,26 @@ bool TUebungsfeld::Taste(QKeyEvent& taste)
     return true;
 }
 
+// On a low screen the panel scrolls: what was just said comes into view,
+// also once the layout has made the room for it.
+void TUebungsfeld::RueckmeldungInSicht()
+{
+    if (!neueRueckmeldung_ || !L_Rueckmeldung->isVisible())
+        return;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* rolle = qobject_cast<QScrollArea*>(w)) {
+            rolle->ensureWidgetVisible(L_Rueckmeldung, 0, 0);
+            return;
+        }
+}
+
 bool TUebungsfeld::eventFilter(QObject* objekt, QEvent* event)
 {
+    if (objekt == L_Rueckmeldung) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            QTimer::singleShot(0, this, [this] { RueckmeldungInSicht(); });
+        return false;
+    }
     if (objekt == offen_ && event->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(event)->key();
         if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {

@@ -60,6 +60,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
+    void RueckmeldungInSicht();
 
 private:
     void Beginne();
@@ -102,6 +103,8 @@ private:
     QPushButton* B_Nehmen;
     QPushButton* B_Verwerfen;
     QLabel* L_Rueckmeldung;
+    // Feedback came that the pupil may not have seen yet.
+    bool neueRueckmeldung_ = false;
     QLabel* L_Stand;
     QLabel* L_Falsche;
     QPushButton* B_NochEinmal;

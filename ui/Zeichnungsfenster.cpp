@@ -33,6 +33,8 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTimer>
@@ -521,10 +523,18 @@ TAblaufansicht& TZeichnungsfenster::Ablaufansicht()
     connect(P_Ablauf, &TAblaufansicht::UebenGeschaltet, this, [this](bool an) {
         const QSignalBlocker still(MI_Ueben);
         MI_Ueben->setChecked(an);
+        Fragezeile();
         emit Uebungsmodus(an);
     });
-    P_Ablauf->hide();
-    SP_Zeichnung->addWidget(P_Ablauf);
+    SB_Ablauf = new QScrollArea(SP_Zeichnung);
+    SB_Ablauf->setObjectName(QStringLiteral("SB_Ablauf"));
+    SB_Ablauf->setFrameShape(QFrame::NoFrame);
+    SB_Ablauf->setWidgetResizable(true);
+    // A click on the panel's buttons leaves the keys where they were.
+    SB_Ablauf->setFocusPolicy(Qt::NoFocus);
+    SB_Ablauf->setWidget(P_Ablauf);
+    SB_Ablauf->hide();
+    SP_Zeichnung->addWidget(SB_Ablauf);
     SP_Zeichnung->setStretchFactor(1, 0);
     TArbeitsstandansicht* tafeln = P_Ablauf->Tafeln();
     tafeln->Einpassen(zoomstufe_ == 0);
@@ -544,7 +554,7 @@ void TZeichnungsfenster::MI_SchritteClick(bool zeigen)
         ansicht.Uebe(false);
         ansicht.Schliesse();
     }
-    ansicht.setVisible(zeigen);
+    SB_Ablauf->setVisible(zeigen);
     ansicht.Tafeln()->setVisible(zeigen);
     if (zeigen && isVisible())
         MacheRaum();
@@ -598,8 +608,9 @@ void TZeichnungsfenster::Teile()
     // The panel as wide as it wants, up to half the width; the picture the
     // rest, no wider than high.
     const int breit = SP_Zeichnung->width() - SP_Zeichnung->handleWidth();
-    const int panel = std::max({P_Ablauf->minimumSizeHint().width(), Ablaufbreite,
-                                std::min(P_Ablauf->sizeHint().width(), breit / 2)});
+    const int rollbalken = SB_Ablauf->verticalScrollBar()->sizeHint().width();
+    const int panel = std::max({P_Ablauf->minimumSizeHint().width() + rollbalken, Ablaufbreite,
+                                std::min(P_Ablauf->sizeHint().width() + rollbalken, breit / 2)});
     const int bild = std::clamp(ganz - unten, Bildbreite, std::max(Bildbreite, breit - panel));
     SP_Zeichnung->setSizes({bild, breit - bild});
 }
@@ -669,7 +680,8 @@ void TZeichnungsfenster::Fragezeile()
 {
     // The question belongs to the task's graph, and practising on it shows it too.
     const bool zurAufgabe = aufgabe_ && *aufgabe_ == lesung_.G;
-    L_Frage->setVisible(zurAufgabe);
+    // While practising, the panel shows it above its own question: once is enough.
+    L_Frage->setVisible(zurAufgabe && !(P_Ablauf && P_Ablauf->Uebt()));
     stand_.Aufgabe = zurAufgabe ? aufgabenfrage_ : std::string();
 }
 

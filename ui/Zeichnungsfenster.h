@@ -16,6 +16,7 @@
 #include <vector>
 
 class QAction;
+class QScrollArea;
 class QMenu;
 class QLabel;
 class QSplitter;
@@ -193,6 +194,8 @@ private:
     QSplitter* SP_Aussen;
     QSplitter* SP_Zeichnung;
     TAblaufansicht* P_Ablauf = nullptr;
+    // Around the panel: on a low screen it scrolls, and the tables below keep their rows.
+    QScrollArea* SB_Ablauf = nullptr;
     QLabel* L_Status;
     QLabel* L_Frage;
     std::optional<TGraph> aufgabe_;

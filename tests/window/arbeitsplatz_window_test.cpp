@@ -2,14 +2,20 @@
 #include "ZeichnungTestSupport.h"
 
 #include "graph/befehle/Befehle.h"
+#include "graph/uebung/Aufgabe.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/Arbeitsplatz.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -165,6 +171,48 @@ private slots:
         QCOMPARE(tabellen[0]->rowCount(), 10);
         QCOMPARE(tabellen[1]->rowCount(), 11);
         QCOMPARE(tabellen[1]->columnCount(), 12);
+    }
+
+    // Practice switched on before any run, then a task with its question
+    // above: the panel scrolls, and the table the distances are typed into
+    // still shows all its rows.
+    void practisingATaskKeepsTheTableInView()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        ZeigeAuf(form, 1366);
+        Oeffne(form);
+        TZeichnungsfenster* fenster = Fenster()[0];
+        fenster->findChild<QAction*>(QStringLiteral("MI_Ueben"))->setChecked(true);
+        d.aufgabenantworten << TAufgabenwahl{TBefehl::Dijkstra, TStufe::Schwer, 3, 1, false};
+        fenster->findChild<QAction*>(QStringLiteral("MI_Aufgabe"))->trigger();
+        QTest::qWait(50);
+        const auto tabellen = fenster->findChild<QWidget*>(QStringLiteral("P_Arbeitsstand"))->findChildren<QTableWidget*>();
+        QVERIFY(!tabellen.isEmpty());
+        QTableWidget* t = tabellen[0];
+        QVERIFY(t->rowCount() >= 7);
+        QVERIFY(t->isVisible());
+        QVERIFY2(t->verticalHeader()->length() <= t->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(t->viewport()->height()).arg(t->verticalHeader()->length())));
+
+        // A wrong first answer: its feedback is scrolled into view whole,
+        // also where the panel is lower than what it holds.
+        auto* rolle = fenster->findChild<QScrollArea*>(QStringLiteral("SB_Ablauf"));
+        QVERIFY(rolle);
+        fenster->resize(fenster->width(), 600);
+        QTRY_VERIFY(rolle->verticalScrollBar()->maximum() > 0);
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto* rueckmeldung = fenster->findChild<QLabel*>(QStringLiteral("L_Rueckmeldung"));
+        QVERIFY(rueckmeldung);
+        QTRY_VERIFY(!rueckmeldung->text().isEmpty());
+        const auto inSicht = [&] {
+            const QRect ort(rueckmeldung->mapTo(rolle->viewport(), QPoint(0, 0)), rueckmeldung->size());
+            return rolle->viewport()->rect().contains(ort);
+        };
+        QTRY_VERIFY(inSicht());
+        QVERIFY(d.errors.isEmpty());
     }
 
     // Once placed, the drawing keeps where the user put it, unless that is

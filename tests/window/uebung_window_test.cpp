@@ -152,6 +152,11 @@ private slots:
         Teil<QAction>("MI_Ueben")->setChecked(true);
         QTRY_VERIFY(Teil<QLabel>("L_Aufgabe") && Teil<QLabel>("L_Aufgabe")->isVisible());
         QCOMPARE(Teil<QLabel>("L_Aufgabe")->text(), Text(aufgabe.Frage));
+        // Above the picture it stands once more only when not practising.
+        QVERIFY(!Frage()->isVisible());
+        Teil<QAction>("MI_Ueben")->setChecked(false);
+        QTRY_VERIFY(Frage()->isVisible());
+        Teil<QAction>("MI_Ueben")->setChecked(true);
         Memo(form, "M_Kanten")->appendPlainText(QStringLiteral("AA,1"));
         QTRY_VERIFY(!Teil<QLabel>("L_Aufgabe")->isVisible());
     }
