@@ -544,7 +544,13 @@ bool TUebungsfeld::eventFilter(QObject* objekt, QEvent* event)
             QTimer::singleShot(0, this, [this] { RueckmeldungInSicht(); });
         return false;
     }
-    if (objekt == offen_ && event->type() == QEvent::KeyPress) {
+    // Only input is filtered. The guarded pointers below are compared only
+    // then: during a widget's destruction it is no longer of its own type.
+    const QEvent::Type art = event->type();
+    if (art != QEvent::KeyPress && art != QEvent::MouseButtonPress && art != QEvent::MouseButtonDblClick &&
+        art != QEvent::MouseButtonRelease && art != QEvent::MouseMove)
+        return QWidget::eventFilter(objekt, event);
+    if (objekt == offen_ && art == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(event)->key();
         if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
             NaechsteZelle(k == Qt::Key_Tab);
@@ -558,7 +564,7 @@ bool TUebungsfeld::eventFilter(QObject* objekt, QEvent* event)
     }
     if (objekt != bild_ || !Uebt())
         return QWidget::eventFilter(objekt, event);
-    switch (event->type()) {
+    switch (art) {
     case QEvent::MouseButtonPress: {
         const auto& maus = static_cast<const QMouseEvent&>(*event);
         if (maus.button() == Qt::LeftButton)
