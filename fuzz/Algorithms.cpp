@@ -361,16 +361,12 @@ void CheckAblaeufe(const TGraph& G, std::uint64_t auswahl)
 }
 
 // Every algorithm of the graph, each with its properties. A new algorithm
-// takes its place here and so runs in every target that checks graphs.
-constexpr void (*Algorithms[])(const TGraph&) = {
-    CheckMatrix,
-    CheckEulerkreis,
-    CheckEulerweg,
-    CheckTraversals,
-    CheckRoundTrips,
-    CheckDijkstra,
-    CheckSpannbaum,
-};
+// takes its place here and so runs in every target that checks graphs:
+// those that read the record directly on every input, the costlier others
+// on every second, taking turns by the input.
+using Algorithmcheck = void (*)(const TGraph&);
+constexpr Algorithmcheck Always[] = {CheckMatrix, CheckEulerkreis, CheckEulerweg};
+constexpr Algorithmcheck Alternately[] = {CheckTraversals, CheckRoundTrips, CheckDijkstra, CheckSpannbaum};
 
 bool Carries(char c)
 {
@@ -381,12 +377,11 @@ bool Carries(char c)
 
 void CheckEveryAlgorithm(const TGraph& G, std::uint64_t auswahl)
 {
-    // The matrix and the Euler operations, which read the record directly,
-    // always; of the others half, taking turns by the input.
-    constexpr std::size_t Immer = 3;
-    for (std::size_t i = 0; i < std::size(Algorithms); ++i)
-        if (i < Immer || (i + auswahl / 7) % 2 == 0)
-            Algorithms[i](G);
+    for (const Algorithmcheck check : Always)
+        check(G);
+    for (std::size_t i = 0; i < std::size(Alternately); ++i)
+        if ((i + 1 + auswahl / 7) % 2 == 0)
+            Alternately[i](G);
     CheckBefehle(G, auswahl);
     CheckAblaeufe(G, auswahl);
 }

@@ -4,16 +4,26 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
-// Bytes as the two lists: lines split at LF, the first knotenzeilen of them
-// node lines, the others edge lines.
+// Lines split at LF; a last LF ends the last line.
+inline std::vector<std::string_view> Zeilenteile(std::string_view text)
+{
+    std::vector<std::string_view> zeilen;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        zeilen.push_back(text.substr(0, lf));
+        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+    }
+    return zeilen;
+}
+
+// Bytes as the two lists: the first knotenzeilen lines node lines, the
+// others edge lines.
 inline TListen ListenAus(std::string_view zeilen, std::size_t knotenzeilen)
 {
     TListen listen;
-    while (!zeilen.empty()) {
-        const std::size_t lf = zeilen.find('\n');
-        (listen.Knoten.size() < knotenzeilen ? listen.Knoten : listen.Kanten).emplace_back(zeilen.substr(0, lf));
-        zeilen.remove_prefix(lf == std::string_view::npos ? zeilen.size() : lf + 1);
-    }
+    for (const std::string_view zeile : Zeilenteile(zeilen))
+        (listen.Knoten.size() < knotenzeilen ? listen.Knoten : listen.Kanten).emplace_back(zeile);
     return listen;
 }

@@ -14,18 +14,6 @@
 
 namespace {
 
-// Lines split at LF.
-std::vector<std::string_view> Zeilenteile(std::string_view text)
-{
-    std::vector<std::string_view> zeilen;
-    while (!text.empty()) {
-        const std::size_t lf = text.find('\n');
-        zeilen.push_back(text.substr(0, lf));
-        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-    }
-    return zeilen;
-}
-
 // Parts split at c.
 std::vector<std::string> Teile(std::string_view text, char c)
 {

@@ -38,4 +38,10 @@ std::string InvalidIntegerMessage(std::string_view utf8Text);
 // Decimal, with a leading "-" when negative.
 std::string IntToStr(std::int64_t value);
 
+// A to Z as a to z, every other byte as it is, whatever the locale.
+std::string LowerCase(std::string_view text);
+
+// Without the blanks, tabs, CRs and LFs at either end: XML's white space.
+std::string_view TrimWhiteSpace(std::string_view text);
+
 } // namespace rtl

@@ -60,9 +60,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
-    void RueckmeldungInSicht();
 
 private:
+    void RueckmeldungInSicht();
     void Beginne();
     void Folge(TAntwortfolge folge);
     // The texts and the controls for the state of the practice.
@@ -103,7 +103,8 @@ private:
     QPushButton* B_Nehmen;
     QPushButton* B_Verwerfen;
     QLabel* L_Rueckmeldung;
-    // Feedback came that the pupil may not have seen yet.
+    // Feedback stands that the panel's scrolling keeps in view, also as the
+    // layout grows it.
     bool neueRueckmeldung_ = false;
     QLabel* L_Stand;
     QLabel* L_Falsche;

@@ -17,11 +17,6 @@
 
 namespace {
 
-std::string Zahl(std::int64_t zahl)
-{
-    return rtl::IntToStr(zahl);
-}
-
 bool Steuerzeichen(char name)
 {
     const auto code = static_cast<unsigned char>(name);
@@ -75,25 +70,17 @@ std::vector<char> Namen(const TFremdgraph& F, bool& buchstaben)
     if (!buchstaben)
         return namen;
     if (F.Knoten.size() > Buchstaben.size())
-        throw rtl::Exception("Die Kennungen der " + Zahl(static_cast<std::int64_t>(F.Knoten.size()))
+        throw rtl::Exception("Die Kennungen der " + rtl::IntToStr(static_cast<std::int64_t>(F.Knoten.size()))
                              + " Knoten und Platzhalter beginnen nicht mit lauter verschiedenen Zeichen, und für so "
                                "viele reichen die Buchstaben nicht.");
     return {Buchstaben.begin(), Buchstaben.begin() + static_cast<std::ptrdiff_t>(F.Knoten.size())};
-}
-
-bool Leerraum(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 // A whole number of 32 bits: a sign, digits, and a decimal point followed
 // by nothing but zeros, as programs write a whole number as a real one.
 std::optional<std::int32_t> Ganzzahl(std::string_view text)
 {
-    while (!text.empty() && Leerraum(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && Leerraum(text.back()))
-        text.remove_suffix(1);
+    text = rtl::TrimWhiteSpace(text);
     bool negativ = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negativ = text.front() == '-';
@@ -126,14 +113,14 @@ std::int32_t Gewicht(const TFremdgraph& F, const TFremdkante& kante)
 {
     if (!kante.Gewicht)
         return 1;
-    std::string_view text = *kante.Gewicht;
+    const std::string_view text = *kante.Gewicht;
     // An empty label is the way of DOT to show none.
-    if (std::all_of(text.begin(), text.end(), Leerraum))
+    if (rtl::TrimWhiteSpace(text).empty())
         return 1;
     if (const auto gewicht = Ganzzahl(text))
         return *gewicht;
     throw rtl::Exception("Die Kante von " + Dateizitat(F.Knoten[kante.Von].Kennung) + " nach "
-                         + Dateizitat(F.Knoten[kante.Nach].Kennung) + " in Zeile " + Zahl(kante.Zeile)
+                         + Dateizitat(F.Knoten[kante.Nach].Kennung) + " in Zeile " + rtl::IntToStr(kante.Zeile)
                          + " der Datei hat das Gewicht " + Dateizitat(text)
                          + "; ein Gewicht ist eine ganze Zahl von -2147483648 bis 2147483647.");
 }
@@ -215,7 +202,7 @@ TAusgabe Ausgabe(const TGraph& G, const TZeichnung& Z)
         const bool doppelt = erste != 0;
         if (!doppelt)
             erste = i;
-        A.Knoten.push_back({Kennung(k.Name) + (doppelt ? " (Zeile " + Zahl(k.Knoten) + ")" : std::string()),
+        A.Knoten.push_back({Kennung(k.Name) + (doppelt ? " (Zeile " + rtl::IntToStr(k.Knoten) + ")" : std::string()),
                             k.Knoten == 0, doppelt});
     }
     const auto name = [&](std::int32_t i) { return Z.Knoten[i].Name; };
@@ -288,14 +275,14 @@ std::string Einzeilig(std::string_view utf8)
 
 void ZuVieleKnoten(std::size_t mindestens)
 {
-    throw rtl::Exception("Der Graph in der Datei hat mindestens " + Zahl(static_cast<std::int64_t>(mindestens))
-                         + " Knoten, erlaubt sind höchstens " + Zahl(MaxKnoten) + ".");
+    throw rtl::Exception("Der Graph in der Datei hat mindestens " + rtl::IntToStr(static_cast<std::int64_t>(mindestens))
+                         + " Knoten, erlaubt sind höchstens " + rtl::IntToStr(MaxKnoten) + ".");
 }
 
 void ZuVieleKanten(std::size_t mindestens)
 {
-    throw rtl::Exception("Der Graph in der Datei hat mindestens " + Zahl(static_cast<std::int64_t>(mindestens))
-                         + " Kanten, erlaubt sind höchstens " + Zahl(MaxKanten) + ".");
+    throw rtl::Exception("Der Graph in der Datei hat mindestens " + rtl::IntToStr(static_cast<std::int64_t>(mindestens))
+                         + " Kanten, erlaubt sind höchstens " + rtl::IntToStr(MaxKanten) + ".");
 }
 
 TEingelesen Uebernimm(const TFremdgraph& F)
@@ -308,8 +295,8 @@ TEingelesen Uebernimm(const TFremdgraph& F)
     for (const auto& [anzahl, hoechstens, plural] :
          {std::tuple{knoten, MaxKnoten, "Knoten"}, std::tuple{kanten, MaxKanten, "Kanten"}})
         if (anzahl > hoechstens)
-            throw rtl::Exception("Der Graph in der Datei hat " + Zahl(anzahl) + " " + plural + ", erlaubt sind höchstens "
-                                 + Zahl(hoechstens) + ".");
+            throw rtl::Exception("Der Graph in der Datei hat " + rtl::IntToStr(anzahl) + " " + plural + ", erlaubt sind höchstens "
+                                 + rtl::IntToStr(hoechstens) + ".");
 
     TEingelesen E;
     TGraph& G = E.Graph;

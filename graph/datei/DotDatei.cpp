@@ -16,11 +16,6 @@
 
 namespace {
 
-std::string Zahl(std::int64_t n)
-{
-    return rtl::IntToStr(n);
-}
-
 // ---- Writing ----
 
 // A quoted string: Graphviz keeps every character but for \" and the pair \\.
@@ -89,7 +84,7 @@ std::string Knoten(const TBildknoten& k, const TAusgabeknoten& aus)
     }
     if (aus.Doppelt) {
         a.Setze(MarkeDoppelt, "true");
-        a.Setze("comment", Q("Zeile " + Zahl(k.Knoten) + ": ein Name, den eine Zeile davor schon hat"));
+        a.Setze("comment", Q("Zeile " + rtl::IntToStr(k.Knoten) + ": ein Name, den eine Zeile davor schon hat"));
     }
     if (k.Marke.Zustand != TKnotenzustand::Normal)
         a.Setze("fillcolor", Farbe(Fuellfarbe(k.Marke.Zustand)));
@@ -103,7 +98,7 @@ std::string Knoten(const TBildknoten& k, const TAusgabeknoten& aus)
         a.Setze("peripheries", "2");
     std::string neben = k.Marke.Wert;
     if (k.Marke.Nummer > 0)
-        neben += (neben.empty() ? "" : ", ") + ("Nr. " + Zahl(k.Marke.Nummer));
+        neben += (neben.empty() ? "" : ", ") + ("Nr. " + rtl::IntToStr(k.Marke.Nummer));
     if (!neben.empty())
         a.Setze("xlabel", Q(neben));
     return "\t" + Q(aus.Kennung) + a.Text() + ";\n";
@@ -114,7 +109,7 @@ std::string Linie(const TAusgabelinie& aus, const TAusgabe& A)
     const TBildkante& linie = *aus.Linie;
     TListe a;
     a.Setze("label", Q(linie.Gewicht));
-    a.Setze(MarkeZeile, Zahl(linie.Kante));
+    a.Setze(MarkeZeile, rtl::IntToStr(linie.Kante));
     std::string kommentar;
     if (aus.Kopie) {
         a.Setze(MarkeKopie, "true");
@@ -132,7 +127,7 @@ std::string Linie(const TAusgabelinie& aus, const TAusgabe& A)
         a.Setze("style", linie.Zustand == TKantenzustand::Aktuell ? "dashed" : "solid");
         std::string nummern;
         for (const TNummernschild& n : linie.Nummern)
-            nummern += (nummern.empty() ? "" : ", ") + Zahl(n.Nummer);
+            nummern += (nummern.empty() ? "" : ", ") + rtl::IntToStr(n.Nummer);
         // In the line's colour, the weight beside it in the text's.
         if (!nummern.empty())
             a.Setze("xlabel", "<<font color=" + Farbe(Markierfarbe(linie.Zustand)) + "><b>" + nummern + "</b></font>>");
@@ -147,7 +142,7 @@ std::string Linie(const TAusgabelinie& aus, const TAusgabe& A)
 
 [[noreturn]] void Fehler(std::int64_t zeile, const std::string& was)
 {
-    throw rtl::Exception("Die DOT-Datei lässt sich in Zeile " + Zahl(zeile) + " nicht lesen: " + was);
+    throw rtl::Exception("Die DOT-Datei lässt sich in Zeile " + rtl::IntToStr(zeile) + " nicht lesen: " + was);
 }
 
 enum class TArt { Ende, Kennung, Zeichen, Kante };
@@ -479,7 +474,7 @@ public:
         }
         const TWort danach = w_.Nimm();
         if (danach.Art != TArt::Ende)
-            throw rtl::Exception("In der DOT-Datei folgt nach dem Graphen in Zeile " + Zahl(danach.Zeile)
+            throw rtl::Exception("In der DOT-Datei folgt nach dem Graphen in Zeile " + rtl::IntToStr(danach.Zeile)
                                  + " noch mehr; Graphen liest aus einer Datei nur einen Graphen.");
         return f_;
     }
@@ -487,13 +482,13 @@ public:
 private:
     [[noreturn]] static void Gerichtet(std::int64_t zeile)
     {
-        throw rtl::Exception("Der Graph in der DOT-Datei ist gerichtet (Zeile " + Zahl(zeile)
+        throw rtl::Exception("Der Graph in der DOT-Datei ist gerichtet (Zeile " + rtl::IntToStr(zeile)
                              + "); Graphen liest nur ungerichtete Graphen, in DOT „graph“ mit Kanten „--“.");
     }
 
     [[noreturn]] static void Verschachtelt(std::int64_t zeile)
     {
-        throw rtl::Exception("Die DOT-Datei enthält in Zeile " + Zahl(zeile)
+        throw rtl::Exception("Die DOT-Datei enthält in Zeile " + rtl::IntToStr(zeile)
                              + " einen Teilgraphen (subgraph oder { … }); Graphen liest nur Graphen ohne "
                                "Verschachtelung.");
     }

@@ -14,11 +14,6 @@
 
 namespace {
 
-std::string Zahl(std::int64_t n)
-{
-    return rtl::IntToStr(n);
-}
-
 // ---- Writing ----
 
 // Text and attribute values alike: the five characters XML reserves, line
@@ -97,7 +92,7 @@ std::string Daten(const char* schluessel, std::string_view wert)
 
 [[noreturn]] void Fehler(std::int64_t zeile, const std::string& was)
 {
-    throw rtl::Exception("Die GraphML-Datei lässt sich in Zeile " + Zahl(zeile) + " nicht lesen: " + was);
+    throw rtl::Exception("Die GraphML-Datei lässt sich in Zeile " + rtl::IntToStr(zeile) + " nicht lesen: " + was);
 }
 
 // An element's name as messages show it.
@@ -111,23 +106,6 @@ bool Leer(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-std::string Klein(std::string_view text)
-{
-    std::string klein(text);
-    for (char& c : klein)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    return klein;
-}
-
-std::string_view Getrimmt(std::string_view text)
-{
-    while (!text.empty() && Leer(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && Leer(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 enum class TEreignisart { Anfang, Ende, Text, Schluss };
 
@@ -174,7 +152,7 @@ public:
                 TEreignis e{TEreignisart::Text, {}, {}, {}, zeile_};
                 Zeichen(e.Text, '<');
                 if (offen_.empty()) {
-                    if (!Getrimmt(e.Text).empty())
+                    if (!rtl::TrimWhiteSpace(e.Text).empty())
                         Fehler(e.Zeile, "außerhalb des obersten Elements steht Text.");
                     continue;
                 }
@@ -370,7 +348,7 @@ private:
             e.Attribute.emplace_back(std::move(name), std::move(wert));
         }
         if (offen_.size() == Hoechsttiefe)
-            Fehler(e.Zeile, "die Elemente sind tiefer als " + Zahl(Hoechsttiefe) + " ineinander geschachtelt.");
+            Fehler(e.Zeile, "die Elemente sind tiefer als " + rtl::IntToStr(Hoechsttiefe) + " ineinander geschachtelt.");
         wurzel_ = true;
         offen_.push_back(e.Name);
         return e;
@@ -398,7 +376,7 @@ std::string Kodierung(std::string_view text)
     if (p == std::string_view::npos)
         return "utf-8";
     const std::size_t ende = kopf.find(kopf[p], p + 1);
-    return Klein(kopf.substr(p + 1, ende == std::string_view::npos ? std::string_view::npos : ende - p - 1));
+    return rtl::LowerCase(kopf.substr(p + 1, ende == std::string_view::npos ? std::string_view::npos : ende - p - 1));
 }
 
 // ---- Reading: GraphML ----
@@ -446,11 +424,11 @@ private:
     {
         const TRolle oben = rollen_.empty() ? TRolle::Fremd : rollen_.back();
         if (e.Name == "hyperedge")
-            throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + Zahl(e.Zeile)
+            throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + rtl::IntToStr(e.Zeile)
                                  + " eine Hyperkante, die mehr als zwei Knoten verbinden kann; Graphen liest nur Kanten "
                                    "zwischen zwei Knoten.");
         if (e.Name == "graph" && (rollen_.empty() || oben != TRolle::Wurzel))
-            throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + Zahl(e.Zeile)
+            throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + rtl::IntToStr(e.Zeile)
                                  + " einen Graphen in einem Knoten oder einer Kante; Graphen liest nur Graphen ohne "
                                    "Verschachtelung.");
         TRolle rolle = TRolle::Fremd;
@@ -465,16 +443,16 @@ private:
             const std::string* name = e.Attribut("attr.name");
             const std::string* fuer = e.Attribut("for");
             schluessel_ = id ? *id : std::string();
-            schluesselListe_[schluessel_] = {Klein(name ? *name : schluessel_), fuer ? Klein(*fuer) : "all", std::nullopt};
+            schluesselListe_[schluessel_] = {rtl::LowerCase(name ? *name : schluessel_), fuer ? rtl::LowerCase(*fuer) : "all", std::nullopt};
         } else if (oben == TRolle::Schluessel && e.Name == "default") {
             rolle = TRolle::Vorgabe;
             text_.clear();
         } else if (oben == TRolle::Wurzel && e.Name == "graph") {
             if (++graphen_ > 1)
-                throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + Zahl(e.Zeile)
+                throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + rtl::IntToStr(e.Zeile)
                                      + " einen zweiten Graphen; Graphen liest aus einer Datei nur einen.");
             const std::string* richtung = e.Attribut("edgedefault");
-            if (richtung && Klein(Getrimmt(*richtung)) == "directed")
+            if (richtung && rtl::LowerCase(rtl::TrimWhiteSpace(*richtung)) == "directed")
                 Gerichtet(e.Zeile, "einen gerichteten Graphen (edgedefault=\"directed\")");
             rolle = TRolle::Graph;
         } else if (oben == TRolle::Graph && e.Name == "node") {
@@ -494,7 +472,7 @@ private:
             if (!quelle || !ziel)
                 Fehler(e.Zeile, "eine Kante nennt nicht ihre beiden Knoten (source und target).");
             const std::string* gerichtet = e.Attribut("directed");
-            if (gerichtet && Klein(Getrimmt(*gerichtet)) == "true")
+            if (gerichtet && rtl::LowerCase(rtl::TrimWhiteSpace(*gerichtet)) == "true")
                 Gerichtet(e.Zeile, "eine gerichtete Kante (directed=\"true\")");
             if (kanten_.size() == HoechstensFremdkanten)
                 ZuVieleKanten(HoechstensFremdkanten + 1);
@@ -533,13 +511,13 @@ private:
 
     [[noreturn]] static void Gerichtet(std::int64_t zeile, const std::string& was)
     {
-        throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + Zahl(zeile) + " " + was
+        throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + rtl::IntToStr(zeile) + " " + was
                              + "; Graphen liest nur ungerichtete Graphen.");
     }
 
     static std::optional<double> Zahlwert(std::string_view text)
     {
-        text = Getrimmt(text);
+        text = rtl::TrimWhiteSpace(text);
         if (!text.empty() && text.front() == '+')
             text.remove_prefix(1);
         double wert = 0;
@@ -568,7 +546,7 @@ private:
 
     static bool Wahr(std::string_view text)
     {
-        const std::string klein = Klein(Getrimmt(text));
+        const std::string klein = rtl::LowerCase(rtl::TrimWhiteSpace(text));
         return klein == "true" || klein == "1";
     }
 
@@ -613,7 +591,7 @@ private:
             for (const auto& [kennung, ende] : {std::pair{&roh.Quelle, &kante.Von}, std::pair{&roh.Ziel, &kante.Nach}}) {
                 const auto n = nummer_.find(*kennung);
                 if (n == nummer_.end())
-                    throw rtl::Exception("Die Kante in Zeile " + Zahl(roh.Zeile) + " der GraphML-Datei nennt den Knoten "
+                    throw rtl::Exception("Die Kante in Zeile " + rtl::IntToStr(roh.Zeile) + " der GraphML-Datei nennt den Knoten "
                                          + Dateizitat(*kennung) + ", den die Datei nicht hat.");
                 *ende = n->second;
             }
@@ -668,8 +646,8 @@ std::string Graphmldatei(const TGraph& G, const TZeichnung& Z)
         const TBildknoten& k = Z.Knoten[i];
         const TAusgabeknoten& aus = A.Knoten[static_cast<std::size_t>(i - 1)];
         const TGanzerOrt ort = Ganz(k.Ort);
-        xml += "    <node id=\"" + Xml(aus.Kennung) + "\">" + Daten("label", k.Anzeige) + Daten("x", Zahl(ort.X))
-               + Daten("y", Zahl(ort.Y));
+        xml += "    <node id=\"" + Xml(aus.Kennung) + "\">" + Daten("label", k.Anzeige) + Daten("x", rtl::IntToStr(ort.X))
+               + Daten("y", rtl::IntToStr(ort.Y));
         if (aus.Platzhalter)
             xml += Daten(MarkePlatzhalter, "true");
         if (aus.Doppelt)
@@ -686,8 +664,8 @@ std::string Graphmldatei(const TGraph& G, const TZeichnung& Z)
     for (const TAusgabelinie& aus : A.Linien) {
         const TBildkante& linie = *aus.Linie;
         const auto kennung = [&](std::int32_t i) { return Xml(A.Knoten[static_cast<std::size_t>(i - 1)].Kennung); };
-        xml += "    <edge id=\"e" + Zahl(++nummer) + "\" source=\"" + kennung(aus.Von) + "\" target=\"" + kennung(aus.Nach)
-               + "\">" + Daten("weight", linie.Gewicht) + Daten(MarkeZeile, Zahl(linie.Kante));
+        xml += "    <edge id=\"e" + rtl::IntToStr(++nummer) + "\" source=\"" + kennung(aus.Von) + "\" target=\"" + kennung(aus.Nach)
+               + "\">" + Daten("weight", linie.Gewicht) + Daten(MarkeZeile, rtl::IntToStr(linie.Kante));
         if (aus.Kopie)
             xml += Daten(MarkeKopie, "true");
         if (const std::string art = Kantenartwort(linie); !art.empty())
@@ -696,7 +674,7 @@ std::string Graphmldatei(const TGraph& G, const TZeichnung& Z)
             xml += Daten("ergebnis", linie.Zustand == TKantenzustand::Aktuell ? "betrachtet" : "gewählt");
         std::string nummern;
         for (const TNummernschild& n : linie.Nummern)
-            nummern += (nummern.empty() ? "" : ", ") + Zahl(n.Nummer);
+            nummern += (nummern.empty() ? "" : ", ") + rtl::IntToStr(n.Nummer);
         if (!nummern.empty())
             xml += Daten("nummer", nummern);
         xml += "</edge>\n";

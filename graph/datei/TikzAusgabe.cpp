@@ -131,14 +131,9 @@ std::string Hex(TFarbe f)
     return text;
 }
 
-std::string Zahl(std::int64_t n)
-{
-    return rtl::IntToStr(n);
-}
-
 std::string Grad(double winkel)
 {
-    return Zahl(std::lround(winkel * 180 / std::numbers::pi));
+    return rtl::IntToStr(std::lround(winkel * 180 / std::numbers::pi));
 }
 
 // Angles as TikZ measures them: y upwards.
@@ -160,7 +155,7 @@ std::vector<std::string> Namen(const TZeichnung& Z, const TAusgabe& A)
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
         const char name = Z.Knoten[i].Name;
         namen.push_back(Einfacher(name) && !A.Knoten[static_cast<std::size_t>(i - 1)].Doppelt ? std::string(1, name)
-                                                                                             : std::string("k").append(Zahl(i)));
+                                                                                             : std::string("k").append(rtl::IntToStr(i)));
     }
     return namen;
 }
@@ -253,7 +248,7 @@ std::string Kantenname(const TGraph& G, const TBildkante& linie)
     if (linie.Kante < 1 || linie.Kante > GenutzteKanten(G))
         return {};
     const TKante& kante = G.Kanten[linie.Kante];
-    return Anzeigename(kante.Von) + Anzeigename(kante.Nach) + "," + Zahl(kante.Gewicht) + " (Zeile " + Zahl(linie.Kante)
+    return Anzeigename(kante.Von) + Anzeigename(kante.Nach) + "," + rtl::IntToStr(kante.Gewicht) + " (Zeile " + rtl::IntToStr(linie.Kante)
            + ")";
 }
 
@@ -321,7 +316,7 @@ std::string Bild(const TGraph& G, const TZeichnung& Z)
         if (aus.Platzhalter)
             tex += " % nur in Kanten, in keiner Zeile der Liste der Knoten";
         else if (aus.Doppelt)
-            tex += " % Zeile " + Zahl(k.Knoten) + ": ein Name, den eine Zeile davor schon hat";
+            tex += " % Zeile " + rtl::IntToStr(k.Knoten) + ": ein Name, den eine Zeile davor schon hat";
         tex += "\n";
     }
 
@@ -349,14 +344,14 @@ std::string Bild(const TGraph& G, const TZeichnung& Z)
     for (const TAusgabelinie& aus : A.Linien)
         for (const TNummernschild& n : aus.Linie->Nummern)
             tex += std::string("\\node[nummer") + (aus.Linie->Zustand == TKantenzustand::Aktuell ? ", nummerbetrachtet" : "")
-                   + "] at " + Koordinate(n.Ort) + " {" + Zahl(n.Nummer) + "};\n";
+                   + "] at " + Koordinate(n.Ort) + " {" + rtl::IntToStr(n.Nummer) + "};\n";
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
         const TBildknoten& k = Z.Knoten[i];
         if (!k.Marke.Wert.empty())
             tex += "\\node[wert] at " + Koordinate(k.WertFeld.Mitte) + " {" + TeXText(k.Marke.Wert) + "};\n";
         if (k.Marke.Nummer > 0)
             tex += "\\node[nummer, knotennummer] at " + Koordinate(k.Ort + TPunkt{0.75, -0.75} * Knotenradius) + " {"
-                   + Zahl(k.Marke.Nummer) + "};\n";
+                   + rtl::IntToStr(k.Marke.Nummer) + "};\n";
     }
     if (!Z.Unterschrift.empty())
         tex += "\\node[unterschrift] at " + Koordinate({Bildseite / 2, Bildseite + Unterschriftshoehe / 2}) + " {"

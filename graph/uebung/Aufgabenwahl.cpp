@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string Klein(std::string_view text)
-{
-    std::string klein;
-    for (const char c : text)
-        klein += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return klein;
-}
-
 // The value of a text of decimal digits, if it lies within 0 to hoechstens.
 std::optional<std::int64_t> Ziffern(std::string_view text, std::int64_t hoechstens)
 {
@@ -74,8 +66,10 @@ std::string BildeKurzname(TBefehl befehl)
     return name;
 }
 
+} // namespace
+
 // Looked up for every word of every command line: built once.
-const std::string& KurznameVon(TBefehl befehl)
+const std::string& Kurzname(TBefehl befehl)
 {
     static const auto namen = [] {
         std::array<std::string, AlleBefehle.size()> alle;
@@ -86,20 +80,13 @@ const std::string& KurznameVon(TBefehl befehl)
     return namen[static_cast<std::size_t>(befehl)];
 }
 
-} // namespace
-
-std::string Kurzname(TBefehl befehl)
-{
-    return KurznameVon(befehl);
-}
-
 std::string Kurznamen()
 {
     static const std::string alle = [] {
         std::string namen;
         for (const TBefehl befehl : AlleBefehle)
             if (HatAufgaben(befehl))
-                namen += (namen.empty() ? "" : ", ") + KurznameVon(befehl);
+                namen += (namen.empty() ? "" : ", ") + Kurzname(befehl);
         return namen;
     }();
     return alle;
@@ -119,8 +106,8 @@ TWert<std::vector<TBefehl>> LiesBefehle(std::string_view text)
     std::size_t anfang = 0;
     while (true) {
         const std::size_t komma = text.find(',', anfang);
-        const std::string name = Klein(text.substr(anfang, komma == std::string_view::npos ? komma : komma - anfang));
-        const auto gleich = [&name](TBefehl b) { return HatAufgaben(b) && KurznameVon(b) == name; };
+        const std::string name = rtl::LowerCase(text.substr(anfang, komma == std::string_view::npos ? komma : komma - anfang));
+        const auto gleich = [&name](TBefehl b) { return HatAufgaben(b) && Kurzname(b) == name; };
         const auto* treffer = std::find_if(AlleBefehle.begin(), AlleBefehle.end(), gleich);
         if (name.empty())
             return {std::nullopt, "in " + Zitat(text) + " fehlt ein Befehl; erlaubt sind: " + Kurznamen() + "."};
@@ -135,7 +122,7 @@ TWert<std::vector<TBefehl>> LiesBefehle(std::string_view text)
 
 TWert<TStufe> LiesStufe(std::string_view text)
 {
-    const std::string klein = Klein(text);
+    const std::string klein = rtl::LowerCase(text);
     for (const TStufe stufe : Stufen)
         if (klein == Stufenname(stufe))
             return {stufe, ""};

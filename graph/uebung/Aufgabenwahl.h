@@ -14,7 +14,7 @@
 // the word "mit" left out, the other words joined by "-": "dijkstra",
 // "tiefensuche-stack", "pruefe-existenz".
 
-std::string Kurzname(TBefehl befehl);
+const std::string& Kurzname(TBefehl befehl);
 // The commands with tasks by those names, in the table's order, with ", "
 // between them.
 std::string Kurznamen();

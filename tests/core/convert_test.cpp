@@ -123,4 +123,21 @@ TEST(IntToStr, WritesDecimal)
     EXPECT_EQ(rtl::IntToStr(-2147483647 - 1), "-2147483648");
 }
 
+
+// ASCII only, so a byte of UTF-8 or of the code page is never changed.
+TEST(LowerCase, TakesOnlyAToZ)
+{
+    EXPECT_EQ(rtl::LowerCase("Dijkstra-TSP_09"), "dijkstra-tsp_09");
+    EXPECT_EQ(rtl::LowerCase("\xC3\x84\xDC@[`{"), "\xC3\x84\xDC@[`{");
+    EXPECT_EQ(rtl::LowerCase(""), "");
+}
+
+// XML's four white-space characters, at the ends only.
+TEST(TrimWhiteSpace, TakesXmlWhiteSpaceFromBothEnds)
+{
+    EXPECT_EQ(rtl::TrimWhiteSpace(" \t\r\n12 3\n\r\t "), "12 3");
+    EXPECT_EQ(rtl::TrimWhiteSpace("\f5\v"), "\f5\v");
+    EXPECT_EQ(rtl::TrimWhiteSpace(" \n "), "");
+}
+
 } // namespace
