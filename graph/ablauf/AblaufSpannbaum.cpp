@@ -24,10 +24,7 @@ constexpr std::int32_t Anfang = Zeile(PrimCode, "für jeden Knoten v"),
                        Ende = Zeile(PrimCode, "fertig");
 }
 
-std::string Zahl(std::int64_t zahl)
-{
-    return rtl::IntToStr(zahl);
-}
+using rtl::IntToStr;
 
 // The last step of both: what the run has found.
 std::string Schlusstext(const TGraph& G, const TKnotenteile& teil, std::int32_t teile, std::int32_t kanten,
@@ -38,9 +35,9 @@ std::string Schlusstext(const TGraph& G, const TKnotenteile& teil, std::int32_t 
         return "Fertig: ohne Knoten gibt es keinen Spannbaum.";
     if (n == 1)
         return "Fertig: der Spannbaum besteht nur aus dem Knoten " + Name(G, 1) + ", ohne Kante.";
-    const std::string umfang = Anzahl(kanten, "Kante", "Kanten") + " und das Gesamtgewicht " + Zahl(gewicht) + ".";
+    const std::string umfang = Anzahl(kanten, "Kante", "Kanten") + " und das Gesamtgewicht " + IntToStr(gewicht) + ".";
     if (teile > 1)
-        return "Fertig: der Graph zerfällt in " + Zahl(teile) + " Teile, " + Gruppen(G, teil) +
+        return "Fertig: der Graph zerfällt in " + IntToStr(teile) + " Teile, " + Gruppen(G, teil) +
                "; es gibt keinen Spannbaum. Der minimale Spannwald hat " + umfang;
     return "Fertig: der minimale Spannbaum hat " + umfang;
 }
@@ -119,9 +116,9 @@ public:
         S.Zeile = ZeileKruskal::Ende;
         S.Text = Schlusstext(G, Z.Komponente, teile, Z.Genommen, Z.Gewicht);
         if (offen > 0)
-            S.Text += " Der Baum hat n − 1 = " + Zahl(Z.Genommen) + " Kanten, " +
+            S.Text += " Der Baum hat n − 1 = " + IntToStr(Z.Genommen) + " Kanten, " +
                       (offen == 1 ? "die letzte Kante bleibt offen."
-                                  : "die restlichen " + Zahl(offen) + " bleiben offen.");
+                                  : "die restlichen " + IntToStr(offen) + " bleiben offen.");
         Schluss();
     }
 
@@ -146,7 +143,7 @@ private:
     std::string Kante(std::int32_t e) const
     {
         const TSpannkante& k = Z.Kanten.Kante[e];
-        return Paar(G, k.Von, k.Nach) + " (Gewicht " + Zahl(k.Gewicht) + ")";
+        return Paar(G, k.Von, k.Nach) + " (Gewicht " + IntToStr(k.Gewicht) + ")";
     }
 
     // A node in a component of more than itself is touched by the tree.
@@ -213,7 +210,7 @@ public:
         S.Kanten.Anhaengen(S.Schrittkante);
         S.Aktuell = v;
         S.Zeile = ZeilePrim::Nimm;
-        const std::string abstand = Zahl(Z.Abstand[v]);
+        const std::string abstand = IntToStr(Z.Abstand[v]);
         std::string wer = Name(G, v) + " hat mit " + abstand + " den kleinsten Abstand zum Baum";
         if (S.Prim.Gleichstand.Anzahl > 0) {
             TKnotenfolge alle;
@@ -235,21 +232,21 @@ public:
         const std::int32_t w = Z.M[u][j];
         const std::string von = Name(G, u);
         const std::string an = Name(G, j);
-        std::string text = "Kante " + Paar(G, u, j) + " mit Gewicht " + Zahl(w) + " von " + von + " an " + an + ": ";
+        std::string text = "Kante " + Paar(G, u, j) + " mit Gewicht " + IntToStr(w) + " von " + von + " an " + an + ": ";
         if (besser) {
             zelle.Abstand = w;
             zelle.Vorgaenger = u;
             zelle.Geaendert = true;
-            text += w < alt.Abstand ? Zahl(w) + " ist kleiner als " + Entfernung(alt.Abstand) + ", " + an +
-                                          " bekommt Abstand " + Zahl(w) + " über " + von + "."
-                                    : "gleich " + Zahl(w) + ", doch " + von + " hat eine kleinere Nummer als " +
+            text += w < alt.Abstand ? IntToStr(w) + " ist kleiner als " + Entfernung(alt.Abstand) + ", " + an +
+                                          " bekommt Abstand " + IntToStr(w) + " über " + von + "."
+                                    : "gleich " + IntToStr(w) + ", doch " + von + " hat eine kleinere Nummer als " +
                                           Name(G, alt.Vorgaenger) + ": " + an + " bekommt den Vorgänger " + von + ".";
             S.Zeile = ZeilePrim::Besser;
         } else {
-            text += w == alt.Abstand ? "gleich " + Zahl(w) + ", " + an + " behält den Vorgänger " +
+            text += w == alt.Abstand ? "gleich " + IntToStr(w) + ", " + an + " behält den Vorgänger " +
                                            Name(G, alt.Vorgaenger) + "."
-                                     : Zahl(w) + " ist nicht kleiner als " + Zahl(alt.Abstand) + ", " + an +
-                                           " bleibt bei " + Zahl(alt.Abstand) + " über " +
+                                     : IntToStr(w) + " ist nicht kleiner als " + IntToStr(alt.Abstand) + ", " + an +
+                                           " bleibt bei " + IntToStr(alt.Abstand) + " über " +
                                            Name(G, alt.Vorgaenger) + ".";
             S.Zeile = ZeilePrim::Angebot;
         }

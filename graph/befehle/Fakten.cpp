@@ -22,10 +22,7 @@ namespace {
 using TSaetze = std::vector<std::string>;
 using TTeile = std::vector<std::string>;
 
-std::string Zahl(std::int64_t zahl)
-{
-    return rtl::IntToStr(zahl);
-}
+using rtl::IntToStr;
 
 // "A, B, C"; a long list names its first entries and counts the rest.
 std::string Aufzaehlung(const TTeile& teile)
@@ -35,7 +32,7 @@ std::string Aufzaehlung(const TTeile& teile)
     for (std::size_t i = 0; i < teile.size() && i < Hoechstens; ++i)
         text += (i > 0 ? ", " : "") + teile[i];
     if (teile.size() > Hoechstens)
-        text += " und " + Zahl(static_cast<std::int64_t>(teile.size() - Hoechstens)) + " weitere";
+        text += " und " + IntToStr(static_cast<std::int64_t>(teile.size() - Hoechstens)) + " weitere";
     return text;
 }
 
@@ -47,7 +44,7 @@ std::string Liste(const std::string& wer, const TTeile& teile)
 
 std::string MitZahl(char name, std::int64_t zahl)
 {
-    return Name(name) + " (" + Zahl(zahl) + ")";
+    return Name(name) + " (" + IntToStr(zahl) + ")";
 }
 
 // A name at several positions of the node list is named once, at the first.
@@ -195,7 +192,7 @@ void Matrixregel(const TGraph& G, TSaetze& saetze, bool auchParallele = false)
 {
     for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
         if (Kantenart(G.Kanten[k].Gewicht) != TKantenart::Kante || (auchParallele && Verdeckt(G, k))) {
-            saetze.push_back("Als Kante zählt hier nur ein Gewicht von 1 bis " + Zahl(SchwersteKante)
+            saetze.push_back("Als Kante zählt hier nur ein Gewicht von 1 bis " + IntToStr(SchwersteKante)
                              + ", und von mehreren Kanten zwischen zwei Knoten die zuletzt aufgeführte.");
             return;
         }
@@ -220,13 +217,13 @@ void Getrennt(const TGraph& G, const rtl::OneBasedArray<std::int32_t, MaxKnoten>
     for (std::int32_t i = 1; i <= n; ++i) {
         if (teil[i] == 1)
             continue;
-        const std::string name = erreicht(G.Knoten[i]) ? Name(G.Knoten[i]) + " (Zeile " + Zahl(i) + ")"
+        const std::string name = erreicht(G.Knoten[i]) ? Name(G.Knoten[i]) + " (Zeile " + IntToStr(i) + ")"
                                                        : Name(G.Knoten[i]);
         if (std::find(fern.begin(), fern.end(), name) == fern.end())
             fern.push_back(name);
     }
     saetze.push_back("Von " + Name(G.Knoten[1]) + " aus nicht erreichbar: " + Aufzaehlung(fern) + ".");
-    saetze.push_back("Der Graph zerfällt in " + Zahl(teile) + " Teile.");
+    saetze.push_back("Der Graph zerfällt in " + IntToStr(teile) + " Teile.");
 }
 
 TSaetze Existenz(const TGraph& G, const TErgebnis& E)
@@ -255,7 +252,7 @@ TSaetze Existenz(const TGraph& G, const TErgebnis& E)
         saetze.push_back("Jeder Knoten hat geraden Grad: " + Aufzaehlung(alle) + ".");
         const std::int32_t teile = TKantenteile(G).Anzahl();
         if (teile > 1)
-            saetze.push_back("Die Kanten bilden " + Zahl(teile)
+            saetze.push_back("Die Kanten bilden " + IntToStr(teile)
                              + " getrennte Teile; darauf achtet die Prüfung nicht, und „Finde Eulerkreis“ findet "
                                "deshalb keinen Eulerkreis.");
         else if (teile == 1 && !HatKante(G, G.Knoten[1]))
@@ -275,7 +272,7 @@ TSaetze Eulerkreis(const TGraph& G, const TErgebnis& E)
             return {"Der Graph hat keine Kante, der Eulerkreis ist leer."};
         if (m == 1)
             return {"Der Eulerkreis besteht aus der einen Kante."};
-        return {"Der Eulerkreis benutzt jede der " + Zahl(m) + " Kanten genau einmal."};
+        return {"Der Eulerkreis benutzt jede der " + IntToStr(m) + " Kanten genau einmal."};
     }
 
     // The construction starts at the first node and walks by names.
@@ -319,7 +316,7 @@ TSaetze Traversierung(const TGraph& G, const TErgebnis& E)
     if (E.Baeume <= 1)
         return {n == 1   ? Name(G.Knoten[1]) + " ist der einzige Knoten."
                 : n == 2 ? "Von " + Name(G.Knoten[1]) + " aus sind beide Knoten erreichbar."
-                         : "Von " + Name(G.Knoten[1]) + " aus sind alle " + Zahl(n) + " Knoten erreichbar."};
+                         : "Von " + Name(G.Knoten[1]) + " aus sind alle " + IntToStr(n) + " Knoten erreichbar."};
     TSaetze saetze;
     Getrennt(G, E.Baum, E.Baeume, saetze);
     Matrixregel(G, saetze);
@@ -329,7 +326,7 @@ TSaetze Traversierung(const TGraph& G, const TErgebnis& E)
 TSaetze Rundreise(const TGraph& G, const TErgebnis& E, bool tsp)
 {
     if (E.ListeGezeigt && E.Laenge)
-        return {(tsp ? "Gesamtlänge der Rundreise: " : "Gesamtlänge des Hamiltonkreises: ") + Zahl(*E.Laenge) + "."};
+        return {(tsp ? "Gesamtlänge der Rundreise: " : "Gesamtlänge des Hamiltonkreises: ") + IntToStr(*E.Laenge) + "."};
 
     const std::int32_t n = GenutzteKnoten(G);
     if (n == 0)
@@ -368,7 +365,7 @@ TSaetze Rundreise(const TGraph& G, const TErgebnis& E, bool tsp)
                 saetze.push_back("Von " + erster + " aus führt ein Weg durch alle Knoten, doch von seinem Ende führt "
                                  "keine Kante zurück zu " + erster + ".");
             else
-                saetze.push_back("Von " + erster + " aus führen " + Zahl(wege)
+                saetze.push_back("Von " + erster + " aus führen " + IntToStr(wege)
                                  + " Wege durch alle Knoten, doch von keinem Ende führt eine Kante zurück zu " + erster
                                  + ".");
         }
@@ -391,7 +388,7 @@ TSaetze Dijkstra(const TGraph& G, const TErgebnis& E)
         if (i == E.Start)
             continue;
         if (E.Abstand[i] < Unendlich)
-            nah.push_back(Name(G.Knoten[i]) + " " + Zahl(E.Abstand[i]));
+            nah.push_back(Name(G.Knoten[i]) + " " + IntToStr(E.Abstand[i]));
         else
             fern.push_back(Name(G.Knoten[i]));
     }
@@ -420,13 +417,13 @@ TSaetze Spannbaum(const TGraph& G, const TErgebnis& E)
     TSaetze saetze;
     const bool wald = E.Baeume > 1;
     if (wald) {
-        saetze.push_back("Der Graph zerfällt in " + Zahl(E.Baeume) + " Teile: " + Gruppen(G, E.Baum) + ".");
+        saetze.push_back("Der Graph zerfällt in " + IntToStr(E.Baeume) + " Teile: " + Gruppen(G, E.Baum) + ".");
         saetze.push_back(E.Liste.Anzahl == 0
                              ? "Der minimale Spannwald hat keine Kante."
                              : "Minimaler Spannwald: " + rtl::AnsiToUtf8(PaarText(E.Liste, "-")) + ".");
-        saetze.push_back("Gesamtgewicht des Spannwalds: " + Zahl(*E.Gewicht) + ".");
+        saetze.push_back("Gesamtgewicht des Spannwalds: " + IntToStr(*E.Gewicht) + ".");
     } else {
-        saetze.push_back("Gesamtgewicht des Spannbaums: " + Zahl(*E.Gewicht) + ".");
+        saetze.push_back("Gesamtgewicht des Spannbaums: " + IntToStr(*E.Gewicht) + ".");
     }
     if (MehrereMinimaleSpannbaeume(G))
         saetze.push_back(wald ? "Es gibt mehrere minimale Spannwälder; Kruskal und Prim können verschiedene wählen."

@@ -9,10 +9,7 @@
 
 namespace {
 
-std::string Zahl(std::int64_t zahl)
-{
-    return rtl::IntToStr(zahl);
-}
+using rtl::IntToStr;
 
 std::string Knotenname(const TGraph& G, std::int32_t i)
 {
@@ -23,7 +20,7 @@ void Grade(const TErgebnis& E, const TGraph& G, THervorhebung& H)
 {
     std::string ungerade;
     for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
-        H.Knoten[i].Wert = "Grad " + Zahl(E.Grad[i]);
+        H.Knoten[i].Wert = "Grad " + IntToStr(E.Grad[i]);
         if (E.Grad[i] % 2 != 0) {
             H.Knoten[i].Zustand = TKnotenzustand::Markiert;
             ungerade += (ungerade.empty() ? "" : ", ") + Knotenname(G, i);
@@ -43,7 +40,7 @@ void Abstaende(const TErgebnis& E, const TGraph& G, THervorhebung& H)
             H.Knoten[i].Wert = "∞";
             unerreicht = true;
         } else {
-            H.Knoten[i].Wert = Zahl(E.Abstand[i]);
+            H.Knoten[i].Wert = IntToStr(E.Abstand[i]);
         }
     }
     H.Knotenwerte = Entfernungswort;
@@ -55,7 +52,7 @@ void Abstaende(const TErgebnis& E, const TGraph& G, THervorhebung& H)
 // "keine Kante", "1 Kante", "5 Kanten in nummerierter Reihenfolge".
 std::string Kantenzahl(std::int32_t kanten)
 {
-    return kanten == 0 ? "keine Kante" : kanten == 1 ? "1 Kante" : Zahl(kanten) + " Kanten in nummerierter Reihenfolge";
+    return kanten == 0 ? "keine Kante" : kanten == 1 ? "1 Kante" : IntToStr(kanten) + " Kanten in nummerierter Reihenfolge";
 }
 
 // The tree, or where the graph falls apart the forest, with its weight
@@ -67,9 +64,9 @@ std::string Spannbaum(const TErgebnis& E, const TGraph& G, std::int32_t kanten, 
                             : std::string(Befehlsart(E.Befehl).Ergebnisname);
     if (mitStart && !wald)
         text += " ab " + Knotenname(G, E.Start);
-    text += ", Gesamtgewicht " + Zahl(*E.Gewicht) + ": ";
+    text += ", Gesamtgewicht " + IntToStr(*E.Gewicht) + ": ";
     if (wald)
-        text += Zahl(E.Baeume) + " Bäume, ";
+        text += IntToStr(E.Baeume) + " Bäume, ";
     return text + Kantenzahl(kanten);
 }
 
@@ -117,11 +114,11 @@ THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
     if (E.MitAbstaenden) {
         Abstaende(E, G, H);
     } else if (E.Laenge) {
-        H.Unterschrift += ", Gesamtlänge " + Zahl(*E.Laenge);
+        H.Unterschrift += ", Gesamtlänge " + IntToStr(*E.Laenge);
     } else {
         H.Unterschrift += ": " + Kantenzahl(kanten);
         if (E.Baeume > 1)
-            H.Unterschrift += ", " + Zahl(E.Baeume) + " Bäume";
+            H.Unterschrift += ", " + IntToStr(E.Baeume) + " Bäume";
     }
     return H;
 }

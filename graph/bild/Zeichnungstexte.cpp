@@ -8,10 +8,7 @@
 
 namespace {
 
-std::string Zahl(std::int64_t zahl)
-{
-    return rtl::IntToStr(zahl);
-}
+using rtl::IntToStr;
 
 std::string Aufzaehlung(const std::vector<std::string>& teile)
 {
@@ -60,7 +57,7 @@ std::string Graphteil(const TZeichnung& Z)
         if (gesehen.insert(linie.Kante).second)
             kanten.push_back(Linie(Z, linie) + " " + linie.Gewicht + Artwort(linie.Art));
 
-    std::string text = "Graph mit " + Zahl(static_cast<std::int64_t>(knoten.size())) + " Knoten und " + Zahl(static_cast<std::int64_t>(gesehen.size())) + (gesehen.size() == 1 ? " Kante." : " Kanten.");
+    std::string text = "Graph mit " + IntToStr(static_cast<std::int64_t>(knoten.size())) + " Knoten und " + IntToStr(static_cast<std::int64_t>(gesehen.size())) + (gesehen.size() == 1 ? " Kante." : " Kanten.");
     Satz(text, "Knoten", knoten);
     Satz(text, "Platzhalter für Namen, die keine Zeile der Liste der Knoten hat", platzhalter);
     Satz(text, "Kanten mit Gewicht", kanten);
@@ -84,7 +81,7 @@ std::string Ergebnisteil(const TZeichnung& Z)
         if (k.Marke.Zustand != TKnotenzustand::Normal)
             zustaende[k.Marke.Zustand].push_back(k.Anzeige);
         if (k.Marke.Nummer > 0)
-            nummern.push_back(k.Anzeige + " " + Zahl(k.Marke.Nummer));
+            nummern.push_back(k.Anzeige + " " + IntToStr(k.Marke.Nummer));
         if (!k.Marke.Wert.empty())
             werte.push_back(k.Anzeige + " " + k.Marke.Wert);
     }
@@ -114,7 +111,7 @@ std::string Ergebnisteil(const TZeichnung& Z)
     std::stable_sort(folge.begin(), folge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> reihe;
     for (const auto& [nummer, name] : folge)
-        reihe.push_back(Zahl(nummer) + ". " + name);
+        reihe.push_back(IntToStr(nummer) + ". " + name);
     Satz(text, "Kanten in Reihenfolge", reihe);
     Satz(text, "Hervorgehobene Kanten", gewaehlt);
     Satz(text, "Betrachtete Kante", betrachtet);
@@ -150,6 +147,6 @@ std::vector<TStatuszeile> Statuszeilen(const std::vector<TBefund>& befunde, std:
         return {};
     const std::size_t gezeigt = hoechstens - 1;
     alle.resize(gezeigt);
-    alle.push_back({"und " + Zahl(static_cast<std::int64_t>(befunde.size() - gezeigt)) + " weitere", false});
+    alle.push_back({"und " + IntToStr(static_cast<std::int64_t>(befunde.size() - gezeigt)) + " weitere", false});
     return alle;
 }

@@ -17,6 +17,8 @@
 
 namespace {
 
+using rtl::IntToStr;
+
 bool Steuerzeichen(char name)
 {
     const auto code = static_cast<unsigned char>(name);
@@ -70,7 +72,7 @@ std::vector<char> Namen(const TFremdgraph& F, bool& buchstaben)
     if (!buchstaben)
         return namen;
     if (F.Knoten.size() > Buchstaben.size())
-        throw rtl::Exception("Die Kennungen der " + rtl::IntToStr(static_cast<std::int64_t>(F.Knoten.size()))
+        throw rtl::Exception("Die Kennungen der " + IntToStr(static_cast<std::int64_t>(F.Knoten.size()))
                              + " Knoten und Platzhalter beginnen nicht mit lauter verschiedenen Zeichen, und für so "
                                "viele reichen die Buchstaben nicht.");
     return {Buchstaben.begin(), Buchstaben.begin() + static_cast<std::ptrdiff_t>(F.Knoten.size())};
@@ -120,7 +122,7 @@ std::int32_t Gewicht(const TFremdgraph& F, const TFremdkante& kante)
     if (const auto gewicht = Ganzzahl(text))
         return *gewicht;
     throw rtl::Exception("Die Kante von " + Dateizitat(F.Knoten[kante.Von].Kennung) + " nach "
-                         + Dateizitat(F.Knoten[kante.Nach].Kennung) + " in Zeile " + rtl::IntToStr(kante.Zeile)
+                         + Dateizitat(F.Knoten[kante.Nach].Kennung) + " in Zeile " + IntToStr(kante.Zeile)
                          + " der Datei hat das Gewicht " + Dateizitat(text)
                          + "; ein Gewicht ist eine ganze Zahl von -2147483648 bis 2147483647.");
 }
@@ -202,7 +204,7 @@ TAusgabe Ausgabe(const TGraph& G, const TZeichnung& Z)
         const bool doppelt = erste != 0;
         if (!doppelt)
             erste = i;
-        A.Knoten.push_back({Kennung(k.Name) + (doppelt ? " (Zeile " + rtl::IntToStr(k.Knoten) + ")" : std::string()),
+        A.Knoten.push_back({Kennung(k.Name) + (doppelt ? " (Zeile " + IntToStr(k.Knoten) + ")" : std::string()),
                             k.Knoten == 0, doppelt});
     }
     const auto name = [&](std::int32_t i) { return Z.Knoten[i].Name; };
@@ -275,14 +277,14 @@ std::string Einzeilig(std::string_view utf8)
 
 void ZuVieleKnoten(std::size_t mindestens)
 {
-    throw rtl::Exception("Der Graph in der Datei hat mindestens " + rtl::IntToStr(static_cast<std::int64_t>(mindestens))
-                         + " Knoten, erlaubt sind höchstens " + rtl::IntToStr(MaxKnoten) + ".");
+    throw rtl::Exception("Der Graph in der Datei hat mindestens " + IntToStr(static_cast<std::int64_t>(mindestens))
+                         + " Knoten, erlaubt sind höchstens " + IntToStr(MaxKnoten) + ".");
 }
 
 void ZuVieleKanten(std::size_t mindestens)
 {
-    throw rtl::Exception("Der Graph in der Datei hat mindestens " + rtl::IntToStr(static_cast<std::int64_t>(mindestens))
-                         + " Kanten, erlaubt sind höchstens " + rtl::IntToStr(MaxKanten) + ".");
+    throw rtl::Exception("Der Graph in der Datei hat mindestens " + IntToStr(static_cast<std::int64_t>(mindestens))
+                         + " Kanten, erlaubt sind höchstens " + IntToStr(MaxKanten) + ".");
 }
 
 TEingelesen Uebernimm(const TFremdgraph& F)
@@ -295,8 +297,8 @@ TEingelesen Uebernimm(const TFremdgraph& F)
     for (const auto& [anzahl, hoechstens, plural] :
          {std::tuple{knoten, MaxKnoten, "Knoten"}, std::tuple{kanten, MaxKanten, "Kanten"}})
         if (anzahl > hoechstens)
-            throw rtl::Exception("Der Graph in der Datei hat " + rtl::IntToStr(anzahl) + " " + plural + ", erlaubt sind höchstens "
-                                 + rtl::IntToStr(hoechstens) + ".");
+            throw rtl::Exception("Der Graph in der Datei hat " + IntToStr(anzahl) + " " + plural + ", erlaubt sind höchstens "
+                                 + IntToStr(hoechstens) + ".");
 
     TEingelesen E;
     TGraph& G = E.Graph;

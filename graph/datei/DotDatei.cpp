@@ -16,6 +16,8 @@
 
 namespace {
 
+using rtl::IntToStr;
+
 // ---- Writing ----
 
 // A quoted string: Graphviz keeps every character but for \" and the pair \\.
@@ -84,7 +86,7 @@ std::string Knoten(const TBildknoten& k, const TAusgabeknoten& aus)
     }
     if (aus.Doppelt) {
         a.Setze(MarkeDoppelt, "true");
-        a.Setze("comment", Q("Zeile " + rtl::IntToStr(k.Knoten) + ": ein Name, den eine Zeile davor schon hat"));
+        a.Setze("comment", Q("Zeile " + IntToStr(k.Knoten) + ": ein Name, den eine Zeile davor schon hat"));
     }
     if (k.Marke.Zustand != TKnotenzustand::Normal)
         a.Setze("fillcolor", Farbe(Fuellfarbe(k.Marke.Zustand)));
@@ -98,7 +100,7 @@ std::string Knoten(const TBildknoten& k, const TAusgabeknoten& aus)
         a.Setze("peripheries", "2");
     std::string neben = k.Marke.Wert;
     if (k.Marke.Nummer > 0)
-        neben += (neben.empty() ? "" : ", ") + ("Nr. " + rtl::IntToStr(k.Marke.Nummer));
+        neben += (neben.empty() ? "" : ", ") + ("Nr. " + IntToStr(k.Marke.Nummer));
     if (!neben.empty())
         a.Setze("xlabel", Q(neben));
     return "\t" + Q(aus.Kennung) + a.Text() + ";\n";
@@ -109,7 +111,7 @@ std::string Linie(const TAusgabelinie& aus, const TAusgabe& A)
     const TBildkante& linie = *aus.Linie;
     TListe a;
     a.Setze("label", Q(linie.Gewicht));
-    a.Setze(MarkeZeile, rtl::IntToStr(linie.Kante));
+    a.Setze(MarkeZeile, IntToStr(linie.Kante));
     std::string kommentar;
     if (aus.Kopie) {
         a.Setze(MarkeKopie, "true");
@@ -127,7 +129,7 @@ std::string Linie(const TAusgabelinie& aus, const TAusgabe& A)
         a.Setze("style", linie.Zustand == TKantenzustand::Aktuell ? "dashed" : "solid");
         std::string nummern;
         for (const TNummernschild& n : linie.Nummern)
-            nummern += (nummern.empty() ? "" : ", ") + rtl::IntToStr(n.Nummer);
+            nummern += (nummern.empty() ? "" : ", ") + IntToStr(n.Nummer);
         // In the line's colour, the weight beside it in the text's.
         if (!nummern.empty())
             a.Setze("xlabel", "<<font color=" + Farbe(Markierfarbe(linie.Zustand)) + "><b>" + nummern + "</b></font>>");
@@ -142,7 +144,7 @@ std::string Linie(const TAusgabelinie& aus, const TAusgabe& A)
 
 [[noreturn]] void Fehler(std::int64_t zeile, const std::string& was)
 {
-    throw rtl::Exception("Die DOT-Datei lässt sich in Zeile " + rtl::IntToStr(zeile) + " nicht lesen: " + was);
+    throw rtl::Exception("Die DOT-Datei lässt sich in Zeile " + IntToStr(zeile) + " nicht lesen: " + was);
 }
 
 enum class TArt { Ende, Kennung, Zeichen, Kante };
@@ -474,7 +476,7 @@ public:
         }
         const TWort danach = w_.Nimm();
         if (danach.Art != TArt::Ende)
-            throw rtl::Exception("In der DOT-Datei folgt nach dem Graphen in Zeile " + rtl::IntToStr(danach.Zeile)
+            throw rtl::Exception("In der DOT-Datei folgt nach dem Graphen in Zeile " + IntToStr(danach.Zeile)
                                  + " noch mehr; Graphen liest aus einer Datei nur einen Graphen.");
         return f_;
     }
@@ -482,13 +484,13 @@ public:
 private:
     [[noreturn]] static void Gerichtet(std::int64_t zeile)
     {
-        throw rtl::Exception("Der Graph in der DOT-Datei ist gerichtet (Zeile " + rtl::IntToStr(zeile)
+        throw rtl::Exception("Der Graph in der DOT-Datei ist gerichtet (Zeile " + IntToStr(zeile)
                              + "); Graphen liest nur ungerichtete Graphen, in DOT „graph“ mit Kanten „--“.");
     }
 
     [[noreturn]] static void Verschachtelt(std::int64_t zeile)
     {
-        throw rtl::Exception("Die DOT-Datei enthält in Zeile " + rtl::IntToStr(zeile)
+        throw rtl::Exception("Die DOT-Datei enthält in Zeile " + IntToStr(zeile)
                              + " einen Teilgraphen (subgraph oder { … }); Graphen liest nur Graphen ohne "
                                "Verschachtelung.");
     }

@@ -14,6 +14,8 @@
 
 namespace {
 
+using rtl::IntToStr;
+
 // ---- Writing ----
 
 // Text and attribute values alike: the five characters XML reserves, line
@@ -92,7 +94,7 @@ std::string Daten(const char* schluessel, std::string_view wert)
 
 [[noreturn]] void Fehler(std::int64_t zeile, const std::string& was)
 {
-    throw rtl::Exception("Die GraphML-Datei lässt sich in Zeile " + rtl::IntToStr(zeile) + " nicht lesen: " + was);
+    throw rtl::Exception("Die GraphML-Datei lässt sich in Zeile " + IntToStr(zeile) + " nicht lesen: " + was);
 }
 
 // An element's name as messages show it.
@@ -348,7 +350,7 @@ private:
             e.Attribute.emplace_back(std::move(name), std::move(wert));
         }
         if (offen_.size() == Hoechsttiefe)
-            Fehler(e.Zeile, "die Elemente sind tiefer als " + rtl::IntToStr(Hoechsttiefe) + " ineinander geschachtelt.");
+            Fehler(e.Zeile, "die Elemente sind tiefer als " + IntToStr(Hoechsttiefe) + " ineinander geschachtelt.");
         wurzel_ = true;
         offen_.push_back(e.Name);
         return e;
@@ -424,11 +426,11 @@ private:
     {
         const TRolle oben = rollen_.empty() ? TRolle::Fremd : rollen_.back();
         if (e.Name == "hyperedge")
-            throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + rtl::IntToStr(e.Zeile)
+            throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + IntToStr(e.Zeile)
                                  + " eine Hyperkante, die mehr als zwei Knoten verbinden kann; Graphen liest nur Kanten "
                                    "zwischen zwei Knoten.");
         if (e.Name == "graph" && (rollen_.empty() || oben != TRolle::Wurzel))
-            throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + rtl::IntToStr(e.Zeile)
+            throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + IntToStr(e.Zeile)
                                  + " einen Graphen in einem Knoten oder einer Kante; Graphen liest nur Graphen ohne "
                                    "Verschachtelung.");
         TRolle rolle = TRolle::Fremd;
@@ -449,7 +451,7 @@ private:
             text_.clear();
         } else if (oben == TRolle::Wurzel && e.Name == "graph") {
             if (++graphen_ > 1)
-                throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + rtl::IntToStr(e.Zeile)
+                throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + IntToStr(e.Zeile)
                                      + " einen zweiten Graphen; Graphen liest aus einer Datei nur einen.");
             const std::string* richtung = e.Attribut("edgedefault");
             if (richtung && rtl::LowerCase(rtl::TrimWhiteSpace(*richtung)) == "directed")
@@ -511,7 +513,7 @@ private:
 
     [[noreturn]] static void Gerichtet(std::int64_t zeile, const std::string& was)
     {
-        throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + rtl::IntToStr(zeile) + " " + was
+        throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + IntToStr(zeile) + " " + was
                              + "; Graphen liest nur ungerichtete Graphen.");
     }
 
@@ -591,7 +593,7 @@ private:
             for (const auto& [kennung, ende] : {std::pair{&roh.Quelle, &kante.Von}, std::pair{&roh.Ziel, &kante.Nach}}) {
                 const auto n = nummer_.find(*kennung);
                 if (n == nummer_.end())
-                    throw rtl::Exception("Die Kante in Zeile " + rtl::IntToStr(roh.Zeile) + " der GraphML-Datei nennt den Knoten "
+                    throw rtl::Exception("Die Kante in Zeile " + IntToStr(roh.Zeile) + " der GraphML-Datei nennt den Knoten "
                                          + Dateizitat(*kennung) + ", den die Datei nicht hat.");
                 *ende = n->second;
             }
@@ -646,8 +648,8 @@ std::string Graphmldatei(const TGraph& G, const TZeichnung& Z)
         const TBildknoten& k = Z.Knoten[i];
         const TAusgabeknoten& aus = A.Knoten[static_cast<std::size_t>(i - 1)];
         const TGanzerOrt ort = Ganz(k.Ort);
-        xml += "    <node id=\"" + Xml(aus.Kennung) + "\">" + Daten("label", k.Anzeige) + Daten("x", rtl::IntToStr(ort.X))
-               + Daten("y", rtl::IntToStr(ort.Y));
+        xml += "    <node id=\"" + Xml(aus.Kennung) + "\">" + Daten("label", k.Anzeige) + Daten("x", IntToStr(ort.X))
+               + Daten("y", IntToStr(ort.Y));
         if (aus.Platzhalter)
             xml += Daten(MarkePlatzhalter, "true");
         if (aus.Doppelt)
@@ -664,8 +666,8 @@ std::string Graphmldatei(const TGraph& G, const TZeichnung& Z)
     for (const TAusgabelinie& aus : A.Linien) {
         const TBildkante& linie = *aus.Linie;
         const auto kennung = [&](std::int32_t i) { return Xml(A.Knoten[static_cast<std::size_t>(i - 1)].Kennung); };
-        xml += "    <edge id=\"e" + rtl::IntToStr(++nummer) + "\" source=\"" + kennung(aus.Von) + "\" target=\"" + kennung(aus.Nach)
-               + "\">" + Daten("weight", linie.Gewicht) + Daten(MarkeZeile, rtl::IntToStr(linie.Kante));
+        xml += "    <edge id=\"e" + IntToStr(++nummer) + "\" source=\"" + kennung(aus.Von) + "\" target=\"" + kennung(aus.Nach)
+               + "\">" + Daten("weight", linie.Gewicht) + Daten(MarkeZeile, IntToStr(linie.Kante));
         if (aus.Kopie)
             xml += Daten(MarkeKopie, "true");
         if (const std::string art = Kantenartwort(linie); !art.empty())
@@ -674,7 +676,7 @@ std::string Graphmldatei(const TGraph& G, const TZeichnung& Z)
             xml += Daten("ergebnis", linie.Zustand == TKantenzustand::Aktuell ? "betrachtet" : "gewählt");
         std::string nummern;
         for (const TNummernschild& n : linie.Nummern)
-            nummern += (nummern.empty() ? "" : ", ") + rtl::IntToStr(n.Nummer);
+            nummern += (nummern.empty() ? "" : ", ") + IntToStr(n.Nummer);
         if (!nummern.empty())
             xml += Daten("nummer", nummern);
         xml += "</edge>\n";

@@ -23,10 +23,7 @@
 
 namespace {
 
-std::string Zahl(std::int64_t zahl)
-{
-    return rtl::IntToStr(zahl);
-}
+using rtl::IntToStr;
 
 // Lines without their ends; a text's last line end ends no line.
 std::vector<std::string> Zeilenweise(std::string_view text)
@@ -106,7 +103,7 @@ std::string Matrix(const TGraph& G)
     for (std::int32_t i = 1; i <= n; ++i) {
         std::vector<std::string> zeile{"**" + Zelle(rtl::AnsiToUtf8(std::string(1, G.Knoten[i]))) + "**"};
         for (std::int32_t j = 1; j <= n; ++j)
-            zeile.push_back(M[i][j] == Unendlich ? Zelle("---") : Zahl(M[i][j]));
+            zeile.push_back(M[i][j] == Unendlich ? Zelle("---") : IntToStr(M[i][j]));
         zeilen.push_back(std::move(zeile));
     }
     return Tabelle(kopf, zeilen);
@@ -126,7 +123,7 @@ std::string Statuszeilenbeispiele()
                 continue;
             const Zeilen& liste = b.Stelle.Liste == TListe::Knoten ? knoten : kanten;
             const std::string& zeile = liste[static_cast<std::size_t>(b.Stelle.Zeile - 1)];
-            zeilen.push_back({Zelle(ListenName(b.Stelle.Liste)), Zahl(b.Stelle.Zeile),
+            zeilen.push_back({Zelle(ListenName(b.Stelle.Liste)), IntToStr(b.Stelle.Zeile),
                               zeile.empty() ? Zelle("") : "`" + zeile + "`", Zelle(b.Text)});
         }
     }
@@ -208,7 +205,7 @@ void JederTeil(std::string_view vorlage, const Tue& tue)
         const std::string_view name =
             ende == std::string_view::npos || ende > zeilenende ? std::string_view{} : vorlage.substr(i + 2, ende - i - 2);
         if (!IstName(name))
-            throw rtl::Exception("Zeile " + Zahl(zeile) + ": „{{“ ohne „}}“ oder ohne Namen dazwischen.");
+            throw rtl::Exception("Zeile " + IntToStr(zeile) + ": „{{“ ohne „}}“ oder ohne Namen dazwischen.");
         tue(name, i, ende + 2, zeile);
         i = ende + 1;
     }
@@ -248,24 +245,24 @@ TSeitenteile Grundteile(const Zeilen& knoten, const Zeilen& kanten)
         {"Standarddatei", Codeblock(Dateizeilen(G, {}))},
         {"Dateimitorten", Codeblock(Dateizeilen(G, Ortsblock(G, kreis)))},
         {"Adjazenzmatrix", Matrix(G)},
-        {"MaxKnoten", Zahl(MaxKnoten)},
-        {"MaxKanten", Zahl(MaxKanten)},
-        {"Einfuegeknoten", Zahl(Einfuegegrenze(TListe::Knoten))},
-        {"Einfuegekanten", Zahl(Einfuegegrenze(TListe::Kanten))},
-        {"Gewichtslaenge", Zahl(static_cast<std::int64_t>(GewichtLaenge))},
-        {"KleinstesGewicht", Zahl(std::numeric_limits<std::int32_t>::min())},
-        {"GroesstesGewicht", Zahl(std::numeric_limits<std::int32_t>::max())},
-        {"SchwersteKante", Zahl(SchwersteKante)},
-        {"Unendlich", Zahl(Unendlich)},
+        {"MaxKnoten", IntToStr(MaxKnoten)},
+        {"MaxKanten", IntToStr(MaxKanten)},
+        {"Einfuegeknoten", IntToStr(Einfuegegrenze(TListe::Knoten))},
+        {"Einfuegekanten", IntToStr(Einfuegegrenze(TListe::Kanten))},
+        {"Gewichtslaenge", IntToStr(static_cast<std::int64_t>(GewichtLaenge))},
+        {"KleinstesGewicht", IntToStr(std::numeric_limits<std::int32_t>::min())},
+        {"GroesstesGewicht", IntToStr(std::numeric_limits<std::int32_t>::max())},
+        {"SchwersteKante", IntToStr(SchwersteKante)},
+        {"Unendlich", IntToStr(Unendlich)},
         {"Trennzeile", std::string("`") + Trennzeile + "`"},
-        {"Trennzeilenlaenge", Zahl(static_cast<std::int64_t>(std::string_view(Trennzeile).size()))},
-        {"Bildseite", Zahl(static_cast<std::int64_t>(Bildseite))},
+        {"Trennzeilenlaenge", IntToStr(static_cast<std::int64_t>(std::string_view(Trennzeile).size()))},
+        {"Bildseite", IntToStr(static_cast<std::int64_t>(Bildseite))},
         {"Statuszeile", Statuszeilenbeispiele()},
         {"Bildformate", Bildformate()},
-        {"Mindestbreite", Zahl(Mindestbreite)},
-        {"Hoechstbreite", Zahl(Hoechstbreite)},
-        {"Druckbreite", Zahl(static_cast<std::int64_t>(Druckbreite_mm))},
-        {"Seitenrand", Zahl(static_cast<std::int64_t>(Seitenrand_mm))},
+        {"Mindestbreite", IntToStr(Mindestbreite)},
+        {"Hoechstbreite", IntToStr(Hoechstbreite)},
+        {"Druckbreite", IntToStr(static_cast<std::int64_t>(Druckbreite_mm))},
+        {"Seitenrand", IntToStr(static_cast<std::int64_t>(Seitenrand_mm))},
         {"Starttitel", Markdowntext(Startfrage.Titel)},
         {"Startfrage", Markdowntext(Startfrage.Frage)},
         {"Startvorgabe", Markdowntext(Startfrage.Vorgabe)},
@@ -285,9 +282,9 @@ TSeitenteile Befehlsteile(TBefehl befehl, const TGraph& G)
     if (HatAblauf(befehl)) {
         const TAblauf A(befehl, G, 1);
         teile.push_back({"Pseudocode", Pseudocodeblock(befehl)});
-        teile.push_back({"Schritte", Zahl(A.Letzter())});
-        teile.push_back({"Kreise", Zahl(static_cast<std::int64_t>(A.Kreise().size()))});
-        teile.push_back({"Verbesserungen", Zahl(static_cast<std::int64_t>(A.Verbesserungen().size()))});
+        teile.push_back({"Schritte", IntToStr(A.Letzter())});
+        teile.push_back({"Kreise", IntToStr(static_cast<std::int64_t>(A.Kreise().size()))});
+        teile.push_back({"Verbesserungen", IntToStr(static_cast<std::int64_t>(A.Verbesserungen().size()))});
     }
     return teile;
 }
@@ -329,7 +326,7 @@ std::string FuelleSeite(std::string_view handschrift, const TSeitenteile& teile)
             std::find_if(teile.begin(), teile.end(), [&](const TSeitenteil& t) { return t.Name == name; });
         const bool spaeter = std::find(std::begin(Laufzeitteile), std::end(Laufzeitteile), name) != std::end(Laufzeitteile);
         if (teil == teile.end() && !spaeter)
-            throw rtl::Exception("Zeile " + Zahl(zeile) + ": einen Teil „{{" + std::string(name) + "}}“ gibt es hier nicht.");
+            throw rtl::Exception("Zeile " + IntToStr(zeile) + ": einen Teil „{{" + std::string(name) + "}}“ gibt es hier nicht.");
         seite += vorlage.substr(bis, anfang - bis);
         seite += teil != teile.end() ? teil->Text : std::string(vorlage.substr(anfang, ende - anfang));
         bis = ende;

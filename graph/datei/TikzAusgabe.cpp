@@ -14,6 +14,8 @@
 
 namespace {
 
+using rtl::IntToStr;
+
 // Characters only the T1 encoding has; LaTeX gives them in any font that
 // comes with it.
 std::string InT1(const char* befehl)
@@ -133,7 +135,7 @@ std::string Hex(TFarbe f)
 
 std::string Grad(double winkel)
 {
-    return rtl::IntToStr(std::lround(winkel * 180 / std::numbers::pi));
+    return IntToStr(std::lround(winkel * 180 / std::numbers::pi));
 }
 
 // Angles as TikZ measures them: y upwards.
@@ -155,7 +157,7 @@ std::vector<std::string> Namen(const TZeichnung& Z, const TAusgabe& A)
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
         const char name = Z.Knoten[i].Name;
         namen.push_back(Einfacher(name) && !A.Knoten[static_cast<std::size_t>(i - 1)].Doppelt ? std::string(1, name)
-                                                                                             : std::string("k").append(rtl::IntToStr(i)));
+                                                                                             : std::string("k").append(IntToStr(i)));
     }
     return namen;
 }
@@ -248,7 +250,7 @@ std::string Kantenname(const TGraph& G, const TBildkante& linie)
     if (linie.Kante < 1 || linie.Kante > GenutzteKanten(G))
         return {};
     const TKante& kante = G.Kanten[linie.Kante];
-    return Anzeigename(kante.Von) + Anzeigename(kante.Nach) + "," + rtl::IntToStr(kante.Gewicht) + " (Zeile " + rtl::IntToStr(linie.Kante)
+    return Anzeigename(kante.Von) + Anzeigename(kante.Nach) + "," + IntToStr(kante.Gewicht) + " (Zeile " + IntToStr(linie.Kante)
            + ")";
 }
 
@@ -316,7 +318,7 @@ std::string Bild(const TGraph& G, const TZeichnung& Z)
         if (aus.Platzhalter)
             tex += " % nur in Kanten, in keiner Zeile der Liste der Knoten";
         else if (aus.Doppelt)
-            tex += " % Zeile " + rtl::IntToStr(k.Knoten) + ": ein Name, den eine Zeile davor schon hat";
+            tex += " % Zeile " + IntToStr(k.Knoten) + ": ein Name, den eine Zeile davor schon hat";
         tex += "\n";
     }
 
@@ -344,14 +346,14 @@ std::string Bild(const TGraph& G, const TZeichnung& Z)
     for (const TAusgabelinie& aus : A.Linien)
         for (const TNummernschild& n : aus.Linie->Nummern)
             tex += std::string("\\node[nummer") + (aus.Linie->Zustand == TKantenzustand::Aktuell ? ", nummerbetrachtet" : "")
-                   + "] at " + Koordinate(n.Ort) + " {" + rtl::IntToStr(n.Nummer) + "};\n";
+                   + "] at " + Koordinate(n.Ort) + " {" + IntToStr(n.Nummer) + "};\n";
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
         const TBildknoten& k = Z.Knoten[i];
         if (!k.Marke.Wert.empty())
             tex += "\\node[wert] at " + Koordinate(k.WertFeld.Mitte) + " {" + TeXText(k.Marke.Wert) + "};\n";
         if (k.Marke.Nummer > 0)
             tex += "\\node[nummer, knotennummer] at " + Koordinate(k.Ort + TPunkt{0.75, -0.75} * Knotenradius) + " {"
-                   + rtl::IntToStr(k.Marke.Nummer) + "};\n";
+                   + IntToStr(k.Marke.Nummer) + "};\n";
     }
     if (!Z.Unterschrift.empty())
         tex += "\\node[unterschrift] at " + Koordinate({Bildseite / 2, Bildseite + Unterschriftshoehe / 2}) + " {"

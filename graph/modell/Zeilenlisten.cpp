@@ -12,10 +12,7 @@
 
 namespace {
 
-std::string Zahl(std::int64_t zahl)
-{
-    return rtl::IntToStr(zahl);
-}
+using rtl::IntToStr;
 
 // „…“ around a text of ANSI bytes.
 std::string Zitat(std::string_view ansi)
@@ -57,8 +54,8 @@ std::string Meldung(const TLesefehler& f)
     case TBefundart::Gewicht:
         return rtl::InvalidIntegerMessage(rtl::AnsiToUtf8(Gewichtstext(f.Zeile)));
     default:
-        return "Die " + std::string(ListenName(f.Stelle.Liste)) + " hat " + Zahl(static_cast<std::int64_t>(f.Zeilenzahl))
-               + " Zeilen, erlaubt sind höchstens " + Zahl(Hoechstens(f.Stelle.Liste)) + ".";
+        return "Die " + std::string(ListenName(f.Stelle.Liste)) + " hat " + IntToStr(static_cast<std::int64_t>(f.Zeilenzahl))
+               + " Zeilen, erlaubt sind höchstens " + IntToStr(Hoechstens(f.Stelle.Liste)) + ".";
     }
 }
 
@@ -74,7 +71,7 @@ std::string Erklaerung(const TLesefehler& f)
                    ? "Jede Zeile der Liste der Knoten nennt mit ihrem ersten Zeichen einen Knoten; eine leere Zeile nennt keinen."
                    : "Jede Zeile der Liste der Kanten nennt eine Kante, etwa „AB,1“; eine leere Zeile nennt keine.";
     case TBefundart::Zuviel:
-        return "Zeile " + Zahl(f.Stelle.Zeile) + " und die Zeilen danach haben im Graphen keinen Platz mehr.";
+        return "Zeile " + IntToStr(f.Stelle.Zeile) + " und die Zeilen danach haben im Graphen keinen Platz mehr.";
     default:
         return {};
     }
@@ -103,8 +100,8 @@ TBefund Befund(const TLesefehler& f)
                                               : ": " + Zitat(Gewichtstext(f.Zeile)) + " ist kein gültiges Gewicht";
         break;
     default:
-        text += f.Stelle.Liste == TListe::Knoten ? ": mehr als " + Zahl(MaxKnoten) + " Knoten"
-                                                 : ": mehr als " + Zahl(MaxKanten) + " Kanten";
+        text += f.Stelle.Liste == TListe::Knoten ? ": mehr als " + IntToStr(MaxKnoten) + " Knoten"
+                                                 : ": mehr als " + IntToStr(MaxKanten) + " Kanten";
         text += " haben keinen Platz, ab hier wird nichts gelesen";
         break;
     }
@@ -164,7 +161,7 @@ const char* ListenName(TListe liste)
 
 std::string ZeileDer(TListenstelle stelle)
 {
-    return "Zeile " + Zahl(stelle.Zeile) + " der " + ListenName(stelle.Liste);
+    return "Zeile " + IntToStr(stelle.Zeile) + " der " + ListenName(stelle.Liste);
 }
 
 std::int64_t Einfuegegrenze(TListe liste)
@@ -180,8 +177,8 @@ void PruefeEinfuegen(TListe liste, std::int64_t vorher, std::int64_t nachher)
         return;
     const bool knoten = liste == TListe::Knoten;
     throw rtl::Exception("Der eingefügte Text ist zu lang für die " + std::string(ListenName(liste)) + ": Sie hätte danach "
-                             + Zahl(nachher) + " Zeilen, beim Einfügen sind höchstens " + Zahl(grenze) + " erlaubt.",
-                         std::string("Ein Graph hat höchstens ") + (knoten ? Zahl(MaxKnoten) + " Knoten" : Zahl(MaxKanten) + " Kanten")
+                             + IntToStr(nachher) + " Zeilen, beim Einfügen sind höchstens " + IntToStr(grenze) + " erlaubt.",
+                         std::string("Ein Graph hat höchstens ") + (knoten ? IntToStr(MaxKnoten) + " Knoten" : IntToStr(MaxKanten) + " Kanten")
                              + "; beim Einfügen nimmt die Liste das Zehnfache an Zeilen auf. Sie bleibt, wie sie war.");
 }
 
@@ -291,7 +288,7 @@ void Hinweise(TListenlesung& L, const Zeilen& knotenAnsi, const Zeilen& kantenAn
             if (G.Knoten[frueher] == G.Knoten[i]) {
                 knotenBefunde.push_back({TBefundart::DoppelterName, stelle,
                                          ZeileDer(stelle) + ": den Namen " + Zitat(std::string(1, G.Knoten[i]))
-                                             + " hat schon Zeile " + Zahl(L.KnotenZeile[frueher])
+                                             + " hat schon Zeile " + IntToStr(L.KnotenZeile[frueher])
                                              + ", beide Knoten haben dieselben Kanten"});
                 break;
             }
@@ -318,7 +315,7 @@ void Hinweise(TListenlesung& L, const Zeilen& knotenAnsi, const Zeilen& kantenAn
 
         if (const char* wofuer = KeineKanteFuer(Kantenart(kante.Gewicht)))
             kantenBefunde.push_back({TBefundart::KeineKante, stelle,
-                                     ZeileDer(stelle) + ": das Gewicht " + Zahl(kante.Gewicht) + wofuer});
+                                     ZeileDer(stelle) + ": das Gewicht " + IntToStr(kante.Gewicht) + wofuer});
 
         if (zeile.size() > KantenzeileGenutzt)
             kantenBefunde.push_back({TBefundart::GewichtGekuerzt, stelle,

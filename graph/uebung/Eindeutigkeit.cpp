@@ -12,10 +12,7 @@
 
 namespace {
 
-std::string Zahl(std::int64_t zahl)
-{
-    return rtl::IntToStr(zahl);
-}
+using rtl::IntToStr;
 
 // The other unfinished nodes at the distance of node d, in order.
 template <class Fertig, class Abstand>
@@ -38,8 +35,8 @@ struct TDijkstrapruefung : TDijkstrabeobachter {
             return;
         const std::vector<std::int32_t> gleich = Gleichauf(G, d, Z.Fertig, Z.Abstand);
         if (gleich.size() > 1)
-            Einwand = "In Durchgang " + Zahl(pass) + " haben " + Aufzaehlung(G, gleich) +
-                      " dieselbe kleinste Entfernung " + Zahl(Z.Abstand[d]) +
+            Einwand = "In Durchgang " + IntToStr(pass) + " haben " + Aufzaehlung(G, gleich) +
+                      " dieselbe kleinste Entfernung " + IntToStr(Z.Abstand[d]) +
                       "; welcher zuerst fertig wird, entschiede nur die Reihenfolge der Knoten.";
     }
 
@@ -47,7 +44,7 @@ struct TDijkstrapruefung : TDijkstrabeobachter {
     {
         if (besser || angebot != Z.Abstand[j] || angebot >= Unendlich || !Einwand.empty())
             return;
-        Einwand = "Das Angebot von " + Name(G, d) + " an " + Name(G, j) + " ist mit " + Zahl(angebot) +
+        Einwand = "Das Angebot von " + Name(G, d) + " an " + Name(G, j) + " ist mit " + IntToStr(angebot) +
                   " so groß wie die Entfernung, die " + Name(G, j) +
                   " schon hat: zwei Wege sind gleich kurz, und der Vorgänger entschiede sich nach der Reihenfolge.";
     }
@@ -67,7 +64,7 @@ struct TPrimpruefung : TPrimbeobachter {
         const std::vector<std::int32_t> gleich = Gleichauf(G, v, Z.ImBaum, Z.Abstand);
         if (gleich.size() > 1)
             Einwand = "Als " + Name(G, v) + " in den Baum kommt, haben " + Aufzaehlung(G, gleich) +
-                      " denselben kleinsten Abstand " + Zahl(Z.Abstand[v]) +
+                      " denselben kleinsten Abstand " + IntToStr(Z.Abstand[v]) +
                       " zum Baum; welcher zuerst kommt, entschiede nur die Reihenfolge der Knoten.";
     }
 
@@ -93,7 +90,7 @@ std::string Dijkstra(const TGraph& G, std::int32_t start)
 
 std::string Zusammenhang(const TErgebnis& E)
 {
-    return E.Baeume == 1 ? "" : "Der Graph zerfällt in " + Zahl(E.Baeume) + " Teile.";
+    return E.Baeume == 1 ? "" : "Der Graph zerfällt in " + IntToStr(E.Baeume) + " Teile.";
 }
 
 std::string Kruskal(const TGraph& G)
@@ -112,7 +109,7 @@ std::string Kruskal(const TGraph& G)
             const TSpannkante& l = Z.Kanten.Kante[f];
             if (f != e && l.Gewicht == k.Gewicht)
                 return "Die Kanten " + Paar(G, k.Von, k.Nach) + " und " + Paar(G, l.Von, l.Nach) + " wiegen beide " +
-                       Zahl(k.Gewicht) + "; ihre Reihenfolge entschiede nur ihre Zeile in der Liste.";
+                       IntToStr(k.Gewicht) + "; ihre Reihenfolge entschiede nur ihre Zeile in der Liste.";
         }
     }
     return "";
@@ -138,7 +135,7 @@ std::string Hamilton(const TGraph& G)
         return "Der Graph hat keinen Hamiltonkreis.";
     // Each circuit is counted once in each direction.
     if (H.Kreise > 2)
-        return "Der Graph hat " + Zahl(H.Kreise / 2) + " verschiedene Hamiltonkreise.";
+        return "Der Graph hat " + IntToStr(H.Kreise / 2) + " verschiedene Hamiltonkreise.";
     return "";
 }
 
@@ -156,7 +153,7 @@ std::string TSP(const TGraph& G)
         ohne.Kanten[Matrixkante(G, a, b)].Gewicht = 0;
         const THeldKarp andere = HeldKarpTSP(ohne);
         if (andere.Gefunden && andere.Laenge == kuerzeste.Laenge)
-            return "Es gibt mehrere kürzeste Rundreisen der Länge " + Zahl(kuerzeste.Laenge) + ".";
+            return "Es gibt mehrere kürzeste Rundreisen der Länge " + IntToStr(kuerzeste.Laenge) + ".";
     }
     return "";
 }
@@ -180,7 +177,7 @@ std::string Einwand(TBefehl befehl, const TGraph& G, std::int32_t start)
     if (n < 2 || GenutzteKanten(G) < 1)
         return "Für eine Aufgabe braucht der Graph mindestens zwei Knoten und eine Kante.";
     if (start < 1 || start > n)
-        return "Den Startknoten " + Zahl(start) + " gibt es nicht.";
+        return "Den Startknoten " + IntToStr(start) + " gibt es nicht.";
     switch (befehl) {
     case TBefehl::Dijkstra:
         return Dijkstra(G, start);

@@ -10,10 +10,7 @@
 
 namespace {
 
-std::string Zahl(std::int64_t zahl)
-{
-    return rtl::IntToStr(zahl);
-}
+using rtl::IntToStr;
 
 TFormzelle Gegeben(std::string text)
 {
@@ -60,7 +57,7 @@ void Dijkstra(const TAblauf& ablauf, TFormular& F)
         T.Kopf.push_back(Name(G, i));
     for (const TDurchgang& d : ablauf.LetzterSchritt().Dijkstra.Durchgaenge.Belegt()) {
         const bool start = d.Nummer == 0;
-        std::vector<TFormzelle> zeile{Gegeben(start ? "Start" : Zahl(d.Nummer)),
+        std::vector<TFormzelle> zeile{Gegeben(start ? "Start" : IntToStr(d.Nummer)),
                                       {start ? "" : Vorgaenger(G, d.Knoten), start, false}};
         for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
             zeile.push_back({Dijkstrazelle(G, d.Zelle[i]), start, !start && d.Zelle[i].Geaendert});
@@ -112,7 +109,7 @@ void Traversierung(const TAblauf& ablauf, TFormular& F)
         const bool erster = k == 1;
         if (!besucht.empty())
             reihenfolge.push_back({besucht, erster, false});
-        T.Zeilen.push_back({Gegeben(Zahl(static_cast<std::int64_t>(k))), {besucht, erster, false},
+        T.Zeilen.push_back({Gegeben(IntToStr(static_cast<std::int64_t>(k))), {besucht, erster, false},
                             {entfernt, erster, false}, {Namen(G, S.Behaelter), erster, false}});
     }
     F.Teile.push_back(std::move(T));
@@ -127,7 +124,7 @@ void Existenz(const TGraph& G, const TErgebnis& E, TFormular& F)
         const bool odd = E.Grad[i] % 2 != 0;
         if (odd)
             ungerade.push_back(i);
-        T.Zeilen.push_back({Gegeben(Name(G, i)), Frei(Zahl(E.Grad[i])), Frei(odd ? "ungerade" : "gerade")});
+        T.Zeilen.push_back({Gegeben(Name(G, i)), Frei(IntToStr(E.Grad[i])), Frei(odd ? "ungerade" : "gerade")});
     }
     F.Teile.push_back(std::move(T));
     F.Teile.push_back(Antwort("Hat der Graph einen Eulerkreis?", ungerade.empty() ? "ja" : "nein"));
@@ -176,7 +173,7 @@ void Rundreise(const TGraph& G, const TErgebnis& E, bool tsp, TFormular& F)
     folge.back() = Gegeben(Name(G, 1));
     F.Teile.push_back(Kaestchen(tsp ? "Kürzeste Rundreise" : "Hamiltonkreis", std::move(folge)));
     if (tsp)
-        F.Teile.push_back(Antwort("Länge der Rundreise:", E.Laenge ? Zahl(*E.Laenge) : ""));
+        F.Teile.push_back(Antwort("Länge der Rundreise:", E.Laenge ? IntToStr(*E.Laenge) : ""));
     if (E.ListeGezeigt)
         F.Teile.push_back(Hinweis(tsp ? "Es gibt nur diese eine kürzeste Rundreise; in der Gegenrichtung ist sie ebenso "
                                         "richtig."
@@ -193,11 +190,11 @@ void Kruskal(const TAblauf& ablauf, TFormular& F)
     for (const TKruskalzeile& z : K.Kanten.Belegt()) {
         if (z.Status == TKantenstatus::Offen)
             continue;
-        T.Zeilen.push_back({Gegeben(Zahl(++nr)), Frei(Paar(G, z.Kante.Von, z.Kante.Nach)), Frei(Zahl(z.Gewicht)),
+        T.Zeilen.push_back({Gegeben(IntToStr(++nr)), Frei(Paar(G, z.Kante.Von, z.Kante.Nach)), Frei(IntToStr(z.Gewicht)),
                             Frei(z.Status == TKantenstatus::Genommen ? "genommen" : "verworfen")});
     }
     F.Teile.push_back(std::move(T));
-    F.Teile.push_back(Antwort("Gesamtgewicht des Spannbaums:", Zahl(K.Gewicht)));
+    F.Teile.push_back(Antwort("Gesamtgewicht des Spannbaums:", IntToStr(K.Gewicht)));
 }
 
 void Prim(const TAblauf& ablauf, TFormular& F)
@@ -207,11 +204,11 @@ void Prim(const TAblauf& ablauf, TFormular& F)
     TFormteil T = Tabelle("Kanten in der Reihenfolge der Aufnahme", {"Nr.", "neuer Knoten", "Kante", "Gewicht"});
     for (std::int32_t i = 1; i <= S.Kanten.Anzahl; ++i) {
         const TErgebniskante& k = S.Kanten.Eintrag[i];
-        T.Zeilen.push_back({Gegeben(Zahl(i)), Frei(Name(G, k.Nach)), Frei(Paar(G, k.Von, k.Nach)),
-                            Frei(k.Kante >= 1 && k.Kante <= MaxKanten ? Zahl(G.Kanten[k.Kante].Gewicht) : "")});
+        T.Zeilen.push_back({Gegeben(IntToStr(i)), Frei(Name(G, k.Nach)), Frei(Paar(G, k.Von, k.Nach)),
+                            Frei(k.Kante >= 1 && k.Kante <= MaxKanten ? IntToStr(G.Kanten[k.Kante].Gewicht) : "")});
     }
     F.Teile.push_back(std::move(T));
-    F.Teile.push_back(Antwort("Gesamtgewicht des Spannbaums:", Zahl(S.Prim.Gewicht)));
+    F.Teile.push_back(Antwort("Gesamtgewicht des Spannbaums:", IntToStr(S.Prim.Gewicht)));
 }
 
 // Weights the question does not count stay out of the picture.
