@@ -2,12 +2,14 @@
 
 #include "WindowTestSupport.h"
 
+#include "ui/Ablaufansicht.h"
 #include "ui/Zeichenflaeche.h"
 #include "ui/Zeichnen.h"
 #include "ui/Zeichnungsfenster.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 
 // Reaching the drawing window and its picture.
 namespace window {
@@ -25,6 +27,25 @@ inline QList<TZeichnungsfenster*> Fenster()
 inline TZeichenflaeche* Flaeche()
 {
     return Fenster().value(0) ? Fenster()[0]->findChild<TZeichenflaeche*>(QStringLiteral("PB_Zeichnung")) : nullptr;
+}
+
+// A part of the first drawing window by its object name.
+template <class T = QWidget>
+T* Teil(const char* name)
+{
+    return Fenster()[0]->findChild<T*>(QString::fromLatin1(name));
+}
+
+// The step panel, once made.
+inline TAblaufansicht* Panel()
+{
+    return Teil<TAblaufansicht>("P_Ablauf");
+}
+
+// The drawing window's status line.
+inline QString Status()
+{
+    return Teil<QLabel>("L_Status")->text();
 }
 
 inline const TZeichnung& Bild()

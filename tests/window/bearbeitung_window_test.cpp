@@ -16,11 +16,6 @@ using namespace window;
 
 namespace {
 
-QString Status()
-{
-    return Fenster()[0]->findChild<QLabel*>(QStringLiteral("L_Status"))->text();
-}
-
 TBildbearbeitung& Bearbeitung()
 {
     return *Fenster()[0]->findChild<TBildbearbeitung*>();

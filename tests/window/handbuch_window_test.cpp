@@ -123,11 +123,6 @@ QStringList Tastenvon(const QString& fenster, const QWidget& w)
     return tasten;
 }
 
-TAblaufansicht* Panel()
-{
-    return Fenster()[0]->findChild<TAblaufansicht*>(QStringLiteral("P_Ablauf"));
-}
-
 // The drawing with its step panel, active.
 void OeffneSchritte(TForm1& form)
 {

@@ -24,20 +24,9 @@ using namespace window;
 // picture, in the answer field and in the table's cells.
 namespace {
 
-template <class T = QWidget>
-T* Teil(const char* name)
-{
-    return Fenster()[0]->findChild<T*>(QString::fromLatin1(name));
-}
-
 QString Textvon(const char* label)
 {
     return Teil<QLabel>(label)->text();
-}
-
-TAblaufansicht* Panel()
-{
-    return Teil<TAblaufansicht>("P_Ablauf");
 }
 
 const TUebung& Uebung()

@@ -25,20 +25,9 @@ using namespace window;
 
 namespace {
 
-template <class T = QWidget>
-T* Teil(const char* name)
-{
-    return Fenster()[0]->findChild<T*>(QString::fromLatin1(name));
-}
-
 QLabel* Frage()
 {
     return Teil<QLabel>("L_Frage");
-}
-
-QString Status()
-{
-    return Teil<QLabel>("L_Status")->text();
 }
 
 void Waehle(QComboBox* box, int index)

@@ -30,12 +30,6 @@ QString Name(QObject* o)
     return Vorgelesen(o)->text(QAccessible::Name);
 }
 
-template <class T = QWidget>
-T* Teil(const char* name)
-{
-    return Fenster()[0]->findChild<T*>(QString::fromLatin1(name));
-}
-
 void OeffneSchritte(TForm1& form)
 {
     form.show();

@@ -27,11 +27,6 @@ using namespace window;
 
 namespace {
 
-QString Status()
-{
-    return Fenster()[0]->findChild<QLabel*>(QStringLiteral("L_Status"))->text();
-}
-
 QString Unterschrift()
 {
     return QString::fromStdString(Bild().Unterschrift);
@@ -46,17 +41,6 @@ int Markiert()
 }
 
 // The step-by-step panel and its parts, by the names they carry.
-template <class T = QWidget>
-T* Teil(const char* name)
-{
-    return Fenster()[0]->findChild<T*>(QString::fromLatin1(name));
-}
-
-TAblaufansicht* Panel()
-{
-    return Teil<TAblaufansicht>("P_Ablauf");
-}
-
 QString Textvon(const char* label)
 {
     return Teil<QLabel>(label)->text();
