@@ -100,6 +100,13 @@ int CreateTemp(const fs::path& target, mode_t mode, fs::path& temp)
         const int error = errno;
         if (error != EEXIST || attempt == 100) {
             temp.clear();
+            // A folder such as /proc exists and yet takes no new file: no
+            // part of the path is missing.
+            if (error == ENOENT && FolderExists(target)) {
+                EInOutError denied = RuntimeError(FileAccessDenied);
+                denied.SystemError = ENOENT;
+                throw denied;
+            }
             throw InOutError(error, target);
         }
     }
@@ -230,7 +237,14 @@ FileSink::FileSink(const fs::path& name)
         throw RuntimeError(InvalidFilename);
     struct stat st;
     bool exists = false;
-    target_ = FollowLinks(name, st, exists);
+    // A device or a pipe is asked for by the name itself: /dev/stdout's link
+    // names a pipe by no path that could be followed.
+    if (::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        target_ = name;
+        exists = true;
+    } else {
+        target_ = FollowLinks(name, st, exists);
+    }
     if (exists && S_ISDIR(st.st_mode))
         throw InOutError(EISDIR, target_);
     if (exists && !S_ISREG(st.st_mode)) {

@@ -2,14 +2,37 @@
 
 #include "graph/datei/Dateifehler.h"
 #include "rtl/Exceptions.h"
+#include "rtl/FileBytes.h"
 #include "ui/Arbeitsblattdruck.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QtGlobal>
 
 #include <filesystem>
 #include <ostream>
+#include <string_view>
+
+namespace {
+
+// Both files are written the graph file's way, so that one name gets one
+// answer: a device such as /dev/null takes the bytes in place, a file is
+// replaced only once all of it is written, a failure is said in the same
+// words.
+void SchreibeBlatt(const TArbeitsblatt& blatt, const std::filesystem::path& datei)
+{
+    QByteArray pdf;
+    QBuffer puffer(&pdf);
+    puffer.open(QIODevice::WriteOnly);
+    if (!SchreibeArbeitsblattPdf(puffer, blatt))
+        throw rtl::Exception("Das Arbeitsblatt ließ sich nicht als PDF malen.");
+    rtl::FileSink ziel(datei);
+    ziel.Write(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    ziel.Close();
+}
+
+} // namespace
 
 int FuehreUebungAus(const TUebungsauftrag& auftrag, int& argc, char** argv, std::ostream& out, std::ostream& err)
 {
@@ -20,14 +43,7 @@ int FuehreUebungAus(const TUebungsauftrag& auftrag, int& argc, char** argv, std:
             wahl.Stufe = auftrag.Stufe;
             wahl.Startwert = auftrag.Startwert;
             const TAufgabe aufgabe = Aufgabe(wahl);
-            try {
-                SpeichereAufgabe(aufgabe, std::filesystem::path(auftrag.Ausgabe));
-            } catch (rtl::Exception& e) {
-                // As the window says it: which file, and what the runtime's words mean.
-                if (e.Details.empty())
-                    e.Details = Dateifehlererklaerung(e, auftrag.Ausgabe, TDateizugriff::Speichern);
-                throw;
-            }
+            SpeichereAufgabe(aufgabe, std::filesystem::path(auftrag.Ausgabe));
             out << aufgabe.Frage << '\n' << std::flush;
             return 0;
         }
@@ -42,8 +58,15 @@ int FuehreUebungAus(const TUebungsauftrag& auftrag, int& argc, char** argv, std:
         });
         QGuiApplication app(argc, argv);
         const TArbeitsblatt blatt = Arbeitsblatt(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl);
-        SpeichereArbeitsblatt(QFile::decodeName(QByteArray::fromStdString(auftrag.Ausgabe)), blatt);
+        SchreibeBlatt(blatt, std::filesystem::path(auftrag.Ausgabe));
         return 0;
+    } catch (const rtl::EInOutError& e) {
+        // The runtime's words are English; the German line says it all, as
+        // the window's line below them does.
+        err << "graphen: "
+            << (e.Details.empty() ? Dateifehlererklaerung(e, auftrag.Ausgabe, TDateizugriff::Speichern) : e.Details)
+            << '\n' << std::flush;
+        return 1;
     } catch (const rtl::Exception& e) {
         err << "graphen: " << e.Message << '\n';
         if (!e.Details.empty())

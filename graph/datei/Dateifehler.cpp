@@ -80,6 +80,9 @@ std::string EinOderAusgabe(const rtl::EInOutError& e, const std::string& datei, 
     case rtl::TooManyOpenFiles:
         return "Es sind zu viele Dateien zugleich geöffnet, um " + datei + (laden ? " zu lesen." : " zu schreiben.");
     case rtl::FileAccessDenied:
+        if (!laden && e.SystemError == ENOENT)
+            return "Die Datei " + datei + " lässt sich nicht schreiben: ihr Ordner nimmt keine neuen Dateien an."
+                   + BleibtWieSieWar;
         return laden ? "Die Datei " + datei + " darf nicht gelesen werden, oder der Name ist ein Ordner."
                      : "In " + datei + " darf nicht geschrieben werden: es fehlt das Recht dazu, der Datenträger ist "
                                        "schreibgeschützt, oder der Name ist ein Ordner.";

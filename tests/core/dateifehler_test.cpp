@@ -32,6 +32,10 @@ TEST(Dateifehlererklaerung, SaysWhatEachFileErrorMeansAndNamesTheFile)
          "Die Datei " + zitat + " darf nicht gelesen werden, oder der Name ist ein Ordner.",
          "In " + zitat + " darf nicht geschrieben werden: es fehlt das Recht dazu, der Datenträger ist "
                          "schreibgeschützt, oder der Name ist ein Ordner."},
+        // A folder that exists and takes no new file, such as /proc.
+        {{"File access denied", rtl::FileAccessDenied, ENOENT},
+         "Die Datei " + zitat + " darf nicht gelesen werden, oder der Name ist ein Ordner.",
+         "Die Datei " + zitat + " lässt sich nicht schreiben: ihr Ordner nimmt keine neuen Dateien an." + bleibt},
         {{"Disk full", rtl::DiskFull},
          "Auf dem Datenträger von " + zitat + " ist kein Platz mehr.",
          "Auf dem Datenträger von " + zitat + " ist kein Platz mehr." + bleibt},

@@ -449,6 +449,28 @@ TEST(TextWriter, WritesADeviceInPlace)
     EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
+// What a device or a system folder refuses is said as what it is: /dev/full
+// is full, and /proc exists but takes no new file.
+TEST(TextWriter, NamesWhatAFolderOrADeviceRefuses)
+{
+    const struct {
+        const char* name;
+        int code;
+    } cases[] = {{"/dev/full", rtl::DiskFull}, {"/proc/version", rtl::FileAccessDenied},
+                 {"/proc/graphen-neu.txt", rtl::FileAccessDenied}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            rtl::TextWriter writer(c.name);
+            writer.WriteLine("A");
+            writer.Close();
+            ADD_FAILURE() << "written";
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode, c.code) << e.Message;
+        }
+    }
+}
+
 // A pipe takes the lines when someone reads it, and is refused at once when
 // no one does.
 TEST(TextWriter, WritesAPipeOnlyWhileSomeoneReadsIt)

@@ -44,3 +44,18 @@ run(2 "^$" "^graphen: unbekannte Stufe „einfach“; erlaubt sind: leicht, mitt
 not_written(${OUT}/falsch.pdf)
 run(1 "^$" "^graphen: " --arbeitsblatt dijkstra --stufe leicht --seed 1 --ausgabe ${OUT}/fehlt/blatt.pdf)
 not_written(${OUT}/fehlt/blatt.pdf)
+
+# One name, one answer, whichever file is asked for: a device takes the bytes
+# in place, a full one or a folder that takes no file is said as what it is.
+function(both expected_code expected_err output)
+    run(${expected_code} "" "${expected_err}" --aufgabe tsp --stufe leicht --seed 3 --ausgabe ${output})
+    run(${expected_code} "^$" "${expected_err}" --arbeitsblatt tsp --stufe leicht --seed 3 --ausgabe ${output})
+endfunction()
+both(0 "^$" /dev/null)
+both(1 "^graphen: Auf dem Datenträger von „/dev/full“ ist kein Platz mehr.[^\n]*\n$" /dev/full)
+both(1 "^graphen: (Die Datei „/proc/version“ lässt sich nicht schreiben: ihr Ordner nimmt keine neuen Dateien an|In „/proc/version“ darf nicht geschrieben werden)[^\n]*\n$"
+     /proc/version)
+both(1 "^graphen: „${OUT}/fehlt/a“ ist kein gültiger Dateiname[^\n]*\n$" ${OUT}/fehlt/a)
+not_written(${OUT}/fehlt/a)
+# Through a pipe, as for a printer's command.
+run(0 "^%PDF-" "^$" --arbeitsblatt tsp --stufe leicht --seed 3 --ausgabe /dev/stdout)
