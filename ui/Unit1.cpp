@@ -36,6 +36,9 @@
 #include <QFileInfo>
 #include <QTableWidgetItem>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 std::filesystem::path LocalPath(const QString& fileName)
@@ -125,6 +128,29 @@ void TForm1::PrepareGrid()
     connect(&matrixTimer_, &QTimer::timeout, this, [this] { RunCommand([this] { FolgeMatrix(); }); });
 }
 
+namespace {
+
+// The entry points of the form's own command items, which those items call;
+// a command the form does not list runs through Fuehre alone.
+struct TEingang {
+    TBefehl Befehl;
+    void (TForm1::*Handler)();
+};
+constexpr TEingang Eingaenge[] = {
+    {TBefehl::ExistenzEulerkreis, &TForm1::MI_ExistenzEulerkreisClick},
+    {TBefehl::FindeEulerkreis, &TForm1::MI_FindeEulerkreisClick},
+    {TBefehl::FindeEulerweg, &TForm1::MI_FindeEulerwegClick},
+    {TBefehl::Adjazenzliste, &TForm1::MI_AdjanzenzlisteClick},
+    {TBefehl::Tiefensuche, &TForm1::MI_TiefensucheClick},
+    {TBefehl::TiefensucheMitStack, &TForm1::MI_Tiefensuche_mit_StackClick},
+    {TBefehl::BreitensucheMitQueue, &TForm1::MI_Breitensuche_mit_QueueClick},
+    {TBefehl::Hamilton, &TForm1::MI_HamiltonClick},
+    {TBefehl::TSP, &TForm1::MI_TSPClick},
+    {TBefehl::Dijkstra, &TForm1::MI_DijkstraClick},
+};
+
+} // namespace
+
 void TForm1::ConnectMenu()
 {
     ui->N1->setSeparator(true);
@@ -145,16 +171,38 @@ void TForm1::ConnectMenu()
     // its result, and its error, in the picture too.
     for (const TBefehlsart& art : Befehle) {
         QAction* item = findChild<QAction*>(QString::fromLatin1(art.Aktion));
-        Q_ASSERT(item);
+        if (!item)
+            item = Menuepunkt(art);
         const TBefehl befehl = art.Befehl;
-        connect(item, &QAction::triggered, this, [this, befehl] {
+        const auto eingang = std::find_if(std::begin(Eingaenge), std::end(Eingaenge),
+                                          [befehl](const TEingang& e) { return e.Befehl == befehl; });
+        const Handler handler = eingang == std::end(Eingaenge) ? nullptr : eingang->Handler;
+        connect(item, &QAction::triggered, this, [this, befehl, handler] {
             hilfeseite_ = Seitenname(befehl);
-            RunCommand([this, befehl] { Fuehre(befehl); }, true);
+            RunCommand([this, befehl, handler] { handler ? (this->*handler)() : Fuehre(befehl); }, true);
             hilfeseite_.clear();
         });
         if (*art.Taste)
             item->setShortcut(QKeySequence(QString::fromLatin1(art.Taste)));
     }
+}
+
+QAction* TForm1::Menuepunkt(const TBefehlsart& art)
+{
+    auto* menue = findChild<QMenu*>(QString::fromLatin1(Familienart(art.Familie).Menue));
+    Q_ASSERT(menue);
+    // A separator where the family changes, as between the form's own items.
+    const QList<QAction*> punkte = menue->actions();
+    if (!punkte.isEmpty() && !punkte.back()->isSeparator()) {
+        const QByteArray letzter = punkte.back()->objectName().toLatin1();
+        const auto* vorige = std::find_if(std::begin(Befehle), std::end(Befehle),
+                                          [&letzter](const TBefehlsart& b) { return letzter == b.Aktion; });
+        if (vorige == std::end(Befehle) || vorige->Familie != art.Familie)
+            menue->addSeparator();
+    }
+    QAction* punkt = menue->addAction(QString::fromUtf8(art.Name));
+    punkt->setObjectName(QString::fromLatin1(art.Aktion));
+    return punkt;
 }
 
 void TForm1::Bind(QAction* item, Handler handler, const char* seite)

@@ -88,6 +88,9 @@ private:
 
     void PrepareGrid();
     void ConnectMenu();
+    // The item of a command the form does not list, at the end of its
+    // family's menu.
+    QAction* Menuepunkt(const TBefehlsart& art);
     // seite is the handbook's page for F1 on the boxes of the command.
     void Bind(QAction* item, Handler handler, const char* seite = "");
     void ConnectDesktop();

@@ -82,96 +82,114 @@ struct TBefehlsart {
     const char* Aktion;
     // The main window's key for it, as a key sequence is written ("F2"); empty
     // for none.
-    const char* Taste;
+    const char* Taste = "";
     // Asks for the start node; the others start at node 1.
-    bool MitStart;
+    bool MitStart = false;
 
     // Runs the algorithm and fills the result, the box's text included.
     void (*Ausfuehren)(const TGraph& G, std::int32_t Start, TErgebnis& E);
     // The sentences below the result's text; null for none.
-    std::string (*Fakten)(const TGraph& G, const TErgebnis& E);
+    std::string (*Fakten)(const TGraph& G, const TErgebnis& E) = nullptr;
     // What the drawing's caption calls the result; null when the command
     // shows nothing in the picture.
-    const char* Ergebnisname;
+    const char* Ergebnisname = nullptr;
 
     // The run step by step; null, and no pseudocode, when the command has none.
-    void (*Spiele)(const TGraph& G, std::int32_t Start, TWiedergabe& W);
-    std::span<const TPseudozeile> Pseudocode;
-    void (*Arbeitsstand)(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
-    TStartring Startring;
-    TKnotenwert Knotenwert;
+    void (*Spiele)(const TGraph& G, std::int32_t Start, TWiedergabe& W) = nullptr;
+    std::span<const TPseudozeile> Pseudocode = {};
+    void (*Arbeitsstand)(const TGraph& G, const TSchritt& S, TArbeitsstand& A) = nullptr;
+    TStartring Startring = TStartring::Keiner;
+    TKnotenwert Knotenwert = TKnotenwert::Keiner;
     // The edges chosen so far carry their place in the order.
-    bool Nummeriert;
+    bool Nummeriert = false;
     // The nodes on the call stack below the deepest call wait, as in a stack;
     // otherwise they lie on the path walked so far.
-    bool AufrufeWarten;
-    TSprungziele Sprungziele;
+    bool AufrufeWarten = false;
+    TSprungziele Sprungziele = TSprungziele::Keine;
     // How the command reads an edge line, for the lines named below its
     // result: the Euler family goes by the names at an edge's ends, the
     // others by the adjacency matrix.
     TKantenregel Kantenregel = Familie == TFamilie::Euler ? TKantenregel::Namen : TKantenregel::Matrix;
 };
 
-// Fields in the order of TBefehlsart.
+// One row per line of Befehle.def, in its order.
 inline constexpr TBefehlsart Befehle[] = {
-    {TBefehl::ExistenzEulerkreis, TFamilie::Euler, "Prüfe Existenz", "MI_ExistenzEulerkreis", "F2", false,
-     ErgebnisExistenz, FaktenExistenz, "Ergebnis",
-     SpieleExistenz, ExistenzCode, ArbeitsstandExistenz, TStartring::Keiner, TKnotenwert::Grad, true, false,
-     TSprungziele::Keine},
-    {TBefehl::FindeEulerkreis, TFamilie::Euler, "Finde Eulerkreis", "MI_FindeEulerkreis", "F3", false,
-     ErgebnisEulerkreis, FaktenEulerkreis, "Eulerkreis",
-     SpieleEulerkreis, EulerkreisCode, ArbeitsstandEuler, TStartring::Wegbeginn, TKnotenwert::Keiner, true, false,
-     TSprungziele::Keine},
-    {TBefehl::FindeEulerweg, TFamilie::Euler, "Finde Eulerweg", "MI_FindeEulerweg", "", false,
-     ErgebnisEulerweg, FaktenEulerweg, "Eulerweg",
-     SpieleEulerweg, EulerwegCode, ArbeitsstandEuler, TStartring::Wegbeginn, TKnotenwert::Keiner, true, false,
-     TSprungziele::Keine},
-    {TBefehl::Adjazenzliste, TFamilie::Darstellung, "Adjazenzliste", "MI_Adjanzenzliste", "F5", false,
-     ErgebnisAdjazenzliste, nullptr, nullptr,
-     nullptr, {}, nullptr, TStartring::Keiner, TKnotenwert::Keiner, false, false, TSprungziele::Keine,
-     TKantenregel::Liste},
-    {TBefehl::Tiefensuche, TFamilie::Traversierung, "Tiefensuche", "MI_Tiefensuche", "F6", false,
-     ErgebnisTiefensuche, FaktenTraversierung, "Tiefensuche",
-     SpieleTiefensuche, TiefensucheCode, ArbeitsstandTiefensuche, TStartring::Knoten1, TKnotenwert::Keiner, true,
-     true, TSprungziele::Keine},
-    {TBefehl::TiefensucheMitStack, TFamilie::Traversierung, "Tiefensuche mit Stack", "MI_Tiefensuche_mit_Stack", "",
-     false, ErgebnisTiefensucheMitStack, FaktenTraversierung, "Tiefensuche mit Stack",
-     SpieleTiefensucheMitStack, StackCode, ArbeitsstandStack, TStartring::Knoten1, TKnotenwert::Keiner, true,
-     false, TSprungziele::Keine},
-    {TBefehl::BreitensucheMitQueue, TFamilie::Traversierung, "Breitensuche mit Queue", "MI_Breitensuche_mit_Queue",
-     "F7", false, ErgebnisBreitensucheMitQueue, FaktenTraversierung, "Breitensuche mit Queue",
-     SpieleBreitensucheMitQueue, QueueCode, ArbeitsstandQueue, TStartring::Knoten1, TKnotenwert::Keiner, true,
-     false, TSprungziele::Keine},
-    {TBefehl::Hamilton, TFamilie::Rundreise, "Hamilton", "MI_Hamilton", "F8", false,
-     ErgebnisHamilton, FaktenHamilton, "Hamiltonkreis",
-     SpieleHamilton, HamiltonCode, ArbeitsstandHamilton, TStartring::Knoten1, TKnotenwert::Keiner, true, false,
-     TSprungziele::Kreise},
-    {TBefehl::TSP, TFamilie::Rundreise, "TSP", "MI_TSP", "", false,
-     ErgebnisTSP, FaktenTSP, "Kürzeste Rundreise",
-     SpieleTSP, TspCode, ArbeitsstandTSP, TStartring::Knoten1, TKnotenwert::Keiner, true, false,
-     TSprungziele::KreiseUndVerbesserungen},
-    {TBefehl::Dijkstra, TFamilie::KuerzesteWege, "Dijkstra", "MI_Dijkstra", "F9", true,
-     ErgebnisDijkstra, FaktenDijkstra, "Kürzeste Wege",
-     SpieleDijkstra, DijkstraCode, ArbeitsstandDijkstra, TStartring::Start, TKnotenwert::Entfernung, false, false,
-     TSprungziele::Keine, TKantenregel::Dijkstra},
-    {TBefehl::Kruskal, TFamilie::Spannbaum, "Kruskal", "MI_Kruskal", "", false,
-     ErgebnisKruskal, FaktenSpannbaum, "Minimaler Spannbaum nach Kruskal",
-     SpieleKruskal, KruskalCode, ArbeitsstandKruskal, TStartring::Keiner, TKnotenwert::Keiner, true, false,
-     TSprungziele::Keine},
-    {TBefehl::Prim, TFamilie::Spannbaum, "Prim", "MI_Prim", "", false,
-     ErgebnisPrim, FaktenSpannbaum, "Minimaler Spannbaum nach Prim",
-     SpielePrim, PrimCode, ArbeitsstandPrim, TStartring::Knoten1, TKnotenwert::Keiner, true, false,
-     TSprungziele::Keine},
+    {.Befehl = TBefehl::ExistenzEulerkreis, .Familie = TFamilie::Euler,
+     .Name = "Prüfe Existenz", .Aktion = "MI_ExistenzEulerkreis", .Taste = "F2",
+     .Ausfuehren = ErgebnisExistenz, .Fakten = FaktenExistenz, .Ergebnisname = "Ergebnis",
+     .Spiele = SpieleExistenz, .Pseudocode = ExistenzCode, .Arbeitsstand = ArbeitsstandExistenz,
+     .Knotenwert = TKnotenwert::Grad, .Nummeriert = true},
+    {.Befehl = TBefehl::FindeEulerkreis, .Familie = TFamilie::Euler,
+     .Name = "Finde Eulerkreis", .Aktion = "MI_FindeEulerkreis", .Taste = "F3",
+     .Ausfuehren = ErgebnisEulerkreis, .Fakten = FaktenEulerkreis, .Ergebnisname = "Eulerkreis",
+     .Spiele = SpieleEulerkreis, .Pseudocode = EulerkreisCode, .Arbeitsstand = ArbeitsstandEuler,
+     .Startring = TStartring::Wegbeginn, .Nummeriert = true},
+    {.Befehl = TBefehl::FindeEulerweg, .Familie = TFamilie::Euler,
+     .Name = "Finde Eulerweg", .Aktion = "MI_FindeEulerweg",
+     .Ausfuehren = ErgebnisEulerweg, .Fakten = FaktenEulerweg, .Ergebnisname = "Eulerweg",
+     .Spiele = SpieleEulerweg, .Pseudocode = EulerwegCode, .Arbeitsstand = ArbeitsstandEuler,
+     .Startring = TStartring::Wegbeginn, .Nummeriert = true},
+    {.Befehl = TBefehl::Adjazenzliste, .Familie = TFamilie::Darstellung,
+     .Name = "Adjazenzliste", .Aktion = "MI_Adjanzenzliste", .Taste = "F5",
+     .Ausfuehren = ErgebnisAdjazenzliste,
+     .Kantenregel = TKantenregel::Liste},
+    {.Befehl = TBefehl::Tiefensuche, .Familie = TFamilie::Traversierung,
+     .Name = "Tiefensuche", .Aktion = "MI_Tiefensuche", .Taste = "F6",
+     .Ausfuehren = ErgebnisTiefensuche, .Fakten = FaktenTraversierung, .Ergebnisname = "Tiefensuche",
+     .Spiele = SpieleTiefensuche, .Pseudocode = TiefensucheCode, .Arbeitsstand = ArbeitsstandTiefensuche,
+     .Startring = TStartring::Knoten1, .Nummeriert = true, .AufrufeWarten = true},
+    {.Befehl = TBefehl::TiefensucheMitStack, .Familie = TFamilie::Traversierung,
+     .Name = "Tiefensuche mit Stack", .Aktion = "MI_Tiefensuche_mit_Stack",
+     .Ausfuehren = ErgebnisTiefensucheMitStack, .Fakten = FaktenTraversierung, .Ergebnisname = "Tiefensuche mit Stack",
+     .Spiele = SpieleTiefensucheMitStack, .Pseudocode = StackCode, .Arbeitsstand = ArbeitsstandStack,
+     .Startring = TStartring::Knoten1, .Nummeriert = true},
+    {.Befehl = TBefehl::BreitensucheMitQueue, .Familie = TFamilie::Traversierung,
+     .Name = "Breitensuche mit Queue", .Aktion = "MI_Breitensuche_mit_Queue", .Taste = "F7",
+     .Ausfuehren = ErgebnisBreitensucheMitQueue, .Fakten = FaktenTraversierung,
+     .Ergebnisname = "Breitensuche mit Queue",
+     .Spiele = SpieleBreitensucheMitQueue, .Pseudocode = QueueCode, .Arbeitsstand = ArbeitsstandQueue,
+     .Startring = TStartring::Knoten1, .Nummeriert = true},
+    {.Befehl = TBefehl::Hamilton, .Familie = TFamilie::Rundreise,
+     .Name = "Hamilton", .Aktion = "MI_Hamilton", .Taste = "F8",
+     .Ausfuehren = ErgebnisHamilton, .Fakten = FaktenHamilton, .Ergebnisname = "Hamiltonkreis",
+     .Spiele = SpieleHamilton, .Pseudocode = HamiltonCode, .Arbeitsstand = ArbeitsstandHamilton,
+     .Startring = TStartring::Knoten1, .Nummeriert = true, .Sprungziele = TSprungziele::Kreise},
+    {.Befehl = TBefehl::TSP, .Familie = TFamilie::Rundreise,
+     .Name = "TSP", .Aktion = "MI_TSP",
+     .Ausfuehren = ErgebnisTSP, .Fakten = FaktenTSP, .Ergebnisname = "Kürzeste Rundreise",
+     .Spiele = SpieleTSP, .Pseudocode = TspCode, .Arbeitsstand = ArbeitsstandTSP,
+     .Startring = TStartring::Knoten1, .Nummeriert = true, .Sprungziele = TSprungziele::KreiseUndVerbesserungen},
+    {.Befehl = TBefehl::Dijkstra, .Familie = TFamilie::KuerzesteWege,
+     .Name = "Dijkstra", .Aktion = "MI_Dijkstra", .Taste = "F9", .MitStart = true,
+     .Ausfuehren = ErgebnisDijkstra, .Fakten = FaktenDijkstra, .Ergebnisname = "Kürzeste Wege",
+     .Spiele = SpieleDijkstra, .Pseudocode = DijkstraCode, .Arbeitsstand = ArbeitsstandDijkstra,
+     .Startring = TStartring::Start, .Knotenwert = TKnotenwert::Entfernung,
+     .Kantenregel = TKantenregel::Dijkstra},
+    {.Befehl = TBefehl::Kruskal, .Familie = TFamilie::Spannbaum,
+     .Name = "Kruskal", .Aktion = "MI_Kruskal",
+     .Ausfuehren = ErgebnisKruskal, .Fakten = FaktenSpannbaum, .Ergebnisname = "Minimaler Spannbaum nach Kruskal",
+     .Spiele = SpieleKruskal, .Pseudocode = KruskalCode, .Arbeitsstand = ArbeitsstandKruskal,
+     .Nummeriert = true},
+    {.Befehl = TBefehl::Prim, .Familie = TFamilie::Spannbaum,
+     .Name = "Prim", .Aktion = "MI_Prim",
+     .Ausfuehren = ErgebnisPrim, .Fakten = FaktenSpannbaum, .Ergebnisname = "Minimaler Spannbaum nach Prim",
+     .Spiele = SpielePrim, .Pseudocode = PrimCode, .Arbeitsstand = ArbeitsstandPrim,
+     .Startring = TStartring::Knoten1, .Nummeriert = true},
 };
 
-// The rows stand in the order of TBefehl, so a command finds its row by its value.
-inline constexpr bool InBefehlsordnung = [] {
-    for (std::size_t i = 0; i < std::size(Befehle); ++i)
-        if (static_cast<std::size_t>(Befehle[i].Befehl) != i)
+// A table of a room holds one row per command, in the order of Befehle.def,
+// and says so to the compiler.
+template <typename Zeile, std::size_t N>
+constexpr bool InBefehlsordnung(const Zeile (&zeilen)[N])
+{
+    if (N != BefehlAnzahl)
+        return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (static_cast<std::size_t>(zeilen[i].Befehl) != i)
             return false;
     return true;
-}();
-static_assert(InBefehlsordnung, "Die Zeilen der Befehle stehen in der Reihenfolge von TBefehl.");
+}
+static_assert(InBefehlsordnung(Befehle), "Jede Zeile von Befehle.def hat ihre Zeile in Befehle, in derselben Reihenfolge.");
 
 // Every command, in the table's order.
 inline constexpr auto AlleBefehle = [] {
@@ -214,6 +232,17 @@ constexpr bool HatAblauf(TBefehl befehl)
     // Known when the program is built, which a function's address is not in
     // every build.
     return !Befehlsart(befehl).Pseudocode.empty();
+}
+
+// A room's table has what a command with a step run needs there (hat), and a
+// command without one has nothing there.
+template <typename Zeile, std::size_t N, typename Hat>
+constexpr bool JederAblaufHat(const Zeile (&zeilen)[N], Hat hat)
+{
+    for (const Zeile& zeile : zeilen)
+        if (hat(zeile) != HatAblauf(zeile.Befehl))
+            return false;
+    return true;
 }
 
 // The algorithm's pseudocode; each step names one of its lines. Empty for a

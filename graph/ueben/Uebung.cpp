@@ -13,6 +13,33 @@
 
 namespace {
 
+// What practice asks of a command's step run, one row each in the order of
+// Befehle.def: the questions before its steps.
+struct TFrageart {
+    TBefehl Befehl;
+    // Null for a command without a step run.
+    void (*Stelle)(const TAblauf& A, std::vector<TFrage>& fragen) = nullptr;
+};
+
+constexpr TFrageart Fragearten[] = {
+    {TBefehl::ExistenzEulerkreis, FragenExistenz},
+    {TBefehl::FindeEulerkreis, FragenEuler},
+    {TBefehl::FindeEulerweg, FragenEuler},
+    {TBefehl::Adjazenzliste},
+    {TBefehl::Tiefensuche, FragenTraversierung},
+    {TBefehl::TiefensucheMitStack, FragenTraversierung},
+    {TBefehl::BreitensucheMitQueue, FragenTraversierung},
+    {TBefehl::Hamilton, FragenRundreise},
+    {TBefehl::TSP, FragenRundreise},
+    {TBefehl::Dijkstra, FragenDijkstra},
+    {TBefehl::Kruskal, FragenKruskal},
+    {TBefehl::Prim, FragenPrim},
+};
+static_assert(InBefehlsordnung(Fragearten), "Jeder Befehl hat seine Zeile in den Fragearten, in der Reihenfolge von "
+                                            "Befehle.def.");
+static_assert(JederAblaufHat(Fragearten, [](const TFrageart& z) { return z.Stelle != nullptr; }),
+              "Jeder Befehl mit Ablauf braucht Fragen zum Üben.");
+
 std::string OhneMarke(const std::string& wort)
 {
     std::string ohne;
@@ -68,35 +95,8 @@ TAntwort RichtigeAntwort(const TFrage& F)
 std::vector<TFrage> Fragen(const TAblauf& A)
 {
     std::vector<TFrage> fragen;
-    switch (A.Befehl()) {
-    case TBefehl::ExistenzEulerkreis:
-        FragenExistenz(A, fragen);
-        break;
-    case TBefehl::FindeEulerkreis:
-    case TBefehl::FindeEulerweg:
-        FragenEuler(A, fragen);
-        break;
-    case TBefehl::Tiefensuche:
-    case TBefehl::TiefensucheMitStack:
-    case TBefehl::BreitensucheMitQueue:
-        FragenTraversierung(A, fragen);
-        break;
-    case TBefehl::Hamilton:
-    case TBefehl::TSP:
-        FragenRundreise(A, fragen);
-        break;
-    case TBefehl::Dijkstra:
-        FragenDijkstra(A, fragen);
-        break;
-    case TBefehl::Kruskal:
-        FragenKruskal(A, fragen);
-        break;
-    case TBefehl::Prim:
-        FragenPrim(A, fragen);
-        break;
-    case TBefehl::Adjazenzliste:
-        break;
-    }
+    if (const auto stelle = Fragearten[static_cast<std::size_t>(A.Befehl())].Stelle)
+        stelle(A, fragen);
     return fragen;
 }
 

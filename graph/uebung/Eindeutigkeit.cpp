@@ -73,7 +73,7 @@ struct TPrimpruefung : TPrimbeobachter {
     std::string Einwand;
 };
 
-std::string Dijkstra(const TGraph& G, std::int32_t start)
+std::string EinwandDijkstra(TBefehl, const TGraph& G, std::int32_t start)
 {
     for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
         if (G.Kanten[k].Gewicht < 0)
@@ -93,7 +93,7 @@ std::string Zusammenhang(const TErgebnis& E)
     return E.Baeume == 1 ? "" : "Der Graph zerfällt in " + IntToStr(E.Baeume) + " Teile.";
 }
 
-std::string Kruskal(const TGraph& G)
+std::string EinwandKruskal(TBefehl, const TGraph& G, std::int32_t)
 {
     if (const std::string teile = Zusammenhang(FuehreAus(TBefehl::Kruskal, G)); !teile.empty())
         return teile;
@@ -115,7 +115,7 @@ std::string Kruskal(const TGraph& G)
     return "";
 }
 
-std::string Prim(const TGraph& G)
+std::string EinwandPrim(TBefehl, const TGraph& G, std::int32_t)
 {
     if (const std::string teile = Zusammenhang(FuehreAus(TBefehl::Prim, G)); !teile.empty())
         return teile;
@@ -128,8 +128,10 @@ std::string Prim(const TGraph& G)
     return pruefung.Einwand;
 }
 
-std::string Hamilton(const TGraph& G)
+std::string EinwandHamilton(TBefehl, const TGraph& G, std::int32_t)
 {
+    if (GenutzteKnoten(G) < 3)
+        return "Ein Hamiltonkreis braucht mindestens drei Knoten.";
     const THeldKarp H = HeldKarpHamilton(G);
     if (!H.Gefunden)
         return "Der Graph hat keinen Hamiltonkreis.";
@@ -139,8 +141,10 @@ std::string Hamilton(const TGraph& G)
     return "";
 }
 
-std::string TSP(const TGraph& G)
+std::string EinwandTSP(TBefehl, const TGraph& G, std::int32_t)
 {
+    if (GenutzteKnoten(G) < 3)
+        return "Eine Rundreise braucht mindestens drei Knoten.";
     const THeldKarp kuerzeste = HeldKarpTSP(G);
     if (!kuerzeste.Gefunden)
         return "Der Graph hat keine Rundreise durch alle Knoten.";
@@ -158,7 +162,7 @@ std::string TSP(const TGraph& G)
     return "";
 }
 
-std::string Existenz(const TGraph& G)
+std::string EinwandExistenz(TBefehl, const TGraph& G, std::int32_t)
 {
     for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
         if (G.Kanten[k].Von == G.Kanten[k].Nach)
@@ -169,6 +173,46 @@ std::string Existenz(const TGraph& G)
     return "";
 }
 
+std::string EinwandTraversierung(TBefehl befehl, const TGraph& G, std::int32_t)
+{
+    return FuehreAus(befehl, G).Baeume == 1 ? "" : "Von " + Name(G, 1) + " aus sind nicht alle Knoten zu erreichen.";
+}
+
+std::string EinwandEulerkreis(TBefehl befehl, const TGraph& G, std::int32_t)
+{
+    return FuehreAus(befehl, G).ListeGezeigt ? "" : "Der Graph hat keinen Eulerkreis.";
+}
+
+std::string EinwandEulerweg(TBefehl befehl, const TGraph& G, std::int32_t)
+{
+    return FuehreAus(befehl, G).ListeGezeigt ? "" : "Der Graph hat keinen Eulerweg.";
+}
+
+struct TEindeutigkeitsregel {
+    TBefehl Befehl;
+    // Null for a command without tasks.
+    std::string (*Regel)(TBefehl befehl, const TGraph& G, std::int32_t start) = nullptr;
+};
+
+constexpr TEindeutigkeitsregel Regeln[] = {
+    {TBefehl::ExistenzEulerkreis, EinwandExistenz},
+    {TBefehl::FindeEulerkreis, EinwandEulerkreis},
+    {TBefehl::FindeEulerweg, EinwandEulerweg},
+    {TBefehl::Adjazenzliste},
+    {TBefehl::Tiefensuche, EinwandTraversierung},
+    {TBefehl::TiefensucheMitStack, EinwandTraversierung},
+    {TBefehl::BreitensucheMitQueue, EinwandTraversierung},
+    {TBefehl::Hamilton, EinwandHamilton},
+    {TBefehl::TSP, EinwandTSP},
+    {TBefehl::Dijkstra, EinwandDijkstra},
+    {TBefehl::Kruskal, EinwandKruskal},
+    {TBefehl::Prim, EinwandPrim},
+};
+static_assert(InBefehlsordnung(Regeln), "Jeder Befehl hat seine Zeile in den Regeln der Eindeutigkeit, in der "
+                                        "Reihenfolge von Befehle.def.");
+static_assert(JederAblaufHat(Regeln, [](const TEindeutigkeitsregel& z) { return z.Regel != nullptr; }),
+              "Jeder Befehl mit Ablauf hat Aufgaben und braucht eine Regel der Eindeutigkeit.");
+
 } // namespace
 
 std::string Einwand(TBefehl befehl, const TGraph& G, std::int32_t start)
@@ -178,30 +222,7 @@ std::string Einwand(TBefehl befehl, const TGraph& G, std::int32_t start)
         return "Für eine Aufgabe braucht der Graph mindestens zwei Knoten und eine Kante.";
     if (start < 1 || start > n)
         return "Den Startknoten " + IntToStr(start) + " gibt es nicht.";
-    switch (befehl) {
-    case TBefehl::Dijkstra:
-        return Dijkstra(G, start);
-    case TBefehl::Tiefensuche:
-    case TBefehl::TiefensucheMitStack:
-    case TBefehl::BreitensucheMitQueue:
-        return FuehreAus(befehl, G).Baeume == 1 ? ""
-                                                : "Von " + Name(G, 1) + " aus sind nicht alle Knoten zu erreichen.";
-    case TBefehl::ExistenzEulerkreis:
-        return Existenz(G);
-    case TBefehl::FindeEulerkreis:
-        return FuehreAus(befehl, G).ListeGezeigt ? "" : "Der Graph hat keinen Eulerkreis.";
-    case TBefehl::FindeEulerweg:
-        return FuehreAus(befehl, G).ListeGezeigt ? "" : "Der Graph hat keinen Eulerweg.";
-    case TBefehl::Hamilton:
-        return n < 3 ? "Ein Hamiltonkreis braucht mindestens drei Knoten." : Hamilton(G);
-    case TBefehl::TSP:
-        return n < 3 ? "Eine Rundreise braucht mindestens drei Knoten." : TSP(G);
-    case TBefehl::Kruskal:
-        return Kruskal(G);
-    case TBefehl::Prim:
-        return Prim(G);
-    case TBefehl::Adjazenzliste:
-        break;
-    }
+    if (const auto regel = Regeln[static_cast<std::size_t>(befehl)].Regel)
+        return regel(befehl, G, start);
     return std::string("Zum Befehl „") + Befehlsname(befehl) + "“ gibt es keine Aufgabe.";
 }

@@ -34,3 +34,4 @@
 // Why the task of befehl on G from start (a node number) is not a task with
 // one answer, in German (UTF-8); empty when it is one.
 std::string Einwand(TBefehl befehl, const TGraph& G, std::int32_t start);
+

@@ -221,43 +221,75 @@ TZeichnung Bild(const TAufgabe& aufgabe, const THervorhebung& H)
     return Z;
 }
 
+void FormularDijkstra(const TAufgabe& aufgabe, TFormular& F)
+{
+    Dijkstra(TAblauf(aufgabe.Wahl.Befehl, aufgabe.Graph, aufgabe.Wahl.Start), F);
+}
+
+void FormularTraversierung(const TAufgabe& aufgabe, TFormular& F)
+{
+    Traversierung(TAblauf(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
+}
+
+void FormularExistenz(const TAufgabe& aufgabe, TFormular& F)
+{
+    Existenz(aufgabe.Graph, FuehreAus(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
+}
+
+void FormularEuler(const TAufgabe& aufgabe, TFormular& F)
+{
+    const TBefehl befehl = aufgabe.Wahl.Befehl;
+    Euler(aufgabe.Graph, FuehreAus(befehl, aufgabe.Graph), befehl == TBefehl::FindeEulerkreis, F);
+}
+
+void FormularRundreise(const TAufgabe& aufgabe, TFormular& F)
+{
+    const TBefehl befehl = aufgabe.Wahl.Befehl;
+    Rundreise(aufgabe.Graph, FuehreAus(befehl, aufgabe.Graph), befehl == TBefehl::TSP, F);
+}
+
+void FormularKruskal(const TAufgabe& aufgabe, TFormular& F)
+{
+    Kruskal(TAblauf(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
+}
+
+void FormularPrim(const TAufgabe& aufgabe, TFormular& F)
+{
+    Prim(TAblauf(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
+}
+
+struct TFormularart {
+    TBefehl Befehl;
+    // Null for a command without tasks.
+    void (*Form)(const TAufgabe& aufgabe, TFormular& F) = nullptr;
+};
+
+constexpr TFormularart Formulare[] = {
+    {TBefehl::ExistenzEulerkreis, FormularExistenz},
+    {TBefehl::FindeEulerkreis, FormularEuler},
+    {TBefehl::FindeEulerweg, FormularEuler},
+    {TBefehl::Adjazenzliste},
+    {TBefehl::Tiefensuche, FormularTraversierung},
+    {TBefehl::TiefensucheMitStack, FormularTraversierung},
+    {TBefehl::BreitensucheMitQueue, FormularTraversierung},
+    {TBefehl::Hamilton, FormularRundreise},
+    {TBefehl::TSP, FormularRundreise},
+    {TBefehl::Dijkstra, FormularDijkstra},
+    {TBefehl::Kruskal, FormularKruskal},
+    {TBefehl::Prim, FormularPrim},
+};
+static_assert(InBefehlsordnung(Formulare), "Jeder Befehl hat seine Zeile in den Formularen, in der Reihenfolge von "
+                                           "Befehle.def.");
+static_assert(JederAblaufHat(Formulare, [](const TFormularart& z) { return z.Form != nullptr; }),
+              "Jeder Befehl mit Ablauf hat Aufgaben und braucht ein Formular.");
+
 } // namespace
 
 TFormular Formular(const TAufgabe& aufgabe)
 {
-    const TBefehl befehl = aufgabe.Wahl.Befehl;
-    const TGraph& G = aufgabe.Graph;
-    const std::int32_t start = aufgabe.Wahl.Start;
     TFormular F;
-    switch (befehl) {
-    case TBefehl::Dijkstra:
-        Dijkstra(TAblauf(befehl, G, start), F);
-        break;
-    case TBefehl::Tiefensuche:
-    case TBefehl::TiefensucheMitStack:
-    case TBefehl::BreitensucheMitQueue:
-        Traversierung(TAblauf(befehl, G), F);
-        break;
-    case TBefehl::ExistenzEulerkreis:
-        Existenz(G, FuehreAus(befehl, G), F);
-        break;
-    case TBefehl::FindeEulerkreis:
-    case TBefehl::FindeEulerweg:
-        Euler(G, FuehreAus(befehl, G), befehl == TBefehl::FindeEulerkreis, F);
-        break;
-    case TBefehl::Hamilton:
-    case TBefehl::TSP:
-        Rundreise(G, FuehreAus(befehl, G), befehl == TBefehl::TSP, F);
-        break;
-    case TBefehl::Kruskal:
-        Kruskal(TAblauf(befehl, G), F);
-        break;
-    case TBefehl::Prim:
-        Prim(TAblauf(befehl, G), F);
-        break;
-    case TBefehl::Adjazenzliste:
-        break;
-    }
+    if (const auto form = Formulare[static_cast<std::size_t>(aufgabe.Wahl.Befehl)].Form)
+        form(aufgabe, F);
     if (!aufgabe.Einwand.empty())
         F.Teile.push_back(Hinweis("Achtung: " + aufgabe.Einwand + " Die Lösung zeigt, was das Programm findet."));
     return F;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace window;
 
@@ -407,10 +408,11 @@ private slots:
         TForm1 form(d);
         SetGraph(form, nodes, edges);
         const QStringList before = Grid(form);
-        // Every command that reads the memos.
-        for (const char* item : {"MI_Adjazenzmatrix", "MI_Adjanzenzliste", "MI_ExistenzEulerkreis",
-                                 "MI_FindeEulerkreis", "MI_FindeEulerweg", "MI_Tiefensuche", "MI_Tiefensuche_mit_Stack",
-                                 "MI_Breitensuche_mit_Queue", "MI_Hamilton", "MI_TSP", "MI_Dijkstra"}) {
+        // Every command that reads the memos: the grid and each row of the table.
+        std::vector<const char*> items = {"MI_Adjazenzmatrix"};
+        for (const TBefehlsart& art : Befehle)
+            items.push_back(art.Aktion);
+        for (const char* item : items) {
             Choose(form, item);
             QCOMPARE(d.errors.size(), 1);
             QCOMPARE(d.errors.takeFirst(), error);

@@ -1,0 +1,178 @@
+#include "graph/uebung/Aufgabenarten.h"
+
+#include "graph/befehle/Befehle.h"
+#include "graph/verfahren/Dijkstra.h"
+#include "graph/verfahren/HeldKarp.h"
+#include "graph/verfahren/Spannbaum.h"
+
+namespace {
+
+// So many round trips at least, for a choice worth the search.
+constexpr std::int64_t MindestRundreisen = 3;
+
+// Dijkstra and Prim: whether some node's entry is lowered again after it was
+// first set, so that the table shows a better way replacing a first one.
+struct TUeberholung : TDijkstrabeobachter, TPrimbeobachter {
+    void Angebot(std::int32_t, std::int32_t j, std::int64_t, bool besser) { Gesenkt(j, besser); }
+    void Angebot(std::int32_t, std::int32_t j, bool besser) { Gesenkt(j, besser); }
+
+    void Gesenkt(std::int32_t j, bool besser)
+    {
+        if (besser && ++Mal[j] >= 2)
+            Ueberholt = true;
+    }
+
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> Mal{};
+    bool Ueberholt = false;
+};
+
+// Kruskal: whether some edge is left out, so that the table shows why.
+struct TVerwerfung : TKruskalbeobachter {
+    void Verworfen(std::int32_t) { Verworfen_ = true; }
+
+    bool Verworfen_ = false;
+};
+
+bool DijkstraLohnend(const TGraph& G, std::int32_t start)
+{
+    TDijkstrazustand Z;
+    TKantenliste L;
+    TUeberholung B;
+    beobachtet::Dijkstra(G, start, Z, L, B);
+    return B.Ueberholt;
+}
+
+bool PrimLohnend(const TGraph& G, std::int32_t)
+{
+    TPrimzustand Z;
+    TKantenliste L;
+    TUeberholung B;
+    beobachtet::Prim(G, Z, L, B);
+    return B.Ueberholt;
+}
+
+bool KruskalLohnend(const TGraph& G, std::int32_t)
+{
+    TKruskalzustand Z;
+    TKantenliste L;
+    TVerwerfung B;
+    beobachtet::Kruskal(G, Z, L, B);
+    return B.Verworfen_;
+}
+
+bool TspLohnend(const TGraph& G, std::int32_t)
+{
+    // Each round trip counts in both directions.
+    return HeldKarpTSP(G).Kreise >= 2 * MindestRundreisen;
+}
+
+// Sizes by level: nodes, edges from and to, weights from and to.
+constexpr std::array<TGroesse, 3> Traversierungsgroessen = {
+    TGroesse{6, 6, 7, 1, 1}, TGroesse{8, 9, 11, 1, 1}, TGroesse{10, 12, 15, 1, 1}};
+constexpr std::array<TGroesse, 3> Eulergroessen = {
+    TGroesse{5, 6, 8, 1, 1}, TGroesse{7, 9, 12, 1, 1}, TGroesse{9, 12, 16, 1, 1}};
+constexpr std::array<TGroesse, 3> Spannbaumgroessen = {
+    TGroesse{5, 7, 7, 1, 12}, TGroesse{7, 10, 11, 1, 20}, TGroesse{9, 14, 15, 1, 30}};
+
+constexpr TAufgabenart Aufgabenarten[] = {
+    {.Befehl = TBefehl::ExistenzEulerkreis,
+     .Frage = [](const std::string&) -> std::string {
+         return "Bestimme den Grad jedes Knotens und entscheide, ob der Graph einen Eulerkreis hat: einen "
+                "geschlossenen Weg, der jede Kante genau einmal benutzt.";
+     },
+     .Groessen = Eulergroessen, .Gradwunsch = TGradwunsch::WieGezogen},
+    {.Befehl = TBefehl::FindeEulerkreis,
+     .Frage = [](const std::string&) -> std::string {
+         return "Der Graph hat einen Eulerkreis. Gib einen an: eine Folge von Knoten, die jede Kante genau einmal "
+                "benutzt und dort endet, wo sie beginnt.";
+     },
+     .Groessen = Eulergroessen, .Gradwunsch = TGradwunsch::Gerade},
+    {.Befehl = TBefehl::FindeEulerweg,
+     .Frage = [](const std::string&) -> std::string {
+         return "Der Graph hat einen Eulerweg, aber keinen Eulerkreis. Gib einen Eulerweg an: eine Folge von Knoten, "
+                "die jede Kante genau einmal benutzt.";
+     },
+     .Groessen = Eulergroessen, .Gradwunsch = TGradwunsch::ZweiUngerade},
+    {.Befehl = TBefehl::Adjazenzliste},
+    {.Befehl = TBefehl::Tiefensuche,
+     .Frage = [](const std::string& a) {
+         return "Durchlaufe den Graphen mit der rekursiven Tiefensuche von " + a +
+                " aus; die Nachbarn eines Knotens kommen in alphabetischer Reihenfolge dran. Trage nach jedem Schritt "
+                "ein, welcher Knoten besucht wird oder fertig ist, und die Aufrufe, die danach offen sind, den "
+                "tiefsten zuerst.";
+     },
+     .Groessen = Traversierungsgroessen},
+    {.Befehl = TBefehl::TiefensucheMitStack,
+     .Frage = [](const std::string& a) {
+         return "Durchlaufe den Graphen mit der Tiefensuche mit Stack von " + a +
+                " aus: Hat der oberste Knoten des Stacks einen unbesuchten Nachbarn, lege den im Alphabet ersten "
+                "darauf, sonst nimm ihn herunter. Trage nach jedem Schritt ein, welcher Knoten besucht oder vom Stack "
+                "genommen wird, und den Stack danach, oben zuerst.";
+     },
+     .Groessen = Traversierungsgroessen},
+    {.Befehl = TBefehl::BreitensucheMitQueue,
+     .Frage = [](const std::string& a) {
+         return "Durchlaufe den Graphen mit der Breitensuche mit Queue von " + a +
+                " aus: Hat der vorderste Knoten der Queue einen unbesuchten Nachbarn, hänge den im Alphabet ersten "
+                "hinten an, sonst nimm ihn vorne heraus. Trage nach jedem Schritt ein, welcher Knoten besucht oder aus "
+                "der Queue genommen wird, und die Queue danach, vorne zuerst.";
+     },
+     .Groessen = Traversierungsgroessen},
+    {.Befehl = TBefehl::Hamilton,
+     .Frage = [](const std::string& a) {
+         return "Finde einen Hamiltonkreis: eine Rundreise von " + a +
+                " aus, die jeden Knoten genau einmal besucht und zu " + a + " zurückkehrt.";
+     },
+     .Groessen = {TGroesse{5, 7, 7, 1, 1}, TGroesse{7, 10, 11, 1, 1}, TGroesse{9, 13, 15, 1, 1}},
+     .Gestalt = TGestalt::Rundreise},
+    {.Befehl = TBefehl::TSP,
+     .Frage = [](const std::string& a) {
+         return "Finde die kürzeste Rundreise von " + a + " aus, die jeden Knoten genau einmal besucht und zu " + a +
+                " zurückkehrt, und gib ihre Länge an.";
+     },
+     .Groessen = {TGroesse{5, 7, 8, 1, 9}, TGroesse{6, 9, 10, 1, 15}, TGroesse{7, 11, 13, 1, 20}},
+     .Gestalt = TGestalt::Rundreise, .ZaehltGewichte = true, .Lohnend = TspLohnend},
+    {.Befehl = TBefehl::Dijkstra,
+     .Frage = [](const std::string& a) {
+         return "Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege von " + a +
+                " aus. Trage nach jedem Durchgang Entfernung und Vorgänger jedes Knotens in die Tabelle ein, "
+                "etwa „7 (B)“ für die Entfernung 7 über B, und ∞ für einen Knoten, der noch nicht erreicht ist.";
+     },
+     .Groessen = {TGroesse{5, 6, 7, 1, 9}, TGroesse{7, 9, 11, 1, 15}, TGroesse{10, 14, 17, 1, 20}},
+     .ZaehltGewichte = true, .Lohnend = DijkstraLohnend},
+    {.Befehl = TBefehl::Kruskal,
+     .Frage = [](const std::string&) -> std::string {
+         return "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum. Trage die Kanten in der "
+                "Reihenfolge ein, in der Kruskal sie prüft, und ob er sie nimmt oder verwirft; gib das Gesamtgewicht "
+                "des Baums an.";
+     },
+     .Groessen = Spannbaumgroessen, .ZaehltGewichte = true, .Lohnend = KruskalLohnend},
+    {.Befehl = TBefehl::Prim,
+     .Frage = [](const std::string& a) {
+         return "Bestimme mit dem Algorithmus von Prim von " + a +
+                " aus einen minimalen Spannbaum. Trage die Kanten in der Reihenfolge ein, in der Prim sie aufnimmt, "
+                "und gib das Gesamtgewicht des Baums an.";
+     },
+     .Groessen = Spannbaumgroessen, .ZaehltGewichte = true, .Lohnend = PrimLohnend},
+};
+
+static_assert(InBefehlsordnung(Aufgabenarten), "Jeder Befehl hat seine Zeile in Aufgabenarten, in der Reihenfolge "
+                                               "von Befehle.def.");
+
+// Every command with a step run has tasks: its run is the answer.
+constexpr bool MitAufgaben(const TAufgabenart& art)
+{
+    for (const TGroesse& g : art.Groessen)
+        if (g.Knoten < 2 || g.KantenVon < 1 || g.KantenVon > g.KantenBis || g.GewichtVon > g.GewichtBis)
+            return false;
+    return art.Frage != nullptr;
+}
+static_assert(JederAblaufHat(Aufgabenarten, MitAufgaben),
+              "Ein Befehl mit Ablauf braucht in Aufgabenarten eine Frage und Größen für jede Stufe.");
+
+} // namespace
+
+const TAufgabenart& Aufgabenart(TBefehl befehl)
+{
+    return Aufgabenarten[static_cast<std::size_t>(befehl)];
+}

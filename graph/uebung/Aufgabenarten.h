@@ -1,0 +1,44 @@
+#pragma once
+
+#include "graph/modell/Befehl.h"
+#include "graph/modell/U_Graph.h"
+#include "graph/uebung/Aufgabengraph.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// What the edges of a task's graph are drawn around: a tree that holds the
+// nodes together, or a circuit through all of them.
+enum class TGestalt { Zusammenhaengend, Rundreise };
+
+// What a task's edges must give besides one answer, before its graph is
+// made: Euler tasks ask for degrees.
+enum class TGradwunsch {
+    Keiner,
+    // The existence test: no odd degree, or some, as the seed chose.
+    WieGezogen,
+    Gerade,
+    // Exactly two odd degrees: a path that is no circuit.
+    ZweiUngerade,
+};
+
+// A command's exercises, one row each in the order of Befehle.def; a command
+// without a step run has a row without a question and no tasks. Beside this
+// table the room has two more of its own, each with its check: the rule of
+// one answer (Eindeutigkeit.cpp) and the form (Formular.cpp).
+struct TAufgabenart {
+    TBefehl Befehl;
+    // The question, given the start's name; null for no tasks.
+    std::string (*Frage)(const std::string& start) = nullptr;
+    // The graph's size at the levels leicht, mittel, schwer; none without tasks.
+    std::array<TGroesse, 3> Groessen = {TGroesse{0, 0, 0, 0, 0}, TGroesse{0, 0, 0, 0, 0}, TGroesse{0, 0, 0, 0, 0}};
+    TGestalt Gestalt = TGestalt::Zusammenhaengend;
+    TGradwunsch Gradwunsch = TGradwunsch::Keiner;
+    // Whether the weights belong to the question, and so to its picture.
+    bool ZaehltGewichte = false;
+    // What makes a graph worth asking about beyond one answer; null for any.
+    bool (*Lohnend)(const TGraph& G, std::int32_t start) = nullptr;
+};
+
+const TAufgabenart& Aufgabenart(TBefehl befehl);

@@ -1,0 +1,286 @@
+// Every command with a step run has what each room asks of it: a task with
+// its question and its form, practice questions, a handbook page, and a
+// check of its result against a reference of this file. A command without
+// one of them fails here by its name; the switch below does not build
+// without a reference for it.
+
+#include "TestGraphs.h"
+
+#include "graph/befehle/Ablauf.h"
+#include "graph/befehle/Befehle.h"
+#include "graph/bild/Hilfetexte.h"
+#include "graph/ueben/Uebung.h"
+#include "graph/uebung/Aufgabe.h"
+#include "graph/uebung/Formular.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Zufall.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <numeric>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A simple graph: no loop, no pair twice, weights 1 to 9, so that every
+// command's reading of the lines takes every edge.
+struct TEinfach {
+    std::string Namen;
+    std::map<std::pair<char, char>, std::int64_t> Gewicht; // by the pair in name order
+    TGraph Graph;
+};
+
+TEinfach Einfach(std::uint64_t seed)
+{
+    rtl::TZufall zufall(seed);
+    TEinfach E;
+    const auto n = static_cast<int>(zufall.Zahl(3, 6));
+    for (int i = 0; i < n; ++i)
+        E.Namen += static_cast<char>('A' + i);
+    Zeilen kanten;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (zufall.Treffer(3, 5)) {
+                const std::int64_t w = zufall.Zahl(1, 9);
+                E.Gewicht[{E.Namen[i], E.Namen[j]}] = w;
+                kanten.push_back(std::string{E.Namen[i], E.Namen[j]} + "," + std::to_string(w));
+            }
+    E.Graph = MakeGraph(E.Namen, kanten);
+    return E;
+}
+
+std::pair<char, char> Paar(char a, char b)
+{
+    return a < b ? std::pair{a, b} : std::pair{b, a};
+}
+
+bool Kante(const TEinfach& E, char a, char b)
+{
+    return a != b && E.Gewicht.contains(Paar(a, b));
+}
+
+int Grad(const TEinfach& E, char v)
+{
+    return static_cast<int>(std::count_if(E.Gewicht.begin(), E.Gewicht.end(),
+                                          [v](const auto& k) { return k.first.first == v || k.first.second == v; }));
+}
+
+// The parts of the graph, by a plain union of names.
+int Teile(const TEinfach& E, const std::set<std::pair<char, char>>& kanten)
+{
+    std::map<char, char> oben;
+    for (char v : E.Namen)
+        oben[v] = v;
+    const auto wurzel = [&oben](char v) {
+        while (oben[v] != v)
+            v = oben[v];
+        return v;
+    };
+    for (const auto& [a, b] : kanten)
+        oben[wurzel(a)] = wurzel(b);
+    return static_cast<int>(std::count_if(E.Namen.begin(), E.Namen.end(), [&](char v) { return wurzel(v) == v; }));
+}
+
+std::set<std::pair<char, char>> AlleKanten(const TEinfach& E)
+{
+    std::set<std::pair<char, char>> alle;
+    for (const auto& k : E.Gewicht)
+        alle.insert(k.first);
+    return alle;
+}
+
+// The result's list as a walk uses each edge once, each entry beginning where
+// the one before ends.
+void IstEulerzug(const TEinfach& E, const TKantenliste& L, bool geschlossen)
+{
+    std::multiset<std::pair<char, char>> benutzt;
+    for (int k = 1; k <= L.Anzahl; ++k) {
+        benutzt.insert(Paar(L.Kanten[k].Von, L.Kanten[k].Nach));
+        if (k > 1) {
+            EXPECT_EQ(L.Kanten[k].Von, L.Kanten[k - 1].Nach) << k;
+        }
+    }
+    const auto alle = AlleKanten(E);
+    const std::multiset<std::pair<char, char>> jedeEinmal(alle.begin(), alle.end());
+    EXPECT_EQ(benutzt, jedeEinmal);
+    if (geschlossen && L.Anzahl > 0) {
+        EXPECT_EQ(L.Kanten[1].Von, L.Kanten[L.Anzahl].Nach);
+    }
+}
+
+// Every order of the nodes after the first: the shortest round trip, none
+// when there is no Hamilton circuit.
+std::optional<std::int64_t> KuerzesteRundreise(const TEinfach& E)
+{
+    std::string rest = E.Namen.substr(1);
+    std::optional<std::int64_t> beste;
+    do {
+        const std::string kreis = E.Namen.substr(0, 1) + rest + E.Namen.substr(0, 1);
+        std::int64_t laenge = 0;
+        bool geht = true;
+        for (std::size_t i = 0; i + 1 < kreis.size() && geht; ++i) {
+            geht = Kante(E, kreis[i], kreis[i + 1]);
+            laenge += geht ? E.Gewicht.at(Paar(kreis[i], kreis[i + 1])) : 0;
+        }
+        if (geht && (!beste || laenge < *beste))
+            beste = laenge;
+    } while (std::next_permutation(rest.begin(), rest.end()));
+    return beste;
+}
+
+// Bellman and Ford: the distances from start, none for a node not reached.
+std::map<char, std::int64_t> Abstaende(const TEinfach& E, char start)
+{
+    std::map<char, std::int64_t> d{{start, 0}};
+    for (std::size_t runde = 0; runde < E.Namen.size(); ++runde)
+        for (const auto& [paar, w] : E.Gewicht)
+            for (const auto& [a, b] : {paar, std::pair{paar.second, paar.first}})
+                if (d.contains(a) && (!d.contains(b) || d[a] + w < d[b]))
+                    d[b] = d[a] + w;
+    return d;
+}
+
+// The lightest forest that leaves the parts as they are, over every subset of
+// the edges.
+std::int64_t LeichtesterWald(const TEinfach& E)
+{
+    const std::vector<std::pair<std::pair<char, char>, std::int64_t>> kanten(E.Gewicht.begin(), E.Gewicht.end());
+    const int teile = Teile(E, AlleKanten(E));
+    const int noetig = static_cast<int>(E.Namen.size()) - teile;
+    std::int64_t beste = std::numeric_limits<std::int64_t>::max();
+    for (std::uint32_t auswahl = 0; auswahl < (1u << kanten.size()); ++auswahl) {
+        if (std::popcount(auswahl) != noetig)
+            continue;
+        std::set<std::pair<char, char>> wald;
+        std::int64_t gewicht = 0;
+        for (std::size_t k = 0; k < kanten.size(); ++k)
+            if (auswahl & (1u << k)) {
+                wald.insert(kanten[k].first);
+                gewicht += kanten[k].second;
+            }
+        if (Teile(E, wald) == teile)
+            beste = std::min(beste, gewicht);
+    }
+    return beste;
+}
+
+// Checks the command's result on E against the references above.
+void PruefeGegenReferenz(TBefehl befehl, const TEinfach& E)
+{
+    const TErgebnis R = FuehreAus(befehl, E.Graph, 1);
+    const int ungerade = static_cast<int>(
+        std::count_if(E.Namen.begin(), E.Namen.end(), [&E](char v) { return Grad(E, v) % 2 != 0; }));
+    // The edges hang together; a node without one is no part of the walk.
+    const int einzeln = static_cast<int>(
+        std::count_if(E.Namen.begin(), E.Namen.end(), [&E](char v) { return Grad(E, v) == 0; }));
+    const bool zusammen = Teile(E, AlleKanten(E)) - einzeln <= 1;
+    switch (befehl) {
+    case TBefehl::ExistenzEulerkreis:
+        EXPECT_EQ(R.Text, ungerade == 0 ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!");
+        return;
+    case TBefehl::FindeEulerkreis:
+        EXPECT_EQ(R.ListeGezeigt, ungerade == 0 && zusammen);
+        if (R.ListeGezeigt)
+            IstEulerzug(E, R.Liste, true);
+        return;
+    case TBefehl::FindeEulerweg:
+        EXPECT_EQ(R.ListeGezeigt, (ungerade == 0 || ungerade == 2) && zusammen);
+        if (R.ListeGezeigt)
+            IstEulerzug(E, R.Liste, ungerade == 0);
+        return;
+    case TBefehl::Tiefensuche:
+    case TBefehl::TiefensucheMitStack:
+    case TBefehl::BreitensucheMitQueue: {
+        // A tree edge to each node not yet reached, from one that is.
+        std::set<char> erreicht;
+        for (int k = 1; k <= R.Liste.Anzahl; ++k) {
+            const TKante& e = R.Liste.Kanten[k];
+            EXPECT_TRUE(Kante(E, e.Von, e.Nach)) << e.Von << e.Nach;
+            EXPECT_FALSE(erreicht.contains(e.Nach)) << e.Nach;
+            erreicht.insert(e.Von);
+            erreicht.insert(e.Nach);
+        }
+        EXPECT_EQ(R.Liste.Anzahl, static_cast<int>(E.Namen.size()) - Teile(E, AlleKanten(E)));
+        EXPECT_EQ(R.Baeume, Teile(E, AlleKanten(E)));
+        return;
+    }
+    case TBefehl::Hamilton:
+        EXPECT_EQ(R.ListeGezeigt, KuerzesteRundreise(E).has_value());
+        return;
+    case TBefehl::TSP:
+        EXPECT_EQ(R.Laenge, KuerzesteRundreise(E));
+        return;
+    case TBefehl::Dijkstra: {
+        const auto d = Abstaende(E, 'A');
+        for (std::size_t i = 0; i < E.Namen.size(); ++i) {
+            const auto nr = static_cast<std::int32_t>(i + 1);
+            if (d.contains(E.Namen[i])) {
+                EXPECT_EQ(R.Abstand[nr], d.at(E.Namen[i])) << E.Namen[i];
+            } else {
+                EXPECT_GE(R.Abstand[nr], Unendlich) << E.Namen[i];
+            }
+        }
+        return;
+    }
+    case TBefehl::Kruskal:
+    case TBefehl::Prim:
+        EXPECT_EQ(R.Gewicht, LeichtesterWald(E));
+        return;
+    case TBefehl::Adjazenzliste:
+        ADD_FAILURE() << "ohne Ablauf";
+        return;
+    }
+}
+
+bool HatHandbuchseite(TBefehl befehl)
+{
+    std::ifstream datei(std::filesystem::path(GRAPHEN_SOURCE_DIR) / "hilfe" / Seitenname(befehl));
+    std::stringstream text;
+    text << datei.rdbuf();
+    return datei && text.str().find(Seitefehlt) == std::string::npos && text.str().size() > 200;
+}
+
+TEST(Befehlsraeume, EveryCommandWithAStepRunHasWhatEachRoomAsks)
+{
+    for (const TBefehl befehl : SchrittweiseBefehle) {
+        SCOPED_TRACE(Befehlsname(befehl));
+        EXPECT_TRUE(HatAufgaben(befehl));
+        for (const TStufe stufe : Stufen) {
+            const TAufgabe aufgabe = Aufgabe({befehl, stufe, 7, 1, false});
+            EXPECT_FALSE(aufgabe.Frage.empty()) << Stufenname(stufe);
+            EXPECT_FALSE(Formular(aufgabe).Teile.empty()) << Stufenname(stufe);
+            EXPECT_FALSE(Fragen(TAblauf(befehl, aufgabe.Graph, 1)).empty()) << Stufenname(stufe);
+        }
+        EXPECT_TRUE(HatHandbuchseite(befehl)) << Seitenname(befehl);
+        for (std::uint64_t seed = 0; seed < 60; ++seed) {
+            SCOPED_TRACE(seed);
+            PruefeGegenReferenz(befehl, Einfach(seed));
+        }
+    }
+}
+
+// The tables of the rooms know which commands have no step run: they have no
+// tasks either.
+TEST(Befehlsraeume, ACommandWithoutAStepRunHasNoTasks)
+{
+    for (const TBefehl befehl : AlleBefehle) {
+        SCOPED_TRACE(Befehlsname(befehl));
+        EXPECT_EQ(HatAufgaben(befehl), HatAblauf(befehl));
+        if (!HatAblauf(befehl)) {
+            EXPECT_THROW(Aufgabe({befehl, TStufe::Leicht, 1, 1, false}), rtl::Exception);
+        }
+    }
+}
+
+} // namespace
