@@ -1,3 +1,4 @@
+#include "Austausch.h"
 #include "Checks.h"
 #include "Require.h"
 
@@ -8,7 +9,6 @@
 #include "graph/datei/TikzAusgabe.h"
 #include "graph/modell/Zeilenlisten.h"
 #include "rtl/Exceptions.h"
-#include "rtl/Textdatei.h"
 
 #include <cmath>
 #include <cstdio>
@@ -30,15 +30,10 @@ bool GueltigesUtf8(std::string_view text)
     return true;
 }
 
-constexpr std::int32_t ZurueckBisKanten = 16;
+} // namespace
 
-// Written by both writers and read back, a graph that was read gives the
-// same lists, no new names and every drawn node at its place.
-void KommtZurueck(const TEingelesen& E)
+void KommtZurueck(const TGraph& G, const TZeichnung& Z)
 {
-    const TGraph& G = E.Graph;
-    const TAnordnung A = E.Orte.value_or(TAnordnung{});
-    const TZeichnung Z = ZeichnungAus(G, A, THervorhebung{});
     const struct {
         std::string text;
         Leser lies;
@@ -54,7 +49,7 @@ void KommtZurueck(const TEingelesen& E)
             REQUIRE(!"what was written reads");
         }
         REQUIRE(KnotenZeilen(wieder.Graph) == KnotenZeilen(G) && KantenZeilen(wieder.Graph) == KantenZeilen(G));
-        REQUIRE(!wieder.Buchstaben);
+        REQUIRE(!wieder.Buchstaben && wieder.Umbenannt.empty());
         REQUIRE(wieder.Orte.has_value() == (Z.KnotenAnzahl > 0));
         for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
             const TPunkt p = Z.Knoten[i].Ort;
@@ -73,6 +68,8 @@ void KommtZurueck(const TEingelesen& E)
     }
 }
 
+namespace {
+
 void Pruefe(Leser lies, const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -86,7 +83,7 @@ void Pruefe(Leser lies, const std::uint8_t* data, std::size_t size)
     const TGraph& G = E.Graph;
     REQUIRE(G.KnotenAnzahl >= 0 && G.KnotenAnzahl <= MaxKnoten && G.KantenAnzahl >= 0 && G.KantenAnzahl <= MaxKanten);
     for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i)
-        REQUIRE(rtl::LineCanCarry(G.Knoten[i]));
+        REQUIRE(Listenname(G.Knoten[i]));
     for (const TUmbenennung& u : E.Umbenannt)
         REQUIRE(GueltigesUtf8(u.Kennung));
     REQUIRE(GueltigesUtf8(Umbenennungsmeldung(E)) && GueltigesUtf8(Umbenennungsliste(E)));
@@ -95,10 +92,8 @@ void Pruefe(Leser lies, const std::uint8_t* data, std::size_t size)
         const TPunkt p = E.Orte->Ort(i, gezeichnet);
         REQUIRE(p.X >= Bildrand && p.X <= Bildseite - Bildrand && p.Y >= Bildrand && p.Y <= Bildseite - Bildrand);
     }
-    // The way back needs the labelled picture, whose cost grows with the
-    // square of the lines; large graphs take it in the round-trip tests.
     if (G.KantenAnzahl <= ZurueckBisKanten)
-        KommtZurueck(E);
+        KommtZurueck(G, ZeichnungAus(G, E.Orte.value_or(TAnordnung{}), THervorhebung{}));
 }
 
 } // namespace

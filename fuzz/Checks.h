@@ -42,7 +42,8 @@ void CheckGraphml(const std::uint8_t* data, std::size_t size);
 void CheckBefehlszeile(const std::uint8_t* data, std::size_t size);
 // Bytes as a picture: the labels' size, what it shows (a command's result
 // or a step of its run), places of dragged nodes, the lists. Every label,
-// numbered circle and loop lies inside the square.
+// numbered circle and loop lies inside the square, and the picture's DOT and
+// GraphML read back as the same lists with the same names.
 void CheckZeichnung(const std::uint8_t* data, std::size_t size);
 // Bytes as the lists, a command with a step run and the answers of a pupil,
 // clicked or typed: each answer moves the practice as it says, the count

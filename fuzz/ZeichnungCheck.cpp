@@ -1,3 +1,4 @@
+#include "Austausch.h"
 #include "Checks.h"
 #include "Listenbytes.h"
 #include "Require.h"
@@ -94,4 +95,7 @@ void CheckZeichnung(const std::uint8_t* data, std::size_t size)
     if (!draussen.empty())
         std::fprintf(stderr, "%s", draussen.c_str());
     REQUIRE(draussen.empty());
+    // Any lists' picture, exported, opens again with its names.
+    static_assert(LinienBis <= ZurueckBisKanten);
+    KommtZurueck(G, Z);
 }

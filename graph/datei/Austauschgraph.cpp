@@ -5,7 +5,6 @@
 #include "rtl/AnsiCodePage.h"
 #include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
-#include "rtl/Textdatei.h"
 
 #include <algorithm>
 #include <array>
@@ -44,7 +43,7 @@ std::optional<char> ErstesZeichen(std::string_view kennung)
     const char32_t zeichen = Utf8Zeichen(kennung, pos);
     // U+FFFD is no byte of the code page, so a broken sequence gives none.
     const std::optional<char> name = AlsName(zeichen);
-    if (!name || !rtl::LineCanCarry(*name))
+    if (!name || !Listenname(*name))
         return std::nullopt;
     return name;
 }
@@ -192,6 +191,21 @@ char32_t Utf8Zeichen(std::string_view text, std::size_t& pos)
 std::string Kennung(char name)
 {
     return Steuerzeichen(name) ? Anzeigename(name) : rtl::AnsiToUtf8(std::string_view(&name, 1));
+}
+
+bool Listenname(char name)
+{
+    return name != '\n';
+}
+
+bool Latin1(std::string_view zeichensatz)
+{
+    const std::string klein = rtl::LowerCase(zeichensatz);
+    for (const char* name : {"latin1", "latin-1", "l1", "iso-8859-1", "iso_8859-1", "iso8859-1", "iso-ir-100",
+                             "iso_8859-1:1987", "ibm819", "cp819", "csisolatin1"})
+        if (klein == name)
+            return true;
+    return false;
 }
 
 TAusgabe Ausgabe(const TGraph& G, const TZeichnung& Z)

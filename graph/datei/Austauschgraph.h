@@ -34,6 +34,13 @@ inline constexpr const char* MarkeZeile = "zeile";
 // control character as its visible sign.
 std::string Kennung(char name);
 
+// Whether the lists can hold a node of that name: a node line begins with
+// any byte but LF, which ends it (the window's lists end a line at CR too;
+// the core's lines keep it). Every such name comes back from its Kennung;
+// a blank is one, and so is the end-of-file byte, which only a graph file
+// cannot hold.
+bool Listenname(char name);
+
 struct TAusgabeknoten {
     std::string Kennung;
     bool Platzhalter = false;
@@ -135,7 +142,7 @@ struct TEingelesen {
 
 // The graph of what a reader found. Names: the first character of each
 // identifier, where the code page has it (a control character's visible
-// sign stands for it) and a line can carry it, and where those of all nodes
+// sign stands for it) and it is a Listenname, and where those of all nodes
 // but the duplicates differ; else the letters A, B, C ... in the file's order.
 // The node lines are the nodes but the placeholders, the edge lines the
 // edges but the copies, in the file's order. Refuses, naming why and
@@ -153,6 +160,12 @@ std::string Umbenennungsliste(const TEingelesen& E);
 // shown safely and cut when long; Lesbar without the quotes.
 std::string Dateizitat(std::string_view bytes);
 std::string Lesbar(std::string_view bytes);
+
+// Whether a file's name of its character set (DOT's charset, XML's
+// encoding) names ISO 8859-1, in any of the ways Graphviz and XML spell it,
+// whatever the case. Its bytes are read as Windows-1252 then, as the
+// program's code page and most files called Latin-1 have them.
+bool Latin1(std::string_view zeichensatz);
 
 // The character of UTF-8 text at pos, which moves past it; U+FFFD for a
 // byte that begins no valid character, which then moves one byte.

@@ -3,6 +3,7 @@
 #include "graph/bild/Farben.h"
 #include "graph/datei/Bildformat.h"
 #include "graph/modell/Grundtexte.h"
+#include "rtl/AnsiCodePage.h"
 #include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
 
@@ -26,6 +27,25 @@ std::string Q(std::string_view text)
     std::string q = "\"";
     for (char c : text) {
         if (c == '"' || c == '\\')
+            q += '\\';
+        q += c;
+    }
+    return q + "\"";
+}
+
+// A node's identifier, which Graphviz reads otherwise than a label: in "…"
+// it keeps a backslash as it is but before a quote or a line end, and it
+// keeps the pair \\ as two. So a backslash is written alone there, and
+// an identifier that ends in one, such as the name \, is an HTML string,
+// which keeps every byte up to its matching ">"; no identifier Graphen
+// writes has a backslash before anything but a blank, nor "<" or ">" then.
+std::string Kennungstext(std::string_view kennung)
+{
+    if (kennung.ends_with('\\'))
+        return "<" + std::string(kennung) + ">";
+    std::string q = "\"";
+    for (char c : kennung) {
+        if (c == '"')
             q += '\\';
         q += c;
     }
@@ -103,7 +123,7 @@ std::string Knoten(const TBildknoten& k, const TAusgabeknoten& aus)
         neben += (neben.empty() ? "" : ", ") + ("Nr. " + IntToStr(k.Marke.Nummer));
     if (!neben.empty())
         a.Setze("xlabel", Q(neben));
-    return "\t" + Q(aus.Kennung) + a.Text() + ";\n";
+    return "\t" + Kennungstext(aus.Kennung) + a.Text() + ";\n";
 }
 
 std::string Linie(const TAusgabelinie& aus, const TAusgabe& A)
@@ -136,7 +156,7 @@ std::string Linie(const TAusgabelinie& aus, const TAusgabe& A)
     }
     if (!kommentar.empty())
         a.Setze("comment", Q(kommentar));
-    const auto kennung = [&](std::int32_t i) { return Q(A.Knoten[static_cast<std::size_t>(i - 1)].Kennung); };
+    const auto kennung = [&](std::int32_t i) { return Kennungstext(A.Knoten[static_cast<std::size_t>(i - 1)].Kennung); };
     return "\t" + kennung(aus.Von) + " -- " + kennung(aus.Nach) + a.Text() + ";\n";
 }
 
@@ -478,6 +498,11 @@ public:
         if (danach.Art != TArt::Ende)
             throw rtl::Exception("In der DOT-Datei folgt nach dem Graphen in Zeile " + IntToStr(danach.Zeile)
                                  + " noch mehr; Graphen liest aus einer Datei nur einen Graphen.");
+        // Graphviz takes the bytes of every string in the character set the
+        // graph names, wherever it names it; only the identifiers give names.
+        if (Latin1(zeichensatz_))
+            for (TFremdknoten& k : f_.Knoten)
+                k.Kennung = rtl::AnsiToUtf8(k.Kennung);
         return f_;
     }
 
@@ -511,7 +536,8 @@ private:
         return w;
     }
 
-    TAttribute Attributlisten()
+    // The graph's own list also gives its character set.
+    TAttribute Attributlisten(std::string* zeichensatz = nullptr)
     {
         TAttribute a;
         while (Ist(w_.Sieh(), '[')) {
@@ -523,6 +549,8 @@ private:
                     w_.Nimm();
                     wert = Kennung("der Wert des Attributs").Text;
                 }
+                if (zeichensatz && name.Text == "charset")
+                    *zeichensatz = wert;
                 Setze(a, name.Text, wert);
                 if (Ist(w_.Sieh(), ',') || Ist(w_.Sieh(), ';'))
                     w_.Nimm();
@@ -606,7 +634,7 @@ private:
         if (Ist(w, "graph") || Ist(w, "node") || Ist(w, "edge")) {
             if (!Ist(w_.Sieh(), '['))
                 Fehler(w.Zeile, "nach „" + w.Text + "“ erwartet wird eine Liste von Attributen in [ ].");
-            const TAttribute a = Attributlisten();
+            const TAttribute a = Attributlisten(Ist(w, "graph") ? &zeichensatz_ : nullptr);
             if (Ist(w, "node"))
                 knotenVorgabe_.Ueber(a);
             else if (Ist(w, "edge"))
@@ -619,7 +647,9 @@ private:
         if (Ist(w_.Sieh(), '=')) {
             // An attribute of the whole graph.
             w_.Nimm();
-            Kennung("der Wert des Attributs");
+            const std::string wert = Kennung("der Wert des Attributs").Text;
+            if (w.Text == "charset")
+                zeichensatz_ = wert;
             return;
         }
         std::vector<std::size_t> kette{Knoten(w)};
@@ -652,6 +682,8 @@ private:
     // The attributes of each edge so far, by its index, for "strict".
     std::vector<TAttribute> kanteAttr_;
     TAttribute knotenVorgabe_, kantenVorgabe_;
+    // The graph's charset, UTF-8 when it names none.
+    std::string zeichensatz_;
 };
 
 } // namespace

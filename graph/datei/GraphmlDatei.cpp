@@ -366,8 +366,12 @@ private:
 };
 
 // What the XML declaration says the text is in; UTF-8 when it says nothing.
+// Some programs put white space before it, which XML does not allow, so it
+// is looked for after that.
 std::string Kodierung(std::string_view text)
 {
+    while (!text.empty() && Leer(text.front()))
+        text.remove_prefix(1);
     if (!text.starts_with("<?xml"))
         return "utf-8";
     const std::string_view kopf = text.substr(0, text.find("?>"));
@@ -694,7 +698,7 @@ TFremdgraph LiesGraphml(std::string_view bytes)
     const std::string kodierung = Kodierung(bytes);
     if (kodierung == "utf-8" || kodierung == "utf8" || kodierung == "us-ascii" || kodierung == "ascii")
         return TGraphml(bytes).Lies();
-    if (kodierung == "iso-8859-1" || kodierung == "latin1" || kodierung == "windows-1252" || kodierung == "cp1252") {
+    if (Latin1(kodierung) || kodierung == "windows-1252" || kodierung == "cp1252") {
         const std::string utf8 = rtl::AnsiToUtf8(bytes);
         return TGraphml(utf8).Lies();
     }

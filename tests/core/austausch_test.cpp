@@ -85,7 +85,9 @@ TEST(Graphml, WritesPlainGraphmlWithKeysForWeightPlacesAndLine)
     EXPECT_TRUE(xml.ends_with("  </graph>\n</graphml>\n"));
 }
 
-// Names that XML and DOT reserve are escaped in identifiers and texts.
+// Names that XML and DOT reserve are escaped in identifiers and texts. A
+// DOT identifier keeps a backslash as Graphviz reads it: "\\" would be two,
+// so the name \ alone is an HTML string; a label takes \\ for one.
 TEST(Austausch, EscapesNamesInIdentifiersAndLabels)
 {
     const TGraph G = MakeGraph("&<\"\\", {"&<,1", "\"\\,2"});
@@ -95,10 +97,13 @@ TEST(Austausch, EscapesNamesInIdentifiersAndLabels)
     EXPECT_TRUE(Enthaelt(xml, "<edge id=\"e1\" source=\"&amp;\" target=\"&lt;\">"));
     EXPECT_TRUE(Enthaelt(xml, "<node id=\"&quot;\">"));
     const std::string dot = Dotdatei(G, Z);
-    EXPECT_TRUE(Enthaelt(dot, "\t\"\\\"\" -- \"\\\\\" [label=\"2\"")) << dot;
-    EXPECT_TRUE(Enthaelt(dot, "\t\"\\\\\" [label=\"\\\\\""));
-    for (const std::string& datei : {xml, dot})
-        EXPECT_EQ(Liste(LiesEingabe(datei).Graph), Liste(G));
+    EXPECT_TRUE(Enthaelt(dot, "\t\"\\\"\" -- <\\> [label=\"2\"")) << dot;
+    EXPECT_TRUE(Enthaelt(dot, "\t<\\> [label=\"\\\\\""));
+    for (const std::string& datei : {xml, dot}) {
+        const TEingelesen E = LiesEingabe(datei);
+        EXPECT_EQ(Liste(E.Graph), Liste(G));
+        EXPECT_EQ(Umbenennungsliste(E), "");
+    }
 }
 
 // Export, then import: the same lists, and every drawn node at its place,
@@ -126,6 +131,40 @@ TEST(Austausch, ExportAndImportGiveTheSameListsAndPlaces)
             for (std::int32_t i = 1; i <= gezeichnet; ++i) {
                 const TPunkt p = Z.Knoten[i].Ort;
                 EXPECT_EQ(E.Orte->Ort(i, gezeichnet), (TPunkt{std::round(p.X), std::round(p.Y)})) << nummer << " " << i;
+            }
+        }
+    }
+}
+
+// Every byte a node line can begin with (all but the line end) is a name
+// that both formats write and read back as itself: as a node line, as its
+// duplicate, with a loop and as a placeholder that only an edge names.
+TEST(Austausch, EveryNameTheListsHoldComesBack)
+{
+    for (int code = 0; code < 256; ++code) {
+        const char name = static_cast<char>(code);
+        if (name == '\n')
+            continue;
+        const char a = name == 'a' ? 'c' : 'a';
+        const char b = name == 'b' ? 'c' : 'b';
+        const std::string n(1, name);
+        const TGraph graphen[] = {
+            GraphAusZeilen({n, std::string(1, a), n + "x"}, {n + a + ",1", std::string(1, a) + b + ",2", n + n + ",3"}),
+            GraphAusZeilen({std::string(1, a)}, {std::string(1, a) + name + ",4", n + n + ",5"}),
+        };
+        for (const TGraph& G : graphen) {
+            const TZeichnung Z = ZeichnungAus(G, TAnordnung{}, THervorhebung{});
+            for (const TExportformat format : {TExportformat::Dot, TExportformat::Graphml}) {
+                const std::string datei = Exporttext(format, G, Z);
+                std::string liste;
+                try {
+                    const TEingelesen E = LiesEingabe(datei);
+                    liste = Liste(E.Graph);
+                    EXPECT_EQ(Umbenennungsliste(E), "") << code;
+                } catch (const rtl::Exception& e) {
+                    liste = e.Message;
+                }
+                EXPECT_EQ(liste, Liste(G)) << code << "\n" << datei;
             }
         }
     }
@@ -182,6 +221,21 @@ TEST(Austausch, ReadsWhatOtherProgramsWrite)
          "  \"Ber\" + \"lin\":n -- Hamburg:s:w -- <K&ouml;ln> [weight=9]; // Ende\n  Hamburg -- Dresden [label=\"\"];"
          " Hamburg -- Hamburg [label=\"\\\n3\"]\n}\n",
          "B H K D | BH,2 HK,2 HD,1 HH,3"},
+        // Graphviz reads strings in the charset the graph names, as an
+        // attribute or a list of them, before or after the nodes.
+        {"DOT in Latin-1", "graph { graph [charset=latin1]; \"\xC4rger\" -- Zebra }", "\xC4 Z | \xC4Z,1"},
+        {"DOT's other names of Latin-1, in any case",
+         "graph {\n \xE9t\xE9 -- \"\xFC\"\n charset=\"ISO-8859-1\" }\n", "\xE9 \xFC | \xE9\xFC,1"},
+        {"l1", "graph { \"\xC4\"; Zebra; CHARSET=latin1; charset=L1 }", "\xC4 Z |"},
+        {"DOT naming UTF-8", "graph { charset=\"UTF-8\"; \"Ä\" -- b }", "\xC4 b | \xC4""b,1"},
+        {"a charset of a node is none of the graph's", "graph { \"\xC4rger\" [charset=latin1]; \"\xC4rger\" -- Zebra }",
+         "A B | AB,1"},
+        {"GraphML in Latin-1 after a blank line",
+         "\r\n  <?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<graphml><graph><node id='\xC4rger'/>"
+         "<node id='Zebra'/><edge source='\xC4rger' target='Zebra'/></graph></graphml>",
+         "\xC4 Z | \xC4Z,1"},
+        {"GraphML in Latin-1 after a byte order mark and a blank",
+         "\xEF\xBB\xBF <?xml version='1.0' encoding='L1'?><graphml><graph><node id='\xE9'/></graph></graphml>", "\xE9 |"},
         {"DOT: weight without label, numerals, strict merges", "strict graph { 1 -- 2 [weight=5]; 2 -- 1 [weight=6]; 1 -- -3 }",
          "1 2 - | 12,6 1-,1"},
     };
@@ -214,6 +268,12 @@ TEST(Austausch, NamesTheNodesByTheFirstCharacterElseByLetters)
         // A control character's visible sign names it; a line end cannot be a name.
         {"graph { \"␉\" -- \"\n\" }", "A B ", true, "„␉“ heißt jetzt „A“.\n„␊“ heißt jetzt „B“."},
         {"graph { \"␉x\" }", "\t ", false, "„␉x“ heißt jetzt „␉“."},
+        // Every name the lists hold but the line end, a carriage return
+        // and the end-of-file byte too, though a graph file cannot.
+        {"graph { \"␚\" -- \"␍\" }", "\x1A \r ", false, ""},
+        // A backslash alone is an HTML string, as Graphviz reads two in "\\".
+        {"graph { <\\> }", "\\ ", false, ""},
+        {"graph { \"\\\\\" }", "\\ ", false, "„\\\\“ heißt jetzt „\\“."},
         // The marks of Graphen's own files: a duplicate keeps its name, a
         // placeholder is no node line.
         {"graph { a; \"a (Zeile 2)\" [doppelt=true]; b [platzhalter=true]; a -- b }", "a a ", false, ""},
