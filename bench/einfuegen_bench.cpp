@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
+#include <QTextBlock>
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +64,32 @@ void BM_RiesigesEinfuegenAbgelehnt(benchmark::State& state)
     state.counters["abgelehnt"] = static_cast<double>(dialogs.errors.size());
 }
 
+// One line of state.range(0) characters pasted at the end of the list of
+// the edges, then a key typed: refused, the paste costs no layout of it and
+// the key goes in as ever. Before the line was refused, 100 000 characters
+// took seconds to paste and over a second for every key after.
+void BM_LangeZeileAbgelehnt(benchmark::State& state)
+{
+    FakeDialogs dialogs;
+    auto form = std::make_unique<TForm1>(dialogs);
+    form->show();
+    QApplication::processEvents();
+    auto* kanten = form->findChild<QPlainTextEdit*>(QStringLiteral("M_Kanten"));
+    QApplication::clipboard()->setText(QString(state.range(0), u'7'));
+    for (auto _ : state) {
+        kanten->moveCursor(QTextCursor::End);
+        kanten->paste();
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+        QApplication::sendEvent(kanten, &taste);
+        QApplication::processEvents();
+    }
+    state.counters["Zeichen der letzten Zeile"] = static_cast<double>(kanten->document()->lastBlock().text().size());
+    state.counters["abgelehnt"] = static_cast<double>(dialogs.errors.size());
+}
+
 } // namespace
+
+BENCHMARK(BM_LangeZeileAbgelehnt)->Unit(benchmark::kMillisecond)->Arg(100'000)->Arg(300'000)->Iterations(5);
 
 // One run of the function, so that the memory it finds is not what a run before left.
 BENCHMARK(BM_RiesigesEinfuegenAbgelehnt)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QMimeData;
+class QTextCursor;
 
 // The memo of one of the two lists. A paste or a drop that would bring it
 // far beyond what a graph can use (PruefeEinfuegen) is refused and leaves it
@@ -27,5 +28,8 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // Checks text pasted or dropped at cursor; a refusal is told by Abgelehnt.
+    bool Erlaubt(const QTextCursor& cursor, const QString& text);
+
     TListe liste_ = TListe::Kanten;
 };

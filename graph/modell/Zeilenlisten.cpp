@@ -182,6 +182,63 @@ void PruefeEinfuegen(TListe liste, std::int64_t vorher, std::int64_t nachher)
                              + "; beim Einfügen nimmt die Liste das Zehnfache an Zeilen auf. Sie bleibt, wie sie war.");
 }
 
+namespace {
+
+struct TLaengsteZeile {
+    std::int64_t Zeichen = 0;
+    std::int64_t Index = 0; // counted from 0
+};
+
+// The longest line of a UTF-8 text, in characters, the first of them when
+// several are as long.
+TLaengsteZeile LaengsteZeile(std::string_view text)
+{
+    TLaengsteZeile laengste;
+    std::int64_t zeichen = 0, index = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // U+2028 and U+2029 are E2 80 A8 and E2 80 A9.
+        const bool trenner = c == '\n' || c == '\r'
+                             || (c == 0xE2 && i + 2 < text.size() && text[i + 1] == '\x80'
+                                 && (text[i + 2] == '\xA8' || text[i + 2] == '\xA9'));
+        if (trenner) {
+            if (c == 0xE2)
+                i += 2;
+            else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            ++index;
+            zeichen = 0;
+        } else if ((c & 0xC0) != 0x80 && ++zeichen > laengste.Zeichen) {
+            laengste = {zeichen, index};
+        }
+    }
+    return laengste;
+}
+
+} // namespace
+
+void PruefeEinfuegen(TListe liste, const TEinfuegestelle& stelle, std::string_view text)
+{
+    const auto zusammen = [&](std::string_view mitte) {
+        std::string s;
+        s.reserve(stelle.Vor.size() + mitte.size() + stelle.Nach.size());
+        return s.append(stelle.Vor).append(mitte).append(stelle.Nach);
+    };
+    const TLaengsteZeile danach = LaengsteZeile(zusammen(text));
+    if (danach.Zeichen <= Zeilenzeichengrenze || danach.Zeichen <= LaengsteZeile(zusammen(stelle.Ersetzt)).Zeichen)
+        return;
+    const bool knoten = liste == TListe::Knoten;
+    throw rtl::Exception("Der eingefügte Text ist zu lang für die " + std::string(ListenName(liste)) + ": Ihre Zeile "
+                             + IntToStr(stelle.Zeile + danach.Index) + " hätte danach " + IntToStr(danach.Zeichen)
+                             + " Zeichen, beim Einfügen sind höchstens " + IntToStr(Zeilenzeichengrenze)
+                             + " in einer Zeile erlaubt.",
+                         std::string("Eine Zeile der ") + ListenName(liste)
+                             + (knoten ? " nennt einen Knoten mit ihrem ersten Zeichen"
+                                       : " nennt eine Kante mit zwei Knotennamen, einem Trennzeichen und einem Gewicht")
+                             + "; eine so lange Zeile gehört zu keinem Graphen und machte die Liste träge. Die Liste "
+                               "bleibt, wie sie war.");
+}
+
 std::string WasDemGewichtFehlt(std::string_view zeile)
 {
     const std::string_view gewicht = Gewichtstext(zeile);

@@ -112,6 +112,26 @@ std::int64_t Einfuegegrenze(TListe liste);
 // that names the limit; the list is to stay as it was.
 void PruefeEinfuegen(TListe liste, std::int64_t vorher, std::int64_t nachher);
 
+// A line may take a thousand characters from a paste or a drop. One of a
+// hundred thousand is no line of a graph, and the window would take seconds
+// to lay it out, again at every key.
+inline constexpr std::int64_t Zeilenzeichengrenze = 1000;
+
+// Where a paste or a drop lands, in UTF-8: Vor stands before it on the line
+// it starts in, Nach after it on the line it ends in, Ersetzt is the
+// selection it takes the place of; Zeile is the number of that first line.
+struct TEinfuegestelle {
+    std::int64_t Zeile = 1;
+    std::string_view Vor, Ersetzt, Nach;
+};
+
+// Refuses text pasted or dropped at stelle that leaves a line of the list
+// longer than Zeilenzeichengrenze characters and longer than every line it
+// replaces, as an rtl::Exception that names the line and the limit; the
+// list is to stay as it was. Lines end as the memo ends them: LF, CR,
+// CR LF and the line and paragraph separators.
+void PruefeEinfuegen(TListe liste, const TEinfuegestelle& stelle, std::string_view text);
+
 // What a weight that is no edge for every algorithm counts for, to follow
 // "das Gewicht 0" with its leading blank; null for a weight that is an edge
 // for all.

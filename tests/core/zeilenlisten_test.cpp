@@ -79,6 +79,78 @@ TEST(PruefeEinfuegen, RefusesAPasteFarBeyondTheListsCapacity)
               "Zehnfache an Zeilen auf. Sie bleibt, wie sie war.");
 }
 
+// The message and its explanation when text pasted at stelle is refused for
+// a line too long; empty when not.
+std::string Zeilenfehler(TListe liste, const TEinfuegestelle& stelle, const std::string& text)
+{
+    try {
+        PruefeEinfuegen(liste, stelle, text);
+    } catch (const rtl::Exception& e) {
+        return e.Message + "\n" + e.Details;
+    }
+    return {};
+}
+
+// A pasted line may make a line of the list a thousand characters long, with
+// what stands on it before and after the paste; longer is refused, naming
+// the line, unless the paste leaves no line longer than one it replaces.
+TEST(PruefeEinfuegen, RefusesALineFarBeyondWhatALineCanUse)
+{
+    const auto x = [](std::size_t n) { return std::string(n, 'x'); };
+    const std::string ae = "\xC3\x84", zeilentrenner = "\xE2\x80\xA8", absatztrenner = "\xE2\x80\xA9";
+    std::string tausendAe;
+    for (int i = 0; i < 1000; ++i)
+        tausendAe += ae;
+    const struct {
+        const char* name;
+        std::string vor, ersetzt, nach, text;
+        std::int64_t zeile; // the line named, 0 when the paste goes in
+    } faelle[] = {
+        {"exactly at the limit", "", "", "", x(1000), 0},
+        {"one over", "", "", "", x(1001), 1},
+        {"counted in characters, not bytes", "", "", "", tausendAe, 0},
+        {"one character over, in characters", "", "", "", tausendAe + ae, 1},
+        {"a long line in the middle", "", "", "", "A\n" + x(1001) + "\nB", 2},
+        {"a long last line after CR LF", "", "", "", "A\r\nB\r\n" + x(1001), 3},
+        {"after a lone CR", "", "", "", "A\r" + x(1001), 2},
+        {"after the line separator", "", "", "", "A" + zeilentrenner + x(1001), 2},
+        {"after the paragraph separator", "", "", "", "A" + absatztrenner + x(1001), 2},
+        {"short lines only", "", "", "", "A\nB\r\n" + x(1000) + "\n" + x(1000) + "\n", 0},
+        {"joining the text before", "AB,", "", "", x(997), 0},
+        {"joining the text before, one over", "AB,", "", "", x(998), 1},
+        {"joining the text after", "", "", "7", x(1000), 1},
+        {"joining both", "AB,", "", "7", x(996), 0},
+        {"joining both, one over", "AB,", "", "7", x(997), 1},
+        {"the text after joins the last pasted line", "", "", x(999), x(5000) + "\nA", 1},
+        {"the text after, one over", "", "", x(999), "A\nAB", 2},
+        {"the text before joins only the first line", x(999), "", "", "A\n" + x(1000), 0},
+        {"what the selection held does not count", "", x(5000), "", x(1000), 0},
+        {"no longer than the line it replaces", "", x(1500), "", x(1500), 0},
+        {"longer than the line it replaces", "", x(1500), "", x(1501), 1},
+        {"no longer than one of the lines it replaces", "A", "\n" + x(2000) + "\nB", "", "B\n" + x(1200), 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string fehler = Zeilenfehler(TListe::Kanten, {7, f.vor, f.ersetzt, f.nach}, f.text);
+        if (f.zeile == 0)
+            EXPECT_EQ(fehler, "");
+        else
+            EXPECT_NE(fehler.find(": Ihre Zeile " + std::to_string(6 + f.zeile) + " hätte danach "), std::string::npos)
+                << fehler;
+    }
+
+    EXPECT_EQ(Zeilenfehler(TListe::Kanten, {3, "AB,", "1", ""}, "1\n" + x(100000) + "\n"),
+              "Der eingefügte Text ist zu lang für die Liste der Kanten: Ihre Zeile 4 hätte danach 100000 Zeichen, "
+              "beim Einfügen sind höchstens 1000 in einer Zeile erlaubt.\nEine Zeile der Liste der Kanten nennt eine "
+              "Kante mit zwei Knotennamen, einem Trennzeichen und einem Gewicht; eine so lange Zeile gehört zu keinem "
+              "Graphen und machte die Liste träge. Die Liste bleibt, wie sie war.");
+    EXPECT_EQ(Zeilenfehler(TListe::Knoten, {1, "", "", "B"}, x(1000)),
+              "Der eingefügte Text ist zu lang für die Liste der Knoten: Ihre Zeile 1 hätte danach 1001 Zeichen, "
+              "beim Einfügen sind höchstens 1000 in einer Zeile erlaubt.\nEine Zeile der Liste der Knoten nennt einen "
+              "Knoten mit ihrem ersten Zeichen; eine so lange Zeile gehört zu keinem Graphen und machte die Liste "
+              "träge. Die Liste bleibt, wie sie war.");
+}
+
 TEST(GraphAusZeilen, AWeightErrorIsAConversionError)
 {
     EXPECT_THROW(GraphAusZeilen({"A"}, {"AB,1e3"}), rtl::EConvertError);
