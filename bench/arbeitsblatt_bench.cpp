@@ -1,4 +1,4 @@
-#include "graph/uebung/Arbeitsblatt.h"
+#include "graph/aufgaben/Arbeitsblatt.h"
 #include "ui/Arbeitsblattdruck.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "core/TestGraphs.h"
 
 #include "graph/befehle/Befehle.h"
-#include "graph/uebung/Aufgabe.h"
-#include "graph/uebung/Eindeutigkeit.h"
+#include "graph/aufgaben/Aufgabe.h"
+#include "graph/aufgaben/Eindeutigkeit.h"
 
 #include <benchmark/benchmark.h>
 

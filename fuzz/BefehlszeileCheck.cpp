@@ -1,8 +1,8 @@
 #include "Checks.h"
 #include "Require.h"
 
-#include "graph/uebung/Arbeitsblatt.h"
-#include "graph/uebung/Aufgabenwahl.h"
+#include "graph/aufgaben/Arbeitsblatt.h"
+#include "graph/aufgaben/Aufgabenwahl.h"
 #include "ui/CommandLine.h"
 
 #include <string>

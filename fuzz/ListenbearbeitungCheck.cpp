@@ -2,8 +2,8 @@
 #include "Listenbytes.h"
 #include "Require.h"
 
-#include "graph/bild/Graphstand.h"
-#include "graph/bild/Verlauf.h"
+#include "graph/dokument/Graphstand.h"
+#include "graph/dokument/Verlauf.h"
 #include "graph/bild/Zeichnung.h"
 #include "graph/modell/Listenbearbeitung.h"
 #include "graph/modell/Notation.h"

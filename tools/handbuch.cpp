@@ -7,8 +7,8 @@
 // the licence's text, shown on a page of its own.
 
 #include "graph/befehle/Befehle.h"
-#include "graph/bild/Hilfetexte.h"
-#include "graph/datei/Handbuchseiten.h"
+#include "graph/handbuch/Hilfetexte.h"
+#include "graph/handbuch/Handbuchseiten.h"
 #include "rtl/Exceptions.h"
 #include "ui/CommandLine.h"
 

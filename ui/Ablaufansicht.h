@@ -4,7 +4,7 @@
 #include "graph/befehle/Befehle.h"
 #include "graph/bild/Hervorhebung.h"
 #include "graph/befehle/Schrittpuffer.h"
-#include "graph/bild/Zeichnungsstand.h"
+#include "graph/dokument/Zeichnungsstand.h"
 
 #include <QWidget>
 

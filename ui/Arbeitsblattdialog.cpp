@@ -1,7 +1,7 @@
 #include "ui/Arbeitsblattdialog.h"
 
 #include "graph/befehle/Befehle.h"
-#include "graph/uebung/Uebungstexte.h"
+#include "graph/aufgaben/Aufgabentexte.h"
 #include "ui/AnsiText.h"
 #include "ui/Aufgabendialog.h"
 

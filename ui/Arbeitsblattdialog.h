@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/uebung/Arbeitsblatt.h"
+#include "graph/aufgaben/Arbeitsblatt.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "ui/Aufgabendialog.h"
 
 #include "graph/befehle/Befehle.h"
-#include "graph/uebung/Uebungstexte.h"
+#include "graph/aufgaben/Aufgabentexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/AnsiText.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/uebung/Aufgabe.h"
+#include "graph/aufgaben/Aufgabe.h"
 
 #include <QDialog>
 

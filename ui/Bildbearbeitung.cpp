@@ -1,7 +1,7 @@
 #include "ui/Bildbearbeitung.h"
 
 #include "graph/bild/Bearbeitungstexte.h"
-#include "graph/bild/Graphstand.h"
+#include "graph/dokument/Graphstand.h"
 #include "graph/modell/Notation.h"
 #include "rtl/AnsiCodePage.h"
 #include "ui/AnsiText.h"

@@ -1,6 +1,6 @@
 #include "ui/CommandLine.h"
 
-#include "graph/uebung/Arbeitsblatt.h"
+#include "graph/aufgaben/Arbeitsblatt.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/uebung/Aufgabenwahl.h"
+#include "graph/aufgaben/Aufgabenwahl.h"
 
 #include <optional>
 #include <span>

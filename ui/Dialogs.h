@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graph/modell/Zufallsgraph.h"
-#include "graph/uebung/Arbeitsblatt.h"
+#include "graph/aufgaben/Arbeitsblatt.h"
 
 #include <QString>
 

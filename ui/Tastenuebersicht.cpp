@@ -1,8 +1,8 @@
 #include "ui/Tastenuebersicht.h"
 
-#include "graph/bild/Hilfetexte.h"
+#include "graph/handbuch/Hilfetexte.h"
 #include "graph/bild/Zeichnungstexte.h"
-#include "graph/datei/Handbuchseiten.h"
+#include "graph/handbuch/Handbuchseiten.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/Zeichnungsfenster.h"
 

@@ -2,7 +2,7 @@
 
 #include "graph/modell/Grundtexte.h"
 #include "graph/modell/Zeilenlisten.h"
-#include "graph/uebung/Uebungstexte.h"
+#include "graph/aufgaben/Aufgabentexte.h"
 #include "rtl/Exceptions.h"
 #include "ui/AnsiText.h"
 #include "ui/Arbeitsblattdruck.h"

@@ -8,7 +8,7 @@
 #include "graph/bild/Zeichnungstexte.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Fehlertexte.h"
-#include "graph/bild/Hilfetexte.h"
+#include "graph/handbuch/Hilfetexte.h"
 #include "graph/datei/Fremdformate.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/datei/Ortsblock.h"

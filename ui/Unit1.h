@@ -4,7 +4,7 @@
 #include "graph/datei/Beispiele.h"
 #include "graph/modell/Zufallsgraph.h"
 #include "graph/modell/U_Graph.h"
-#include "graph/uebung/Aufgabe.h"
+#include "graph/aufgaben/Aufgabe.h"
 #include "ui/Dialogs.h"
 #include "ui/FileHistory.h"
 #include "ui/Zeichnungsfenster.h"

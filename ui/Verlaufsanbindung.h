@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/bild/Verlauf.h"
-#include "graph/bild/Zeichnungsstand.h"
+#include "graph/dokument/Verlauf.h"
+#include "graph/dokument/Zeichnungsstand.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/bild/Zeichnungsstand.h"
+#include "graph/dokument/Zeichnungsstand.h"
 #include "graph/bild/Hervorhebung.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "graph/modell/Zeilenlisten.h"

@@ -20,7 +20,8 @@ namespace {
 const fs::path Wurzel = GRAPHEN_SOURCE_DIR;
 
 // The rooms of graph/, from the ground up.
-const std::vector<std::string> Raeume = {"modell", "verfahren", "ablauf", "befehle", "ueben", "bild", "datei", "uebung"};
+const std::vector<std::string> Raeume = {"modell", "verfahren", "ablauf", "befehle", "ueben",
+                                         "bild",   "dokument",  "datei",  "aufgaben", "handbuch"};
 
 struct TQuelle {
     std::string Pfad;                   // relative to the root, with its ending

@@ -8,10 +8,10 @@
 
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
-#include "graph/bild/Hilfetexte.h"
+#include "graph/handbuch/Hilfetexte.h"
 #include "graph/ueben/Uebung.h"
-#include "graph/uebung/Aufgabe.h"
-#include "graph/uebung/Formular.h"
+#include "graph/aufgaben/Aufgabe.h"
+#include "graph/aufgaben/Formular.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Zufall.h"
 

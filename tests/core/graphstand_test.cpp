@@ -1,4 +1,4 @@
-#include "graph/bild/Graphstand.h"
+#include "graph/dokument/Graphstand.h"
 
 #include <gtest/gtest.h>
 

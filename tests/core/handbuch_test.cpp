@@ -1,9 +1,9 @@
 #include "TestGraphs.h"
 
 #include "graph/befehle/Befehle.h"
-#include "graph/bild/Hilfetexte.h"
+#include "graph/handbuch/Hilfetexte.h"
 #include "graph/datei/Graphdatei.h"
-#include "graph/datei/Handbuchseiten.h"
+#include "graph/handbuch/Handbuchseiten.h"
 #include "rtl/Bytes.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Textdatei.h"

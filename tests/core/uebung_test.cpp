@@ -5,11 +5,11 @@
 #include "graph/befehle/Befehle.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/modell/Grundtexte.h"
-#include "graph/uebung/Arbeitsblatt.h"
-#include "graph/uebung/Aufgabe.h"
-#include "graph/uebung/Aufgabenwahl.h"
-#include "graph/uebung/Eindeutigkeit.h"
-#include "graph/uebung/Formular.h"
+#include "graph/aufgaben/Arbeitsblatt.h"
+#include "graph/aufgaben/Aufgabe.h"
+#include "graph/aufgaben/Aufgabenwahl.h"
+#include "graph/aufgaben/Eindeutigkeit.h"
+#include "graph/aufgaben/Formular.h"
 #include "rtl/Convert.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "ZeichnungTestSupport.h"
 
 #include "graph/befehle/Befehle.h"
-#include "graph/uebung/Aufgabe.h"
+#include "graph/aufgaben/Aufgabe.h"
 #include "ui/Ablaufansicht.h"
 #include "ui/Arbeitsplatz.h"
 

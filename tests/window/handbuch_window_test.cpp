@@ -3,7 +3,7 @@
 #include "ZeichnungTestSupport.h"
 
 #include "graph/befehle/Befehle.h"
-#include "graph/bild/Hilfetexte.h"
+#include "graph/handbuch/Hilfetexte.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "ui/AnsiText.h"
 #include "ui/CommandLine.h"

@@ -2,7 +2,7 @@
 #include "ZeichnungTestSupport.h"
 
 #include "graph/datei/Graphdatei.h"
-#include "graph/uebung/Uebungstexte.h"
+#include "graph/aufgaben/Aufgabentexte.h"
 #include "ui/Arbeitsblattdialog.h"
 #include "ui/AnsiText.h"
 #include "ui/Ablaufansicht.h"

@@ -1,4 +1,4 @@
-#include "graph/uebung/Formular.h"
+#include "graph/aufgaben/Formular.h"
 
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"

@@ -4,7 +4,7 @@
 #include "graph/modell/Befehl.h"
 #include "graph/modell/Listenbearbeitung.h"
 #include "graph/modell/U_Graph.h"
-#include "graph/uebung/Aufgabengraph.h"
+#include "graph/aufgaben/Aufgabengraph.h"
 
 #include <cstdint>
 #include <filesystem>

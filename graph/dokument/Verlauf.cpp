@@ -1,4 +1,4 @@
-#include "graph/bild/Verlauf.h"
+#include "graph/dokument/Verlauf.h"
 
 #include <utility>
 

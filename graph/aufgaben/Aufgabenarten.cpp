@@ -1,4 +1,4 @@
-#include "graph/uebung/Aufgabenarten.h"
+#include "graph/aufgaben/Aufgabenarten.h"
 
 #include "graph/befehle/Befehle.h"
 #include "graph/verfahren/Dijkstra.h"

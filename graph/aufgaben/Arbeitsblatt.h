@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/uebung/Aufgabe.h"
-#include "graph/uebung/Formular.h"
+#include "graph/aufgaben/Aufgabe.h"
+#include "graph/aufgaben/Formular.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "graph/uebung/Eindeutigkeit.h"
+#include "graph/aufgaben/Eindeutigkeit.h"
 
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Grundtexte.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graph/modell/Befehl.h"
-#include "graph/uebung/Aufgabe.h"
+#include "graph/aufgaben/Aufgabe.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "graph/datei/Handbuchseiten.h"
+#include "graph/handbuch/Handbuchseiten.h"
 
 #include "graph/ablauf/Ablauftexte.h"
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/befehle/Startknoten.h"
 #include "graph/bild/Anordnung.h"
-#include "graph/bild/Hilfetexte.h"
+#include "graph/handbuch/Hilfetexte.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "graph/datei/Bildformat.h"
 #include "graph/datei/Graphdatei.h"

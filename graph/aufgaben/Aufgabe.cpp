@@ -1,12 +1,12 @@
-#include "graph/uebung/Aufgabe.h"
+#include "graph/aufgaben/Aufgabe.h"
 
 #include "graph/befehle/Befehle.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/datei/Ortsblock.h"
 #include "graph/modell/Grundtexte.h"
 #include "graph/modell/Zeilenlisten.h"
-#include "graph/uebung/Aufgabenarten.h"
-#include "graph/uebung/Eindeutigkeit.h"
+#include "graph/aufgaben/Aufgabenarten.h"
+#include "graph/aufgaben/Eindeutigkeit.h"
 #include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
 

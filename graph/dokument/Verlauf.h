@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/bild/Graphstand.h"
+#include "graph/dokument/Graphstand.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "graph/uebung/Aufgabengraph.h"
+#include "graph/aufgaben/Aufgabengraph.h"
 
 #include "graph/modell/Notation.h"
 #include "graph/verfahren/HeldKarp.h"

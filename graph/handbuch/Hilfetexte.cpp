@@ -1,4 +1,4 @@
-#include "graph/bild/Hilfetexte.h"
+#include "graph/handbuch/Hilfetexte.h"
 
 #include "graph/befehle/Befehle.h"
 #include "rtl/Convert.h"

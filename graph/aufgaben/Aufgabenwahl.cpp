@@ -1,7 +1,7 @@
-#include "graph/uebung/Aufgabenwahl.h"
+#include "graph/aufgaben/Aufgabenwahl.h"
 
 #include "graph/befehle/Befehle.h"
-#include "graph/uebung/Arbeitsblatt.h"
+#include "graph/aufgaben/Arbeitsblatt.h"
 #include "rtl/Convert.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "graph/uebung/Uebungstexte.h"
+#include "graph/aufgaben/Aufgabentexte.h"
 
 #include "graph/modell/Grundtexte.h"
 

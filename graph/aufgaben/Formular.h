@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graph/bild/Zeichnung.h"
-#include "graph/uebung/Aufgabe.h"
+#include "graph/aufgaben/Aufgabe.h"
 
 #include <string>
 #include <vector>
