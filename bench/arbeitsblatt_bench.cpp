@@ -1,5 +1,5 @@
 #include "graph/aufgaben/Arbeitsblatt.h"
-#include "ui/Arbeitsblattdruck.h"
+#include "ui/aufgaben/Arbeitsblattdruck.h"
 
 #include <QBuffer>
 

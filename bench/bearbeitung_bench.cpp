@@ -2,8 +2,8 @@
 #include "window/FakeDialogs.h"
 
 #include "graph/bild/Bildgeometrie.h"
-#include "ui/Unit1.h"
-#include "ui/Zeichenflaeche.h"
+#include "ui/hauptfenster/Unit1.h"
+#include "ui/bild/Zeichenflaeche.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "K10Bild.h"
 
 #include "graph/bild/Zeichnung.h"
-#include "ui/Bildexport.h"
-#include "ui/Palettenbild.h"
-#include "ui/Pngdatei.h"
+#include "ui/ausgabe/Bildexport.h"
+#include "ui/ausgabe/Palettenbild.h"
+#include "ui/ausgabe/Pngdatei.h"
 
 #include <QBuffer>
 #include <QMimeData>

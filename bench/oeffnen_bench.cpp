@@ -1,6 +1,6 @@
 #include "window/FakeDialogs.h"
 
-#include "ui/Unit1.h"
+#include "ui/hauptfenster/Unit1.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

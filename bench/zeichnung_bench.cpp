@@ -4,10 +4,10 @@
 #include "graph/bild/Zeichnung.h"
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
-#include "ui/Ablaufansicht.h"
-#include "ui/QtDialogs.h"
-#include "ui/Unit1.h"
-#include "ui/Zeichnen.h"
+#include "ui/schritte/Ablaufansicht.h"
+#include "ui/hauptfenster/QtDialogs.h"
+#include "ui/hauptfenster/Unit1.h"
+#include "ui/bild/Zeichnen.h"
 
 #include <QAction>
 #include <QApplication>

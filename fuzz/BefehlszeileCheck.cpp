@@ -3,7 +3,7 @@
 
 #include "graph/aufgaben/Arbeitsblatt.h"
 #include "graph/aufgaben/Aufgabenwahl.h"
-#include "ui/CommandLine.h"
+#include "ui/start/CommandLine.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@ StartRequest Lies(const std::vector<std::string>& args)
 }
 
 // A request as the command line writes it.
-std::vector<std::string> Argumente(const TUebungsauftrag& u)
+std::vector<std::string> Argumente(const TAufgabenauftrag& u)
 {
     std::string befehle;
     for (const TBefehl b : u.Befehle)
@@ -68,7 +68,7 @@ void CheckBefehlszeile(const std::uint8_t* data, std::size_t size)
     if (!r.uebung)
         return;
     // An exercise is all there, in its ranges, and reads back the same.
-    const TUebungsauftrag& u = *r.uebung;
+    const TAufgabenauftrag& u = *r.uebung;
     REQUIRE(r.fileName.empty() && !u.Ausgabe.empty());
     REQUIRE(!u.Befehle.empty() && u.Befehle.size() <= u.Anzahl && u.Anzahl <= MaxAufgaben);
     for (const TBefehl b : u.Befehle)

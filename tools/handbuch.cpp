@@ -10,7 +10,7 @@
 #include "graph/handbuch/Hilfetexte.h"
 #include "graph/handbuch/Handbuchseiten.h"
 #include "rtl/Exceptions.h"
-#include "ui/CommandLine.h"
+#include "ui/start/CommandLine.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

@@ -2,7 +2,7 @@
 //   manpage de|en VERSION DATE EXAMPLES AUTHOR HOMEPAGE OUTPUT
 // EXAMPLES is the folder of the example graphs, empty for none.
 
-#include "ui/Manpage.h"
+#include "ui/start/Manpage.h"
 
 #include <fstream>
 #include <iostream>

@@ -22,7 +22,7 @@ std::string Kurznamen();
 std::string Stufennamen();
 
 // What the command line asks for: a sheet or one task's graph file.
-struct TUebungsauftrag {
+struct TAufgabenauftrag {
     bool Arbeitsblatt = true;
     std::vector<TBefehl> Befehle;
     TStufe Stufe = TStufe::Mittel;
@@ -31,7 +31,7 @@ struct TUebungsauftrag {
     std::size_t Anzahl = 1;
     std::string Ausgabe;
 
-    friend bool operator==(const TUebungsauftrag&, const TUebungsauftrag&) = default;
+    friend bool operator==(const TAufgabenauftrag&, const TAufgabenauftrag&) = default;
 };
 
 // A value read, or why it is none: German words (UTF-8) that name the values

@@ -1,6 +1,6 @@
-// The floor plan of the sources: the rooms of the core stand on the ones
-// below them only, nothing includes in a circle, the core knows no Qt, and
-// every source of the core has its header beside it.
+// The floor plan of the sources: the rooms of the core and of the windows
+// stand on the ones below them only, nothing includes in a circle, the core
+// knows no Qt, and every source of the core has its header beside it.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,10 @@ const fs::path Wurzel = GRAPHEN_SOURCE_DIR;
 // The rooms of graph/, from the ground up.
 const std::vector<std::string> Raeume = {"modell", "verfahren", "ablauf", "befehle", "ueben",
                                          "bild",   "dokument",  "datei",  "aufgaben", "handbuch"};
+
+// The rooms of ui/, from the ground up.
+const std::vector<std::string> Fensterraeume = {"gemeinsam", "bild",  "ausgabe",      "schritte", "dokument",
+                                                "zeichnung", "aufgaben", "hilfe", "hauptfenster", "start"};
 
 struct TQuelle {
     std::string Pfad;                   // relative to the root, with its ending
@@ -55,11 +59,12 @@ std::vector<TQuelle> Quellen()
     return quellen;
 }
 
-// The room of a path in graph/, -1 outside the core's rooms.
-int Raum(const std::string& pfad)
+// The room of a path in a floor (graph/, ui/), -1 outside its rooms.
+int Raum(const std::string& pfad, const std::string& stock = "graph/",
+         const std::vector<std::string>& raeume = Raeume)
 {
-    for (std::size_t i = 0; i < Raeume.size(); ++i)
-        if (pfad.starts_with("graph/" + Raeume[i] + "/"))
+    for (std::size_t i = 0; i < raeume.size(); ++i)
+        if (pfad.starts_with(stock + raeume[i] + "/"))
             return static_cast<int>(i);
     return -1;
 }
@@ -86,6 +91,24 @@ TEST(Aufbau, JederRaumStehtNurAufDenUnterenRaeumen)
             continue;
         for (const std::string& kopf : q.Projekt)
             if (Raum(kopf) > raum || (kopf.starts_with("ui/")))
+                falsch.push_back(q.Pfad + " -> " + kopf);
+    }
+    EXPECT_EQ(falsch, std::vector<std::string>{});
+}
+
+TEST(Aufbau, JederFensterraumStehtNurAufDenUnterenRaeumen)
+{
+    std::vector<std::string> falsch;
+    for (const TQuelle& q : Quellen()) {
+        if (!q.Pfad.starts_with("ui/"))
+            continue;
+        const int raum = Raum(q.Pfad, "ui/", Fensterraeume);
+        if (raum < 0) {
+            falsch.push_back(q.Pfad + " steht in keinem Raum");
+            continue;
+        }
+        for (const std::string& kopf : q.Projekt)
+            if (Raum(kopf, "ui/", Fensterraeume) > raum)
                 falsch.push_back(q.Pfad + " -> " + kopf);
     }
     EXPECT_EQ(falsch, std::vector<std::string>{});

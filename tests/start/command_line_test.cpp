@@ -1,4 +1,4 @@
-#include "ui/CommandLine.h"
+#include "ui/start/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ struct ExerciseCase {
     const char* name;
     std::vector<std::string_view> args;
     // The request read; with exitCode 2 instead the first line of err.
-    std::optional<TUebungsauftrag> request;
+    std::optional<TAufgabenauftrag> request;
     std::string err;
 };
 
@@ -74,13 +74,13 @@ TEST(CommandLine, ReadsTheExercisesAndRefusesWrongValues)
     const ExerciseCase cases[] = {
         {"a sheet",
          {"--arbeitsblatt", "dijkstra,prim", "--stufe", "leicht", "--seed", "5", "--ausgabe", "blatt.pdf"},
-         TUebungsauftrag{true, {TBefehl::Dijkstra, TBefehl::Prim}, TStufe::Leicht, 5, 2, "blatt.pdf"}, ""},
+         TAufgabenauftrag{true, {TBefehl::Dijkstra, TBefehl::Prim}, TStufe::Leicht, 5, 2, "blatt.pdf"}, ""},
         {"a sheet of more tasks, values after =",
          {"--seed=0", "--anzahl=6", "--ausgabe=b.pdf", "--stufe=SCHWER", "--arbeitsblatt=TSP"},
-         TUebungsauftrag{true, {TBefehl::TSP}, TStufe::Schwer, 0, 6, "b.pdf"}, ""},
+         TAufgabenauftrag{true, {TBefehl::TSP}, TStufe::Schwer, 0, 6, "b.pdf"}, ""},
         {"a task's file",
          {"--aufgabe", "breitensuche-queue", "--stufe", "mittel", "--seed", "2147483647", "--ausgabe", "-"},
-         TUebungsauftrag{false, {TBefehl::BreitensucheMitQueue}, TStufe::Mittel, 2147483647, 1, "-"}, ""},
+         TAufgabenauftrag{false, {TBefehl::BreitensucheMitQueue}, TStufe::Mittel, 2147483647, 1, "-"}, ""},
         {"an unknown command", {"--arbeitsblatt", "dijkstra,bfs"}, std::nullopt,
          "graphen: unbekannter Befehl „bfs“; " + allowed},
         {"a command without tasks", {"--aufgabe", "adjazenzliste"}, std::nullopt,

@@ -1,5 +1,5 @@
-#include "ui/CommandLine.h"
-#include "ui/Manpage.h"
+#include "ui/start/CommandLine.h"
+#include "ui/start/Manpage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Dialogs.h"
+#include "ui/gemeinsam/Dialogs.h"
 
 #include <QPageLayout>
 #include <QPrinter>

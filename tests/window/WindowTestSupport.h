@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TestGraphs.h"
-#include "ui/Unit1.h"
+#include "ui/hauptfenster/Unit1.h"
 
 #include <QAction>
 #include <QFile>

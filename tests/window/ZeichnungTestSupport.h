@@ -2,10 +2,10 @@
 
 #include "WindowTestSupport.h"
 
-#include "ui/Ablaufansicht.h"
-#include "ui/Zeichenflaeche.h"
-#include "ui/Zeichnen.h"
-#include "ui/Zeichnungsfenster.h"
+#include "ui/schritte/Ablaufansicht.h"
+#include "ui/bild/Zeichenflaeche.h"
+#include "ui/bild/Zeichnen.h"
+#include "ui/zeichnung/Zeichnungsfenster.h"
 
 #include <QApplication>
 #include <QImage>

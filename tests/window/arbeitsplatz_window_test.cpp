@@ -3,8 +3,8 @@
 
 #include "graph/befehle/Befehle.h"
 #include "graph/aufgaben/Aufgabe.h"
-#include "ui/Ablaufansicht.h"
-#include "ui/Arbeitsplatz.h"
+#include "ui/schritte/Ablaufansicht.h"
+#include "ui/zeichnung/Arbeitsplatz.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "graph/datei/Fremdformate.h"
 #include "graph/datei/TikzAusgabe.h"
 #include "graph/modell/Zeilenlisten.h"
-#include "ui/AnsiText.h"
+#include "ui/gemeinsam/AnsiText.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "graph/datei/Beispiele.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/modell/Zufallsgraph.h"
-#include "ui/Beispielmenue.h"
-#include "ui/Bildbearbeitung.h"
+#include "ui/hauptfenster/Beispielmenue.h"
+#include "ui/zeichnung/Bildbearbeitung.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 #include "ZeichnungTestSupport.h"
 
 #include "graph/datei/Bildformat.h"
-#include "ui/FileHistory.h"
-#include "ui/QtDialogs.h"
-#include "ui/Zeichnen.h"
+#include "ui/gemeinsam/FileHistory.h"
+#include "ui/hauptfenster/QtDialogs.h"
+#include "ui/bild/Zeichnen.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "OwnSettings.h"
 #include "WindowTestSupport.h"
 
-#include "ui/ProgramIcon.h"
-#include "ui/QtDialogs.h"
+#include "ui/gemeinsam/ProgramIcon.h"
+#include "ui/hauptfenster/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

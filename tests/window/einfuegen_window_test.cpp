@@ -1,7 +1,7 @@
 #include "FakeDialogs.h"
 #include "WindowTestSupport.h"
 
-#include "ui/Zeichnungsfenster.h"
+#include "ui/zeichnung/Zeichnungsfenster.h"
 
 #include <QApplication>
 #include <QClipboard>

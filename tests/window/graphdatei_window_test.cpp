@@ -2,7 +2,7 @@
 #include "RealDialogs.h"
 #include "WindowTestSupport.h"
 
-#include "ui/QtDialogs.h"
+#include "ui/hauptfenster/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

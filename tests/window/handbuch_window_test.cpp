@@ -5,11 +5,11 @@
 #include "graph/befehle/Befehle.h"
 #include "graph/handbuch/Hilfetexte.h"
 #include "graph/bild/Zeichnungstexte.h"
-#include "ui/AnsiText.h"
-#include "ui/CommandLine.h"
-#include "ui/Ablaufansicht.h"
-#include "ui/Handbuch.h"
-#include "ui/QtDialogs.h"
+#include "ui/gemeinsam/AnsiText.h"
+#include "ui/start/CommandLine.h"
+#include "ui/schritte/Ablaufansicht.h"
+#include "ui/hilfe/Handbuch.h"
+#include "ui/hauptfenster/QtDialogs.h"
 
 #include <QComboBox>
 #include <QDir>

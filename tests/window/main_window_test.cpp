@@ -2,8 +2,8 @@
 #include "WindowTestSupport.h"
 
 #include "graph/befehle/Befehle.h"
-#include "ui/QtDialogs.h"
-#include "ui/Zeichnungsfenster.h"
+#include "ui/hauptfenster/QtDialogs.h"
+#include "ui/zeichnung/Zeichnungsfenster.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

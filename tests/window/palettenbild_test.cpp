@@ -2,8 +2,8 @@
 
 #include "graph/bild/Hervorhebung.h"
 #include "graph/bild/Zeichnung.h"
-#include "ui/Bildexport.h"
-#include "ui/Palettenbild.h"
+#include "ui/ausgabe/Bildexport.h"
+#include "ui/ausgabe/Palettenbild.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "core/TestGraphs.h"
 
-#include "ui/Pngdatei.h"
+#include "ui/ausgabe/Pngdatei.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -5,8 +5,8 @@
 #include "graph/befehle/Befehle.h"
 #include "graph/ueben/Uebung.h"
 #include "graph/ueben/Uebentexte.h"
-#include "ui/Ablaufansicht.h"
-#include "ui/Uebungsfeld.h"
+#include "ui/schritte/Ablaufansicht.h"
+#include "ui/schritte/Uebungsfeld.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/bild/Schritthervorhebung.h"
-#include "ui/Ablaufansicht.h"
+#include "ui/schritte/Ablaufansicht.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>

@@ -1,7 +1,7 @@
 #include "ZeichnungTestSupport.h"
 
 #include "graph/bild/Zeichnung.h"
-#include "ui/Zeichnen.h"
+#include "ui/bild/Zeichnen.h"
 
 #include <QImage>
 #include <QPainter>

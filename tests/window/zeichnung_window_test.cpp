@@ -7,11 +7,11 @@
 #include "graph/ablauf/Ablauftexte.h"
 #include "graph/ueben/Uebentexte.h"
 #include "graph/bild/Schritthervorhebung.h"
-#include "ui/Ablaufansicht.h"
-#include "ui/Schrittleiste.h"
+#include "ui/schritte/Ablaufansicht.h"
+#include "ui/schritte/Schrittleiste.h"
 #include "graph/bild/Legende.h"
-#include "ui/ContentZoom.h"
-#include "ui/Legendenleiste.h"
+#include "ui/gemeinsam/ContentZoom.h"
+#include "ui/bild/Legendenleiste.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,0 +1,397 @@
+#include "FakeDialogs.h"
+#include "ZeichnungTestSupport.h"
+
+#include "graph/datei/Graphdatei.h"
+#include "graph/aufgaben/Aufgabentexte.h"
+#include "ui/aufgaben/Arbeitsblattdialog.h"
+#include "ui/gemeinsam/AnsiText.h"
+#include "ui/schritte/Ablaufansicht.h"
+#include "ui/aufgaben/Aufgabendialog.h"
+#include "ui/schritte/Uebungsfeld.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace window;
+
+namespace {
+
+QLabel* Frage()
+{
+    return Teil<QLabel>("L_Frage");
+}
+
+void Waehle(QComboBox* box, int index)
+{
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+// The PDF's pages as pdftotext reads them.
+QStringList Seiten(const QString& pdf)
+{
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programm.isEmpty())
+        return {QStringLiteral("pdftotext fehlt (Debian: poppler-utils, in tools/packages.txt)")};
+    QProcess p;
+    p.start(programm, {pdf, QStringLiteral("-")});
+    p.waitForFinished();
+    QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    // pdftotext ends the last page with a form feed too.
+    if (!seiten.isEmpty() && seiten.back().trimmed().isEmpty())
+        seiten.removeLast();
+    return seiten;
+}
+
+template <class T>
+T* Kind(QWidget& w, const char* name)
+{
+    return w.findChild<T*>(QString::fromLatin1(name));
+}
+
+// The cells of the key that a pupil fills in.
+QStringList Antworten(const TAufgabe& aufgabe)
+{
+    QStringList antworten;
+    for (const TFormteil& teil : Formular(aufgabe).Teile)
+        for (const auto& zeile : teil.Zeilen)
+            for (const TFormzelle& z : zeile)
+                if (!z.Vorgegeben && !z.Text.empty())
+                    antworten << Text(z.Text);
+    return antworten;
+}
+
+} // namespace
+
+class UebungWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theMenuHasTheExercises()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        auto* menue = Teil<QMenu>("MI_Uebungen");
+        QVERIFY(menue);
+        QCOMPARE(menue->title(), Text(Uebungsmenue));
+        QStringList eintraege;
+        for (const QAction* a : menue->actions())
+            eintraege << a->objectName() + u' ' + a->text();
+        QCOMPARE(eintraege, (QStringList{"MI_Aufgabe " + Text(Aufgabenbefehl),
+                                         "MI_Arbeitsblatt " + Text(Arbeitsblattbefehl)}));
+    }
+
+    // OK puts the task's lines and places into the lists as one step of the
+    // history; its question stands above the picture while they stay.
+    void aTaskBecomesTheGraphAndItsQuestionShows()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        const TAufgabenwahl wahl{TBefehl::Dijkstra, TStufe::Leicht, 1, 3, false};
+        const TAufgabe aufgabe = Aufgabe(wahl);
+        d.aufgabenantworten << wahl;
+        Teil<QAction>("MI_Aufgabe")->trigger();
+        QCOMPARE(d.aufgabendialoge.size(), 1);
+        // The lists held nothing of the user's.
+        QVERIFY(d.questions.isEmpty());
+        QCOMPARE(Memos(form), MemoText(aufgabe.Listen.Knoten) + u'|' + MemoText(aufgabe.Listen.Kanten));
+        QCOMPARE(Bild().Knoten[1].Ort, aufgabe.Orte.Ort(1, aufgabe.Graph.KnotenAnzahl));
+        QVERIFY(Frage()->isVisible());
+        QCOMPARE(Frage()->text(), Text(aufgabe.Frage));
+        QVERIFY(Frage()->text().contains(QStringLiteral("von C aus")));
+        QCOMPARE(Frage()->accessibleName(), Text(Fragename));
+        QVERIFY(Status().contains(QStringLiteral("Aufgabe: Dijkstra, leicht, Startwert 1, Start C.")));
+        // The next time the dialog shows the last choice.
+        Teil<QAction>("MI_Aufgabe")->trigger();
+        QCOMPARE(d.aufgabendialoge.back(), wahl);
+
+        // Undone, the question goes with the task's lists; redone, it is back.
+        QTest::keyClick(Fenster()[0], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Memos(form), DefaultNodes + u'|' + DefaultEdges);
+        QVERIFY(!Frage()->isVisible());
+        QTest::keyClick(Fenster()[0], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Frage()->isVisible());
+        // A change of the graph is no longer the task.
+        Memo(form, "M_Kanten")->appendPlainText(QStringLiteral("AE,1"));
+        QTRY_VERIFY(!Frage()->isVisible());
+    }
+
+    // Practising on the task's graph, the panel shows the task's question
+    // above its own; on another graph it shows none.
+    void practiceOnATaskShowsItsQuestion()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        const TAufgabenwahl wahl{TBefehl::BreitensucheMitQueue, TStufe::Leicht, 4, 1, false};
+        const TAufgabe aufgabe = Aufgabe(wahl);
+        d.aufgabenantworten << wahl;
+        Teil<QAction>("MI_Aufgabe")->trigger();
+        Teil<QAction>("MI_Ueben")->setChecked(true);
+        QTRY_VERIFY(Teil<QLabel>("L_Aufgabe") && Teil<QLabel>("L_Aufgabe")->isVisible());
+        QCOMPARE(Teil<QLabel>("L_Aufgabe")->text(), Text(aufgabe.Frage));
+        // Above the picture it stands once more only when not practising.
+        QVERIFY(!Frage()->isVisible());
+        Teil<QAction>("MI_Ueben")->setChecked(false);
+        QTRY_VERIFY(Frage()->isVisible());
+        Teil<QAction>("MI_Ueben")->setChecked(true);
+        Memo(form, "M_Kanten")->appendPlainText(QStringLiteral("AA,1"));
+        QTRY_VERIFY(!Teil<QLabel>("L_Aufgabe")->isVisible());
+    }
+
+    // A task while practising is practised on at once: its command, from its start.
+    void aTaskWhilePractisingStartsItsCommand()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        Teil<QAction>("MI_Ueben")->setChecked(true);
+        const TAufgabenwahl wahl{TBefehl::Dijkstra, TStufe::Mittel, 12, 2, false};
+        d.aufgabenantworten << wahl;
+        Teil<QAction>("MI_Aufgabe")->trigger();
+        auto* panel = Fenster()[0]->findChild<TAblaufansicht*>();
+        QVERIFY(panel);
+        QTRY_VERIFY(Teil<QLabel>("L_Aufgabe") && Teil<QLabel>("L_Aufgabe")->isVisible());
+        QCOMPARE(panel->GezeigterBefehl(), std::optional(TBefehl::Dijkstra));
+        QCOMPARE(panel->findChild<QComboBox*>(QStringLiteral("CB_Start"))->currentIndex(), 1);
+        const TUebung* uebung = panel->findChild<TUebungsfeld*>()->Uebung();
+        QVERIFY(uebung && uebung->Frage());
+        QVERIFY(d.errors.isEmpty());
+    }
+
+    void typedListsAreOfferedForSavingFirst()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        SetGraph(form, QStringLiteral("X\nY"), QStringLiteral("XY,4"));
+        d.aufgabenantworten << TAufgabenwahl{};
+        d.saveAnswers << SaveAnswer::Cancel;
+        Teil<QAction>("MI_Aufgabe")->trigger();
+        QCOMPARE(d.questions, QStringList{Text(AenderungenSichern)});
+        QCOMPARE(Memos(form), QStringLiteral("X\nY|XY,4"));
+        QVERIFY(!Frage()->isVisible());
+    }
+
+    void theTaskDialogShowsTheQuestionOfItsChoice()
+    {
+        const TAufgabenwahl wahl{TBefehl::Dijkstra, TStufe::Mittel, 12, 2, false};
+        TAufgabendialog dialog(wahl, nullptr);
+        auto* start = Kind<QComboBox>(dialog, "CB_Start");
+        auto* frage = Kind<QLabel>(dialog, "L_Frage");
+        QCOMPARE(dialog.Wahl(), wahl);
+        QCOMPARE(start->count(), Groesse(TBefehl::Dijkstra, TStufe::Mittel).Knoten);
+        QVERIFY(start->isEnabled());
+        QVERIFY(frage->text().startsWith(Text(Aufgabe(wahl).Frage)));
+
+        auto* befehl = Kind<QComboBox>(dialog, "CB_Befehl");
+        Waehle(befehl, befehl->findData(static_cast<int>(TBefehl::Prim)));
+        QVERIFY(!start->isEnabled());
+        QCOMPARE(dialog.Wahl().Start, 1);
+        QVERIFY(frage->text().startsWith(QStringLiteral("Bestimme mit dem Algorithmus von Prim")));
+        auto* startwert = Kind<QSpinBox>(dialog, "SE_Startwert");
+        Kind<QPushButton>(dialog, "PB_Wuerfeln")->click();
+        QCOMPARE(dialog.Wahl().Startwert, static_cast<std::uint32_t>(startwert->value()));
+        const TAufgabe neu = Aufgabe(dialog.Wahl());
+        QVERIFY(frage->text().contains(QStringLiteral("(%1 Knoten, %2 Kanten)")
+                                           .arg(neu.Graph.KnotenAnzahl)
+                                           .arg(neu.Graph.KantenAnzahl)));
+    }
+
+    // Task pages first with the empty forms, then the key's pages filled in;
+    // the footer names what makes each task again.
+    void aSheetGoesToAPdfFile()
+    {
+        QTemporaryDir dir;
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        TBlattwahl wahl;
+        wahl.Titel = "Übungen 9b";
+        wahl.Klasse = "9b";
+        wahl.Anzahl = 3;
+        wahl.Aufgaben[0] = {TBefehl::Dijkstra, TStufe::Mittel, 5, 1, false};
+        wahl.Aufgaben[1] = {TBefehl::BreitensucheMitQueue, TStufe::Schwer, 6, 1, false};
+        wahl.Aufgaben[2] = {TBefehl::Prim, TStufe::Leicht, 0, 1, true};
+        d.blattantworten << wahl;
+        d.fileAnswers << dir.filePath(QStringLiteral("blatt"));
+        Teil<QAction>("MI_Arbeitsblatt")->trigger();
+        QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
+        // The dialog may offer the current graph, by its nodes.
+        QCOMPARE(d.blattdialoge.front().Knotennamen, (std::vector<std::string>{"A", "B", "C", "D", "E", "F"}));
+        QCOMPARE(d.fileDialogs.front().FileName, Text(Blattdatei));
+        const QString datei = dir.filePath(QStringLiteral("blatt.pdf"));
+        QVERIFY(Status().contains(Text(BlattGespeichert(3, datei.toStdString()))));
+
+        const QStringList seiten = Seiten(datei);
+        QCOMPARE(seiten.size(), 6);
+        const TAufgabe dijkstra = Aufgabe(wahl.Aufgaben[0]);
+        const TAufgabe queue = Aufgabe(wahl.Aufgaben[1]);
+        const QStringList titel{"Aufgabe 1: Dijkstra", "Aufgabe 2: Breitensuche mit Queue", "Aufgabe 3: Prim"};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(seiten[i].contains(titel[i]), qPrintable(seiten[i]));
+            QVERIFY(seiten[i].contains(QStringLiteral("Name:")) && seiten[i].contains(QStringLiteral("Klasse:")));
+            QVERIFY(seiten[i].contains(QStringLiteral("Übungen 9b")));
+            QVERIFY(seiten[3 + i].contains(QStringLiteral("Lösung zu ") + titel[i]));
+            QVERIFY(seiten[3 + i].contains(QStringLiteral("Übungen 9b – Lösungen")));
+            // The footer runs over lines.
+            for (const QString& seite : {seiten[i], seiten[3 + i]})
+                QVERIFY(seite.simplified().contains(QStringLiteral("1 Dijkstra, mittel, Startwert 5 · 2 Breitensuche mit Queue, "
+                                                      "schwer, Startwert 6 · 3 Prim, eigener Graph")));
+        }
+        QVERIFY(seiten[0].contains(Text(dijkstra.Frage).left(60)));
+        // The task's page has the form's given cells, the key all of them.
+        for (const QString& antwort : Antworten(dijkstra)) {
+            if (antwort.contains(u'('))
+                QVERIFY2(!seiten[0].contains(antwort), qPrintable(antwort));
+            QVERIFY2(seiten[3].contains(antwort), qPrintable(antwort));
+        }
+        const TFormular schritte = Formular(queue);
+        const TFormteil& ablauf = schritte.Teile[0];
+        // The heading breaks in its cell.
+        QVERIFY(seiten[4].contains(QStringLiteral("Queue, vorne")));
+        // pdftotext joins the names of a container.
+        const QString loesung = QString(seiten[4]).remove(u' ');
+        for (const auto& zeile : ablauf.Zeilen)
+            QVERIFY(loesung.contains(Text(zeile.back().Text).remove(u' ')));
+        QVERIFY(seiten[5].contains(QStringLiteral("Gesamtgewicht des Spannbaums:")));
+    }
+
+    // A form longer than a page goes on on the next, its heading again, and
+    // the table's head above its rows.
+    void aTaskLongerThanAPageGoesOn()
+    {
+        QTemporaryDir dir;
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        // Kruskal looks at every edge of a K9 before the one to J, the heaviest.
+        QStringList kanten;
+        int gewicht = 0;
+        for (char a = 'A'; a <= 'I'; ++a)
+            for (char b = static_cast<char>(a + 1); b <= 'I'; ++b)
+                kanten << QStringLiteral("%1%2,%3").arg(QChar(a)).arg(QChar(b)).arg(++gewicht);
+        kanten << QStringLiteral("AJ,100");
+        SetGraph(form, QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ"), kanten.join(u'\n'));
+        TBlattwahl wahl;
+        wahl.Aufgaben[0] = {TBefehl::Kruskal, TStufe::Leicht, 0, 1, true};
+        d.blattantworten << wahl;
+        d.fileAnswers << dir.filePath(QStringLiteral("lang.pdf"));
+        Teil<QAction>("MI_Arbeitsblatt")->trigger();
+        QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
+        const QStringList seiten = Seiten(dir.filePath(QStringLiteral("lang.pdf")));
+        QCOMPARE(seiten.size(), 4);
+        QVERIFY(seiten[1].contains(QStringLiteral("Aufgabe 1: Kruskal (Fortsetzung)")));
+        QVERIFY(seiten[1].contains(QStringLiteral("Gewicht")));
+        QVERIFY(seiten[3].contains(QStringLiteral("Lösung zu Aufgabe 1: Kruskal (Fortsetzung)")));
+        QVERIFY(seiten[3].contains(QStringLiteral("AJ")));
+        QVERIFY(seiten[3].contains(QStringLiteral("Seite 4 von 4")));
+    }
+
+    void aSheetCanBePrinted()
+    {
+        QTemporaryDir dir;
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        TBlattwahl wahl;
+        wahl.Aufgaben[0] = {TBefehl::TSP, TStufe::Leicht, 3, 1, false};
+        wahl.Drucken = true;
+        d.blattantworten << wahl;
+        // Cancelled in the print dialog: nothing.
+        Teil<QAction>("MI_Arbeitsblatt")->trigger();
+        QCOMPARE(d.printDialogs, QList<QPageLayout::Orientation>{QPageLayout::Portrait});
+        QVERIFY(d.fileDialogs.isEmpty());
+
+        d.blattantworten << wahl;
+        d.printFile = dir.filePath(QStringLiteral("druck.pdf"));
+        Teil<QAction>("MI_Arbeitsblatt")->trigger();
+        const QStringList seiten = Seiten(d.printFile);
+        QCOMPARE(seiten.size(), 2);
+        QVERIFY(seiten[0].contains(QStringLiteral("Aufgabe 1: TSP")));
+        QVERIFY(seiten[1].contains(QStringLiteral("Länge der Rundreise:")));
+        QVERIFY(Status().contains(Text(BlattGedruckt(1))));
+    }
+
+    // Rows beyond the count rest; a row of the current graph takes its nodes
+    // as starts and needs no seed.
+    void theSheetDialogFollowsItsRows()
+    {
+        TBlattwahl wahl;
+        wahl.Knotennamen = {"P", "Q", "R"};
+        TArbeitsblattdialog dialog(wahl, nullptr);
+        QVERIFY(!Kind<QComboBox>(dialog, "CB_Befehl2")->isEnabled());
+        Kind<QSpinBox>(dialog, "SE_Anzahl")->setValue(2);
+        auto* befehl = Kind<QComboBox>(dialog, "CB_Befehl2");
+        QVERIFY(befehl->isEnabled());
+        Waehle(befehl, befehl->findData(static_cast<int>(TBefehl::Dijkstra)));
+        auto* graph = Kind<QComboBox>(dialog, "CB_Graph2");
+        QCOMPARE(graph->itemText(graph->count() - 1), Text(AktuellerGraph));
+        Waehle(graph, graph->count() - 1);
+        QVERIFY(!Kind<QSpinBox>(dialog, "SE_Startwert2")->isEnabled());
+        auto* start = Kind<QComboBox>(dialog, "CB_Start2");
+        QCOMPARE(start->count(), 3);
+        QCOMPARE(start->itemText(2), QStringLiteral("R"));
+        start->setCurrentIndex(2);
+        Kind<QLineEdit>(dialog, "E_Datum")->setText(QStringLiteral("1. März"));
+        Kind<QPushButton>(dialog, "PB_Drucken")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const TBlattwahl gewaehlt = dialog.Wahl();
+        QVERIFY(gewaehlt.Drucken);
+        QCOMPARE(gewaehlt.Anzahl, std::size_t(2));
+        QCOMPARE(gewaehlt.Datum, std::string("1. März"));
+        QCOMPARE(gewaehlt.Aufgaben[1],
+                 (TAufgabenwahl{TBefehl::Dijkstra, TStufe::Mittel, wahl.Aufgaben[1].Startwert, 3, true}));
+        // Without a current graph there is none to offer.
+        TArbeitsblattdialog ohne(TBlattwahl{}, nullptr);
+        QCOMPARE(Kind<QComboBox>(ohne, "CB_Graph1")->count(), 3);
+    }
+
+    // Ctrl+C copies the step panel's table that has the focus, as text and
+    // HTML; elsewhere the picture, as before.
+    void ctrlCCopiesTheFocusedTable()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        Teil<QAction>("MI_Schritte")->setChecked(true);
+        QVERIFY(QTest::qWaitForWindowActive(Fenster()[0]));
+        auto* algorithmus = Teil<QComboBox>("CB_Algorithmus");
+        Waehle(algorithmus, algorithmus->findData(static_cast<int>(TBefehl::Dijkstra)));
+        QTest::keyClick(Flaeche(), Qt::Key_End);
+        const QList<QTableWidget*> tabellen = Teil("P_Arbeitsstand")->findChildren<QTableWidget*>();
+        QCOMPARE(tabellen.size(), 2);
+        QTableWidget* durchgaenge = tabellen[1];
+        durchgaenge->setFocus();
+        QVERIFY(durchgaenge->hasFocus());
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(durchgaenge, QKeySequence::Copy);
+        const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(daten && daten->hasText() && daten->hasHtml());
+        const QStringList zeilen = daten->text().split(u'\n');
+        QCOMPARE(zeilen.value(0), QStringLiteral("Durchgänge"));
+        QCOMPARE(zeilen.value(1), QStringLiteral("Durchgang\tfertig\tA\tB\tC\tD\tE\tF"));
+        QCOMPARE(zeilen.value(2), QStringLiteral("Start\t\t0\t∞\t∞\t∞\t∞\t∞"));
+        QCOMPARE(zeilen.size(), 2 + durchgaenge->rowCount() + 1);
+        QVERIFY(daten->html().contains(QStringLiteral("<th>Durchgang</th>")));
+
+        Flaeche()->setFocus();
+        QGuiApplication::clipboard()->clear();
+        Teil<QAction>("MI_Kopieren")->trigger();
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+    }
+};
+
+QTEST_MAIN(UebungWindowTest)
+#include "aufgaben_window_test.moc"

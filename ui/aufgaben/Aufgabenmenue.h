@@ -1,0 +1,47 @@
+#pragma once
+
+#include "graph/aufgaben/Arbeitsblatt.h"
+#include "ui/gemeinsam/Dialogs.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class TGraphverlauf;
+class TZeichnungsfenster;
+
+// The drawing window's menu "Übungen": "Aufgabe..." makes a task from its
+// dialog and hands it to the main window, which puts it into the lists;
+// "Arbeitsblatt..." makes a sheet of tasks, of seeds or of the current
+// graph, as a PDF file or on the printer.
+class TAufgabenmenue : public QObject {
+    Q_OBJECT
+
+public:
+    // Runs a command of the window as the program runs its commands.
+    using Rahmen = std::function<void(const std::function<void()>& befehl)>;
+    // Puts the task's graph into the lists, as an undoable step.
+    using Stelle = std::function<void(const TAufgabe& aufgabe)>;
+
+    TAufgabenmenue(TZeichnungsfenster& fenster, Dialogs& dialogs, const TGraphverlauf& verlauf, Rahmen rahmen,
+              Stelle stelle);
+    ~TAufgabenmenue() override;
+
+    void MI_AufgabeClick();
+    void MI_ArbeitsblattClick();
+
+private:
+    TZeichnungsfenster& fenster_;
+    Dialogs& dialogs_;
+    const TGraphverlauf& verlauf_;
+    Rahmen rahmen_;
+    Stelle stelle_;
+    // The choices shown next: the last ones.
+    TAufgabenwahl aufgabe_;
+    TBlattwahl blatt_;
+    TDateiDialog datei_;
+    // Made on the first print, so that the choices in its dialog stay.
+    std::unique_ptr<QPrinter> drucker_;
+};

@@ -1,0 +1,344 @@
+#include "ui/start/CommandLine.h"
+
+#include "graph/aufgaben/Arbeitsblatt.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array Rows{
+    CommandLineRow{Action::File, "", "", {"DATEI", "FILE"},
+                   {"öffnet diese Graphdatei beim Start wie „Öffnen...“",
+                    "opens this graph file at start as the menu item “Öffnen...” does"}},
+    CommandLineRow{Action::Help, "-h", "--help", {},
+                   {"zeigt diesen Text und beendet das Programm", "shows this text and ends the program"}},
+    CommandLineRow{Action::Version, "", "--version", {},
+                   {"zeigt die Version und beendet das Programm", "shows the version and ends the program"}},
+    CommandLineRow{Action::OptionsEnd, "", "--", {},
+                   {"alles Folgende ist ein Dateiname, auch wenn es mit „-“ beginnt",
+                    "everything after it is a file name, even one that begins with “-”"}},
+    CommandLineRow{Action::Worksheet, "", "--arbeitsblatt", {"BEFEHL[,BEFEHL…]", "COMMAND[,COMMAND…]"},
+                   {"schreibt ohne Fenster ein Arbeitsblatt als PDF: je BEFEHL eine Aufgabe, danach die Lösungen auf "
+                    "eigenen Seiten",
+                    "writes, without a window, a worksheet as PDF: a task for each COMMAND, then the answer key on "
+                    "pages of its own"}},
+    CommandLineRow{Action::Task, "", "--aufgabe", {"BEFEHL", "COMMAND"},
+                   {"schreibt ohne Fenster den Graphen einer Aufgabe als Graphdatei und gibt ihre Frage aus",
+                    "writes, without a window, the graph of a task as a graph file and prints its question"}},
+    CommandLineRow{Action::Level, "", "--stufe", {"STUFE", "LEVEL"},
+                   {"leicht, mittel oder schwer: wie groß der Graph ist",
+                    "leicht, mittel or schwer (easy, medium, hard): how large the graph is"}},
+    CommandLineRow{Action::Seed, "", "--seed", {"N", "N"},
+                   {"der Startwert, 0 bis 2147483647: derselbe ergibt auf jedem Rechner dieselbe Aufgabe; die "
+                    "weiteren Aufgaben eines Blatts nehmen N+1, N+2 und so fort",
+                    "the seed, 0 to 2147483647: the same one gives the same task on every machine; the further tasks "
+                    "of a sheet take N+1, N+2 and so on"}},
+    CommandLineRow{Action::Count, "", "--anzahl", {"K", "K"},
+                   {"so viele Aufgaben, 1 bis 6, die Befehle der Reihe nach; ohne die Option eine je BEFEHL",
+                    "so many tasks, 1 to 6, the commands in turn; without the option one for each COMMAND"}},
+    CommandLineRow{Action::Output, "", "--ausgabe", {"DATEI", "FILE"},
+                   {"die Datei, die geschrieben wird; eine vorhandene wird ersetzt",
+                    "the file to write; one that exists is replaced"}},
+    // The names are the menu items' words (Kurzname); a test holds them to it.
+    CommandLineRow{Action::Values, "", "", {"BEFEHL", "COMMAND"},
+                   {"pruefe-existenz, finde-eulerkreis, finde-eulerweg, tiefensuche, tiefensuche-stack, "
+                    "breitensuche-queue, hamilton, tsp, dijkstra, kruskal, prim",
+                    "pruefe-existenz, finde-eulerkreis, finde-eulerweg, tiefensuche, tiefensuche-stack, "
+                    "breitensuche-queue, hamilton, tsp, dijkstra, kruskal, prim"}},
+};
+
+constexpr Wording Call{"Aufruf: ", "Usage: "};
+constexpr Wording SynopsisText{"graphen [DATEI]", "graphen [FILE]"};
+constexpr Wording SummaryText{
+    "Graphen wendet Algorithmen der Graphentheorie auf einen kleinen Graphen an,\n"
+    "der als Liste der Knoten und Liste der Kanten eingegeben wird.\n"
+    "Ohne Fenster schreibt es ein Arbeitsblatt mit Lösungen als PDF oder eine Aufgabe als Graphdatei.\n",
+    "Graphen applies the algorithms of graph theory to a small graph\n"
+    "that is typed as a list of nodes and a list of edges.\n"
+    "Without a window it writes a worksheet with its answer key as PDF, or a task as a graph file.\n"};
+
+constexpr std::array<Wording, 2> ExerciseCalls{
+    Wording{"graphen --arbeitsblatt BEFEHL[,BEFEHL…] --stufe STUFE --seed N [--anzahl K] --ausgabe DATEI",
+            "graphen --arbeitsblatt COMMAND[,COMMAND…] --stufe LEVEL --seed N [--anzahl K] --ausgabe FILE"},
+    Wording{"graphen --aufgabe BEFEHL --stufe STUFE --seed N --ausgabe DATEI",
+            "graphen --aufgabe COMMAND --stufe LEVEL --seed N --ausgabe FILE"}};
+
+// How the exercises are called, for a refusal of theirs.
+std::string ExerciseUsage()
+{
+    return "Aufruf: " + std::string(ExerciseCalls[0].german) + "\n  oder: " + std::string(ExerciseCalls[1].german) +
+           "\n";
+}
+
+// --help's texts start in one column; a longer label puts its text on the
+// next line there.
+constexpr std::size_t LabelWidth = 13;
+
+std::size_t Characters(std::string_view utf8)
+{
+    std::size_t n = 0;
+    for (const char c : utf8)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+std::string HelpLine(const CommandLineRow& row, Language language)
+{
+    // Options without a short name line up their long names with the others'.
+    const bool longOnly = row.shortName.empty() && row.action != Action::File && row.action != Action::OptionsEnd &&
+                          row.action != Action::Values;
+    const std::string label = (longOnly ? "    " : "") + RowLabel(row, language);
+    const std::size_t width = Characters(label);
+    const std::string gap = width <= LabelWidth ? std::string(LabelWidth - width + 2, ' ')
+                                                : "\n" + std::string(LabelWidth + 4, ' ');
+    return "  " + label + gap + std::string(row.text.In(language)) + "\n";
+}
+
+std::string Usage(Language language)
+{
+    return std::string(Call.In(language)) + std::string(Synopsis(language)) + "\n";
+}
+
+StartRequest Finished(std::string out)
+{
+    StartRequest request;
+    request.exitCode = 0;
+    request.out = std::move(out);
+    return request;
+}
+
+StartRequest Refused(const std::string& reason, std::string_view usage = {})
+{
+    StartRequest request;
+    request.exitCode = 2;
+    request.err = "graphen: " + reason + "\n" + (usage.empty() ? Usage(Language::German) : std::string(usage)) +
+                  "Mehr dazu mit „graphen --help“.\n";
+    return request;
+}
+
+StartRequest RefusedExercise(const std::string& reason)
+{
+    return Refused(reason, ExerciseUsage());
+}
+
+bool TakesValue(Action action)
+{
+    return action >= Action::Worksheet && action <= Action::Output;
+}
+
+// What an exercise's option wants, for the refusal when it is missing.
+std::string Wanted(Action action)
+{
+    switch (action) {
+    case Action::Worksheet:
+        return "ein Befehl oder mehrere, durch Kommas getrennt: " + Kurznamen();
+    case Action::Task:
+        return "ein Befehl: " + Kurznamen();
+    case Action::Level:
+        return "eine Stufe: " + Stufennamen();
+    case Action::Seed:
+        return "eine ganze Zahl von 0 bis " + std::to_string(GroessterStartwert);
+    case Action::Count:
+        return "eine ganze Zahl von 1 bis " + std::to_string(MaxAufgaben);
+    default:
+        return "ein Dateiname";
+    }
+}
+
+// The exercise's options as they come, each read at once.
+struct Exercise {
+    std::optional<Action> mode;
+    std::optional<std::vector<TBefehl>> commands;
+    std::optional<TStufe> level;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::size_t> count;
+    std::optional<std::string> output;
+    // The first of the options other than the mode, for a refusal without one.
+    std::string_view firstOption;
+
+    // A refusal, or nothing when the value is taken.
+    std::optional<std::string> Take(const CommandLineRow& row, std::string_view value)
+    {
+        const auto twice = [&row] { return std::string(row.longName) + " ist zweimal angegeben."; };
+        const auto take = [&](auto& field, auto read) -> std::optional<std::string> {
+            if (field)
+                return twice();
+            auto read_ = read(value);
+            if (!read_.Wert)
+                return read_.Fehler;
+            field = *read_.Wert;
+            return std::nullopt;
+        };
+        if (row.action != Action::Worksheet && row.action != Action::Task && firstOption.empty())
+            firstOption = row.longName;
+        switch (row.action) {
+        case Action::Worksheet:
+        case Action::Task:
+            if (mode)
+                return *mode == row.action ? twice() : "--arbeitsblatt und --aufgabe schließen einander aus.";
+            mode = row.action;
+            return take(commands, LiesBefehle);
+        case Action::Level:
+            return take(level, LiesStufe);
+        case Action::Seed:
+            return take(seed, LiesStartwert);
+        case Action::Count:
+            return take(count, LiesAnzahl);
+        default:
+            if (output)
+                return twice();
+            if (value.empty())
+                return "nach --ausgabe fehlt " + Wanted(Action::Output) + ".";
+            output = std::string(value);
+            return std::nullopt;
+        }
+    }
+
+    // The whole request once every argument is read, or why not.
+    std::optional<std::string> Complete(TAufgabenauftrag& auftrag) const
+    {
+        if (!mode)
+            return std::string(firstOption) + " gehört zu --arbeitsblatt oder --aufgabe.";
+        const bool sheet = *mode == Action::Worksheet;
+        const std::pair<bool, Action> needed[] = {{level.has_value(), Action::Level},
+                                                  {seed.has_value(), Action::Seed},
+                                                  {output.has_value(), Action::Output}};
+        for (const auto& [given, action] : needed)
+            if (!given)
+                for (const CommandLineRow& row : Rows)
+                    if (row.action == action)
+                        return "es fehlt " + std::string(row.longName) + " " + std::string(row.argument.german) + ".";
+        if (!sheet && commands->size() != 1)
+            return "--aufgabe nimmt einen Befehl, angegeben sind " + std::to_string(commands->size()) + ".";
+        if (!sheet && count)
+            return std::string("--anzahl gehört zu --arbeitsblatt.");
+        if (commands->size() > MaxAufgaben)
+            return "ein Arbeitsblatt hat höchstens " + std::to_string(MaxAufgaben) + " Aufgaben, angegeben sind " +
+                   std::to_string(commands->size()) + " Befehle.";
+        if (count && *count < commands->size())
+            return "--anzahl " + std::to_string(*count) + " ist kleiner als die Zahl der Befehle, " +
+                   std::to_string(commands->size()) + ".";
+        auftrag = {sheet, *commands, *level, *seed, count.value_or(commands->size()), *output};
+        return std::nullopt;
+    }
+};
+
+// The row an argument that begins with "-" names, if any.
+const CommandLineRow* Named(std::string_view arg)
+{
+    for (const CommandLineRow& row : Rows)
+        if (!row.longName.empty() && (arg == row.longName || (!row.shortName.empty() && arg == row.shortName)))
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+std::span<const CommandLineRow> CommandLineRows()
+{
+    return Rows;
+}
+
+std::string_view Synopsis(Language language)
+{
+    return SynopsisText.In(language);
+}
+
+std::string_view Summary(Language language)
+{
+    return SummaryText.In(language);
+}
+
+std::vector<std::string_view> ExerciseSynopses(Language language)
+{
+    std::vector<std::string_view> calls;
+    for (const Wording& call : ExerciseCalls)
+        calls.push_back(call.In(language));
+    return calls;
+}
+
+std::string RowLabel(const CommandLineRow& row, Language language)
+{
+    std::string label(row.shortName);
+    if (!label.empty() && !row.longName.empty())
+        label += ", ";
+    label += row.longName;
+    if (!label.empty() && !row.argument.In(language).empty())
+        label += ' ';
+    return label + std::string(row.argument.In(language));
+}
+
+std::string HelpText(Language language)
+{
+    std::string text = Usage(language) + "\n" + std::string(Summary(language));
+    for (const std::string_view call : ExerciseSynopses(language))
+        text += "  " + std::string(call) + "\n";
+    text += "\n";
+    for (const CommandLineRow& row : Rows)
+        text += HelpLine(row, language);
+    return text;
+}
+
+StartRequest ReadCommandLine(const std::vector<std::string_view>& args, std::string_view version)
+{
+    std::vector<std::string_view> files;
+    bool optionsEnd = false;
+    Exercise exercise;
+    bool exerciseGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        // A lone "-" is a name like any other.
+        if (optionsEnd || arg.size() < 2 || arg.front() != '-') {
+            files.push_back(arg);
+            continue;
+        }
+        // "--seed=5" as well as "--seed 5".
+        const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+        const std::string_view name = arg.substr(0, equals);
+        const CommandLineRow* row = Named(name);
+        if (!row)
+            return Refused("unbekannte Option „" + std::string(arg) + "“");
+        if (TakesValue(row->action)) {
+            if (equals == std::string_view::npos && i + 1 == args.size())
+                return RefusedExercise("nach " + std::string(name) + " fehlt " + Wanted(row->action) + ".");
+            const std::string_view value = equals == std::string_view::npos ? args[++i] : arg.substr(equals + 1);
+            if (const std::optional<std::string> refusal = exercise.Take(*row, value))
+                return RefusedExercise(*refusal);
+            exerciseGiven = true;
+            continue;
+        }
+        if (equals != std::string_view::npos)
+            return Refused(std::string(name) + " nimmt keinen Wert: „" + std::string(arg) + "“");
+        switch (row->action) {
+        case Action::OptionsEnd:
+            optionsEnd = true;
+            break;
+        case Action::Help:
+            return Finished(HelpText(Language::German));
+        case Action::Version:
+            return Finished("graphen " + std::string(version) + "\n");
+        default:
+            // An operand has no name to be called by.
+            break;
+        }
+    }
+    if (exerciseGiven) {
+        TAufgabenauftrag auftrag;
+        if (const std::optional<std::string> refusal = exercise.Complete(auftrag))
+            return RefusedExercise(*refusal);
+        if (!files.empty())
+            return RefusedExercise("„" + std::string(files.front()) +
+                                   "“: neben einer Übung öffnet das Programm keine Datei; was es schreibt, nennt "
+                                   "--ausgabe.");
+        StartRequest request;
+        request.uebung = std::move(auftrag);
+        return request;
+    }
+    if (files.size() > 1)
+        return Refused("es lässt sich nur eine Datei öffnen, angegeben sind " + std::to_string(files.size()) + ".");
+    StartRequest request;
+    if (!files.empty())
+        request.fileName = std::string(files.front());
+    return request;
+}
