@@ -317,7 +317,7 @@ private:
         if (c == '-' && (Byte(pos_ + 1) == '-' || Byte(pos_ + 1) == '>')) {
             w.Art = TArt::Kante;
             w.Gerichtet = Byte(pos_ + 1) == '>';
-            w.Text = w.Gerichtet ? "->" : "--";
+            w.Text.assign(w.Gerichtet ? "->" : "--", 2);
             pos_ += 2;
             return w;
         }
