@@ -1,6 +1,7 @@
 #include "graph/datei/Austauschgraph.h"
 
 #include "graph/modell/Grundtexte.h"
+#include "graph/modell/Notation.h"
 #include "graph/modell/Zeilenlisten.h"
 #include "rtl/AnsiCodePage.h"
 #include "rtl/Convert.h"
@@ -118,13 +119,42 @@ std::int32_t Gewicht(const TFremdgraph& F, const TFremdkante& kante)
     // An empty label is the way of DOT to show none.
     if (rtl::TrimWhiteSpace(text).empty())
         return 1;
-    if (const auto gewicht = Ganzzahl(text))
-        return *gewicht;
-    throw rtl::Exception("Die Kante von " + Dateizitat(F.Knoten[kante.Von].Kennung) + " nach "
-                         + Dateizitat(F.Knoten[kante.Nach].Kennung) + " in Zeile " + IntToStr(kante.Zeile)
-                         + " der Datei hat das Gewicht " + Dateizitat(text)
-                         + "; ein Gewicht ist eine ganze Zahl von -2147483648 bis 2147483647.");
+    const std::string welche = "Kante von " + Dateizitat(F.Knoten[kante.Von].Kennung) + " nach "
+                               + Dateizitat(F.Knoten[kante.Nach].Kennung) + " in Zeile " + IntToStr(kante.Zeile)
+                               + " der Datei";
+    const auto gewicht = Ganzzahl(text);
+    if (!gewicht)
+        throw rtl::Exception("Die " + welche + " hat das Gewicht " + Dateizitat(text)
+                             + "; ein Gewicht ist eine ganze Zahl von -2147483648 bis 2147483647.");
+    // The lists hold what a line holds: a wider weight would be cut there.
+    const std::string zeile = IntToStr(*gewicht);
+    if (const auto zuLang = GewichtZuLang(zeile, Dateizitat(zeile), " der " + welche))
+        throw rtl::Exception(*zuLang);
+    return *gewicht;
 }
+
+// How many characters of a text that is no weight a message quotes (Lesbar).
+constexpr std::size_t Zitatlaenge = 40;
+
+} // namespace
+
+std::string Kurzgewicht(std::string_view text)
+{
+    if (rtl::TrimWhiteSpace(text).empty())
+        return {};
+    if (const auto gewicht = Ganzzahl(text))
+        return IntToStr(*gewicht);
+    std::size_t pos = 0;
+    for (std::size_t zeichen = 0; zeichen < Zitatlaenge && pos < text.size(); ++zeichen)
+        Utf8Zeichen(text, pos);
+    if (pos == text.size())
+        return std::string(text);
+    // Past what the message shows, one sign that it goes on; as no digit,
+    // blank, point or continuation byte it keeps the text no weight.
+    return std::string(text.substr(0, pos)) + "…";
+}
+
+namespace {
 
 bool ImRand(TPunkt p)
 {
@@ -391,11 +421,10 @@ std::string Dateizitat(std::string_view bytes)
 
 std::string Lesbar(std::string_view bytes)
 {
-    constexpr std::size_t Hoechstens = 40;
     std::string text;
     std::size_t pos = 0;
     for (std::size_t zeichen = 0; pos < bytes.size(); ++zeichen) {
-        if (zeichen == Hoechstens) {
+        if (zeichen == Zitatlaenge) {
             text += "…";
             break;
         }

@@ -101,12 +101,20 @@ struct TFremdknoten {
 struct TFremdkante {
     std::size_t Von = 0;
     std::size_t Nach = 0;
-    // The weight as the file writes it; none when it gives none.
+    // The weight as the file writes it, shortened by Kurzgewicht; none when
+    // it gives none.
     std::optional<std::string> Gewicht;
     bool Kopie = false;
     // Where the file gives the edge, for messages.
     std::int64_t Zeile = 0;
 };
+
+// What a reader keeps of a weight text, whatever its length: a whole number
+// as its decimal, a blank text empty, and any other text as much as a
+// message quotes of it, which is still no weight. Uebernimm makes of it what
+// it would make of the whole text, so a file's long label or default costs
+// each edge no more than a few bytes.
+std::string Kurzgewicht(std::string_view text);
 
 struct TFremdgraph {
     std::vector<TFremdknoten> Knoten;
@@ -146,8 +154,9 @@ struct TEingelesen {
 // but the duplicates differ; else the letters A, B, C ... in the file's order.
 // The node lines are the nodes but the placeholders, the edge lines the
 // edges but the copies, in the file's order. Refuses, naming why and
-// changing nothing, more than MaxKnoten node lines or MaxKanten edge lines
-// and a weight that is no whole number of 32 bits; a missing weight is 1.
+// changing nothing, more than MaxKnoten node lines or MaxKanten edge lines,
+// a weight that is no whole number of 32 bits and one that an edge line
+// cannot hold; a missing weight is 1.
 // Places outside the square's margin are fitted into it as a whole.
 TEingelesen Uebernimm(const TFremdgraph& F);
 

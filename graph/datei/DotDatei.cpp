@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -336,7 +337,7 @@ private:
         if (c == '-' && (Byte(pos_ + 1) == '-' || Byte(pos_ + 1) == '>')) {
             w.Art = TArt::Kante;
             w.Gerichtet = Byte(pos_ + 1) == '>';
-            w.Text = w.Gerichtet ? "->" : "--";
+            w.Text.assign(w.Gerichtet ? "->" : "--", 2);
             pos_ += 2;
             return w;
         }
@@ -398,7 +399,7 @@ bool Ist(const TWort& w, std::string_view wort)
 
 bool Schluesselwort(const TWort& w)
 {
-    for (const char* s : {"graph", "digraph", "subgraph", "node", "edge", "strict"})
+    for (const std::string_view s : {"graph", "digraph", "subgraph", "node", "edge", "strict"})
         if (Ist(w, s))
             return true;
     return false;
@@ -562,10 +563,12 @@ private:
 
     static void Setze(TAttribute& a, std::string_view name, const std::string& wert)
     {
+        // Lists and defaults are copied into each of their edges: what a
+        // weight needs of them, however long they are.
         if (name == "label")
-            a.Label = wert;
+            a.Label = Kurzgewicht(wert);
         else if (name == "weight")
-            a.Weight = wert;
+            a.Weight = Kurzgewicht(wert);
         else if (name == "pos")
             a.Ort = Ort(wert);
         else if (name == MarkePlatzhalter)
@@ -652,26 +655,40 @@ private:
                 zeichensatz_ = wert;
             return;
         }
-        std::vector<std::size_t> kette{Knoten(w)};
+        const std::size_t erster = Knoten(w);
+        // The links of the chain; under "strict" a pair's first only, as the
+        // others give the same edge the same attributes once more.
+        std::vector<std::pair<std::size_t, std::size_t>> glieder;
+        std::set<std::pair<std::size_t, std::size_t>> paare;
+        std::size_t neue = 0;
         std::int64_t zeile = w.Zeile;
-        while (w_.Sieh().Art == TArt::Kante) {
+        for (std::size_t von = erster; w_.Sieh().Art == TArt::Kante;) {
             const TWort op = w_.Nimm();
             if (op.Gerichtet)
                 Gerichtet(op.Zeile);
             zeile = op.Zeile;
             if (Ist(w_.Sieh(), '{') || Ist(w_.Sieh(), "subgraph"))
                 Verschachtelt(w_.Sieh().Zeile);
-            kette.push_back(Knoten(Kennung("ein Knoten nach „--“")));
+            const std::size_t nach = Knoten(Kennung("ein Knoten nach „--“"));
+            const std::pair<std::size_t, std::size_t> paar{std::min(von, nach), std::max(von, nach)};
+            if (!strikt_ || paare.insert(paar).second) {
+                glieder.emplace_back(von, nach);
+                neue += !strikt_ || !paare_.contains(paar);
+            }
+            // Refused before a long chain is built.
+            if (f_.Kanten.size() + neue > HoechstensFremdkanten)
+                ZuVieleKanten(HoechstensFremdkanten + 1);
+            von = nach;
         }
         const TAttribute a = Attributlisten();
-        if (kette.size() == 1) {
-            Wende(f_.Knoten[kette[0]], a);
+        if (glieder.empty()) {
+            Wende(f_.Knoten[erster], a);
             return;
         }
         TAttribute kante = kantenVorgabe_;
         kante.Ueber(a);
-        for (std::size_t i = 1; i < kette.size(); ++i)
-            Kante(kette[i - 1], kette[i], kante, zeile);
+        for (const auto& [von, nach] : glieder)
+            Kante(von, nach, kante, zeile);
     }
 
     TLeser w_;

@@ -5,6 +5,8 @@
 #include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -403,6 +405,9 @@ struct TRohkante {
 
 enum class TRolle { Wurzel, Schluessel, Vorgabe, Graph, Knoten, Kante, Daten, Fremd };
 
+// The names of the keys whose values the reading takes.
+constexpr std::array<std::string_view, 8> Gelesene = {"x", "y", MarkePlatzhalter, MarkeDoppelt, "weight", "gewicht", "label", MarkeKopie};
+
 class TGraphml {
 public:
     explicit TGraphml(std::string_view text) : xml_(text) {}
@@ -449,7 +454,12 @@ private:
             const std::string* name = e.Attribut("attr.name");
             const std::string* fuer = e.Attribut("for");
             schluessel_ = id ? *id : std::string();
-            schluesselListe_[schluessel_] = {rtl::LowerCase(name ? *name : schluessel_), fuer ? rtl::LowerCase(*fuer) : "all", std::nullopt};
+            std::string kleinerName = rtl::LowerCase(name ? *name : schluessel_);
+            // Data of keys with other names are passed over like those of no key.
+            if (std::find(Gelesene.begin(), Gelesene.end(), kleinerName) == Gelesene.end())
+                schluesselListe_.erase(schluessel_);
+            else
+                schluesselListe_[schluessel_] = {std::move(kleinerName), fuer ? rtl::LowerCase(*fuer) : "all", std::nullopt};
         } else if (oben == TRolle::Schluessel && e.Name == "default") {
             rolle = TRolle::Vorgabe;
             text_.clear();
@@ -556,41 +566,110 @@ private:
         return klein == "true" || klein == "1";
     }
 
-    // The values of an element's data by the keys' names, the keys' defaults
-    // where it has none of its own.
-    std::map<std::string, std::string> Werte(const TDatenliste& daten, std::string_view fuer) const
+    // The texts of data by the keys' names, the first of a name.
+    using TTexte = std::map<std::string_view, const std::string*, std::less<>>;
+
+    TTexte Eigene(const TDatenliste& daten) const
     {
-        std::map<std::string, std::string> werte;
+        TTexte texte;
         for (const auto& [id, text] : daten)
             if (const auto s = schluesselListe_.find(id); s != schluesselListe_.end())
-                werte.try_emplace(s->second.Name, text);
-        for (const auto& [id, s] : schluesselListe_)
-            if (s.Vorgabe && (s.Fuer == fuer || s.Fuer == "all"))
-                werte.try_emplace(s.Name, *s.Vorgabe);
-        return werte;
+                texte.try_emplace(s->second.Name, &text);
+        return texte;
     }
 
+    // The keys' defaults for one kind of element, by the keys' names; where
+    // two share a name, the first by id.
+    TTexte Vorgaben(std::string_view fuer) const
+    {
+        TTexte texte;
+        for (const auto& [id, s] : schluesselListe_)
+            if (s.Vorgabe && (s.Fuer == fuer || s.Fuer == "all"))
+                texte.try_emplace(s.Name, &*s.Vorgabe);
+        return texte;
+    }
+
+    template <class T, class Lies>
+    static std::optional<T> Gelesen(const TTexte& texte, std::string_view name, Lies lies)
+    {
+        const auto t = texte.find(name);
+        return t == texte.end() ? std::nullopt : std::optional<T>(lies(*t->second));
+    }
+
+    // What the reading takes of a node's values, each read where it is set.
+    struct TKnotenwerte {
+        std::optional<std::optional<double>> X, Y;
+        std::optional<bool> Platzhalter, Doppelt;
+
+        explicit TKnotenwerte(const TTexte& texte)
+            : X(Gelesen<std::optional<double>>(texte, "x", Zahlwert)),
+              Y(Gelesen<std::optional<double>>(texte, "y", Zahlwert)),
+              Platzhalter(Gelesen<bool>(texte, MarkePlatzhalter, Wahr)), Doppelt(Gelesen<bool>(texte, MarkeDoppelt, Wahr))
+        {
+        }
+
+        // Its own values, else the defaults.
+        void Sonst(const TKnotenwerte& vorgabe)
+        {
+            for (auto [eigen, sonst] : {std::pair{&X, &vorgabe.X}, std::pair{&Y, &vorgabe.Y}})
+                if (!*eigen)
+                    *eigen = *sonst;
+            for (auto [eigen, sonst] : {std::pair{&Platzhalter, &vorgabe.Platzhalter}, std::pair{&Doppelt, &vorgabe.Doppelt}})
+                if (!*eigen)
+                    *eigen = *sonst;
+        }
+    };
+
+    // Of an edge's values: the weight by the first of its names that is set.
+    struct TKantenwerte {
+        std::optional<std::string> Gewichte[3];
+        std::optional<bool> Kopie;
+
+        explicit TKantenwerte(const TTexte& texte) : Kopie(Gelesen<bool>(texte, MarkeKopie, Wahr))
+        {
+            const char* namen[] = {"weight", "gewicht", "label"};
+            for (int i = 0; i < 3; ++i)
+                Gewichte[i] = Gelesen<std::string>(texte, namen[i], Kurzgewicht);
+        }
+
+        void Sonst(const TKantenwerte& vorgabe)
+        {
+            for (int i = 0; i < 3; ++i)
+                if (!Gewichte[i])
+                    Gewichte[i] = vorgabe.Gewichte[i];
+            if (!Kopie)
+                Kopie = vorgabe.Kopie;
+        }
+
+        std::optional<std::string> Gewicht() const
+        {
+            for (const auto& g : Gewichte)
+                if (g)
+                    return g;
+            return std::nullopt;
+        }
+    };
+
+    // Each key's default is read once for its kind, so that an element
+    // costs only its own data, however many keys the file declares.
     TFremdgraph Graph() const
     {
         TFremdgraph F;
+        const TKnotenwerte knotenVorgabe(Vorgaben("node"));
         for (const TRohknoten& roh : knoten_) {
-            const auto werte = Werte(roh.Daten, "node");
+            TKnotenwerte werte(Eigene(roh.Daten));
+            werte.Sonst(knotenVorgabe);
             TFremdknoten k;
             k.Kennung = roh.Kennung;
-            const auto wert = [&](const char* name) -> const std::string* {
-                const auto w = werte.find(name);
-                return w == werte.end() ? nullptr : &w->second;
-            };
-            const std::string* x = wert("x");
-            const std::string* y = wert("y");
-            if (x && y && Zahlwert(*x) && Zahlwert(*y))
-                k.Ort = TPunkt{*Zahlwert(*x), *Zahlwert(*y)};
+            if (werte.X && *werte.X && werte.Y && *werte.Y)
+                k.Ort = TPunkt{**werte.X, **werte.Y};
             else
                 k.Ort = roh.Geometrie;
-            k.Platzhalter = wert(MarkePlatzhalter) && Wahr(*wert(MarkePlatzhalter));
-            k.Doppelt = wert(MarkeDoppelt) && Wahr(*wert(MarkeDoppelt));
+            k.Platzhalter = werte.Platzhalter.value_or(false);
+            k.Doppelt = werte.Doppelt.value_or(false);
             F.Knoten.push_back(std::move(k));
         }
+        const TKantenwerte kantenVorgabe(Vorgaben("edge"));
         for (const TRohkante& roh : kanten_) {
             TFremdkante kante;
             kante.Zeile = roh.Zeile;
@@ -601,14 +680,10 @@ private:
                                          + Dateizitat(*kennung) + ", den die Datei nicht hat.");
                 *ende = n->second;
             }
-            const auto werte = Werte(roh.Daten, "edge");
-            for (const char* name : {"weight", "gewicht", "label"})
-                if (const auto w = werte.find(name); w != werte.end()) {
-                    kante.Gewicht = w->second;
-                    break;
-                }
-            const auto kopie = werte.find(MarkeKopie);
-            kante.Kopie = kopie != werte.end() && Wahr(kopie->second);
+            TKantenwerte werte(Eigene(roh.Daten));
+            werte.Sonst(kantenVorgabe);
+            kante.Gewicht = werte.Gewicht();
+            kante.Kopie = werte.Kopie.value_or(false);
             F.Kanten.push_back(std::move(kante));
         }
         return F;

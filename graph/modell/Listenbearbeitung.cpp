@@ -201,9 +201,8 @@ TBearbeitung AendereGewicht(const TListen& listen, std::int32_t zeile, const std
         return Abgelehnt(grund);
     if (text->find_first_not_of(' ') == std::string::npos)
         return Abgelehnt("Das Gewicht fehlt.");
-    if (text->size() > GewichtLaenge)
-        return Abgelehnt(Zitat(gewicht) + " ist kein gültiges Gewicht: es hat höchstens " + rtl::IntToStr(GewichtLaenge)
-                         + " Zeichen.");
+    if (const auto zuLang = GewichtZuLang(*text, Zitat(gewicht)))
+        return Abgelehnt(*zuLang);
     const std::string alt = Ansi(listen.Kanten[static_cast<std::size_t>(zeile - 1)]);
     const std::string neu = alt.substr(0, GewichtAb) + *text;
     try {

@@ -15,6 +15,13 @@ std::string_view Gewichtstext(std::string_view zeile)
     return zeile.size() > GewichtAb ? zeile.substr(GewichtAb, GewichtLaenge) : std::string_view{};
 }
 
+std::optional<std::string> GewichtZuLang(std::string_view text, const std::string& zitat, const std::string& wessen)
+{
+    if (text.size() <= GewichtLaenge)
+        return std::nullopt;
+    return zitat + " ist kein gültiges Gewicht" + wessen + ": es hat höchstens " + rtl::IntToStr(GewichtLaenge) + " Zeichen.";
+}
+
 TKante LiesKantenzeile(std::string_view zeile)
 {
     TKante kante;

@@ -3,6 +3,7 @@
 #include "graph/modell/U_Graph.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,11 @@ inline constexpr std::size_t GewichtAb = 3; // zero-based: the fourth character
 inline constexpr std::size_t GewichtLaenge = 10;
 // Of an edge line, the characters after the weight field are not read.
 inline constexpr std::size_t KantenzeileGenutzt = GewichtAb + GewichtLaenge;
+
+// The refusal of a weight text too long for that field, quoted as `zitat`,
+// the weight of `wessen` (empty or beginning with a blank); none when it fits.
+// Typed weights and read ones obey the one rule.
+std::optional<std::string> GewichtZuLang(std::string_view text, const std::string& zitat, const std::string& wessen = {});
 
 std::string Knotenzeile(char name);
 // Von, Nach, "," and the weight in decimal.

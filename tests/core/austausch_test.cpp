@@ -8,6 +8,8 @@
 #include "graph/datei/Fremdformate.h"
 #include "graph/datei/GraphmlDatei.h"
 #include "graph/datei/Ortsblock.h"
+#include "graph/modell/Notation.h"
+#include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +114,20 @@ TEST(Austausch, EscapesNamesInIdentifiersAndLabels)
 TEST(Austausch, ExportAndImportGiveTheSameListsAndPlaces)
 {
     for (int nummer = 0; nummer < 300; ++nummer) {
-        const TGraph G = ErzeugterGraph(nummer, nummer % 3 != 0);
+        TGraph G = ErzeugterGraph(nummer, nummer % 3 != 0);
+        // A weight wider than an edge line's field is refused; the graph
+        // with the widest weight that fits instead comes back.
+        bool zuBreit = false;
+        for (std::int32_t k = 1; k <= G.KantenAnzahl; ++k)
+            if (rtl::IntToStr(G.Kanten[k].Gewicht).size() > GewichtLaenge) {
+                if (!zuBreit) {
+                    const TZeichnung Z = ZeichnungAus(G, {}, {});
+                    for (const std::string& datei : {Dotdatei(G, Z), Graphmldatei(G, Z)})
+                        EXPECT_TRUE(Enthaelt(Fehler(datei), "ist kein gültiges Gewicht der Kante von")) << nummer;
+                }
+                zuBreit = true;
+                G.Kanten[k].Gewicht = -999999999;
+            }
         Zufall z(static_cast<std::uint64_t>(nummer) + 1000);
         TAnordnung A;
         const std::int32_t gezeichnet = Bildgraph(G).KnotenAnzahl;
@@ -341,6 +356,13 @@ TEST(Austausch, RefusesWhatTheListsCannotHoldAndSaysWhy)
         {"a word as weight", "graph { a -- b [weight=schwer] }",
          "Die Kante von „a“ nach „b“ in Zeile 1 der Datei hat das Gewicht „schwer“; ein Gewicht ist eine ganze Zahl von "
          "-2147483648 bis 2147483647."},
+        {"a weight wider than a line", "graph { a -- b [label=\"-1000000000\"]; }",
+         "„-1000000000“ ist kein gültiges Gewicht der Kante von „a“ nach „b“ in Zeile 1 der Datei: es hat höchstens 10 "
+         "Zeichen."},
+        {"the least weight", "<graphml><key id='w' attr.name='weight'/><graph><node id='a'/><node id='b'/>\n"
+                             "<edge source='a' target='b'><data key='w'>-2147483648.0</data></edge></graph></graphml>",
+         "„-2147483648“ ist kein gültiges Gewicht der Kante von „a“ nach „b“ in Zeile 2 der Datei: es hat höchstens 10 "
+         "Zeichen."},
         {"two graphs", "graph { a }\ngraph { b }",
          "In der DOT-Datei folgt nach dem Graphen in Zeile 2 noch mehr; Graphen liest aus einer Datei nur einen Graphen."},
         {"an edge to no node", "<graphml><graph><node id='a'/><edge source='a' target='z'/></graph></graphml>",
@@ -360,6 +382,94 @@ TEST(Austausch, RefusesWhatTheListsCannotHoldAndSaysWhy)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Fehler(f.datei), f.meldung) << f.name;
+}
+
+// A long label or default is copied into each of its edges: the readers
+// keep no more of it than the weight needs, and the graph, or the message,
+// is what the whole text gives.
+TEST(Austausch, KeepsOfALongWeightWhatItNeeds)
+{
+    const std::string nullen(5000, '0');
+    const std::string leer(5000, ' ');
+    const std::string x39(39, 'x');
+    const std::string ae40 = [] {
+        std::string t;
+        for (int i = 0; i < 40; ++i)
+            t += "ä";
+        return t;
+    }();
+    const struct {
+        const char* name;
+        std::string gewicht;
+        std::string ergebnis; // the edge lines, else the quote of the message
+    } faelle[] = {
+        {"blanks around", leer + "7" + leer, "ab,7 bc,7"},
+        {"leading zeros", "-" + nullen + "12", "ab,-12 bc,-12"},
+        {"a real number", "-7." + nullen, "ab,-7 bc,-7"},
+        {"only blanks", leer, "ab,1 bc,1"},
+        {"the widest that fits", "-" + nullen + "999999999.0", "ab,-999999999 bc,-999999999"},
+        {"zeros then a digit", "7." + nullen + "1", "„7." + std::string(38, '0') + "…“"},
+        {"too many digits", std::string(5000, '7'), "„" + std::string(40, '7') + "…“"},
+        {"a word", x39 + "ab" + leer, "„" + x39 + "a…“"},
+        {"40 characters", ae40, "„" + ae40 + "“"},
+        {"more than 40 characters", ae40 + "ä", "„" + ae40 + "…“"},
+        {"a broken character at the cut", x39 + "\xE2\x80" + nullen, "„" + x39 + "\xEF\xBF\xBD…“"},
+    };
+    const std::string kanten = "Die Kante von „a“ nach „b“ in Zeile 1 der Datei hat das Gewicht ";
+    const std::string rest = "; ein Gewicht ist eine ganze Zahl von -2147483648 bis 2147483647.";
+    for (const auto& f : faelle) {
+        const std::string graphml = "<graphml><key id='w' for='edge' attr.name='weight'><default>" + f.gewicht
+                                    + "</default></key><graph><node id='a'/><node id='b'/><node id='c'/>"
+                                      "<edge source='a' target='b'/><edge source='b' target='c'/></graph></graphml>";
+        const std::string dots[] = {"graph { edge [label=\"" + f.gewicht + "\"]; a -- b; b -- c }",
+                                    "graph { a -- b -- c [weight=\"" + f.gewicht + "\"] }"};
+        const TFremdgraph gelesen[] = {LiesDot(dots[0]), LiesDot(dots[1]), LiesGraphml(graphml)};
+        for (const TFremdgraph& F : gelesen) {
+            ASSERT_EQ(F.Kanten.size(), 2u) << f.name;
+            for (const TFremdkante& k : F.Kanten) {
+                ASSERT_TRUE(k.Gewicht) << f.name;
+                EXPECT_LE(k.Gewicht->size(), f.ergebnis.starts_with("ab,") ? 11u : 40u * 4 + 3) << f.name;
+            }
+        }
+        for (const std::string& datei : {dots[0], dots[1], graphml}) {
+            if (f.ergebnis.starts_with("ab,"))
+                EXPECT_EQ(Liste(LiesEingabe(datei).Graph), "a b c | " + f.ergebnis) << f.name;
+            else
+                EXPECT_EQ(Fehler(datei), kanten + f.ergebnis + rest) << f.name;
+        }
+    }
+}
+
+// Defaults of the keys, read once for each kind of element, give what the
+// element's own data does not: by the key's name, the first key by id where
+// two share one, for the kind named or for all.
+TEST(Graphml, GivesTheKeysDefaultsWhereAnElementHasNoData)
+{
+    const std::string graphml =
+        "<graphml><key id='k2' for='edge' attr.name='Weight'><default>5</default></key>"
+        "<key id='k1' for='edge' attr.name='weight'><default>4</default></key>"
+        "<key id='n' for='node' attr.name='weight'><default>9</default></key>"
+        "<key id='g' for='all' attr.name='gewicht'><default>8</default></key>"
+        "<key id='x' for='node' attr.name='x'><default>100</default></key>"
+        "<key id='y' for='all' attr.name='y'><default>200</default></key>"
+        "<key id='p' for='node' attr.name='platzhalter'><default>false</default></key>"
+        "<key id='c' for='edge' attr.name='kopie'><default>false</default></key>"
+        "<graph><node id='a'/><node id='b'><data key='x'>300</data></node><node id='c'><data key='p'>true</data></node>"
+        "<edge source='a' target='b'/><edge source='b' target='a'><data key='k2'>3</data></edge>"
+        "<edge source='a' target='a'><data key='k1'>2</data><data key='k2'>6</data></edge>"
+        "<edge source='a' target='c'><data key='c'>1</data></edge></graph></graphml>";
+    const TFremdgraph F = LiesGraphml(graphml);
+    ASSERT_EQ(F.Knoten.size(), 3u);
+    EXPECT_EQ(F.Knoten[0].Ort, (TPunkt{100, 200}));
+    EXPECT_EQ(F.Knoten[1].Ort, (TPunkt{300, 200}));
+    EXPECT_TRUE(F.Knoten[2].Platzhalter);
+    EXPECT_FALSE(F.Knoten[0].Platzhalter);
+    ASSERT_EQ(F.Kanten.size(), 4u);
+    EXPECT_EQ(F.Kanten[0].Gewicht, "4");
+    EXPECT_EQ(F.Kanten[1].Gewicht, "3");
+    EXPECT_EQ(F.Kanten[2].Gewicht, "2");
+    EXPECT_FALSE(F.Kanten[0].Kopie);
+    EXPECT_TRUE(F.Kanten[3].Kopie);
 }
 
 TEST(Austausch, NestsAndCountsWithinBounds)
