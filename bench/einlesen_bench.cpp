@@ -152,8 +152,38 @@ std::string Fall(int art)
     }
     case 4:
         return Graphmlvorgabe();
-    default:
+    case 5:
         return Graphmlschluessel();
+    case 6: {
+        std::string knoten = "graph {";
+        for (int i = 0; knoten.size() + 16 < HoechsteFremdgroesse; ++i)
+            knoten += " n" + std::to_string(i) + ";";
+        return knoten + " }";
+    }
+    case 7: {
+        std::string knoten = "<graphml><graph>";
+        for (int i = 0; knoten.size() + 40 < HoechsteFremdgroesse; ++i)
+            knoten += "<node id='n" + std::to_string(i) + "'/>";
+        return knoten + "</graph></graphml>";
+    }
+    case 8: {
+        std::string liste = "graph { a [";
+        while (liste.size() + 16 < HoechsteFremdgroesse)
+            liste += "label=7, ";
+        return liste + "label=7] }";
+    }
+    case 9: {
+        std::string teile = "graph { a -- b [label=\"7\"";
+        while (teile.size() + 16 < HoechsteFremdgroesse)
+            teile += " + \"7\"";
+        return teile + "] }";
+    }
+    default: {
+        std::string kette = "strict graph { a";
+        while (kette.size() + 8 < HoechsteFremdgroesse)
+            kette += "--b--a";
+        return kette + " }";
+    }
     }
 }
 
@@ -185,7 +215,9 @@ void BM_LiesGroessteDatei(benchmark::State& state)
 // 0 an edge label default for every line, 1 one list for a chain of every
 // line, 2 a chain of one node as long as the file, 3 the same under strict,
 // 4 a weight key's long default for every line, 5 keys with defaults filling
-// the file before every line.
-BENCHMARK(BM_LiesGroessteDatei)->ArgName("fall")->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+// the file before every line, 6 and 7 nodes filling the file, 8 one node's
+// list of attributes as long as the file, 9 a label of strings joined by "+"
+// as long as it, 10 a strict chain between two nodes.
+BENCHMARK(BM_LiesGroessteDatei)->ArgName("fall")->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

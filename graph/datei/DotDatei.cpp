@@ -344,8 +344,11 @@ private:
         if (Buchstabe(static_cast<unsigned char>(c))) {
             w.Art = TArt::Kennung;
             w.Frei = true;
+            const std::size_t anfang = pos_;
             while (pos_ < t_.size() && (Buchstabe(static_cast<unsigned char>(t_[pos_])) || Ziffer(static_cast<unsigned char>(t_[pos_]))))
-                w.Text += t_[pos_++];
+                ++pos_;
+            // At once: a file of millions of names is read within its time.
+            w.Text.assign(t_.substr(anfang, pos_ - anfang));
             return w;
         }
         if (Ziffer(static_cast<unsigned char>(c)) || c == '-' || c == '.') {
@@ -399,7 +402,10 @@ bool Ist(const TWort& w, std::string_view wort)
 
 bool Schluesselwort(const TWort& w)
 {
-    for (const std::string_view s : {"graph", "digraph", "subgraph", "node", "edge", "strict"})
+    static constexpr std::string_view Woerter[] = {"graph", "digraph", "subgraph", "node", "edge", "strict"};
+    if (w.Text.size() < 4 || w.Text.size() > 8)
+        return false;
+    for (const std::string_view s : Woerter)
         if (Ist(w, s))
             return true;
     return false;
