@@ -48,8 +48,17 @@ void KommtZurueck(const TGraph& G, const TZeichnung& Z)
             std::fprintf(stderr, "%s\n%s\n", e.Message.c_str(), f.text.c_str());
             REQUIRE(!"what was written reads");
         }
-        REQUIRE(KnotenZeilen(wieder.Graph) == KnotenZeilen(G) && KantenZeilen(wieder.Graph) == KantenZeilen(G));
-        REQUIRE(!wieder.Buchstaben && wieder.Umbenannt.empty());
+        bool listennamen = true;
+        for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i)
+            listennamen = listennamen && Listenname(G.Knoten[i]);
+        for (std::int32_t i = 1; i <= wieder.Graph.KnotenAnzahl; ++i)
+            REQUIRE(Listenname(wieder.Graph.Knoten[i]));
+        // A name no list can hold (only the core's lines make one) comes
+        // back as a letter; every other name as itself.
+        REQUIRE(!listennamen || (KnotenZeilen(wieder.Graph) == KnotenZeilen(G) &&
+                                 KantenZeilen(wieder.Graph) == KantenZeilen(G)));
+        REQUIRE(!listennamen || (!wieder.Buchstaben && wieder.Umbenannt.empty()));
+        REQUIRE(listennamen || wieder.Buchstaben);
         REQUIRE(wieder.Orte.has_value() == (Z.KnotenAnzahl > 0));
         for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
             const TPunkt p = Z.Knoten[i].Ort;

@@ -225,7 +225,7 @@ std::string Kennung(char name)
 
 bool Listenname(char name)
 {
-    return name != '\n';
+    return name != '\n' && name != '\r';
 }
 
 bool Latin1(std::string_view zeichensatz)

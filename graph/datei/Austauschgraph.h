@@ -35,10 +35,11 @@ inline constexpr const char* MarkeZeile = "zeile";
 std::string Kennung(char name);
 
 // Whether the lists can hold a node of that name: a node line begins with
-// any byte but LF, which ends it (the window's lists end a line at CR too;
-// the core's lines keep it). Every such name comes back from its Kennung;
-// a blank is one, and so is the end-of-file byte, which only a graph file
-// cannot hold.
+// any byte but LF and CR, at which the window's lists end a line (and a graph
+// file's too). Every such name comes back from its Kennung; a blank is one,
+// and so is the end-of-file byte, which only a graph file cannot hold. A
+// graph that only the core's lines can make, with a CR in a name, reads back
+// with letters.
 bool Listenname(char name);
 
 struct TAusgabeknoten {

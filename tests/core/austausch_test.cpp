@@ -158,7 +158,8 @@ TEST(Austausch, EveryNameTheListsHoldComesBack)
 {
     for (int code = 0; code < 256; ++code) {
         const char name = static_cast<char>(code);
-        if (name == '\n')
+        // No list holds a line break in a name; see below.
+        if (name == '\n' || name == '\r')
             continue;
         const char a = name == 'a' ? 'c' : 'a';
         const char b = name == 'b' ? 'c' : 'b';
@@ -182,6 +183,19 @@ TEST(Austausch, EveryNameTheListsHoldComesBack)
                 EXPECT_EQ(liste, Liste(G)) << code << "\n" << datei;
             }
         }
+    }
+}
+
+// A CR in a name only the core's lines can make; the window's lists would
+// break the line there, so it comes back as a letter, never as a CR.
+TEST(Austausch, ANameNoListHoldsComesBackAsALetter)
+{
+    const TGraph G = GraphAusZeilen({"\r", "a"}, {"\ra,1"});
+    const TZeichnung Z = ZeichnungAus(G, TAnordnung{}, THervorhebung{});
+    for (const TExportformat format : {TExportformat::Dot, TExportformat::Graphml}) {
+        const TEingelesen E = LiesEingabe(Exporttext(format, G, Z));
+        EXPECT_TRUE(E.Buchstaben);
+        EXPECT_EQ(Liste(E.Graph), Liste(GraphAusZeilen({"A", "B"}, {"AB,1"})));
     }
 }
 
@@ -283,9 +297,10 @@ TEST(Austausch, NamesTheNodesByTheFirstCharacterElseByLetters)
         // A control character's visible sign names it; a line end cannot be a name.
         {"graph { \"␉\" -- \"\n\" }", "A B ", true, "„␉“ heißt jetzt „A“.\n„␊“ heißt jetzt „B“."},
         {"graph { \"␉x\" }", "\t ", false, "„␉x“ heißt jetzt „␉“."},
-        // Every name the lists hold but the line end, a carriage return
-        // and the end-of-file byte too, though a graph file cannot.
-        {"graph { \"␚\" -- \"␍\" }", "\x1A \r ", false, ""},
+        // Every name the lists hold, the end-of-file byte too, though a
+        // graph file cannot; a carriage return ends a line as LF does.
+        {"graph { \"␚\" -- \"b\" }", "\x1A b ", false, ""},
+        {"graph { \"␚\" -- \"␍\" }", "A B ", true, "„␚“ heißt jetzt „A“.\n„␍“ heißt jetzt „B“."},
         // A backslash alone is an HTML string, as Graphviz reads two in "\\".
         {"graph { <\\> }", "\\ ", false, ""},
         {"graph { \"\\\\\" }", "\\ ", false, "„\\\\“ heißt jetzt „\\“."},
