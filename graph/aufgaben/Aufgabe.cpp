@@ -111,12 +111,12 @@ bool HatAufgaben(TBefehl befehl)
 
 TGroesse Groesse(TBefehl befehl, TStufe stufe)
 {
-    return Aufgabenart(befehl).Groessen[static_cast<std::size_t>(stufe)];
+    return HatAufgaben(befehl) ? Aufgabenart(befehl).Groessen[static_cast<std::size_t>(stufe)] : TGroesse{0, 0, 0, 0, 0};
 }
 
 bool ZaehltGewichte(TBefehl befehl)
 {
-    return Aufgabenart(befehl).ZaehltGewichte;
+    return HatAufgaben(befehl) && Aufgabenart(befehl).ZaehltGewichte;
 }
 
 TAufgabe Aufgabe(const TAufgabenwahl& wahl)
@@ -147,8 +147,8 @@ TAufgabe EigeneAufgabe(TBefehl befehl, const TListen& listen, const TAnordnung& 
 
 std::string Frage(TBefehl befehl, const TGraph& G, std::int32_t start)
 {
-    const auto frage = Aufgabenart(befehl).Frage;
-    return frage ? frage(Name(G, Befehlsart(befehl).MitStart ? start : 1)) : std::string();
+    return HatAufgaben(befehl) ? Aufgabenart(befehl).Frage(Name(G, Befehlsart(befehl).MitStart ? start : 1))
+                               : std::string();
 }
 
 std::string Aufgabenkennung(const TAufgabenwahl& wahl)

@@ -93,7 +93,6 @@ constexpr TAufgabenart Aufgabenarten[] = {
                 "die jede Kante genau einmal benutzt.";
      },
      .Groessen = Eulergroessen, .Gradwunsch = TGradwunsch::ZweiUngerade},
-    {.Befehl = TBefehl::Adjazenzliste},
     {.Befehl = TBefehl::Tiefensuche,
      .Frage = [](const std::string& a) {
          return "Durchlaufe den Graphen mit der rekursiven Tiefensuche von " + a +
@@ -156,23 +155,23 @@ constexpr TAufgabenart Aufgabenarten[] = {
      .Groessen = Spannbaumgroessen, .ZaehltGewichte = true, .Lohnend = PrimLohnend},
 };
 
-static_assert(InBefehlsordnung(Aufgabenarten), "Jeder Befehl hat seine Zeile in Aufgabenarten, in der Reihenfolge "
-                                               "von Befehle.def.");
+static_assert(InAblaufordnung(Aufgabenarten), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Zeile in "
+                                              "Aufgabenarten, in der Reihenfolge von Befehle.def.");
 
-// Every command with a step run has tasks: its run is the answer.
-constexpr bool MitAufgaben(const TAufgabenart& art)
+// Each level's size makes a graph: two nodes and an edge at least.
+constexpr bool MitGroessen()
 {
-    for (const TGroesse& g : art.Groessen)
-        if (g.Knoten < 2 || g.KantenVon < 1 || g.KantenVon > g.KantenBis || g.GewichtVon > g.GewichtBis)
-            return false;
-    return art.Frage != nullptr;
+    for (const TAufgabenart& art : Aufgabenarten)
+        for (const TGroesse& g : art.Groessen)
+            if (g.Knoten < 2 || g.KantenVon < 1 || g.KantenVon > g.KantenBis || g.GewichtVon > g.GewichtBis)
+                return false;
+    return true;
 }
-static_assert(JederAblaufHat(Aufgabenarten, MitAufgaben),
-              "Ein Befehl mit Ablauf braucht in Aufgabenarten eine Frage und Größen für jede Stufe.");
+static_assert(MitGroessen(), "Jede Zeile von Aufgabenarten braucht Größen für jede Stufe.");
 
 } // namespace
 
 const TAufgabenart& Aufgabenart(TBefehl befehl)
 {
-    return Aufgabenarten[static_cast<std::size_t>(befehl)];
+    return Aufgabenarten[Ablaufnummer(befehl)];
 }

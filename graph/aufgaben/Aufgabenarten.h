@@ -23,15 +23,15 @@ enum class TGradwunsch {
     ZweiUngerade,
 };
 
-// A command's exercises, one row each in the order of Befehle.def; a command
-// without a step run has a row without a question and no tasks. Beside this
-// table the room has two more of its own, each with its check: the rule of
-// one answer (Eindeutigkeit.cpp) and the form (Formular.cpp).
+// The exercises of a command with a step run, one row each in the order of
+// Befehle.def (InAblaufordnung); a command without one has no tasks. Beside
+// this table the room has two more of its own, each with its check: the rule
+// of one answer (Eindeutigkeit.cpp) and the form (Formular.cpp).
 struct TAufgabenart {
     TBefehl Befehl;
-    // The question, given the start's name; null for no tasks.
-    std::string (*Frage)(const std::string& start) = nullptr;
-    // The graph's size at the levels leicht, mittel, schwer; none without tasks.
+    // The question, given the start's name.
+    std::string (*Frage)(const std::string& start);
+    // The graph's size at the levels leicht, mittel, schwer.
     std::array<TGroesse, 3> Groessen = {TGroesse{0, 0, 0, 0, 0}, TGroesse{0, 0, 0, 0, 0}, TGroesse{0, 0, 0, 0, 0}};
     TGestalt Gestalt = TGestalt::Zusammenhaengend;
     TGradwunsch Gradwunsch = TGradwunsch::Keiner;
@@ -41,4 +41,5 @@ struct TAufgabenart {
     bool (*Lohnend)(const TGraph& G, std::int32_t start) = nullptr;
 };
 
+// The row of a command with a step run (HatAufgaben).
 const TAufgabenart& Aufgabenart(TBefehl befehl);

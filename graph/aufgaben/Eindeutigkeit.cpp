@@ -190,15 +190,13 @@ std::string EinwandEulerweg(TBefehl befehl, const TGraph& G, std::int32_t)
 
 struct TEindeutigkeitsregel {
     TBefehl Befehl;
-    // Null for a command without tasks.
-    std::string (*Regel)(TBefehl befehl, const TGraph& G, std::int32_t start) = nullptr;
+    std::string (*Regel)(TBefehl befehl, const TGraph& G, std::int32_t start);
 };
 
 constexpr TEindeutigkeitsregel Regeln[] = {
     {TBefehl::ExistenzEulerkreis, EinwandExistenz},
     {TBefehl::FindeEulerkreis, EinwandEulerkreis},
     {TBefehl::FindeEulerweg, EinwandEulerweg},
-    {TBefehl::Adjazenzliste},
     {TBefehl::Tiefensuche, EinwandTraversierung},
     {TBefehl::TiefensucheMitStack, EinwandTraversierung},
     {TBefehl::BreitensucheMitQueue, EinwandTraversierung},
@@ -208,10 +206,8 @@ constexpr TEindeutigkeitsregel Regeln[] = {
     {TBefehl::Kruskal, EinwandKruskal},
     {TBefehl::Prim, EinwandPrim},
 };
-static_assert(InBefehlsordnung(Regeln), "Jeder Befehl hat seine Zeile in den Regeln der Eindeutigkeit, in der "
-                                        "Reihenfolge von Befehle.def.");
-static_assert(JederAblaufHat(Regeln, [](const TEindeutigkeitsregel& z) { return z.Regel != nullptr; }),
-              "Jeder Befehl mit Ablauf hat Aufgaben und braucht eine Regel der Eindeutigkeit.");
+static_assert(InAblaufordnung(Regeln), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Regel der "
+                                       "Eindeutigkeit, in der Reihenfolge von Befehle.def.");
 
 } // namespace
 
@@ -222,7 +218,7 @@ std::string Einwand(TBefehl befehl, const TGraph& G, std::int32_t start)
         return "Für eine Aufgabe braucht der Graph mindestens zwei Knoten und eine Kante.";
     if (start < 1 || start > n)
         return "Den Startknoten " + IntToStr(start) + " gibt es nicht.";
-    if (const auto regel = Regeln[static_cast<std::size_t>(befehl)].Regel)
-        return regel(befehl, G, start);
-    return std::string("Zum Befehl „") + Befehlsname(befehl) + "“ gibt es keine Aufgabe.";
+    if (!HatAblauf(befehl))
+        return std::string("Zum Befehl „") + Befehlsname(befehl) + "“ gibt es keine Aufgabe.";
+    return Regeln[Ablaufnummer(befehl)].Regel(befehl, G, start);
 }

@@ -260,15 +260,13 @@ void FormularPrim(const TAufgabe& aufgabe, TFormular& F)
 
 struct TFormularart {
     TBefehl Befehl;
-    // Null for a command without tasks.
-    void (*Form)(const TAufgabe& aufgabe, TFormular& F) = nullptr;
+    void (*Form)(const TAufgabe& aufgabe, TFormular& F);
 };
 
 constexpr TFormularart Formulare[] = {
     {TBefehl::ExistenzEulerkreis, FormularExistenz},
     {TBefehl::FindeEulerkreis, FormularEuler},
     {TBefehl::FindeEulerweg, FormularEuler},
-    {TBefehl::Adjazenzliste},
     {TBefehl::Tiefensuche, FormularTraversierung},
     {TBefehl::TiefensucheMitStack, FormularTraversierung},
     {TBefehl::BreitensucheMitQueue, FormularTraversierung},
@@ -278,18 +276,16 @@ constexpr TFormularart Formulare[] = {
     {TBefehl::Kruskal, FormularKruskal},
     {TBefehl::Prim, FormularPrim},
 };
-static_assert(InBefehlsordnung(Formulare), "Jeder Befehl hat seine Zeile in den Formularen, in der Reihenfolge von "
-                                           "Befehle.def.");
-static_assert(JederAblaufHat(Formulare, [](const TFormularart& z) { return z.Form != nullptr; }),
-              "Jeder Befehl mit Ablauf hat Aufgaben und braucht ein Formular.");
+static_assert(InAblaufordnung(Formulare), "Jeder Befehl mit Ablauf hat Aufgaben und braucht sein Formular, in der "
+                                          "Reihenfolge von Befehle.def.");
 
 } // namespace
 
 TFormular Formular(const TAufgabe& aufgabe)
 {
     TFormular F;
-    if (const auto form = Formulare[static_cast<std::size_t>(aufgabe.Wahl.Befehl)].Form)
-        form(aufgabe, F);
+    if (HatAblauf(aufgabe.Wahl.Befehl))
+        Formulare[Ablaufnummer(aufgabe.Wahl.Befehl)].Form(aufgabe, F);
     if (!aufgabe.Einwand.empty())
         F.Teile.push_back(Hinweis("Achtung: " + aufgabe.Einwand + " Die Lösung zeigt, was das Programm findet."));
     return F;

@@ -234,13 +234,27 @@ constexpr bool HatAblauf(TBefehl befehl)
     return !Befehlsart(befehl).Pseudocode.empty();
 }
 
-// A room's table has what a command with a step run needs there (hat), and a
-// command without one has nothing there.
-template <typename Zeile, std::size_t N, typename Hat>
-constexpr bool JederAblaufHat(const Zeile (&zeilen)[N], Hat hat)
+// The place of a command with a step run among SchrittweiseBefehle; their
+// number for any other.
+constexpr std::size_t Ablaufnummer(TBefehl befehl)
 {
-    for (const Zeile& zeile : zeilen)
-        if (hat(zeile) != HatAblauf(zeile.Befehl))
+    for (std::size_t i = 0; i < SchrittweiseBefehle.size(); ++i)
+        if (SchrittweiseBefehle[i] == befehl)
+            return i;
+    return SchrittweiseBefehle.size();
+}
+
+// A room's table of what each command with a step run needs there (its
+// questions, its tasks) holds one row for each, in the order of
+// SchrittweiseBefehle, and says so to the compiler; a row is found by
+// Ablaufnummer.
+template <typename Zeile, std::size_t N>
+constexpr bool InAblaufordnung(const Zeile (&zeilen)[N])
+{
+    if (N != SchrittweiseBefehle.size())
+        return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (zeilen[i].Befehl != SchrittweiseBefehle[i])
             return false;
     return true;
 }

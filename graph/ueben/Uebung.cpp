@@ -13,19 +13,16 @@
 
 namespace {
 
-// What practice asks of a command's step run, one row each in the order of
-// Befehle.def: the questions before its steps.
+// What practice asks of a command's step run: the questions before its steps.
 struct TFrageart {
     TBefehl Befehl;
-    // Null for a command without a step run.
-    void (*Stelle)(const TAblauf& A, std::vector<TFrage>& fragen) = nullptr;
+    void (*Stelle)(const TAblauf& A, std::vector<TFrage>& fragen);
 };
 
 constexpr TFrageart Fragearten[] = {
     {TBefehl::ExistenzEulerkreis, FragenExistenz},
     {TBefehl::FindeEulerkreis, FragenEuler},
     {TBefehl::FindeEulerweg, FragenEuler},
-    {TBefehl::Adjazenzliste},
     {TBefehl::Tiefensuche, FragenTraversierung},
     {TBefehl::TiefensucheMitStack, FragenTraversierung},
     {TBefehl::BreitensucheMitQueue, FragenTraversierung},
@@ -35,10 +32,8 @@ constexpr TFrageart Fragearten[] = {
     {TBefehl::Kruskal, FragenKruskal},
     {TBefehl::Prim, FragenPrim},
 };
-static_assert(InBefehlsordnung(Fragearten), "Jeder Befehl hat seine Zeile in den Fragearten, in der Reihenfolge von "
-                                            "Befehle.def.");
-static_assert(JederAblaufHat(Fragearten, [](const TFrageart& z) { return z.Stelle != nullptr; }),
-              "Jeder Befehl mit Ablauf braucht Fragen zum Üben.");
+static_assert(InAblaufordnung(Fragearten), "Jeder Befehl mit Ablauf braucht seine Zeile in den Fragearten, in der "
+                                           "Reihenfolge von Befehle.def.");
 
 std::string OhneMarke(const std::string& wort)
 {
@@ -95,8 +90,8 @@ TAntwort RichtigeAntwort(const TFrage& F)
 std::vector<TFrage> Fragen(const TAblauf& A)
 {
     std::vector<TFrage> fragen;
-    if (const auto stelle = Fragearten[static_cast<std::size_t>(A.Befehl())].Stelle)
-        stelle(A, fragen);
+    // Every run has a step run's command.
+    Fragearten[Ablaufnummer(A.Befehl())].Stelle(A, fragen);
     return fragen;
 }
 

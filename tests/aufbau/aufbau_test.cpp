@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -146,6 +147,29 @@ TEST(Aufbau, KeinKreisDerEinbindungen)
         if (farbe[einheit] == 0)
             besuche(besuche, einheit);
     EXPECT_EQ(kreise, std::vector<std::string>{});
+}
+
+// Each source of the core is built once, in the library of its room.
+TEST(Aufbau, JedeQuelleDesKernsStehtInDerBibliothekIhresRaums)
+{
+    std::ifstream datei(Wurzel / "graph" / "CMakeLists.txt");
+    const std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    static const std::regex raum(R"re(graph_room\((\w+)[^)]*\))re");
+    static const std::regex quelle(R"re((\w+)/(\w+)\.cpp)re");
+    std::map<std::string, std::string> gebaut; // path -> room
+    std::vector<std::string> falsch;
+    for (auto r = std::sregex_iterator(text.begin(), text.end(), raum); r != std::sregex_iterator(); ++r) {
+        const std::string block = (*r)[0];
+        for (auto q = std::sregex_iterator(block.begin(), block.end(), quelle); q != std::sregex_iterator(); ++q) {
+            const std::string pfad = "graph/" + std::string((*q)[0]);
+            if ((*q)[1] != (*r)[1] || !gebaut.emplace(pfad, (*r)[1]).second)
+                falsch.push_back(pfad + " in " + std::string((*r)[1]));
+        }
+    }
+    for (const TQuelle& q : Quellen())
+        if (q.Pfad.starts_with("graph/") && q.Pfad.ends_with(".cpp") && !gebaut.contains(q.Pfad))
+            falsch.push_back(q.Pfad + " in keinem Raum");
+    EXPECT_EQ(falsch, std::vector<std::string>{});
 }
 
 TEST(Aufbau, DerKernKenntKeinQt)
