@@ -40,12 +40,9 @@ constexpr std::array Rows{
     CommandLineRow{Action::Output, "", "--ausgabe", {"DATEI", "FILE"},
                    {"die Datei, die geschrieben wird; eine vorhandene wird ersetzt",
                     "the file to write; one that exists is replaced"}},
-    // The names are the menu items' words (Kurzname); a test holds them to it.
-    CommandLineRow{Action::Values, "", "", {"BEFEHL", "COMMAND"},
-                   {"pruefe-existenz, finde-eulerkreis, finde-eulerweg, tiefensuche, tiefensuche-stack, "
-                    "breitensuche-queue, hamilton, tsp, dijkstra, kruskal, prim",
-                    "pruefe-existenz, finde-eulerkreis, finde-eulerweg, tiefensuche, tiefensuche-stack, "
-                    "breitensuche-queue, hamilton, tsp, dijkstra, kruskal, prim"}},
+    // The names are the menu items' words (Kurzname), put in from the table
+    // of commands by CommandLineRows.
+    CommandLineRow{Action::Values, "", "", {"BEFEHL", "COMMAND"}, {}},
 };
 
 constexpr Wording Call{"Aufruf: ", "Usage: "};
@@ -206,7 +203,7 @@ struct Exercise {
                                                   {output.has_value(), Action::Output}};
         for (const auto& [given, action] : needed)
             if (!given)
-                for (const CommandLineRow& row : Rows)
+                for (const CommandLineRow& row : CommandLineRows())
                     if (row.action == action)
                         return "es fehlt " + std::string(row.longName) + " " + std::string(row.argument.german) + ".";
         if (!sheet && commands->size() != 1)
@@ -227,7 +224,7 @@ struct Exercise {
 // The row an argument that begins with "-" names, if any.
 const CommandLineRow* Named(std::string_view arg)
 {
-    for (const CommandLineRow& row : Rows)
+    for (const CommandLineRow& row : CommandLineRows())
         if (!row.longName.empty() && (arg == row.longName || (!row.shortName.empty() && arg == row.shortName)))
             return &row;
     return nullptr;
@@ -237,7 +234,15 @@ const CommandLineRow* Named(std::string_view arg)
 
 std::span<const CommandLineRow> CommandLineRows()
 {
-    return Rows;
+    static const std::string namen = Kurznamen();
+    static const auto rows = [] {
+        auto mit = Rows;
+        for (CommandLineRow& row : mit)
+            if (row.action == Action::Values)
+                row.text = {namen, namen};
+        return mit;
+    }();
+    return rows;
 }
 
 std::string_view Synopsis(Language language)
@@ -275,7 +280,7 @@ std::string HelpText(Language language)
     for (const std::string_view call : ExerciseSynopses(language))
         text += "  " + std::string(call) + "\n";
     text += "\n";
-    for (const CommandLineRow& row : Rows)
+    for (const CommandLineRow& row : CommandLineRows())
         text += HelpLine(row, language);
     return text;
 }
