@@ -48,9 +48,12 @@ void KommtZurueck(const TGraph& G, const TZeichnung& Z)
             std::fprintf(stderr, "%s\n%s\n", e.Message.c_str(), f.text.c_str());
             REQUIRE(!"what was written reads");
         }
+        // The names of the node lines and those the edge lines give.
         bool listennamen = true;
         for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i)
             listennamen = listennamen && Listenname(G.Knoten[i]);
+        for (std::int32_t k = 1; k <= G.KantenAnzahl; ++k)
+            listennamen = listennamen && Listenname(G.Kanten[k].Von) && Listenname(G.Kanten[k].Nach);
         for (std::int32_t i = 1; i <= wieder.Graph.KnotenAnzahl; ++i)
             REQUIRE(Listenname(wieder.Graph.Knoten[i]));
         // A name no list can hold (only the core's lines make one) comes
