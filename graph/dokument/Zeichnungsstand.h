@@ -8,9 +8,8 @@
 #include <optional>
 #include <string>
 
-// What the drawing shows besides the lists. It belongs to the main window,
-// so it is there before the drawing window is first opened and stays when
-// that window is closed.
+// What the drawing shows besides the lists, as data. The windows' model of
+// the drawing holds it and alone changes it, telling its readers each time.
 struct TZeichnungsstand {
     TAnordnung Orte;
     // The last command's result, or the message of its error, until the

@@ -1,7 +1,9 @@
 #include "ui/dokument/Verlaufsanbindung.h"
 
 #include "graph/bild/Bearbeitungstexte.h"
+#include "ui/bild/Zeichnungsmodell.h"
 #include "ui/gemeinsam/AnsiText.h"
+#include "ui/dokument/Listenquelle.h"
 #include "ui/dokument/Memozeilen.h"
 
 #include <QAction>
@@ -22,17 +24,12 @@ bool Trifft(const QKeyEvent& taste, const QList<QKeySequence>& keys)
     return std::any_of(keys.begin(), keys.end(), [&](const QKeySequence& k) { return k == gedrueckt; });
 }
 
-TListen Listen(const QPlainTextEdit& knoten, const QPlainTextEdit& kanten)
-{
-    return {Utf8Lines(MemoLines(knoten)), Utf8Lines(MemoLines(kanten))};
-}
-
 } // namespace
 
-TGraphverlauf::TGraphverlauf(QPlainTextEdit& knoten, QPlainTextEdit& kanten, TZeichnungsstand& stand, int pause,
-                             std::function<void()> zeige)
-    : knoten_(knoten), kanten_(kanten), stand_(stand), zeige_(std::move(zeige)),
-      verlauf_(TGraphstand{Listen(knoten, kanten), stand.Orte})
+TGraphverlauf::TGraphverlauf(QPlainTextEdit& knoten, QPlainTextEdit& kanten, const TListenquelle& listen,
+                             TZeichnungsmodell& modell, int pause, std::function<void()> zeige)
+    : knoten_(knoten), kanten_(kanten), listen_(listen), modell_(modell), zeige_(std::move(zeige)),
+      verlauf_(TGraphstand{listen.Listen(), modell.Stand().Orte})
 {
     tippen_.setSingleShot(true);
     tippen_.setInterval(pause);
@@ -88,7 +85,7 @@ bool TGraphverlauf::eventFilter(QObject* watched, QEvent* event)
 
 TGraphstand TGraphverlauf::Stand() const
 {
-    return {Listen(knoten_, kanten_), stand_.Orte};
+    return {listen_.Listen(), modell_.Stand().Orte};
 }
 
 void TGraphverlauf::Merke()
@@ -120,7 +117,7 @@ void TGraphverlauf::Zeige(const TGraphstand& stand)
     SetzeZeilen(knoten_, stand.Listen.Knoten);
     SetzeZeilen(kanten_, stand.Listen.Kanten);
     wendet_ = false;
-    stand_.Orte = stand.Orte;
+    modell_.ErsetzeOrte(stand.Orte);
     Stelle();
     zeige_();
     emit Gezeigt();
@@ -136,7 +133,7 @@ void TGraphverlauf::Wende(const TBearbeitung& bearbeitung, const TAnordnung& ort
     AendereZeilen(knoten_, knoten);
     AendereZeilen(kanten_, kanten);
     wendet_ = false;
-    stand_.Orte = orte;
+    modell_.ErsetzeOrte(orte);
     Merke();
     zeige_();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "graph/dokument/Verlauf.h"
-#include "graph/dokument/Zeichnungsstand.h"
 
 #include <QObject>
 #include <QTimer>
@@ -13,6 +12,8 @@ class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QWidget;
+class TListenquelle;
+class TZeichnungsmodell;
 
 // The one history of the graph, bound to the two memos and the places:
 // typing becomes a step once it pauses as long as the drawing waits, every
@@ -22,10 +23,11 @@ class TGraphverlauf : public QObject {
     Q_OBJECT
 
 public:
-    // zeige shows a state that undo, redo or an edit brought, at once;
-    // pause is how long typing pauses before it is a step, in ms.
-    TGraphverlauf(QPlainTextEdit& knoten, QPlainTextEdit& kanten, TZeichnungsstand& stand, int pause,
-                  std::function<void()> zeige);
+    // listen reads the memos; zeige shows a state that undo, redo or an
+    // edit brought, at once; pause is how long typing pauses before it is a
+    // step, in ms.
+    TGraphverlauf(QPlainTextEdit& knoten, QPlainTextEdit& kanten, const TListenquelle& listen, TZeichnungsmodell& modell,
+                  int pause, std::function<void()> zeige);
     ~TGraphverlauf() override;
 
     // The graph as it stands now, typing not yet taken in included.
@@ -68,7 +70,8 @@ private:
 
     QPlainTextEdit& knoten_;
     QPlainTextEdit& kanten_;
-    TZeichnungsstand& stand_;
+    const TListenquelle& listen_;
+    TZeichnungsmodell& modell_;
     std::function<void()> zeige_;
     TVerlauf verlauf_;
     QTimer tippen_;

@@ -26,6 +26,7 @@
 #include "ui/hauptfenster/Listenmemo.h"
 #include "ui/hilfe/Tastenuebersicht.h"
 #include "ui/aufgaben/Aufgabenmenue.h"
+#include "ui/dokument/Listenquelle.h"
 #include "ui/dokument/Verlaufsanbindung.h"
 #include "ui/gemeinsam/WholeValueTips.h"
 
@@ -74,6 +75,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     // Each list is named by its label, for a screen reader too.
     ui->Label1->setBuddy(ui->M_Knoten);
     ui->Label2->setBuddy(ui->M_Kanten);
+    listen_ = std::make_unique<TListenquelle>(*ui->M_Knoten, *ui->M_Kanten);
     PrepareGrid();
     // A paste or a drop far beyond what a list can hold is refused with a box.
     for (const auto& [memo, liste] : {std::pair{ui->M_Knoten, TListe::Knoten}, std::pair{ui->M_Kanten, TListe::Kanten}}) {
@@ -82,7 +84,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
                 [this](const QString& meldung, const QString& erklaerung) { dialogs_.Error(this, meldung, erklaerung); });
     }
     // Typing is one step once it pauses as long as the drawing waits for it.
-    verlauf_ = std::make_unique<TGraphverlauf>(*ui->M_Knoten, *ui->M_Kanten, zeichnungsstand_,
+    verlauf_ = std::make_unique<TGraphverlauf>(*ui->M_Knoten, *ui->M_Kanten, *listen_, zeichnungsmodell_,
                                                TZeichnungsfenster::Verzoegerung, [this] {
         if (zeichnung_)
             zeichnung_->Aktualisiere();
@@ -226,7 +228,7 @@ void TForm1::RunCommand(const std::function<void()>& command, bool zeigtErgebnis
         return;
     // Only a command that shows a result shows its error in the picture.
     if (zeigtErgebnis && error->OwnMessage)
-        ZeigeFehlerInZeichnung(error->Message);
+        zeichnungsmodell_.ZeigeFehler(error->Message);
     dialogs_.Error(owner ? owner : this, Text(error->Message), Text(error->Details));
     if (error->Stelle)
         SelectLine(*error->Stelle);
@@ -241,7 +243,9 @@ void TForm1::SelectLine(const TListenstelle& stelle)
 
 TGraph TForm1::GraphAusMemos() const
 {
-    return GraphAusListen(Utf8Lines(MemoLines(*ui->M_Knoten)), Utf8Lines(MemoLines(*ui->M_Kanten)));
+    // Fresh from the lines as they stand, each time.
+    const TListen& L = listen_->Listen();
+    return GraphAusListen(L.Knoten, L.Kanten);
 }
 
 void TForm1::GraphInMemos(const TGraph& G)
@@ -257,10 +261,10 @@ void TForm1::SetCell(int column, int row, const QString& text)
 
 void TForm1::Zeige(const TErgebnis& ergebnis)
 {
-    ZeigeInZeichnung(ergebnis);
+    // The lists are read now, so the picture is the graph the result is about.
+    zeichnungsmodell_.ZeigeErgebnis(ergebnis);
     // Below the facts, the lines this command read otherwise than they look.
-    const std::string hinweise = Lesehinweise(
-        ergebnis.Befehl, LiesListen(Utf8Lines(MemoLines(*ui->M_Knoten)), Utf8Lines(MemoLines(*ui->M_Kanten))));
+    const std::string hinweise = Lesehinweise(ergebnis.Befehl, listen_->Lesung());
     std::string details = ergebnis.Fakten;
     if (!hinweise.empty())
         details += (details.empty() ? "" : "\n") + hinweise;
@@ -272,10 +276,10 @@ void TForm1::MI_NeuClick()
     if (!OfferToSave())
         return;
     GraphInMemos(TGraph{});
-    zeichnungsstand_.Orte = TAnordnung{};
+    zeichnungsmodell_.ErsetzeOrte(TAnordnung{});
     verlauf_->Merke();
     RememberLists();
-    zeichnungsstand_.Graphdatei.clear();
+    zeichnungsmodell_.NenneGraphdatei({});
     if (matrixGezeigt_)
         FolgeMatrix();
     if (zeichnung_)
@@ -302,7 +306,7 @@ void TForm1::Load(const QString& fileName)
     TEingelesen gelesen;
     MitDateiname(fileName, TDateizugriff::Laden, [&] { gelesen = LadeEingabe(LocalPath(fileName)); });
     GraphInMemos(gelesen.Graph);
-    zeichnungsstand_.Orte = gelesen.Orte.value_or(TAnordnung{});
+    zeichnungsmodell_.ErsetzeOrte(gelesen.Orte.value_or(TAnordnung{}));
     verlauf_->Merke();
     Used(fileName);
     if (matrixGezeigt_)
@@ -317,12 +321,11 @@ void TForm1::Load(const QString& fileName)
 void TForm1::Ersetze(const TGraph& G, const TAnordnung& orte, const std::string& meldung)
 {
     GraphInMemos(G);
-    zeichnungsstand_.Orte = orte;
+    zeichnungsmodell_.ErsetzeOrte(orte, meldung);
     verlauf_->Merke();
     RememberLists();
     // A ready graph is in no file of the user's, so exports are named "Zeichnung".
-    zeichnungsstand_.Graphdatei.clear();
-    zeichnungsstand_.Meldung = meldung;
+    zeichnungsmodell_.NenneGraphdatei({});
     // A ready graph is there to be looked at.
     MI_ZeichnungClick();
 }
@@ -364,7 +367,7 @@ void TForm1::MI_SpeichernClick()
         return;
     const TGraph G = GraphAusMemos();
     MitDateiname(SD.FileName, TDateizugriff::Speichern,
-                 [&] { SpeichereInDatei(G, LocalPath(SD.FileName), Ortsblock(G, zeichnungsstand_.Orte)); });
+                 [&] { SpeichereInDatei(G, LocalPath(SD.FileName), Ortsblock(G, zeichnungsmodell_.Stand().Orte)); });
     Used(SD.FileName);
 }
 
@@ -457,9 +460,7 @@ void TForm1::RememberLists()
 void TForm1::Used(const QString& fileName)
 {
     RememberLists();
-    zeichnungsstand_.Graphdatei = fileName.toStdString();
-    if (zeichnung_)
-        zeichnung_->setWindowTitle(Text(Fenstertitel(zeichnungsstand_.Graphdatei)));
+    zeichnungsmodell_.NenneGraphdatei(fileName.toStdString());
     history_.Used(fileName);
     OD.InitialDir = SD.InitialDir = history_.Folder();
     ShowRecentFiles();
@@ -516,7 +517,7 @@ void TForm1::MI_AdjazenzmatrixClick()
 void TForm1::FolgeMatrix()
 {
     matrixTimer_.stop();
-    const TListenlesung L = LiesListen(Utf8Lines(MemoLines(*ui->M_Knoten)), Utf8Lines(MemoLines(*ui->M_Kanten)));
+    const TListenlesung& L = listen_->Lesung();
     QTableWidget& grid = *ui->SG_Matrix;
     const QString veraltet = Text(NichtGelesen(L));
     if (veraltet.isEmpty())
@@ -559,13 +560,11 @@ void TForm1::Ausstatten(TZeichnungsfenster& zeichnung)
 void TForm1::MI_ZeichnungClick()
 {
     if (!zeichnung_) {
-        const auto lies = [this] {
-            return LiesListen(Utf8Lines(MemoLines(*ui->M_Knoten)), Utf8Lines(MemoLines(*ui->M_Kanten)));
-        };
+        const auto lies = [this] { return listen_->Lesung(); };
         const auto rahmen = [this](QWidget* fenster, const std::function<void()>& befehl) {
             RunCommand(befehl, false, fenster);
         };
-        zeichnung_ = std::make_unique<TZeichnungsfenster>(zeichnungsstand_, lies, rahmen, this, dialogs_);
+        zeichnung_ = std::make_unique<TZeichnungsfenster>(zeichnungsmodell_, lies, rahmen, this, dialogs_);
         Ausstatten(*zeichnung_);
         zeichnung_->SetzeHilfe([this](const std::string& seite, QWidget* von) { Handbuch(seite, von); });
         new TAufgabenmenue(
@@ -602,26 +601,9 @@ void TForm1::VerbindeZeichnung()
 void TForm1::ListenGeaendert()
 {
     // A result belongs to the lists it was computed from.
-    zeichnungsstand_.Vergiss();
+    zeichnungsmodell_.Vergiss();
     if (matrixGezeigt_)
         matrixTimer_.start();
     if (zeichnung_)
         zeichnung_->ListenGeaendert();
-}
-
-void TForm1::ZeigeInZeichnung(const TErgebnis& ergebnis)
-{
-    zeichnungsstand_.Vergiss();
-    zeichnungsstand_.Ergebnis = ergebnis;
-    // The lists are read now, so the picture is the graph the result is about.
-    if (zeichnung_)
-        zeichnung_->ZeigeErgebnis();
-}
-
-void TForm1::ZeigeFehlerInZeichnung(const std::string& meldung)
-{
-    zeichnungsstand_.Vergiss();
-    zeichnungsstand_.Fehler = meldung;
-    if (zeichnung_)
-        zeichnung_->Aktualisiere();
 }

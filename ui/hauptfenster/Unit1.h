@@ -20,6 +20,7 @@
 class ContentZoom;
 class TGraphverlauf;
 class THandbuch;
+class TListenquelle;
 
 namespace Ui {
 class TForm1;
@@ -133,14 +134,14 @@ private:
     // The drawing follows the lists and shows each command's result or error.
     void VerbindeZeichnung();
     void ListenGeaendert();
-    void ZeigeInZeichnung(const TErgebnis& ergebnis);
-    void ZeigeFehlerInZeichnung(const std::string& meldung);
 
     std::unique_ptr<Ui::TForm1> ui;
     Dialogs& dialogs_;
     FileHistory history_;
     std::unique_ptr<ContentZoom> zoom_;
-    TZeichnungsstand zeichnungsstand_;
+    TZeichnungsmodell zeichnungsmodell_;
+    // Made before anything else that follows the memos.
+    std::unique_ptr<TListenquelle> listen_;
     std::unique_ptr<TGraphverlauf> verlauf_;
     // The settings the random graph dialog shows next: the last ones.
     TZufallsvorgabe zufall_;

@@ -77,11 +77,11 @@ TTastengruppe Tastengruppe(const QString& fenster, const QWidget& w)
 QList<TTastengruppe> Programmtasten(const QMainWindow& hauptfenster, Dialogs& dialogs,
                                     const std::function<void(TZeichnungsfenster&)>& ausstatten)
 {
-    TZeichnungsstand stand;
+    TZeichnungsmodell modell;
     TZeichnungsfenster zeichnung(
-        stand, [] { return TListenlesung{}; }, [](QWidget*, const std::function<void()>&) {}, nullptr, dialogs);
+        modell, [] { return TListenlesung{}; }, [](QWidget*, const std::function<void()>&) {}, nullptr, dialogs);
     ausstatten(zeichnung);
-    const TAblaufansicht ablauf(stand, [] { return TGraph{}; }, [] {}, [](const std::function<void()>&) {}, nullptr);
+    const TAblaufansicht ablauf(modell, [] { return TGraph{}; }, [] {}, [](const std::function<void()>&) {}, nullptr);
     return {Tastengruppe(QString::fromUtf8(Hauptfenstername), hauptfenster),
             Tastengruppe(QString::fromUtf8(Zeichnungsfenstertitel), zeichnung),
             Tastengruppe(QString::fromUtf8(SchrittFuerSchritt.Text), ablauf)};

@@ -6,6 +6,7 @@
 #include "graph/bild/Schritthervorhebung.h"
 #include "graph/bild/Zeichnung.h"
 #include "ui/gemeinsam/AnsiText.h"
+#include "ui/bild/Zeichnungsmodell.h"
 #include "ui/schritte/Arbeitsstandansicht.h"
 #include "ui/schritte/Pseudocodeansicht.h"
 #include "ui/schritte/Schrittleiste.h"
@@ -34,9 +35,9 @@ QLabel* Ueberschrift(const QString& text, QWidget* parent)
 
 } // namespace
 
-TAblaufansicht::TAblaufansicht(TZeichnungsstand& stand, Graphlesen lies, Zeichnen zeichne, Sicher sicher,
+TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeichnen zeichne, Sicher sicher,
                                QWidget* parent)
-    : QWidget(parent), stand_(stand), lies_(std::move(lies)), zeichne_(std::move(zeichne)), sicher_(std::move(sicher))
+    : QWidget(parent), modell_(modell), lies_(std::move(lies)), zeichne_(std::move(zeichne)), sicher_(std::move(sicher))
 {
     setObjectName(QStringLiteral("P_Ablauf"));
 
@@ -177,32 +178,32 @@ void TAblaufansicht::Folge(const TGraph& G)
 {
     FuelleStart(G);
     // A task's question, when the drawing holds one, stands above the practice's.
-    uebung_->Aufgabe(stand_.Aufgabe);
+    const TZeichnungsstand& stand = modell_.Stand();
+    uebung_->Aufgabe(stand.Aufgabe);
     Pruefe();
-    if (!puffer_ && stand_.Ablauf) {
-        Lade(stand_.Ablauf, stand_.Schritt);
-    } else if (!stand_.Ablauf && stand_.Ergebnis && HatAblauf(stand_.Ergebnis->Befehl)) {
-        const TErgebnis& E = *stand_.Ergebnis;
+    if (!puffer_ && stand.Ablauf) {
+        Lade(stand.Ablauf, stand.Schritt);
+    } else if (!stand.Ablauf && stand.Ergebnis && HatAblauf(stand.Ergebnis->Befehl)) {
+        const TErgebnis& E = *stand.Ergebnis;
         auto ablauf = std::make_shared<const TAblauf>(E.Befehl, G, E.Start);
         const TSchrittnummer letzter = ablauf->Letzter();
-        stand_.Ablauf = ablauf;
+        modell_.ZeigeAblauf(ablauf);
         Lade(std::move(ablauf), letzter);
     }
 }
 
 void TAblaufansicht::Pruefe()
 {
-    if (puffer_ && puffer_->Ablauf() != stand_.Ablauf) {
+    if (puffer_ && puffer_->Ablauf() != modell_.Stand().Ablauf) {
         Verwirf();
         // A failed command shows its error in the picture; else the lists changed.
-        L_Schrittext->setText(Text(stand_.Fehler.empty() ? AblaufVerworfen : AblaufWaehlen));
+        L_Schrittext->setText(Text(modell_.Stand().Fehler.empty() ? AblaufVerworfen : AblaufWaehlen));
     }
 }
 
 void TAblaufansicht::Schliesse()
 {
-    stand_.Ablauf.reset();
-    stand_.Schritt = 0;
+    modell_.SchliesseAblauf();
     Verwirf();
     L_Schrittext->setText(Text(AblaufWaehlen));
 }
@@ -245,9 +246,7 @@ void TAblaufansicht::Waehle(int index)
     // Both first, so that an error leaves the state as it was.
     auto ablauf = std::make_shared<const TAblauf>(befehl, G, start);
     TErgebnis ergebnis = FuehreAus(befehl, G, start);
-    stand_.Vergiss();
-    stand_.Ergebnis = std::move(ergebnis);
-    stand_.Ablauf = ablauf;
+    modell_.ZeigeAblauf(std::move(ergebnis), ablauf);
     Lade(std::move(ablauf), 0);
     // Stepping begins at once: the keys step on the picture. A choice by
     // the arrow keys in the closed box goes on there instead.
@@ -304,12 +303,13 @@ void TAblaufansicht::Gehe(TSchrittnummer k)
     // While a question is open, its step is as far as the pupil may look.
     const std::optional<TSchrittnummer> grenze = uebung_->Grenze();
     k = std::clamp<TSchrittnummer>(k, 0, grenze ? std::min(*grenze, A.Letzter()) : A.Letzter());
-    stand_.Schritt = k;
+    modell_.ZeigeSchritt(k);
     const TSchritt& S = puffer_->Schritt(k);
     THervorhebung H = HervorhebungAus(S, A);
     // The end is the command's result, and is called as the result is.
-    if (k == A.Letzter() && stand_.Ergebnis && stand_.Ergebnis->Befehl == A.Befehl())
-        H.Unterschrift = HervorhebungAus(*stand_.Ergebnis, A.Graph()).Unterschrift;
+    const std::optional<TErgebnis>& ergebnis = modell_.Stand().Ergebnis;
+    if (k == A.Letzter() && ergebnis && ergebnis->Befehl == A.Befehl())
+        H.Unterschrift = HervorhebungAus(*ergebnis, A.Graph()).Unterschrift;
     hervorhebung_ = std::move(H);
 
     leiste_->Grenze(grenze);

@@ -4,7 +4,6 @@
 #include "graph/befehle/Befehle.h"
 #include "graph/bild/Hervorhebung.h"
 #include "graph/befehle/Schrittpuffer.h"
-#include "graph/dokument/Zeichnungsstand.h"
 
 #include <QWidget>
 
@@ -19,6 +18,7 @@ class TPseudocodeansicht;
 class TSchrittleiste;
 class TUebungsfeld;
 class TZeichenflaeche;
+class TZeichnungsmodell;
 
 // The panel beside the drawing that goes through a run step by step: the
 // algorithm and its start, the controls, what the step did, the pseudocode
@@ -37,7 +37,7 @@ public:
     // The step shown changed: the drawing shows Hervorhebung().
     using Zeichnen = std::function<void()>;
 
-    TAblaufansicht(TZeichnungsstand& stand, Graphlesen lies, Zeichnen zeichne, Sicher sicher, QWidget* parent);
+    TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeichnen zeichne, Sicher sicher, QWidget* parent);
     ~TAblaufansicht() override;
 
     // The keys Left, Right, Home, End and Space step while w or a widget in
@@ -96,7 +96,7 @@ private:
     void Verwirf();
     void FuelleStart(const TGraph& G);
 
-    TZeichnungsstand& stand_;
+    TZeichnungsmodell& modell_;
     Graphlesen lies_;
     Zeichnen zeichne_;
     Sicher sicher_;

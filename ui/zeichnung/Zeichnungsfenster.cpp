@@ -89,9 +89,9 @@ QSplitter* Teiler(Qt::Orientation richtung, const char* name, QWidget* erster, Q
 
 } // namespace
 
-TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befehlsrahmen rahmen, QWidget* neben,
+TZeichnungsfenster::TZeichnungsfenster(TZeichnungsmodell& modell, Lesen lies, Befehlsrahmen rahmen, QWidget* neben,
                                        Dialogs& dialogs)
-    : stand_(stand), lies_(std::move(lies)), rahmen_(std::move(rahmen)), neben_(neben), dialogs_(dialogs),
+    : modell_(modell), lies_(std::move(lies)), rahmen_(std::move(rahmen)), neben_(neben), dialogs_(dialogs),
       bilddatei_{{}, Text(VorgeschlagenerName(TBildformat::Png)), Text(Exportfilter())}
 {
     setObjectName(QStringLiteral("Zeichnung"));
@@ -146,6 +146,41 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befe
     timer_.setSingleShot(true);
     timer_.setInterval(Verzoegerung);
     connect(&timer_, &QTimer::timeout, this, &TZeichnungsfenster::Aktualisiere);
+    connect(&modell_, &TZeichnungsmodell::Geaendert, this, &TZeichnungsfenster::Folge);
+}
+
+void TZeichnungsfenster::Folge(TZeichnungsaenderung was)
+{
+    switch (was) {
+    case TZeichnungsaenderung::Vergessen:
+        // The run went with the result; the picture follows the lists once
+        // typing pauses.
+        if (P_Ablauf)
+            P_Ablauf->Pruefe();
+        break;
+    case TZeichnungsaenderung::Ergebnis:
+        ZeigeErgebnis();
+        break;
+    case TZeichnungsaenderung::Fehler:
+        Aktualisiere();
+        break;
+    case TZeichnungsaenderung::Verschoben:
+        Neuzeichnen();
+        break;
+    case TZeichnungsaenderung::Meldung:
+        Befunde();
+        break;
+    case TZeichnungsaenderung::Graphdatei:
+        setWindowTitle(Text(Fenstertitel(Stand().Graphdatei)));
+        break;
+    // The panel has the picture show its steps; new lists are read by the
+    // one who replaced them; the question is this window's own.
+    case TZeichnungsaenderung::Ablauf:
+    case TZeichnungsaenderung::Schritt:
+    case TZeichnungsaenderung::NeuerGraph:
+    case TZeichnungsaenderung::Aufgabe:
+        break;
+    }
 }
 
 TZeichnungsfenster::~TZeichnungsfenster() = default;
@@ -337,16 +372,14 @@ void TZeichnungsfenster::HalteImBild()
 
 void TZeichnungsfenster::ListenGeaendert()
 {
-    // The run went with the result; the picture follows once typing pauses.
-    if (P_Ablauf)
-        P_Ablauf->Pruefe();
+    // The picture follows once typing pauses.
     if (isVisible())
         timer_.start();
 }
 
 void TZeichnungsfenster::ZeigeErgebnis()
 {
-    if (isVisible() && stand_.Ergebnis && HatAblauf(stand_.Ergebnis->Befehl))
+    if (isVisible() && Stand().Ergebnis && HatAblauf(Stand().Ergebnis->Befehl))
         MI_Schritte->setChecked(true);
     Aktualisiere();
 }
@@ -356,7 +389,7 @@ void TZeichnungsfenster::Aktualisiere()
     timer_.stop();
     Sicher([this] {
         lesung_ = lies_();
-        setWindowTitle(Text(Fenstertitel(stand_.Graphdatei)));
+        setWindowTitle(Text(Fenstertitel(Stand().Graphdatei)));
         Fragezeile();
         if (MI_Schritte->isChecked())
             Ablaufansicht().Folge(lesung_.G);
@@ -372,15 +405,15 @@ void TZeichnungsfenster::Befunde()
 {
     // A message takes two lines where it needs them, the findings the rest.
     std::vector<TStatuszeile> meldung;
-    if (!stand_.Meldung.empty())
-        for (const QString& zeile : Umbrochen(Text(stand_.Meldung), L_Status->fontMetrics(), Statusbreite(), 2))
-            meldung.push_back({zeile.toStdString(), stand_.MeldungIstFehler});
+    if (!Stand().Meldung.empty())
+        for (const QString& zeile : Umbrochen(Text(Stand().Meldung), L_Status->fontMetrics(), Statusbreite(), 2))
+            meldung.push_back({zeile.toStdString(), Stand().MeldungIstFehler});
     befunde_ = meldung;
     for (TStatuszeile& z : Statuszeilen(lesung_.Befunde, SichtbareBefunde - meldung.size()))
         befunde_.push_back(std::move(z));
     std::vector<TStatuszeile> alle = Statuszeilen(lesung_.Befunde, lesung_.Befunde.size());
     if (!meldung.empty())
-        alle.insert(alle.begin(), {stand_.Meldung, stand_.MeldungIstFehler});
+        alle.insert(alle.begin(), {Stand().Meldung, Stand().MeldungIstFehler});
     QStringList tipp;
     for (const TStatuszeile& z : alle)
         tipp << Text(z.Text);
@@ -396,9 +429,7 @@ int TZeichnungsfenster::Statusbreite() const
 
 void TZeichnungsfenster::Melde(const std::string& text, bool fehler)
 {
-    stand_.Meldung = text;
-    stand_.MeldungIstFehler = fehler;
-    Befunde();
+    modell_.Melde(text, fehler);
 }
 
 void TZeichnungsfenster::Bearbeitbar(TGraphverlauf& verlauf)
@@ -418,9 +449,9 @@ void TZeichnungsfenster::Hervorhebe()
     if (const THervorhebung* schritt = P_Ablauf ? P_Ablauf->Hervorhebung() : nullptr)
         hervorhebung_ = *schritt;
     else
-        hervorhebung_ = stand_.Ergebnis         ? HervorhebungAus(*stand_.Ergebnis, lesung_.G)
-                        : !stand_.Fehler.empty() ? FehlerHervorhebung(stand_.Fehler)
-                                                 : THervorhebung{};
+        hervorhebung_ = Stand().Ergebnis         ? HervorhebungAus(*Stand().Ergebnis, lesung_.G)
+                        : !Stand().Fehler.empty() ? FehlerHervorhebung(Stand().Fehler)
+                                                  : THervorhebung{};
 }
 
 void TZeichnungsfenster::FesteStatushoehe()
@@ -450,7 +481,7 @@ void TZeichnungsfenster::resizeEvent(QResizeEvent* event)
 
 void TZeichnungsfenster::Neuzeichnen()
 {
-    TZeichnung zeichnung = ZeichnungAus(lesung_.G, stand_.Orte, hervorhebung_, Zoomstufen[std::size_t(zoomstufe_)]);
+    TZeichnung zeichnung = ZeichnungAus(lesung_.G, Stand().Orte, hervorhebung_, Zoomstufen[std::size_t(zoomstufe_)]);
     PB_Zeichnung->setAccessibleDescription(Text(Bildbeschreibung(zeichnung)));
     P_Legende->Setze(Legende(zeichnung));
     PB_Zeichnung->Setze(std::move(zeichnung));
@@ -458,29 +489,27 @@ void TZeichnungsfenster::Neuzeichnen()
 
 void TZeichnungsfenster::Verschiebe(std::int32_t knoten, TPunkt ort)
 {
-    stand_.Orte.Setze(knoten, ort);
-    Neuzeichnen();
+    modell_.Verschiebe(knoten, ort);
 }
 
 void TZeichnungsfenster::MI_KreisanordnungClick()
 {
-    stand_.Orte.Kreis();
-    Neuzeichnen();
+    modell_.OrdneImKreis();
     Gemerkt();
 }
 
 void TZeichnungsfenster::MI_AnordnenClick()
 {
-    stand_.Orte = Anordnen(PB_Zeichnung->Zeichnung());
-    Neuzeichnen();
+    modell_.Ordne(Anordnen(PB_Zeichnung->Zeichnung()));
     Gemerkt();
 }
 
 void TZeichnungsfenster::MI_AusblendenClick()
 {
-    stand_.Vergiss();
+    // The panel first, so that forgetting finds no run of it left to drop.
     if (P_Ablauf)
         P_Ablauf->Schliesse();
+    modell_.Vergiss();
     Aktualisiere();
 }
 
@@ -516,7 +545,7 @@ TAblaufansicht& TZeichnungsfenster::Ablaufansicht()
         Hervorhebe();
         Neuzeichnen();
     };
-    P_Ablauf = new TAblaufansicht(stand_, graph, zeichne, [this](const std::function<void()>& schritt) { Sicher(schritt); },
+    P_Ablauf = new TAblaufansicht(modell_, graph, zeichne, [this](const std::function<void()>& schritt) { Sicher(schritt); },
                                   SP_Zeichnung);
     P_Ablauf->Tasten(PB_Zeichnung);
     P_Ablauf->Bild(PB_Zeichnung);
@@ -624,8 +653,8 @@ void TZeichnungsfenster::MI_ExportierenClick()
 {
     // Where the graph files are, until a picture has been saved somewhere.
     bilddatei_.InitialDir = FileHistory().Folder();
-    if (exportname_ != stand_.Graphdatei) {
-        exportname_ = stand_.Graphdatei;
+    if (exportname_ != Stand().Graphdatei) {
+        exportname_ = Stand().Graphdatei;
         bilddatei_.FileName = Text(VorgeschlagenerName(ExportformatDerWahl(bilddatei_.FilterIndex), exportname_));
     }
     if (!dialogs_.SaveFile(this, bilddatei_))
@@ -682,7 +711,7 @@ void TZeichnungsfenster::Fragezeile()
     const bool zurAufgabe = aufgabe_ && *aufgabe_ == lesung_.G;
     // While practising, the panel shows it above its own question: once is enough.
     L_Frage->setVisible(zurAufgabe && !(P_Ablauf && P_Ablauf->Uebt()));
-    stand_.Aufgabe = zurAufgabe ? aufgabenfrage_ : std::string();
+    modell_.StelleAufgabe(zurAufgabe ? aufgabenfrage_ : std::string());
 }
 
 void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "graph/dokument/Zeichnungsstand.h"
 #include "graph/bild/Hervorhebung.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "graph/modell/Zeilenlisten.h"
+#include "ui/bild/Zeichnungsmodell.h"
 #include "ui/gemeinsam/Dialogs.h"
 
 #include <QMainWindow>
@@ -42,8 +42,9 @@ public:
     // commands, its errors in the error box over that window.
     using Befehlsrahmen = std::function<void(QWidget* fenster, const std::function<void()>& befehl)>;
 
-    // lies reads the lists as they stand; neben is the window it opens beside.
-    TZeichnungsfenster(TZeichnungsstand& stand, Lesen lies, Befehlsrahmen rahmen, QWidget* neben, Dialogs& dialogs);
+    // modell is what it shows besides the lists, which lies reads as they
+    // stand; neben is the window it opens beside.
+    TZeichnungsfenster(TZeichnungsmodell& modell, Lesen lies, Befehlsrahmen rahmen, QWidget* neben, Dialogs& dialogs);
     ~TZeichnungsfenster() override;
 
     // Shows and raises the window with the lists read afresh.
@@ -124,6 +125,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Shows what happened to the model, as far as its writer does not.
+    void Folge(TZeichnungsaenderung was);
+    const TZeichnungsstand& Stand() const { return modell_.Stand(); }
     void Neuzeichnen();
     // The step shown, else the result or its error.
     void Hervorhebe();
@@ -159,7 +163,7 @@ private:
     // The question shows while the lists are the task's graph.
     void Fragezeile();
 
-    TZeichnungsstand& stand_;
+    TZeichnungsmodell& modell_;
     Lesen lies_;
     Befehlsrahmen rahmen_;
     QWidget* neben_;

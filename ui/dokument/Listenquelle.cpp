@@ -1,0 +1,31 @@
+#include "ui/dokument/Listenquelle.h"
+
+#include "ui/gemeinsam/AnsiText.h"
+
+#include <QPlainTextEdit>
+
+TListenquelle::TListenquelle(const QPlainTextEdit& knoten, const QPlainTextEdit& kanten, QObject* parent)
+    : QObject(parent), knoten_(knoten), kanten_(kanten)
+{
+    for (const QPlainTextEdit* memo : {&knoten_, &kanten_})
+        connect(memo, &QPlainTextEdit::textChanged, this, [this] {
+            listen_.reset();
+            lesung_.reset();
+        });
+}
+
+const TListen& TListenquelle::Listen() const
+{
+    if (!listen_)
+        listen_ = TListen{Utf8Lines(MemoLines(knoten_)), Utf8Lines(MemoLines(kanten_))};
+    return *listen_;
+}
+
+const TListenlesung& TListenquelle::Lesung() const
+{
+    if (!lesung_) {
+        const TListen& L = Listen();
+        lesung_ = LiesListen(L.Knoten, L.Kanten);
+    }
+    return *lesung_;
+}
