@@ -25,7 +25,7 @@ const std::vector<std::string> Raeume = {"modell", "verfahren", "ablauf", "befeh
                                          "bild",   "dokument",  "datei",  "aufgaben", "handbuch"};
 
 // The rooms of ui/, from the ground up.
-const std::vector<std::string> Fensterraeume = {"gemeinsam", "bild",  "ausgabe",      "schritte", "dokument",
+const std::vector<std::string> Fensterraeume = {"gemeinsam", "dokument", "bild",  "ausgabe",      "schritte",
                                                 "zeichnung", "aufgaben", "hilfe", "hauptfenster", "start"};
 
 struct TQuelle {

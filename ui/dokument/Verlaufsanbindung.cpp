@@ -1,7 +1,7 @@
 #include "ui/dokument/Verlaufsanbindung.h"
 
 #include "graph/bild/Bearbeitungstexte.h"
-#include "ui/bild/Zeichnungsmodell.h"
+#include "ui/dokument/Zeichnungsmodell.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/dokument/Listenquelle.h"
 #include "ui/dokument/Memozeilen.h"

@@ -6,7 +6,7 @@
 #include "graph/bild/Schritthervorhebung.h"
 #include "graph/bild/Zeichnung.h"
 #include "ui/gemeinsam/AnsiText.h"
-#include "ui/bild/Zeichnungsmodell.h"
+#include "ui/dokument/Zeichnungsmodell.h"
 #include "ui/schritte/Arbeitsstandansicht.h"
 #include "ui/schritte/Pseudocodeansicht.h"
 #include "ui/schritte/Schrittleiste.h"

@@ -3,7 +3,7 @@
 #include "graph/bild/Hervorhebung.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "graph/modell/Zeilenlisten.h"
-#include "ui/bild/Zeichnungsmodell.h"
+#include "ui/dokument/Zeichnungsmodell.h"
 #include "ui/gemeinsam/Dialogs.h"
 
 #include <QMainWindow>

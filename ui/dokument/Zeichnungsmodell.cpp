@@ -1,4 +1,4 @@
-#include "ui/bild/Zeichnungsmodell.h"
+#include "ui/dokument/Zeichnungsmodell.h"
 
 #include <utility>
 
