@@ -210,8 +210,12 @@ constexpr TEindeutigkeitsregel Regeln[] = {
 };
 static_assert(InBefehlsordnung(Regeln), "Jeder Befehl hat seine Zeile in den Regeln der Eindeutigkeit, in der "
                                         "Reihenfolge von Befehle.def.");
+// With ASan, GCC cannot compare a function of another file with null at
+// compile time; the other builds and the tests hold the rows.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(JederAblaufHat(Regeln, [](const TEindeutigkeitsregel& z) { return z.Regel != nullptr; }),
               "Jeder Befehl mit Ablauf hat Aufgaben und braucht eine Regel der Eindeutigkeit.");
+#endif
 
 } // namespace
 

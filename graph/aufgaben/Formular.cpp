@@ -280,8 +280,12 @@ constexpr TFormularart Formulare[] = {
 };
 static_assert(InBefehlsordnung(Formulare), "Jeder Befehl hat seine Zeile in den Formularen, in der Reihenfolge von "
                                            "Befehle.def.");
+// With ASan, GCC cannot compare a function of another file with null at
+// compile time; the other builds and the tests hold the rows.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(JederAblaufHat(Formulare, [](const TFormularart& z) { return z.Form != nullptr; }),
               "Jeder Befehl mit Ablauf hat Aufgaben und braucht ein Formular.");
+#endif
 
 } // namespace
 

@@ -37,8 +37,12 @@ constexpr TFrageart Fragearten[] = {
 };
 static_assert(InBefehlsordnung(Fragearten), "Jeder Befehl hat seine Zeile in den Fragearten, in der Reihenfolge von "
                                             "Befehle.def.");
+// With ASan, GCC cannot compare a function of another file with null at
+// compile time; the other builds and the tests hold the rows.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(JederAblaufHat(Fragearten, [](const TFrageart& z) { return z.Stelle != nullptr; }),
               "Jeder Befehl mit Ablauf braucht Fragen zum Üben.");
+#endif
 
 std::string OhneMarke(const std::string& wort)
 {
