@@ -659,30 +659,45 @@ private slots:
         QVERIFY(d.errors.isEmpty());
     }
 
-    // "Ablauf" offers each command that goes step by step, by families as
-    // the main window groups them; choosing one is choosing it in the panel.
+    // "Ablauf" offers each command that goes step by step, in a submenu
+    // titled as the main window's menu of its family; families sharing that
+    // menu share the submenu, a separator between them. Choosing one is
+    // choosing it in the panel.
     void theRunMenuOffersEachStepByStepCommand()
     {
         FakeDialogs d;
         TForm1 form(d);
         Oeffne(form);
-        QStringList erwartet{QString::fromUtf8(SchrittFuerSchritt.Text), QString::fromUtf8(Uebenbefehl)};
+        QStringList erwartet{QString::fromUtf8(SchrittFuerSchritt.Text), QString::fromUtf8(Uebenbefehl), QStringLiteral("-")};
+        QString titel;
         for (const TFamilienart& familie : Familien) {
             QStringList gruppe;
             for (TBefehl befehl : SchrittweiseBefehle)
                 if (Befehlsart(befehl).Familie == familie.Familie)
                     gruppe << QString::fromUtf8(Befehlsname(befehl));
-            if (!gruppe.isEmpty())
-                erwartet << QStringLiteral("-") << gruppe;
+            if (gruppe.isEmpty())
+                continue;
+            const QString name = QString::fromUtf8(familie.Name);
+            erwartet << (name == titel ? QStringLiteral("-") : name + QStringLiteral(" >"));
+            for (const QString& punkt : gruppe)
+                erwartet << name + QStringLiteral(" > ") + punkt;
+            titel = name;
         }
         QStringList menue;
-        for (QAction* a : Teil<QMenu>("MI_Ablauf")->actions())
-            menue << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QList<QAction*> befehle;
+        for (QAction* a : Teil<QMenu>("MI_Ablauf")->actions()) {
+            menue << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->text() + QStringLiteral(" >") : a->text());
+            if (!a->menu())
+                continue;
+            for (QAction* b : a->menu()->actions()) {
+                menue << (b->isSeparator() ? QStringLiteral("-") : a->text() + QStringLiteral(" > ") + b->text());
+                if (!b->isSeparator())
+                    befehle << b;
+            }
+        }
         QCOMPARE(menue, erwartet);
 
-        for (QAction* a : Teil<QMenu>("MI_Ablauf")->actions()) {
-            if (a->isSeparator() || a == Teil<QAction>("MI_Schritte") || a == Teil<QAction>("MI_Ueben"))
-                continue;
+        for (QAction* a : befehle) {
             a->trigger();
             QVERIFY(Panel()->isVisible());
             QCOMPARE(Teil<QComboBox>("CB_Algorithmus")->currentText(), a->text());

@@ -149,6 +149,11 @@ bool TGraphverlauf::Geaendert() const
     return verlauf_.Geaendert(Stand());
 }
 
+QList<TTastenpunkt> TGraphverlauf::Tasten()
+{
+    return {{{Text(Rueckgaengigbefehl)}, Zurueckkeys}, {{Text(Wiederholbefehl)}, Vorkeys}};
+}
+
 std::pair<QAction*, QAction*> TGraphverlauf::Befehle(QWidget& fenster, QMenu* menue)
 {
     const auto befehl = [&](const char* text, const QList<QKeySequence>& keys, void (TGraphverlauf::*tat)(),

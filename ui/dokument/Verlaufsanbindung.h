@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/dokument/Verlauf.h"
+#include "ui/gemeinsam/Tastenpunkt.h"
 
 #include <QObject>
 #include <QTimer>
@@ -52,6 +53,8 @@ public:
     // "Rückgängig" and "Wiederholen" for a window, with their keys there:
     // in its menu when one is given, else as keys alone.
     std::pair<QAction*, QAction*> Befehle(QWidget& fenster, QMenu* menue = nullptr);
+    // Those two with their keys, for a list of the keys.
+    static QList<TTastenpunkt> Tasten();
 
 signals:
     // The steps there are to go to changed.

@@ -587,8 +587,9 @@ void TForm1::MI_UeberClick()
 void TForm1::Handbuch(const std::string& seite, QWidget* von)
 {
     if (!handbuch_)
+        // The drawing window's keys as Ausstatten equips it.
         handbuch_ = std::make_unique<THandbuch>(
-            [this] { return Programmtasten(*this, dialogs_, [this](TZeichnungsfenster& z) { Ausstatten(z); }); });
+            [this] { return Programmtasten(*this, TZeichnungsfenster::Tasten(TBildbearbeitung::Tasten())); });
     handbuch_->Zeige(QString::fromStdString(seite), von ? von : this);
 }
 

@@ -1,10 +1,10 @@
 #include "ui/hilfe/Tastenuebersicht.h"
 
+#include "graph/ablauf/Ablauftexte.h"
 #include "graph/handbuch/Hilfetexte.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "graph/handbuch/Handbuchseiten.h"
 #include "ui/schritte/Ablaufansicht.h"
-#include "ui/zeichnung/Zeichnungsfenster.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -74,17 +74,23 @@ TTastengruppe Tastengruppe(const QString& fenster, const QWidget& w)
     return gruppe;
 }
 
-QList<TTastengruppe> Programmtasten(const QMainWindow& hauptfenster, Dialogs& dialogs,
-                                    const std::function<void(TZeichnungsfenster&)>& ausstatten)
+QList<TTastengruppe> Programmtasten(const QMainWindow& hauptfenster, const QList<TTastenpunkt>& zeichnung)
 {
-    TZeichnungsmodell modell;
-    TZeichnungsfenster zeichnung(
-        modell, [] { return TListenlesung{}; }, [](QWidget*, const std::function<void()>&) {}, nullptr, dialogs);
-    ausstatten(zeichnung);
-    const TAblaufansicht ablauf(modell, [] { return TGraph{}; }, [] {}, [](const std::function<void()>&) {}, nullptr);
-    return {Tastengruppe(QString::fromUtf8(Hauptfenstername), hauptfenster),
-            Tastengruppe(QString::fromUtf8(Zeichnungsfenstertitel), zeichnung),
-            Tastengruppe(QString::fromUtf8(SchrittFuerSchritt.Text), ablauf)};
+    TTastengruppe bild{QString::fromUtf8(Zeichnungsfenstertitel), {}};
+    for (const TTastenpunkt& p : zeichnung) {
+        QStringList weg;
+        for (const QString& wort : p.Weg)
+            weg << Ohne(wort);
+        bild.Tasten << TTaste{Tasten(p.Tasten), weg.join(QString::fromUtf8(Menuepfeil))};
+    }
+    TTastengruppe schritte{QString::fromUtf8(SchrittFuerSchritt.Text), {}};
+    QList<QKeySequence> folgen;
+    for (const QKeySequence& folge : TAblaufansicht::Schrittfolgen())
+        if (!folgen.contains(folge)) {
+            folgen << folge;
+            schritte.Tasten << TTaste{Tasten({folge}), Schrittwort(folge)};
+        }
+    return {Tastengruppe(QString::fromUtf8(Hauptfenstername), hauptfenster), bild, schritte};
 }
 
 QString Tastentabellen(const QList<TTastengruppe>& gruppen)

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/gemeinsam/Dialogs.h"
+#include "ui/gemeinsam/Tastenpunkt.h"
 
 #include <QList>
-
-#include <functional>
 #include <QString>
 
 class QMainWindow;
-class TZeichnungsfenster;
 class QWidget;
 
 // The keys of the program's windows, for the handbook's list of them: read
@@ -34,11 +31,10 @@ struct TTastengruppe {
 TTastengruppe Tastengruppe(const QString& fenster, const QWidget& w);
 
 // The keys of the main window, of the drawing window and of the step panel.
-// The drawing window and the panel are made for the purpose and never shown,
-// so the list needs neither to be open; ausstatten gives the drawing window
-// what the main window gives its own.
-QList<TTastengruppe> Programmtasten(const QMainWindow& hauptfenster, Dialogs& dialogs,
-                                    const std::function<void(TZeichnungsfenster&)>& ausstatten);
+// The drawing window's and the panel's are the ones they publish, so the
+// list needs neither to be open or made; zeichnung is the drawing window's
+// as the main window equips it (TZeichnungsfenster::Tasten).
+QList<TTastengruppe> Programmtasten(const QMainWindow& hauptfenster, const QList<TTastenpunkt>& zeichnung);
 
 // The groups as Markdown: a heading and a table for each.
 QString Tastentabellen(const QList<TTastengruppe>& gruppen);

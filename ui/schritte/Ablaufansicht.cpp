@@ -123,20 +123,33 @@ TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeich
 
 TAblaufansicht::~TAblaufansicht() = default;
 
+namespace {
+
+using Tat = void (*)(TSchrittleiste&);
+const std::pair<Qt::Key, Tat> Schritttastentafel[] = {
+    {Qt::Key_Left, [](TSchrittleiste& l) { l.Zurueck(); }},
+    {Qt::Key_Right, [](TSchrittleiste& l) { l.Weiter(); }},
+    {Qt::Key_Home, [](TSchrittleiste& l) { l.Anfang(); }},
+    {Qt::Key_End, [](TSchrittleiste& l) { l.Ende(); }},
+    {Qt::Key_Space, [](TSchrittleiste& l) { l.Abspielen(); }},
+};
+
+} // namespace
+
+QList<QKeySequence> TAblaufansicht::Schrittfolgen()
+{
+    QList<QKeySequence> folgen;
+    for (const auto& taste : Schritttastentafel)
+        folgen << QKeySequence(taste.first);
+    return folgen;
+}
+
 void TAblaufansicht::Tasten(QWidget* w)
 {
     if (!fokus_ && w->focusPolicy() != Qt::NoFocus)
         fokus_ = w;
-    using Tat = void (*)(TSchrittleiste&);
-    const std::pair<QKeySequence, Tat> tasten[] = {
-        {QKeySequence(Qt::Key_Left), [](TSchrittleiste& l) { l.Zurueck(); }},
-        {QKeySequence(Qt::Key_Right), [](TSchrittleiste& l) { l.Weiter(); }},
-        {QKeySequence(Qt::Key_Home), [](TSchrittleiste& l) { l.Anfang(); }},
-        {QKeySequence(Qt::Key_End), [](TSchrittleiste& l) { l.Ende(); }},
-        {QKeySequence(Qt::Key_Space), [](TSchrittleiste& l) { l.Abspielen(); }},
-    };
-    for (const auto& taste : tasten) {
-        auto* kurz = new QShortcut(taste.first, w);
+    for (const auto& taste : Schritttastentafel) {
+        auto* kurz = new QShortcut(QKeySequence(taste.first), w);
         kurz->setContext(Qt::WidgetWithChildrenShortcut);
         const Tat tue = taste.second;
         connect(kurz, &QShortcut::activated, this, [this, tue] { sicher_([this, tue] { tue(*leiste_); }); });

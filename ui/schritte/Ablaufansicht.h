@@ -5,6 +5,8 @@
 #include "graph/bild/Hervorhebung.h"
 #include "graph/befehle/Schrittpuffer.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -43,6 +45,8 @@ public:
     // The keys Left, Right, Home, End and Space step while w or a widget in
     // it has the focus; the first such w takes the focus when a run is loaded.
     void Tasten(QWidget* w);
+    // Those keys, for a list of them that needs no panel.
+    static QList<QKeySequence> Schrittfolgen();
 
     // The window read the lists as G: the start choices follow its nodes, a
     // run that the state no longer holds is dropped, and the run of a result

@@ -18,11 +18,36 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <vector>
+
 namespace {
 
 using TArt = TAuswahl::TArt;
 
+// The edits in the Bearbeiten menu, after "Rückgängig" and "Wiederholen".
+struct TEdit {
+    const char* Text;
+    const char* Name;
+    QKeySequence Taste;
+    void (TBildbearbeitung::*Tat)();
+};
+
+const TEdit Edits[] = {
+    {NeuerKnotenbefehl, "MI_NeuerKnoten", QKeySequence(Qt::Key_Insert), &TBildbearbeitung::NeuerKnoten},
+    {NeueKantebefehl, "MI_NeueKante", QKeySequence(Qt::SHIFT | Qt::Key_Insert), &TBildbearbeitung::NeueKante},
+    {Umbenennbefehl, "MI_Umbenennen", QKeySequence(Qt::Key_F2), &TBildbearbeitung::Aendere},
+    {Entfernbefehl, "MI_Entfernen", QKeySequence(Qt::Key_Delete), &TBildbearbeitung::Entferne},
+};
+
 } // namespace
+
+QList<TTastenpunkt> TBildbearbeitung::Tasten()
+{
+    QList<TTastenpunkt> tasten = TGraphverlauf::Tasten();
+    for (const TEdit& e : Edits)
+        tasten << TTastenpunkt{{Text(e.Text)}, {e.Taste}};
+    return tasten;
+}
 
 TBildbearbeitung::TBildbearbeitung(TZeichnungsfenster& fenster, TGraphverlauf& verlauf)
     : QObject(&fenster), fenster_(fenster), flaeche_(fenster.Flaeche()), verlauf_(verlauf)
@@ -37,21 +62,21 @@ TBildbearbeitung::TBildbearbeitung(TZeichnungsfenster& fenster, TGraphverlauf& v
     menue.insertActions(vorne, {zurueck, vor});
     menue.insertSeparator(vorne);
     // The edits' keys hold in the picture only: elsewhere Entf and Einfg edit text.
-    const auto befehl = [&](const char* text, const char* name, const QKeySequence& taste, void (TBildbearbeitung::*tat)()) {
-        auto* action = new QAction(Text(text), &fenster);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(taste);
+    std::vector<QAction*> edits;
+    for (const TEdit& e : Edits) {
+        auto* action = new QAction(Text(e.Text), &fenster);
+        action->setObjectName(QString::fromLatin1(e.Name));
+        action->setShortcut(e.Taste);
         action->setShortcutContext(Qt::WidgetShortcut);
         flaeche_.addAction(action);
         menue.insertAction(vorne, action);
-        connect(action, &QAction::triggered, this, tat);
-        return action;
-    };
-    neuerKnoten_ = befehl(NeuerKnotenbefehl, "MI_NeuerKnoten", QKeySequence(Qt::Key_Insert), &TBildbearbeitung::NeuerKnoten);
-    neueKante_ =
-        befehl(NeueKantebefehl, "MI_NeueKante", QKeySequence(Qt::SHIFT | Qt::Key_Insert), &TBildbearbeitung::NeueKante);
-    aendere_ = befehl(Umbenennbefehl, "MI_Umbenennen", QKeySequence(Qt::Key_F2), &TBildbearbeitung::Aendere);
-    entferne_ = befehl(Entfernbefehl, "MI_Entfernen", QKeySequence(Qt::Key_Delete), &TBildbearbeitung::Entferne);
+        connect(action, &QAction::triggered, this, e.Tat);
+        edits.push_back(action);
+    }
+    neuerKnoten_ = edits[0];
+    neueKante_ = edits[1];
+    aendere_ = edits[2];
+    entferne_ = edits[3];
     menue.insertSeparator(vorne);
 
     connect(&verlauf, &TGraphverlauf::Gezeigt, this, [this] {

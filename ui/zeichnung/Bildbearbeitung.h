@@ -2,6 +2,7 @@
 
 #include "graph/bild/Bildauswahl.h"
 #include "graph/modell/Listenbearbeitung.h"
+#include "ui/gemeinsam/Tastenpunkt.h"
 
 #include <QObject>
 #include <QPointF>
@@ -36,6 +37,10 @@ class TBildbearbeitung : public QObject {
 public:
     TBildbearbeitung(TZeichnungsfenster& fenster, TGraphverlauf& verlauf);
     ~TBildbearbeitung() override;
+
+    // The items it puts at the head of the window's Bearbeiten menu, with
+    // their keys, for TZeichnungsfenster::Tasten.
+    static QList<TTastenpunkt> Tasten();
 
     TAuswahl Auswahl() const;
     // The field in which a name or a weight is typed, while it is open.

@@ -3,8 +3,10 @@
 #include "graph/bild/Hervorhebung.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "graph/modell/Zeilenlisten.h"
+#include "ui/ausgabe/Bildausgabe.h"
 #include "ui/dokument/Zeichnungsmodell.h"
 #include "ui/gemeinsam/Dialogs.h"
+#include "ui/gemeinsam/Tastenpunkt.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -19,10 +21,11 @@ class QAction;
 class QScrollArea;
 class QMenu;
 class QLabel;
+class TBefundzeile;
+class TZeichnungsplatz;
 class QSplitter;
 class TAblaufansicht;
 class TGraphverlauf;
-class QPrinter;
 class QToolBar;
 class TLegendenleiste;
 class TZeichenflaeche;
@@ -91,6 +94,11 @@ public:
     // The picture as TikZ, to paste into a LaTeX document.
     void MI_KopierenAlsTikzClick();
 
+    // The keys of the window's menus, in their order, read from the table
+    // the menus are made of, so the window need not be made. bearbeitung
+    // are the items put at the head of its Bearbeiten menu (TBildbearbeitung).
+    static QList<TTastenpunkt> Tasten(const QList<TTastenpunkt>& bearbeitung = {});
+
     // Opens the handbook at a page, for this window.
     using Hilfe = std::function<void(const std::string& seite, QWidget* von)>;
     void SetzeHilfe(Hilfe hilfe) { hilfe_ = std::move(hilfe); }
@@ -100,21 +108,10 @@ public:
 
     // How long the drawing waits after a change before it reads the lists.
     static constexpr int Verzoegerung = 250;
-    // The width the window takes at least when it first opens, where the
-    // screen beside the main window is narrower.
-    static constexpr int Mindestbreite = 660;
-    // The height the window takes with the step-by-step panel, room allowing,
-    // and the width beside the picture that the panel wants at least.
-    static constexpr int Ablaufhoehe = 1040;
-    static constexpr int Ablaufbreite = 380;
-    // The least width of the picture beside the panel.
-    static constexpr int Bildbreite = 300;
     // Of the window's height, the share the tables below take at most to
     // show every row, and what they take when they must scroll.
     static constexpr double Tafelanteil = 0.45;
     static constexpr double Rollanteil = 0.3;
-    // Findings shown in the status line; the rest in its tooltip.
-    static constexpr std::size_t SichtbareBefunde = 3;
 
 signals:
     // Practising began or ended.
@@ -122,7 +119,6 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // Shows what happened to the model, as far as its writer does not.
@@ -131,33 +127,61 @@ private:
     void Neuzeichnen();
     // The step shown, else the result or its error.
     void Hervorhebe();
-    // The findings in the status line, each cut to one line of its width.
-    void ZeigeBefunde();
+    // The message and the findings in the status line.
     void Befunde();
-    int Statusbreite() const;
     // A move or a layout of the nodes is done: one step of the history.
     void Gemerkt();
-    void FesteStatushoehe();
     void Verschiebe(std::int32_t knoten, TPunkt ort);
-    void Platziere();
     // The step-by-step panel, made on first use.
     TAblaufansicht& Ablaufansicht();
-    // Makes room for the panel beside the picture, as far as the screen has
-    // it beside the main window.
-    void MacheRaum();
     // Shares the room between the picture, the panel and the tables below.
     void Teile();
-    // The frame wholly on the screen.
-    void HalteImBild();
     // Runs a step of the window's own; an error that ends it shows in the
     // status line instead of passing on to Qt's event loop.
     void Sicher(const std::function<void()>& schritt);
+    // One item of the window's menus: its words (none for a separator), its
+    // object name and keys, what it does, and where it stands in the tool
+    // bar (0 for not; the tens apart, a separator between them).
+    struct TMenuepunkt {
+        // How a click runs: as the program runs each of its commands, as a
+        // step of the window's own, or as it is.
+        enum TArt { Befehl, Sicher, Schlicht };
+        const char* Text = nullptr;
+        const char* Name = nullptr;
+        QList<QKeySequence> Tasten{};
+        TArt Art = Schlicht;
+        void (TZeichnungsfenster::*Klick)() = nullptr;
+        // Checkable: what toggling does, and whether it starts checked.
+        void (TZeichnungsfenster::*Schalter)(bool) = nullptr;
+        bool An = false;
+        QAction* TZeichnungsfenster::*Feld = nullptr;
+        // The tooltip, by default the item's words; with its key after it.
+        const char* Tipp = nullptr;
+        bool TippMitTaste = false;
+        int Leiste = 0;
+    };
+    struct TMenue {
+        const char* Titel;
+        const char* Name;
+        QMenu* TZeichnungsfenster::*Feld;
+        std::vector<TMenuepunkt> Punkte;
+    };
+    // Every menu of the window and its items, in order (Zeichnungsmenues.cpp).
+    static const std::vector<TMenue>& Menuetafel();
     // The menu bar holds every command of the window; the tool bar the ones
     // used most.
     void Menues(QToolBar& leiste);
-    // A command of the window, run as the program runs each of its commands.
-    QAction* Befehl(QMenu& menue, const char* text, const char* name, const QKeySequence& taste,
-                    void (TZeichnungsfenster::*klick)());
+    QAction* Punkt(QMenu& menue, const TMenuepunkt& punkt);
+    // "Ablauf" offers each command that goes step by step, a submenu for
+    // each menu of the main window.
+    void Ablaufpunkte();
+    void MI_SchliessenClick();
+    void MI_VergroessernClick();
+    void MI_VerkleinernClick();
+    void MI_OriginalgroesseClick();
+    void MI_LegendeClick(bool zeigen);
+    void MI_HandbuchClick();
+    void MI_UeberClick();
     // How many pixels across the picture is shown.
     double GezeigteBreite() const;
     // The question shows while the lists are the task's graph.
@@ -166,18 +190,10 @@ private:
     TZeichnungsmodell& modell_;
     Lesen lies_;
     Befehlsrahmen rahmen_;
-    QWidget* neben_;
-    bool platziert_ = false;
+    TZeichnungsplatz* platz_;
     QTimer timer_;
-    Dialogs& dialogs_;
-    TDateiDialog bilddatei_;
-    // The graph file whose name the export dialog offers; a graph opened or
-    // saved since gives the name anew.
-    std::string exportname_;
-    // Made on the first print, so the choices in its dialog stay.
-    std::unique_ptr<QPrinter> drucker_;
+    TBildausgabe ausgabe_;
     TListenlesung lesung_;
-    std::vector<TStatuszeile> befunde_;
     THervorhebung hervorhebung_;
     QMenu* MI_ZeichnungMenue;
     QMenu* MI_Bearbeiten;
@@ -186,12 +202,8 @@ private:
     QMenu* MI_Hilfe;
     Hilfe hilfe_;
     QMenu* MI_Uebungen;
-    QAction* MI_Kreisanordnung;
-    QAction* MI_Anordnen;
     QAction* MI_Schritte;
     QAction* MI_Ueben;
-    QAction* MI_Legende;
-    QAction* MI_Ausblenden;
     TZeichenflaeche* PB_Zeichnung;
     TLegendenleiste* P_Legende;
     // The picture and the panel beside it, over the panel's tables.
@@ -200,7 +212,7 @@ private:
     TAblaufansicht* P_Ablauf = nullptr;
     // Around the panel: on a low screen it scrolls, and the tables below keep their rows.
     QScrollArea* SB_Ablauf = nullptr;
-    QLabel* L_Status;
+    TBefundzeile* L_Status;
     QLabel* L_Frage;
     std::optional<TGraph> aufgabe_;
     std::string aufgabenfrage_;
