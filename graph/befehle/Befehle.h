@@ -27,7 +27,7 @@
 // (graph/ablauf) and its texts.
 
 // The kind of a command; each kind stands in one menu.
-enum class TFamilie { Euler, Darstellung, Traversierung, Rundreise, KuerzesteWege, Spannbaum };
+enum class TFamilie { Euler, Darstellung, Faerbung, Traversierung, Struktur, Rundreise, KuerzesteWege, Spannbaum };
 
 // A family's menu: its title (UTF-8, without the mark of its access key) and
 // the name of the form's menu. Families that share a menu follow each other
@@ -42,7 +42,12 @@ struct TFamilienart {
 inline constexpr TFamilienart Familien[] = {
     {TFamilie::Euler, "Eulerkreis", "MI_Eulerkreis"},
     {TFamilie::Darstellung, "Darstellung als...", "MI_Darstellung"},
+    // A new title does not fit the main window's bar at the form's width:
+    // colouring stands with the pictures of the graph, the structure
+    // questions (parts, two sides) with the searches that answer them.
+    {TFamilie::Faerbung, "Darstellung als...", "MI_Darstellung"},
     {TFamilie::Traversierung, "Traversierung", "MI_Traversierung"},
+    {TFamilie::Struktur, "Traversierung", "MI_Traversierung"},
     {TFamilie::Rundreise, "Rundreiseproblem", "MI_Rundreise"},
     {TFamilie::KuerzesteWege, "Kürzeste Wege", "MI_KurzeWege"},
     // The menu bar is full; a minimum spanning tree is the shortest network

@@ -44,6 +44,12 @@ struct TErgebnis {
     // Spanning trees: the total weight of the tree, or of the forest where
     // the graph falls apart; nothing without a node.
     std::optional<std::int64_t> Gewicht;
+    // Colourings, the parts of a graph, the two sides of a bipartite one:
+    // each node's colour number from 1, 0 for none; the pictures fill the
+    // node with the palette's colour and write the number beside it.
+    bool MitFarben = false;
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> Farbe{};
+    std::int32_t Farben = 0;
 };
 
 // The picture shows the result's list: its text shows the list, or a spanning
