@@ -207,3 +207,49 @@ void ArbeitsstandPrim(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
     A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
     A.Angaben.push_back("Gewicht der Baumkanten: " + rtl::IntToStr(S.Prim.Gewicht));
 }
+
+namespace {
+
+// The queue, its front first; each node's part or side, the step's node
+// marked; then the tree edges.
+void Struktur(const TGraph& G, const TSchritt& S, bool seiten, TArbeitsstand& A)
+{
+    TTafel Q{"Queue, vorne zuerst", {"Knoten"}, {}};
+    for (const std::int32_t i : S.Behaelter.Belegt())
+        Q.Zeilen.push_back({{Name(G, i), false, false, ""}});
+    A.Tafeln.push_back(std::move(Q));
+    TTafel T{seiten ? "Seiten" : "Teile", {"Knoten", seiten ? "Seite" : "Teil"}, {}};
+    const std::int32_t neu = S.Schrittkante.Kante != 0 ? S.Schrittkante.Nach : 0;
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        const std::int32_t wert = seiten ? S.Struktur.Seite[i] : S.Struktur.Teil[i];
+        const bool markiert = i == neu || i == S.Aktuell;
+        const std::string grund = i == neu ? "neu" : i == S.Aktuell ? "aktuell" : "";
+        T.Zeilen.push_back({{Name(G, i), markiert, false, grund},
+                            {wert == 0 ? "–" : rtl::IntToStr(wert), markiert, false, grund}});
+    }
+    A.Tafeln.push_back(std::move(T));
+    A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
+    if (seiten) {
+        for (const std::int32_t s : {1, 2}) {
+            std::vector<std::int32_t> knoten;
+            for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+                if (S.Struktur.Seite[i] == s)
+                    knoten.push_back(i);
+            A.Angaben.push_back("Seite " + rtl::IntToStr(s) + ": " + (knoten.empty() ? "–" : Aufzaehlung(G, knoten)));
+        }
+    } else {
+        A.Angaben.push_back("Teile bisher: " + rtl::IntToStr(S.Struktur.Teile));
+    }
+}
+
+} // namespace
+
+void ArbeitsstandKomponenten(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    Struktur(G, S, false, A);
+}
+
+void ArbeitsstandBipartit(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    Struktur(G, S, true, A);
+}

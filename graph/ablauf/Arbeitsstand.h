@@ -48,3 +48,5 @@ void ArbeitsstandTSP(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
 void ArbeitsstandDijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
 void ArbeitsstandKruskal(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
 void ArbeitsstandPrim(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
+void ArbeitsstandBipartit(const TGraph& G, const TSchritt& S, TArbeitsstand& A);
+void ArbeitsstandKomponenten(const TGraph& G, const TSchritt& S, TArbeitsstand& A);

@@ -176,6 +176,16 @@ struct TPrimstand {
     friend bool operator==(const TPrimstand&, const TPrimstand&) = default;
 };
 
+// The parts of the graph and the two sides found so far; 0 for a node not
+// reached yet.
+struct TStrukturstand {
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> Teil{};
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> Seite{};
+    std::int32_t Teile = 0;
+
+    friend bool operator==(const TStrukturstand&, const TStrukturstand&) = default;
+};
+
 struct TSchritt {
     TBefehl Befehl = TBefehl::Tiefensuche;
     TSchrittnummer Nummer = 0;
@@ -213,6 +223,8 @@ struct TSchritt {
     TRundreisestand Rundreise;
     TKruskalstand Kruskal;
     TPrimstand Prim;
+    // Components and two sides.
+    TStrukturstand Struktur;
 
     friend bool operator==(const TSchritt&, const TSchritt&) = default;
 };

@@ -65,8 +65,9 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
         if (versuch % ProGeruest == 0 || geruest.Knoten == 0)
             geruest = Geruest(zufall, n);
         const auto m = static_cast<std::int32_t>(zufall.Zahl(groesse.KantenVon, groesse.KantenBis));
-        const TKantenwahl kanten = art.Gestalt == TGestalt::Rundreise ? MitRundreise(zufall, geruest, m)
-                                                                      : Zusammenhaengend(zufall, geruest, m);
+        const TKantenwahl kanten = art.Gestalt == TGestalt::Rundreise     ? MitRundreise(zufall, geruest, m)
+                                   : art.Gestalt == TGestalt::Zerfallend ? Zerfallend(zufall, geruest, m)
+                                                                         : Zusammenhaengend(zufall, geruest, m);
         if (kanten.empty()) {
             geruest.Knoten = 0;
             continue;

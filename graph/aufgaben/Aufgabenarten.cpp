@@ -4,6 +4,7 @@
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/verfahren/HeldKarp.h"
 #include "graph/verfahren/Spannbaum.h"
+#include "graph/verfahren/Struktur.h"
 
 namespace {
 
@@ -64,6 +65,16 @@ bool TspLohnend(const TGraph& G, std::int32_t)
 {
     // Each round trip counts in both directions.
     return HeldKarpTSP(G).Kreise >= 2 * MindestRundreisen;
+}
+
+// Components: two parts at least, so that the search starts one anew.
+bool KomponentenLohnend(const TGraph& G, std::int32_t)
+{
+    TStrukturzustand Z;
+    TKantenliste L;
+    TStrukturbeobachter ohne;
+    beobachtet::Zusammenhangskomponenten(G, Z, L, ohne);
+    return Z.Teile >= 2;
 }
 
 // Sizes by level: nodes, edges from and to, weights from and to.
@@ -153,6 +164,23 @@ constexpr TAufgabenart Aufgabenarten[] = {
                 "und gib das Gesamtgewicht des Baums an.";
      },
      .Groessen = Spannbaumgroessen, .ZaehltGewichte = true, .Lohnend = PrimLohnend},
+    {.Befehl = TBefehl::Bipartit,
+     .Frage = [](const std::string& a) {
+         return "Ist der Graph bipartit, lassen sich seine Knoten also so auf zwei Seiten verteilen, dass jede Kante "
+                "die beiden Seiten verbindet? Färbe mit einer Breitensuche von " + a +
+                " aus: " + a + " kommt auf Seite 1, jeder erreichte Knoten auf die Seite, die sein Vorgänger nicht "
+                "hat. Wenn ja, trage die beiden Seiten ein; wenn nein, einen Kreis ungerader Länge.";
+     },
+     .Groessen = Traversierungsgroessen},
+    {.Befehl = TBefehl::Zusammenhangskomponenten,
+     .Frage = [](const std::string& a) {
+         return "Bestimme die Zusammenhangskomponenten (Teile) des Graphen. Beginne bei " + a +
+                "; ist ein Teil vollständig, beginnt der nächste beim im Alphabet ersten Knoten, der noch in keinem "
+                "Teil liegt. Trage die Teile in dieser Reihenfolge ein, mit ihrem ersten Knoten und all ihren Knoten "
+                "in alphabetischer Reihenfolge.";
+     },
+     .Groessen = {TGroesse{6, 3, 4, 1, 1}, TGroesse{8, 5, 6, 1, 1}, TGroesse{10, 7, 8, 1, 1}},
+     .Gestalt = TGestalt::Zerfallend, .Lohnend = KomponentenLohnend},
 };
 
 static_assert(InAblaufordnung(Aufgabenarten), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Zeile in "

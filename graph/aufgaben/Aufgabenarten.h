@@ -9,8 +9,9 @@
 #include <string>
 
 // What the edges of a task's graph are drawn around: a tree that holds the
-// nodes together, or a circuit through all of them.
-enum class TGestalt { Zusammenhaengend, Rundreise };
+// nodes together, a circuit through all of them, or nothing, so that the
+// graph may fall apart.
+enum class TGestalt { Zusammenhaengend, Rundreise, Zerfallend };
 
 // What a task's edges must give besides one answer, before its graph is
 // made: Euler tasks ask for degrees.

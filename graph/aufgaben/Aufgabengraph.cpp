@@ -184,6 +184,16 @@ TKantenwahl Zusammenhaengend(rtl::TZufall& zufall, const TGeruest& geruest, std:
     return Ergaenzt(zufall, geruest, std::move(baum), m);
 }
 
+TKantenwahl Zerfallend(rtl::TZufall& zufall, const TGeruest& geruest, std::int32_t m)
+{
+    TKantenwahl alle = geruest.Moeglich;
+    if (static_cast<std::int32_t>(alle.size()) < m)
+        return {};
+    zufall.Mische(alle);
+    alle.resize(static_cast<std::size_t>(m));
+    return alle;
+}
+
 TKantenwahl MitRundreise(rtl::TZufall& zufall, const TGeruest& geruest, std::int32_t m)
 {
     // The shortest round trip under random weights is a random one of the

@@ -45,6 +45,10 @@ TGeruest Geruest(rtl::TZufall& zufall, std::int32_t n);
 // empty when the frame has too few.
 TKantenwahl Zusammenhaengend(rtl::TZufall& zufall, const TGeruest& geruest, std::int32_t m);
 
+// m edges of the frame at random, which need not join every node; empty
+// when the frame has too few.
+TKantenwahl Zerfallend(rtl::TZufall& zufall, const TGeruest& geruest, std::int32_t m);
+
 // m edges of the frame with a circuit through every node among them; empty
 // when the frame has no such circuit or too few edges.
 TKantenwahl MitRundreise(rtl::TZufall& zufall, const TGeruest& geruest, std::int32_t m);

@@ -88,6 +88,16 @@ std::string EinwandDijkstra(TBefehl, const TGraph& G, std::int32_t start)
     return pruefung.Einwand;
 }
 
+// A name of two nodes, which a set of names cannot tell apart.
+std::string Doppelname(const TGraph& G)
+{
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        for (std::int32_t j = 1; j < i; ++j)
+            if (G.Knoten[i] == G.Knoten[j])
+                return "Zwei Knoten heißen " + Name(G, i) + ".";
+    return "";
+}
+
 std::string Zusammenhang(const TErgebnis& E)
 {
     return E.Baeume == 1 ? "" : "Der Graph zerfällt in " + IntToStr(E.Baeume) + " Teile.";
@@ -188,6 +198,20 @@ std::string EinwandEulerweg(TBefehl befehl, const TGraph& G, std::int32_t)
     return FuehreAus(befehl, G).ListeGezeigt ? "" : "Der Graph hat keinen Eulerweg.";
 }
 
+// Two sides: one answer where the graph hangs together, as the sides of
+// each part could swap; a node named twice would leave the sides unclear.
+std::string EinwandBipartit(TBefehl, const TGraph& G, std::int32_t)
+{
+    if (const std::string teile = Zusammenhang(FuehreAus(TBefehl::Zusammenhangskomponenten, G)); !teile.empty())
+        return teile + " Die Seiten jedes Teils ließen sich tauschen.";
+    return Doppelname(G);
+}
+
+std::string EinwandKomponenten(TBefehl, const TGraph& G, std::int32_t)
+{
+    return Doppelname(G);
+}
+
 struct TEindeutigkeitsregel {
     TBefehl Befehl;
     std::string (*Regel)(TBefehl befehl, const TGraph& G, std::int32_t start);
@@ -205,6 +229,8 @@ constexpr TEindeutigkeitsregel Regeln[] = {
     {TBefehl::Dijkstra, EinwandDijkstra},
     {TBefehl::Kruskal, EinwandKruskal},
     {TBefehl::Prim, EinwandPrim},
+    {TBefehl::Bipartit, EinwandBipartit},
+    {TBefehl::Zusammenhangskomponenten, EinwandKomponenten},
 };
 static_assert(InAblaufordnung(Regeln), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Regel der "
                                        "Eindeutigkeit, in der Reihenfolge von Befehle.def.");

@@ -30,6 +30,10 @@
 //   weights' alone (and with it the tree).
 // - Prim: the graph hangs together, it has one minimum spanning tree, and no
 //   step finds two nodes outside at the same least distance to the tree.
+// - Bipartit?: the graph hangs together, so that node 1's side decides every
+//   other's; any odd cycle answers no, and the key names the search's.
+// - Zusammenhangskomponenten: the names tell the nodes apart; the order of
+//   the parts is the question's.
 
 // Why the task of befehl on G from start (a node number) is not a task with
 // one answer, in German (UTF-8); empty when it is one.

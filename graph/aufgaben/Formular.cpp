@@ -3,6 +3,7 @@
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Grundtexte.h"
+#include "graph/verfahren/Ergebnistexte.h"
 #include "rtl/AnsiCodePage.h"
 #include "rtl/Convert.h"
 
@@ -211,6 +212,49 @@ void Prim(const TAblauf& ablauf, TFormular& F)
     F.Teile.push_back(Antwort("Gesamtgewicht des Spannbaums:", IntToStr(S.Prim.Gewicht)));
 }
 
+// One row per part in the order the search finds them, with its first node
+// and its nodes; a row for every node, so that the form does not tell how
+// many parts there are. The first part's start is the question's.
+void Komponenten(const TGraph& G, const TErgebnis& E, TFormular& F)
+{
+    TFormteil T = Tabelle("Teile in der Reihenfolge der Suche", {"Teil", "beginnt bei", "Knoten"});
+    const std::int32_t n = GenutzteKnoten(G);
+    for (std::int32_t k = 1; k <= n; ++k) {
+        std::int32_t erster = 0;
+        for (std::int32_t i = n; i >= 1; --i)
+            if (E.Baum[i] == k)
+                erster = i;
+        const std::string gruppe = erster == 0 ? "" : Gruppe(G, E.Baum, erster);
+        T.Zeilen.push_back({Gegeben(IntToStr(k)), {erster == 0 ? "" : Name(G, erster), k == 1, false},
+                            Frei(gruppe.size() >= 2 ? gruppe.substr(1, gruppe.size() - 2) : "")});
+    }
+    F.Teile.push_back(std::move(T));
+    F.Teile.push_back(Antwort("Anzahl der Teile:", IntToStr(E.Baeume)));
+}
+
+// Both halves of the answer stand on the page, so that its shape tells
+// nothing: the two sides, node 1 given on side 1, or an odd cycle.
+void Bipartit(const TGraph& G, const TErgebnis& E, TFormular& F)
+{
+    const std::int32_t n = GenutzteKnoten(G);
+    const bool ja = E.Text != NichtBipartit;
+    F.Teile.push_back(Antwort("Ist der Graph bipartit?", ja ? "ja" : "nein"));
+    for (const std::int32_t seite : {1, 2}) {
+        std::vector<TFormzelle> namen;
+        for (std::int32_t i = 1; i <= n; ++i)
+            if (E.Farbe[i] == seite && (ja || i == 1))
+                namen.push_back({Name(G, i), i == 1, false});
+        namen.resize(static_cast<std::size_t>(n));
+        F.Teile.push_back(Kaestchen("Seite " + IntToStr(seite), std::move(namen)));
+    }
+    std::vector<TFormzelle> kreis = ja ? std::vector<TFormzelle>{} : Folge(E.Liste, false);
+    kreis.resize(static_cast<std::size_t>(n) + 1);
+    F.Teile.push_back(Kaestchen("oder: Kreis ungerader Länge", std::move(kreis)));
+    F.Teile.push_back(Hinweis(ja ? "Jede Kante verbindet Seite 1 mit Seite 2; der Kreis bleibt leer."
+                                 : "Diesen Kreis findet die Breitensuche; jeder andere Kreis ungerader Länge ist ebenso "
+                                   "richtig. Die Seiten bleiben offen."));
+}
+
 // Weights the question does not count stay out of the picture.
 TZeichnung Bild(const TAufgabe& aufgabe, const THervorhebung& H)
 {
@@ -258,6 +302,16 @@ void FormularPrim(const TAufgabe& aufgabe, TFormular& F)
     Prim(TAblauf(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
 }
 
+void FormularBipartit(const TAufgabe& aufgabe, TFormular& F)
+{
+    Bipartit(aufgabe.Graph, FuehreAus(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
+}
+
+void FormularKomponenten(const TAufgabe& aufgabe, TFormular& F)
+{
+    Komponenten(aufgabe.Graph, FuehreAus(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
+}
+
 struct TFormularart {
     TBefehl Befehl;
     void (*Form)(const TAufgabe& aufgabe, TFormular& F);
@@ -275,6 +329,8 @@ constexpr TFormularart Formulare[] = {
     {TBefehl::Dijkstra, FormularDijkstra},
     {TBefehl::Kruskal, FormularKruskal},
     {TBefehl::Prim, FormularPrim},
+    {TBefehl::Bipartit, FormularBipartit},
+    {TBefehl::Zusammenhangskomponenten, FormularKomponenten},
 };
 static_assert(InAblaufordnung(Formulare), "Jeder Befehl mit Ablauf hat Aufgaben und braucht sein Formular, in der "
                                           "Reihenfolge von Befehle.def.");

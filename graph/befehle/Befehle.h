@@ -4,6 +4,7 @@
 #include "graph/ablauf/AblaufEuler.h"
 #include "graph/ablauf/AblaufRundreise.h"
 #include "graph/ablauf/AblaufSpannbaum.h"
+#include "graph/ablauf/AblaufStruktur.h"
 #include "graph/ablauf/AblaufTraversierung.h"
 #include "graph/ablauf/Arbeitsstand.h"
 #include "graph/ablauf/Pseudocode.h"
@@ -179,6 +180,16 @@ inline constexpr TBefehlsart Befehle[] = {
      .Name = "Prim", .Aktion = "MI_Prim",
      .Ausfuehren = ErgebnisPrim, .Fakten = FaktenSpannbaum, .Ergebnisname = "Minimaler Spannbaum nach Prim",
      .Spiele = SpielePrim, .Pseudocode = PrimCode, .Arbeitsstand = ArbeitsstandPrim,
+     .Startring = TStartring::Knoten1, .Nummeriert = true},
+    {.Befehl = TBefehl::Bipartit, .Familie = TFamilie::Struktur,
+     .Name = "Bipartit?", .Aktion = "MI_Bipartit",
+     .Ausfuehren = ErgebnisBipartit, .Fakten = FaktenBipartit, .Ergebnisname = "Bipartit-Test",
+     .Spiele = SpieleBipartit, .Pseudocode = BipartitCode, .Arbeitsstand = ArbeitsstandBipartit,
+     .Startring = TStartring::Knoten1, .Nummeriert = true},
+    {.Befehl = TBefehl::Zusammenhangskomponenten, .Familie = TFamilie::Struktur,
+     .Name = "Zusammenhangskomponenten", .Aktion = "MI_Zusammenhangskomponenten",
+     .Ausfuehren = ErgebnisKomponenten, .Fakten = FaktenKomponenten, .Ergebnisname = "Zusammenhangskomponenten",
+     .Spiele = SpieleKomponenten, .Pseudocode = KomponentenCode, .Arbeitsstand = ArbeitsstandKomponenten,
      .Startring = TStartring::Knoten1, .Nummeriert = true},
 };
 

@@ -10,6 +10,7 @@
 #include "graph/verfahren/HeldKarp.h"
 #include "graph/verfahren/Rundreise.h"
 #include "graph/verfahren/Spannbaum.h"
+#include "graph/verfahren/Struktur.h"
 #include "graph/verfahren/Traversierung.h"
 
 #include <utility>
@@ -239,4 +240,50 @@ void ErgebnisPrim(const TGraph& G, std::int32_t, TErgebnis& E)
     beobachtet::Prim(G, Z, E.Liste, B);
     Spannbaum(G, E, Z.Gewicht);
     E.Start = ErsterStart(G);
+}
+
+namespace {
+
+struct TStrukturergebnisbeobachter : TStrukturbeobachter {
+    TStrukturergebnisbeobachter(const TGraph& G, TErgebnis& E) : G(G), E(E) {}
+
+    void Baumkante(std::int32_t von, std::int32_t nach) { E.Kanten[++Anzahl] = Matrixeintrag(G, von, nach); }
+
+    const TGraph& G;
+    TErgebnis& E;
+    std::int32_t Anzahl = 0;
+};
+
+} // namespace
+
+void ErgebnisKomponenten(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    TStrukturzustand Z;
+    TStrukturergebnisbeobachter B(G, E);
+    beobachtet::Zusammenhangskomponenten(G, Z, E.Liste, B);
+    E.Baeume = Z.Teile;
+    E.MitFarben = true;
+    E.Farben = Z.Teile;
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        E.Baum[i] = E.Farbe[i] = Z.Teil[i];
+    E.Text = KomponentenText(G, E.Baum, E.Baeume);
+    E.Start = ErsterStart(G);
+}
+
+void ErgebnisBipartit(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    TStrukturzustand Z;
+    TStrukturergebnisbeobachter B(G, E);
+    const bool bipartit = beobachtet::Bipartit(G, Z, E.Liste, B);
+    // Without two sides, the sides found up to the odd cycle, which stands
+    // in the tree's place.
+    E.MitFarben = true;
+    E.Farben = GenutzteKnoten(G) >= 1 ? 2 : 0;
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        E.Farbe[i] = Z.Seite[i];
+    if (!bipartit)
+        for (std::int32_t i = 1; i < Z.Kreis.Anzahl; ++i)
+            E.Kanten[i] = Matrixeintrag(G, Z.Kreis.Knoten[i], Z.Kreis.Knoten[i + 1]);
+    E.Start = ErsterStart(G);
+    E.Text = BipartitText(G, Z.Seite, bipartit);
 }

@@ -53,11 +53,12 @@ struct TErgebnis {
 };
 
 // The picture shows the result's list: its text shows the list, or a spanning
-// forest stands there where the text says there is no tree. A sentence
+// forest stands there where the text says there is no tree, or the nodes'
+// colours come with edges (the parts' trees, an odd cycle). A sentence
 // result otherwise shows no route.
 inline bool BildZeigtListe(const TErgebnis& E)
 {
-    return E.ListeGezeigt || E.Gewicht.has_value();
+    return E.ListeGezeigt || E.Gewicht.has_value() || (E.MitFarben && E.Liste.Anzahl > 0);
 }
 
 // One function for each command's result; the command table names them. A
@@ -75,3 +76,5 @@ void ErgebnisTSP(const TGraph& G, std::int32_t Start, TErgebnis& E);
 void ErgebnisDijkstra(const TGraph& G, std::int32_t Start, TErgebnis& E);
 void ErgebnisKruskal(const TGraph& G, std::int32_t Start, TErgebnis& E);
 void ErgebnisPrim(const TGraph& G, std::int32_t Start, TErgebnis& E);
+void ErgebnisBipartit(const TGraph& G, std::int32_t Start, TErgebnis& E);
+void ErgebnisKomponenten(const TGraph& G, std::int32_t Start, TErgebnis& E);

@@ -417,7 +417,7 @@ TSaetze Spannbaum(const TGraph& G, const TErgebnis& E)
     TSaetze saetze;
     const bool wald = E.Baeume > 1;
     if (wald) {
-        saetze.push_back("Der Graph zerfällt in " + IntToStr(E.Baeume) + " Teile: " + Gruppen(G, E.Baum) + ".");
+        saetze.push_back(Zerfall(G, E.Baum, E.Baeume) + ".");
         saetze.push_back(E.Liste.Anzahl == 0
                              ? "Der minimale Spannwald hat keine Kante."
                              : "Minimaler Spannwald: " + rtl::AnsiToUtf8(PaarText(E.Liste, "-")) + ".");
@@ -435,6 +435,83 @@ TSaetze Spannbaum(const TGraph& G, const TErgebnis& E)
             break;
         }
     }
+    return saetze;
+}
+
+// The nodes with no neighbour but perhaps themselves, each a part alone.
+TTeile Einzelne(const TGraph& G)
+{
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    TTeile einzeln;
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        if (Nachbarn(M, GenutzteKnoten(G), i) == 0)
+            einzeln.push_back(Name(G.Knoten[i]));
+    return einzeln;
+}
+
+TSaetze Komponenten(const TGraph& G, const TErgebnis& E)
+{
+    const std::int32_t n = GenutzteKnoten(G);
+    if (n == 0)
+        return {"Der Graph hat keinen Knoten."};
+    TSaetze saetze;
+    if (E.Baeume <= 1) {
+        saetze.push_back(n == 1 ? Name(G.Knoten[1]) + " ist der einzige Knoten."
+                                : "Von " + Name(G.Knoten[1]) + " aus sind alle " + IntToStr(n) + " Knoten erreichbar.");
+    } else {
+        // A part begins at its first node, which has its number first.
+        TTeile anfaenge;
+        for (std::int32_t i = 1, bisher = 0; i <= n; ++i) {
+            if (E.Baum[i] <= bisher)
+                continue;
+            bisher = E.Baum[i];
+            anfaenge.push_back(Name(G.Knoten[i]) + " (Teil " + IntToStr(bisher) + ")");
+        }
+        saetze.push_back("Jeder Teil beginnt beim ersten Knoten, der noch in keinem Teil liegt: " + Aufzaehlung(anfaenge) +
+                         ".");
+        const TTeile einzeln = Einzelne(G);
+        if (!einzeln.empty())
+            saetze.push_back(Liste("Keinen Nachbarn und so einen Teil für sich allein", einzeln));
+    }
+    Matrixregel(G, saetze);
+    return saetze;
+}
+
+// "A → B → C → A", by the list's names.
+std::string Kreiswort(const TKantenliste& liste)
+{
+    std::string text = liste.Anzahl > 0 ? Name(liste.Kanten[1].Von) : "";
+    for (std::int32_t i = 1; i <= liste.Anzahl; ++i)
+        text += " → " + Name(liste.Kanten[i].Nach);
+    return text;
+}
+
+TSaetze Zweiseitig(const TGraph& G, const TErgebnis& E)
+{
+    const std::int32_t n = GenutzteKnoten(G);
+    if (n == 0)
+        return {"Der Graph hat keinen Knoten."};
+    TSaetze saetze;
+    if (E.Text == NichtBipartit) {
+        saetze.push_back("Kreis ungerader Länge: " + Kreiswort(E.Liste) + ".");
+        if (E.Liste.Anzahl == 1)
+            saetze.push_back("Eine Kante von einem Knoten zu sich selbst ist ein Kreis der Länge 1.");
+        else
+            saetze.push_back("Seine " + IntToStr(E.Liste.Anzahl) +
+                             " Kanten lassen sich nicht abwechselnd auf zwei Seiten verteilen.");
+    } else {
+        saetze.push_back("Jede Kante verbindet einen Knoten der Seite 1 mit einem der Seite 2.");
+        if (E.Farben > 0) {
+            rtl::OneBasedArray<std::int32_t, MaxKnoten> teil;
+            TAdjazenzmatrix M;
+            G.Adjazenzmatrix(M);
+            if (const std::int32_t teile = Matrixteile(M, n, teil); teile > 1)
+                saetze.push_back("Der Graph zerfällt in " + IntToStr(teile) +
+                                 " Teile; in jedem beginnt Seite 1 bei seinem ersten Knoten.");
+        }
+    }
+    Matrixregel(G, saetze);
     return saetze;
 }
 
@@ -487,4 +564,14 @@ std::string FaktenDijkstra(const TGraph& G, const TErgebnis& E)
 std::string FaktenSpannbaum(const TGraph& G, const TErgebnis& E)
 {
     return Zeilen(Spannbaum(G, E));
+}
+
+std::string FaktenKomponenten(const TGraph& G, const TErgebnis& E)
+{
+    return Zeilen(Komponenten(G, E));
+}
+
+std::string FaktenBipartit(const TGraph& G, const TErgebnis& E)
+{
+    return Zeilen(Zweiseitig(G, E));
 }

@@ -20,3 +20,6 @@ std::string FaktenTSP(const TGraph& G, const TErgebnis& E);
 std::string FaktenDijkstra(const TGraph& G, const TErgebnis& E);
 // Kruskal and Prim.
 std::string FaktenSpannbaum(const TGraph& G, const TErgebnis& E);
+// The parts; the test of two sides.
+std::string FaktenKomponenten(const TGraph& G, const TErgebnis& E);
+std::string FaktenBipartit(const TGraph& G, const TErgebnis& E);

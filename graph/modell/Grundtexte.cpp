@@ -65,6 +65,11 @@ std::string Gruppen(const TGraph& G, const TKnotenteile& teil)
     return text;
 }
 
+std::string Zerfall(const TGraph& G, const TKnotenteile& teil, std::int32_t teile)
+{
+    return "Der Graph zerfällt in " + rtl::IntToStr(teile) + " Teile: " + Gruppen(G, teil);
+}
+
 std::string Anzahl(std::int64_t n, std::string_view einzahl, std::string_view mehrzahl)
 {
     return rtl::IntToStr(n) + " " + std::string(n == 1 ? einzahl : mehrzahl);

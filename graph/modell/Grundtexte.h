@@ -40,6 +40,10 @@ std::string Gruppe(const TGraph& G, const TKnotenteile& teil, std::int32_t i);
 // node: "{A, B, C} {D} {E}".
 std::string Gruppen(const TGraph& G, const TKnotenteile& teil);
 
+// The parts of a graph that falls apart, as the results name them: "Der
+// Graph zerfällt in 2 Teile: {A, B, C} {D, E}", without a full stop.
+std::string Zerfall(const TGraph& G, const TKnotenteile& teil, std::int32_t teile);
+
 // "1 Kante", "3 Kanten".
 std::string Anzahl(std::int64_t n, std::string_view einzahl, std::string_view mehrzahl);
 

@@ -49,6 +49,10 @@ enum class TFragegrund : std::uint8_t {
     Kreis,
     // TSP: the next round trip shorter than the best so far.
     Verbesserung,
+    // Components: the node that starts the next part, or joins the part next.
+    Teil,
+    // Bipartite: the side a node reached comes on.
+    Seite,
 };
 
 // An offer made during a Dijkstra pass or after a node joins Prim's tree.

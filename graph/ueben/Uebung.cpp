@@ -5,6 +5,7 @@
 #include "graph/ueben/Eulerfragen.h"
 #include "graph/ueben/Rundreisefragen.h"
 #include "graph/ueben/Spannbaumfragen.h"
+#include "graph/ueben/Strukturfragen.h"
 #include "graph/ueben/Tabellenfragen.h"
 #include "graph/ueben/Traversierungsfragen.h"
 #include "rtl/Convert.h"
@@ -31,6 +32,8 @@ constexpr TFrageart Fragearten[] = {
     {TBefehl::Dijkstra, FragenDijkstra},
     {TBefehl::Kruskal, FragenKruskal},
     {TBefehl::Prim, FragenPrim},
+    {TBefehl::Bipartit, FragenBipartit},
+    {TBefehl::Zusammenhangskomponenten, FragenKomponenten},
 };
 static_assert(InAblaufordnung(Fragearten), "Jeder Befehl mit Ablauf braucht seine Zeile in den Fragearten, in der "
                                            "Reihenfolge von Befehle.def.");
@@ -220,6 +223,10 @@ std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
     case TFragegrund::Kreis:
     case TFragegrund::Verbesserung:
         return HinweisKreis(graph_, F, a);
+    case TFragegrund::Teil:
+        return HinweisTeil(graph_, F, a);
+    case TFragegrund::Seite:
+        return HinweisSeite(graph_, F, a);
     case TFragegrund::Kruskalkante:
         break;
     }

@@ -4,6 +4,7 @@
 #include "graph/datei/Graphdatei.h"
 #include "graph/modell/Zeilenlisten.h"
 #include "graph/verfahren/Spannbaum.h"
+#include "graph/verfahren/Struktur.h"
 #include "rtl/Bytes.h"
 #include "rtl/Textdatei.h"
 #include "rtl/Zufall.h"
@@ -95,12 +96,87 @@ inline TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t star
     case TBefehl::Prim:
         Prim(G, L);
         break;
+    case TBefehl::Bipartit: {
+        TStrukturzustand Z;
+        TStrukturbeobachter ohne;
+        beobachtet::Bipartit(G, Z, L, ohne);
+        break;
+    }
+    case TBefehl::Zusammenhangskomponenten: {
+        TStrukturzustand Z;
+        TStrukturbeobachter ohne;
+        beobachtet::Zusammenhangskomponenten(G, Z, L, ohne);
+        break;
+    }
     case TBefehl::ExistenzEulerkreis:
     case TBefehl::Adjazenzliste:
         break;
     }
     return L;
 }
+
+// The parts by the matrix rule, by a plain union-find over every pair of
+// nodes, numbered from 1 in the order of their lowest node; their number.
+inline std::int32_t Vereinigte(const TGraph& G, rtl::OneBasedArray<std::int32_t, MaxKnoten>& teil)
+{
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    const std::int32_t n = GenutzteKnoten(G);
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> oben{};
+    for (std::int32_t i = 1; i <= n; ++i)
+        oben[i] = i;
+    const auto wurzel = [&oben](std::int32_t v) {
+        while (oben[v] != v)
+            v = oben[v];
+        return v;
+    };
+    for (std::int32_t i = 1; i <= n; ++i)
+        for (std::int32_t j = 1; j <= n; ++j)
+            if (IstMatrixkante(M[i][j]))
+                oben[wurzel(i)] = wurzel(j);
+    std::int32_t teile = 0;
+    teil.Fill(0);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        std::int32_t vorne = 0;
+        for (std::int32_t j = 1; j < i && vorne == 0; ++j)
+            if (wurzel(j) == wurzel(i))
+                vorne = j;
+        teil[i] = vorne == 0 ? ++teile : teil[vorne];
+    }
+    return teile;
+}
+
+// The two sides by brute force over all 2^n assignments, the lowest node of
+// each part (by Vereinigte) on side 1, which leaves at most one: whether one
+// makes every edge of the matrix rule, a loop too, join the two sides.
+inline bool ZweiSeiten(const TGraph& G, rtl::OneBasedArray<std::int32_t, MaxKnoten>& seite)
+{
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> teil;
+    Vereinigte(G, teil);
+    const std::int32_t n = GenutzteKnoten(G);
+    for (std::uint32_t wahl = 0; wahl < (1u << n); ++wahl) {
+        const auto side = [wahl](std::int32_t i) { return (wahl >> (i - 1)) & 1u; };
+        bool geht = true;
+        for (std::int32_t i = 1; i <= n && geht; ++i) {
+            bool erster = true;
+            for (std::int32_t j = 1; j < i; ++j)
+                erster = erster && teil[j] != teil[i];
+            geht = !(erster && side(i) != 0);
+            for (std::int32_t j = 1; j <= n && geht; ++j)
+                geht = !IstMatrixkante(M[i][j]) || side(i) != side(j);
+        }
+        if (geht) {
+            seite.Fill(0);
+            for (std::int32_t i = 1; i <= n; ++i)
+                seite[i] = static_cast<std::int32_t>(side(i)) + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
 
 // The same pairs in the same order, whatever the entries beyond the count hold.
 inline bool GleichePaare(const TKantenliste& a, const TKantenliste& b)

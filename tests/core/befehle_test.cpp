@@ -127,6 +127,16 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
     case TBefehl::Kruskal:
     case TBefehl::Prim:
         return SpannbaumText(G, L);
+    case TBefehl::Bipartit: {
+        rtl::OneBasedArray<std::int32_t, MaxKnoten> seite;
+        const bool ja = ZweiSeiten(G, seite);
+        return BipartitText(G, seite, ja);
+    }
+    case TBefehl::Zusammenhangskomponenten: {
+        rtl::OneBasedArray<std::int32_t, MaxKnoten> teil;
+        const std::int32_t teile = Vereinigte(G, teil);
+        return KomponentenText(G, teil, teile);
+    }
     }
     return {};
 }

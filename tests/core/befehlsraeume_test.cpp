@@ -237,6 +237,20 @@ void PruefeGegenReferenz(TBefehl befehl, const TEinfach& E)
     case TBefehl::Prim:
         EXPECT_EQ(R.Gewicht, LeichtesterWald(E));
         return;
+    case TBefehl::Bipartit: {
+        // Some split of the names into two sides that every edge crosses.
+        bool zweiseitig = false;
+        for (std::uint32_t wahl = 0; wahl < (1u << E.Namen.size()) && !zweiseitig; ++wahl)
+            zweiseitig = std::all_of(E.Gewicht.begin(), E.Gewicht.end(), [&](const auto& k) {
+                return ((wahl >> (k.first.first - 'A')) & 1u) != ((wahl >> (k.first.second - 'A')) & 1u);
+            });
+        EXPECT_EQ(R.Text.rfind("Ja", 0) == 0, zweiseitig) << R.Text;
+        return;
+    }
+    case TBefehl::Zusammenhangskomponenten:
+        EXPECT_EQ(R.Baeume, Teile(E, AlleKanten(E)));
+        EXPECT_EQ(R.Liste.Anzahl, static_cast<int>(E.Namen.size()) - Teile(E, AlleKanten(E)));
+        return;
     case TBefehl::Adjazenzliste:
         ADD_FAILURE() << "ohne Ablauf";
         return;

@@ -107,6 +107,10 @@ bool IstGefragt(const TAblauf& A, const TSchritt& vorher, const TSchritt& S)
         return Beginnt(S, "Grad(i)") || Beginnt(S, "wenn Grad(i) ungerade");
     case TBefehl::Kruskal:
         return Beginnt(S, "nimm uv") || Beginnt(S, "sonst: verwirf");
+    case TBefehl::Zusammenhangskomponenten:
+        return Beginnt(S, "wenn j in keinem Teil") || (vorher.Nummer > 0 && Beginnt(S, "wenn i in keinem Teil"));
+    case TBefehl::Bipartit:
+        return Beginnt(S, "wenn j keine Seite");
     default:
         return false;
     }
@@ -189,6 +193,20 @@ void PruefeFragen(const TAblauf& A)
         case TFragegrund::Wegknoten:
             ASSERT_TRUE(std::find(A.ErsterWeg().begin(), A.ErsterWeg().end(), F.Bis) != A.ErsterWeg().end());
             ASSERT_EQ(N.Aktuell, F.Knoten);
+            break;
+        case TFragegrund::Teil:
+            ASSERT_EQ(V.Struktur.Teil[F.Knoten], 0);
+            ASSERT_NE(N.Struktur.Teil[F.Knoten], 0);
+            if (N.Schrittkante.Kante != 0) {
+                ASSERT_EQ(N.Schrittkante.Nach, F.Knoten);
+            } else {
+                ASSERT_EQ(N.Struktur.Teile, V.Struktur.Teile + 1);
+            }
+            break;
+        case TFragegrund::Seite:
+            ASSERT_EQ(V.Struktur.Seite[F.Knoten], 0);
+            ASSERT_EQ(N.Struktur.Seite[F.Knoten], F.Wahl + 1);
+            ASSERT_EQ(N.Struktur.Seite[F.Knoten], 3 - N.Struktur.Seite[N.Schrittkante.Von]);
             break;
         case TFragegrund::Kreis:
         case TFragegrund::Verbesserung: {

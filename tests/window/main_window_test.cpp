@@ -99,7 +99,8 @@ private slots:
             "Datei: Neu | Öffnen... | Zuletzt geöffnet | Beispiele | Speichern... | Handbuch | Über Graphen | - | Beenden",
             "Eulerkreis: Prüfe Existenz | Finde Eulerkreis | Finde Eulerweg",
             "Darstellung als...: Adjazenzmatrix | Adjazenzliste | Zeichnung",
-            "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue",
+            "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue | - | Bipartit? | "
+            "Zusammenhangskomponenten",
             "Rundreiseproblem: Hamilton | TSP",
             "Kürzeste Wege: Dijkstra | - | Kruskal | Prim",
         };
