@@ -100,6 +100,7 @@ public:
             S.Kanten = {};
             for (std::int32_t i = 1; i < Z.Kreis.Anzahl; ++i)
                 S.Kanten.Anhaengen(Matrixeintrag(G, Z.Kreis.Knoten[i], Z.Kreis.Knoten[i + 1]));
+            S.Struktur.Kreis = true;
             S.Text = "Fertig: der Graph ist nicht bipartit; die Liste enthält einen Kreis ungerader Länge, " +
                      Anzahl(Liste.Anzahl, "Kante", "Kanten") + ".";
             Zeige(0);

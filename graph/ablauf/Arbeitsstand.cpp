@@ -228,7 +228,8 @@ void Struktur(const TGraph& G, const TSchritt& S, bool seiten, TArbeitsstand& A)
                             {wert == 0 ? "–" : rtl::IntToStr(wert), markiert, false, grund}});
     }
     A.Tafeln.push_back(std::move(T));
-    A.Tafeln.push_back(Kantentafel(G, "Baumkanten", S.Kanten, S.Schrittkante));
+    A.Tafeln.push_back(
+        Kantentafel(G, S.Struktur.Kreis ? "Kreis ungerader Länge" : "Baumkanten", S.Kanten, S.Schrittkante));
     if (seiten) {
         for (const std::int32_t s : {1, 2}) {
             std::vector<std::int32_t> knoten;

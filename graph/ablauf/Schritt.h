@@ -182,6 +182,8 @@ struct TStrukturstand {
     rtl::OneBasedArray<std::int32_t, MaxKnoten> Teil{};
     rtl::OneBasedArray<std::int32_t, MaxKnoten> Seite{};
     std::int32_t Teile = 0;
+    // The end of a graph without two sides: the edges are the odd cycle.
+    bool Kreis = false;
 
     friend bool operator==(const TStrukturstand&, const TStrukturstand&) = default;
 };

@@ -5,6 +5,7 @@
 #include "graph/datei/Ortsblock.h"
 #include "graph/modell/Grundtexte.h"
 #include "graph/modell/Zeilenlisten.h"
+#include "graph/verfahren/Ergebnistexte.h"
 #include "graph/aufgaben/Aufgabenarten.h"
 #include "graph/aufgaben/Eindeutigkeit.h"
 #include "rtl/Convert.h"
@@ -41,10 +42,19 @@ bool Gewuenscht(TGradwunsch wunsch, const TKantenwahl& kanten, std::int32_t n, b
         return Ungerade(kanten, n) == 0;
     case TGradwunsch::ZweiUngerade:
         return Ungerade(kanten, n) == 2;
+    case TGradwunsch::ZweiseitigWieGezogen:
     case TGradwunsch::Keiner:
         break;
     }
     return true;
+}
+
+// The wishes that the graph's own run answers.
+bool Gewuenscht(TGradwunsch wunsch, const TGraph& G, bool ja)
+{
+    if (wunsch != TGradwunsch::ZweiseitigWieGezogen)
+        return true;
+    return (FuehreAus(TBefehl::Bipartit, G).Text != NichtBipartit) == ja;
 }
 
 TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwert, std::int32_t start,
@@ -77,7 +87,7 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
         TAufgabe aufgabe;
         aufgabe.Listen = Listen(zufall, geruest, kanten, groesse.GewichtVon, groesse.GewichtBis);
         aufgabe.Graph = GraphAusZeilen(aufgabe.Listen.Knoten, aufgabe.Listen.Kanten);
-        if (art.Lohnend && !art.Lohnend(aufgabe.Graph, start))
+        if (!Gewuenscht(art.Gradwunsch, aufgabe.Graph, ja) || (art.Lohnend && !art.Lohnend(aufgabe.Graph, start)))
             continue;
         if (!Einwand(befehl, aufgabe.Graph, start).empty())
             continue;

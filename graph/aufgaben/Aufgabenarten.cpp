@@ -171,7 +171,7 @@ constexpr TAufgabenart Aufgabenarten[] = {
                 " aus: " + a + " kommt auf Seite 1, jeder erreichte Knoten auf die Seite, die sein Vorgänger nicht "
                 "hat. Wenn ja, trage die beiden Seiten ein; wenn nein, einen Kreis ungerader Länge.";
      },
-     .Groessen = Traversierungsgroessen},
+     .Groessen = Traversierungsgroessen, .Gradwunsch = TGradwunsch::ZweiseitigWieGezogen},
     {.Befehl = TBefehl::Zusammenhangskomponenten,
      .Frage = [](const std::string& a) {
          return "Bestimme die Zusammenhangskomponenten (Teile) des Graphen. Beginne bei " + a +

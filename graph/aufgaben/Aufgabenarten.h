@@ -22,6 +22,8 @@ enum class TGradwunsch {
     Gerade,
     // Exactly two odd degrees: a path that is no circuit.
     ZweiUngerade,
+    // Not of degrees: two sides, or an odd cycle, as the seed chose.
+    ZweiseitigWieGezogen,
 };
 
 // The exercises of a command with a step run, one row each in the order of

@@ -233,26 +233,25 @@ void Komponenten(const TGraph& G, const TErgebnis& E, TFormular& F)
 }
 
 // Both halves of the answer stand on the page, so that its shape tells
-// nothing: the two sides, node 1 given on side 1, or an odd cycle.
+// nothing: the two sides, as sets on a line each, or an odd cycle in boxes.
 void Bipartit(const TGraph& G, const TErgebnis& E, TFormular& F)
 {
     const std::int32_t n = GenutzteKnoten(G);
     const bool ja = E.Text != NichtBipartit;
     F.Teile.push_back(Antwort("Ist der Graph bipartit?", ja ? "ja" : "nein"));
     for (const std::int32_t seite : {1, 2}) {
-        std::vector<TFormzelle> namen;
-        for (std::int32_t i = 1; i <= n; ++i)
-            if (E.Farbe[i] == seite && (ja || i == 1))
-                namen.push_back({Name(G, i), i == 1, false});
-        namen.resize(static_cast<std::size_t>(n));
-        F.Teile.push_back(Kaestchen("Seite " + IntToStr(seite), std::move(namen)));
+        std::string namen;
+        for (std::int32_t i = 1; i <= n && ja; ++i)
+            if (E.Farbe[i] == seite)
+                namen += (namen.empty() ? "" : ", ") + Name(G, i);
+        F.Teile.push_back(Antwort("Seite " + IntToStr(seite) + ":", namen));
     }
     std::vector<TFormzelle> kreis = ja ? std::vector<TFormzelle>{} : Folge(E.Liste, false);
     kreis.resize(static_cast<std::size_t>(n) + 1);
     F.Teile.push_back(Kaestchen("oder: Kreis ungerader Länge", std::move(kreis)));
     F.Teile.push_back(Hinweis(ja ? "Jede Kante verbindet Seite 1 mit Seite 2; der Kreis bleibt leer."
                                  : "Diesen Kreis findet die Breitensuche; jeder andere Kreis ungerader Länge ist ebenso "
-                                   "richtig. Die Seiten bleiben offen."));
+                                   "richtig. Die Seiten bleiben leer."));
 }
 
 // Weights the question does not count stay out of the picture.
