@@ -77,13 +77,3 @@ std::string HinweisTeil(const TUebungsgraph& U, const TFrage& F, const TAntwort&
         return "Die Suche arbeitet an " + P + ", und " + X + " ist kein Nachbar von " + P + ".";
     return P + " hat mehrere Nachbarn ohne Teil; sie kommen aufsteigend dran, der mit der kleinsten Nummer zuerst.";
 }
-
-std::string HinweisSeite(const TUebungsgraph& U, const TFrage& F, const TAntwort&)
-{
-    const TGraph& G = U.G;
-    const std::int32_t von = F.Kante.Von;
-    const std::int32_t seite = F.Nachher.Struktur.Seite[von];
-    return Name(G, F.Knoten) + " wird von " + Name(G, von) + " aus erreicht, und " + Name(G, von) +
-           " liegt auf Seite " + IntToStr(seite) + ": die Kante verbindet die beiden Seiten, also kommt " +
-           Name(G, F.Knoten) + " auf Seite " + IntToStr(3 - seite) + ".";
-}

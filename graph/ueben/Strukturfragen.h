@@ -12,6 +12,5 @@
 void FragenKomponenten(const TAblauf& A, std::vector<TFrage>& fragen);
 void FragenBipartit(const TAblauf& A, std::vector<TFrage>& fragen);
 
-// Why the answer is not the step's, in the search's terms.
+// Why the node named is not the step's, in the search's terms.
 std::string HinweisTeil(const TUebungsgraph& U, const TFrage& F, const TAntwort& a);
-std::string HinweisSeite(const TUebungsgraph& U, const TFrage& F, const TAntwort& a);

@@ -11,6 +11,7 @@
 #include "rtl/Convert.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -225,8 +226,8 @@ std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
         return HinweisKreis(graph_, F, a);
     case TFragegrund::Teil:
         return HinweisTeil(graph_, F, a);
+    // A choice of two is resolved at the first wrong answer, by the step.
     case TFragegrund::Seite:
-        return HinweisSeite(graph_, F, a);
     case TFragegrund::Kruskalkante:
         break;
     }
@@ -320,8 +321,19 @@ std::string TUebung::Anleitung() const
         return std::string("Die neuen Werte in die Spalte „") + (prim ? "Abstand zum Baum" : "Entfernung") +
                "“ der Tabelle eintragen, mit Tab von Zelle zu Zelle, und mit Eingabe prüfen; was sich nicht ändert, "
                "bleibt stehen.";
-    case TAntwortart::Wahl:
-        return "Nehmen (Alt+N) oder Verwerfen (Alt+V) wählen.";
+    case TAntwortart::Wahl: {
+        // "Nehmen (Alt+N) oder Verwerfen (Alt+V) wählen.", by the buttons' marks.
+        std::string text;
+        for (std::size_t i = 0; i < F->Wahlen.size(); ++i) {
+            const std::string& wahl = F->Wahlen[i];
+            const std::size_t marke = wahl.find('&');
+            text += (i == 0 ? "" : i + 1 == F->Wahlen.size() ? " oder " : ", ") + OhneMarke(wahl);
+            if (marke != std::string::npos && marke + 1 < wahl.size())
+                text += std::string(" (Alt+") +
+                        static_cast<char>(std::toupper(static_cast<unsigned char>(wahl[marke + 1]))) + ")";
+        }
+        return text + " wählen.";
+    }
     case TAntwortart::Rundreise:
         return std::string("Die Knoten ab ") + Name(graph_.G, 1) +
                " der Reihe nach tippen oder anklicken, etwa ABCD" +

@@ -488,4 +488,24 @@ TEST(Uebung, RoundTripsAreNamedAsTheSearchFindsThem)
                                       ": richtig ist A–B–D–C–A, gesagt: A–B–C–D–A.");
 }
 
+// A choice's instruction names the buttons of its question; a wrong side is
+// resolved at once by the step's sentence.
+TEST(Uebung, AChoiceNamesItsButtonsAndTheWrongSideIsExplained)
+{
+    const TGraph G = MakeGraph("ABCD", {"AB,1", "BC,2", "CD,3", "AD,4", "AC,5"});
+    TUebung K(Lauf(TBefehl::Kruskal, G));
+    ASSERT_NE(K.Frage(), nullptr);
+    EXPECT_EQ(K.Anleitung(), "Nehmen (Alt+N) oder Verwerfen (Alt+V) wählen.");
+
+    TUebung B(Lauf(TBefehl::Bipartit, MakeGraph("ABCD", {"AB,1", "BC,1", "CD,1", "DA,1"})));
+    ASSERT_NE(B.Frage(), nullptr);
+    EXPECT_EQ(B.Frage()->Text, "B wird von A aus erreicht. Auf welche Seite kommt B?");
+    EXPECT_EQ(B.Anleitung(), "Seite 1 (Alt+1) oder Seite 2 (Alt+2) wählen.");
+    TAntwort falsch;
+    falsch.Wahl = 0;
+    B.Antworte(falsch);
+    EXPECT_EQ(B.Rueckmeldung(), "Leider nicht. Richtig ist „Seite 2“. Von A nach B: A liegt auf Seite 1, also kommt B auf "
+                                "Seite 2 und hinten in die Queue.");
+}
+
 } // namespace
