@@ -62,6 +62,8 @@ void KommtZurueck(const TGraph& G, const TZeichnung& Z)
                                  KantenZeilen(wieder.Graph) == KantenZeilen(G)));
         REQUIRE(!listennamen || (!wieder.Buchstaben && wieder.Umbenannt.empty()));
         REQUIRE(listennamen || wieder.Buchstaben);
+        // Graphen writes every edge's weight.
+        REQUIRE(wieder.OhneGewicht.empty());
         REQUIRE(wieder.Orte.has_value() == (Z.KnotenAnzahl > 0));
         for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
             const TPunkt p = Z.Knoten[i].Ort;

@@ -9,7 +9,7 @@
 inline constexpr TPseudozeile ExistenzCode[] = {
     {0, "Ergebnis := ja"},
     {0, "für jeden Knoten i:"},
-    {1, "Grad(i) := Zahl der Kanten, die i berühren (eine Schlinge einmal)"},
+    {1, "Grad(i) := Zahl der Kantenenden an i (eine Schlinge zweimal)"},
     {1, "wenn Grad(i) ungerade ist: Ergebnis := nein"},
     {0, "fertig"},
 };

@@ -174,10 +174,6 @@ std::string EinwandTSP(TBefehl, const TGraph& G, std::int32_t)
 
 std::string EinwandExistenz(TBefehl, const TGraph& G, std::int32_t)
 {
-    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
-        if (G.Kanten[k].Von == G.Kanten[k].Nach)
-            return "Die Schleife " + Kantenpaar(G, k) +
-                   " zählt die Prüfung einmal zum Grad, ein Lehrbuch zweimal.";
     if (Eulerweglage(G).Abgetrennt != 0)
         return "Die Kanten hängen nicht zusammen; die Grade allein beantworten die Frage nicht.";
     return "";

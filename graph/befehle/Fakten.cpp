@@ -260,7 +260,7 @@ TSaetze Existenz(const TGraph& G, const TErgebnis& E)
                              + ", der keine Kante hat, und findet deshalb keinen Eulerkreis.");
     }
     if (schleife)
-        saetze.push_back("Eine Kante von einem Knoten zu sich selbst zählt dabei einmal.");
+        saetze.push_back("Eine Kante von einem Knoten zu sich selbst zählt dabei doppelt.");
     return saetze;
 }
 

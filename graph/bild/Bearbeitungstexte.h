@@ -19,6 +19,12 @@ inline constexpr const char* Bearbeitungshilfe =
     "Klick oder Tab: Knoten oder Kante wählen, Entf: entfernen\n"
     "Strg+Z: rückgängig, Strg+Y: wiederholen";
 
+// Inside a picture without edges, faint, on the screen only: how to draw.
+inline constexpr const char* Gestenhinweis[] = {
+    "Doppelklick ins Leere: neuer Knoten",
+    "Ziehen mit der rechten Maustaste oder mit Umschalt, von Knoten zu Knoten: neue Kante",
+};
+
 // The keyboard's way to a new edge, after Umschalt+Einfg on a node.
 inline constexpr const char* KantenzielWaehlen =
     "Neue Kante: das andere Ende mit Tab wählen, Eingabe legt sie an, Esc bricht ab.";

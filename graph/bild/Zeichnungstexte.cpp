@@ -147,6 +147,11 @@ std::vector<TStatuszeile> Statuszeilen(const std::vector<TBefund>& befunde, std:
         return {};
     const std::size_t gezeigt = hoechstens - 1;
     alle.resize(gezeigt);
-    alle.push_back({"und " + IntToStr(static_cast<std::int64_t>(befunde.size() - gezeigt)) + " weitere", false});
+    alle.push_back({UndWeitere(befunde.size() - gezeigt), false});
     return alle;
+}
+
+std::string UndWeitere(std::size_t n, const char* zusatz)
+{
+    return "und " + IntToStr(static_cast<std::int64_t>(n)) + " weitere" + zusatz;
 }

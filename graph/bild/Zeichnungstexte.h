@@ -23,6 +23,12 @@ struct TStatuszeile {
 // the hints, each in the lists' order. When there are more than hoechstens,
 // the last line says how many are left out.
 std::vector<TStatuszeile> Statuszeilen(const std::vector<TBefund>& befunde, std::size_t hoechstens);
+// The line in place of n findings more: "und 2 weitere", and what follows it.
+std::string UndWeitere(std::size_t n, const char* zusatz = "");
+// The status line opened to every finding: its end, and where the rest is
+// when not even half the window holds them.
+inline constexpr const char* BefundeSchliessen = "weniger zeigen";
+inline constexpr const char* WeitereImTooltip = ", zu lesen im Tooltip";
 
 // The drawing window's title, menus and commands, UTF-8.
 inline constexpr const char* Zeichnungsfenstertitel = "Zeichnung";

@@ -51,31 +51,81 @@ std::optional<char> ErstesZeichen(std::string_view kennung)
 
 constexpr std::string_view Buchstaben = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// The names of F's nodes, by the first characters or by the letters.
+// An identifier of one character is a name written by Graphen or meant as one.
+bool EinZeichen(std::string_view kennung)
+{
+    std::size_t pos = 0;
+    if (!kennung.empty())
+        Utf8Zeichen(kennung, pos);
+    return !kennung.empty() && pos == kennung.size();
+}
+
+// The capital of a small letter of Latin-1; any other character as it is.
+char32_t Gross(char32_t zeichen)
+{
+    const bool klein = (zeichen >= U'a' && zeichen <= U'z') || (zeichen >= 0xE0 && zeichen <= 0xFE && zeichen != 0xF7);
+    return klein ? zeichen - 0x20 : zeichen;
+}
+
+// The first of the identifier's characters that is free, each tried as a
+// capital first: Berlin B, Bremen R. Blanks and control characters would
+// make names nobody sees, so they are passed over.
+std::optional<char> ErstesFreies(std::string_view kennung, const std::array<bool, 256>& vergeben)
+{
+    for (std::size_t pos = 0; pos < kennung.size();) {
+        const char32_t zeichen = Utf8Zeichen(kennung, pos);
+        for (const char32_t versuch : {Gross(zeichen), zeichen}) {
+            const std::optional<char> name = AlsName(versuch);
+            if (name && !Steuerzeichen(*name) && *name != ' ' && *name != '\xA0' && Listenname(*name)
+                && !vergeben[static_cast<unsigned char>(*name)])
+                return name;
+        }
+    }
+    return std::nullopt;
+}
+
+// The names of F's nodes. Identifiers of one character and the duplicates
+// of Graphen's own files keep theirs, so what Graphen wrote comes back as
+// it was; every other node takes the first free character of its own,
+// else the first free letter.
 std::vector<char> Namen(const TFremdgraph& F, bool& buchstaben)
 {
-    std::vector<char> namen;
+    std::vector<std::optional<char>> namen(F.Knoten.size());
     std::array<bool, 256> vergeben{};
-    buchstaben = false;
-    for (const TFremdknoten& k : F.Knoten) {
+    const auto nimm = [&](std::size_t i, char name) {
+        namen[i] = name;
+        vergeben[static_cast<unsigned char>(name)] = true;
+    };
+    for (std::size_t i = 0; i < F.Knoten.size(); ++i) {
+        const TFremdknoten& k = F.Knoten[i];
         const std::optional<char> name = ErstesZeichen(k.Kennung);
-        const bool doppelt = k.Doppelt && !k.Platzhalter;
-        const auto code = name ? static_cast<unsigned char>(*name) : 0;
-        if (!name || (!doppelt && vergeben[code])) {
-            buchstaben = true;
-            break;
-        }
-        if (!doppelt)
-            vergeben[code] = true;
-        namen.push_back(*name);
+        if (name && ((k.Doppelt && !k.Platzhalter) || (EinZeichen(k.Kennung) && !vergeben[static_cast<unsigned char>(*name)])))
+            nimm(i, *name);
     }
-    if (!buchstaben)
-        return namen;
-    if (F.Knoten.size() > Buchstaben.size())
-        throw rtl::Exception("Die Kennungen der " + IntToStr(static_cast<std::int64_t>(F.Knoten.size()))
-                             + " Knoten und Platzhalter beginnen nicht mit lauter verschiedenen Zeichen, und für so "
-                               "viele reichen die Buchstaben nicht.");
-    return {Buchstaben.begin(), Buchstaben.begin() + static_cast<std::ptrdiff_t>(F.Knoten.size())};
+    buchstaben = false;
+    for (std::size_t i = 0; i < F.Knoten.size(); ++i) {
+        if (namen[i])
+            continue;
+        const TFremdknoten& k = F.Knoten[i];
+        // A duplicate's identifier is its name and the line Graphen added.
+        if (!k.Doppelt || k.Platzhalter)
+            if (const std::optional<char> frei = ErstesFreies(k.Kennung, vergeben)) {
+                nimm(i, *frei);
+                continue;
+            }
+        const auto buchstabe = std::find_if(Buchstaben.begin(), Buchstaben.end(),
+                                            [&](char b) { return !vergeben[static_cast<unsigned char>(b)]; });
+        if (buchstabe == Buchstaben.end())
+            throw rtl::Exception("Die Kennungen der " + IntToStr(static_cast<std::int64_t>(F.Knoten.size()))
+                                 + " Knoten und Platzhalter geben nicht lauter verschiedene Zeichen, und für so "
+                                   "viele reichen die Buchstaben nicht.");
+        buchstaben = true;
+        nimm(i, *buchstabe);
+    }
+    std::vector<char> alle;
+    for (const std::optional<char>& name : namen)
+        alle.push_back(*name);
+    return alle;
 }
 
 // A whole number of 32 bits: a sign, digits, and a decimal point followed
@@ -111,17 +161,20 @@ std::optional<std::int32_t> Ganzzahl(std::string_view text)
     return static_cast<std::int32_t>(wert);
 }
 
-std::int32_t Gewicht(const TFremdgraph& F, const TFremdkante& kante)
+std::string Welche(const TFremdgraph& F, const TFremdkante& kante)
 {
-    if (!kante.Gewicht)
-        return 1;
+    return "Kante von " + Dateizitat(F.Knoten[kante.Von].Kennung) + " nach " + Dateizitat(F.Knoten[kante.Nach].Kennung)
+           + " in Zeile " + IntToStr(kante.Zeile) + " der Datei";
+}
+
+// The weight, or none where the file gives none (an empty label is the way
+// of DOT to show none).
+std::optional<std::int32_t> Gewicht(const TFremdgraph& F, const TFremdkante& kante)
+{
+    if (!kante.Gewicht || rtl::TrimWhiteSpace(*kante.Gewicht).empty())
+        return std::nullopt;
     const std::string_view text = *kante.Gewicht;
-    // An empty label is the way of DOT to show none.
-    if (rtl::TrimWhiteSpace(text).empty())
-        return 1;
-    const std::string welche = "Kante von " + Dateizitat(F.Knoten[kante.Von].Kennung) + " nach "
-                               + Dateizitat(F.Knoten[kante.Nach].Kennung) + " in Zeile " + IntToStr(kante.Zeile)
-                               + " der Datei";
+    const std::string welche = Welche(F, kante);
     const auto gewicht = Ganzzahl(text);
     if (!gewicht)
         throw rtl::Exception("Die " + welche + " hat das Gewicht " + Dateizitat(text)
@@ -348,15 +401,19 @@ TEingelesen Uebernimm(const TFremdgraph& F)
     TGraph& G = E.Graph;
     std::vector<std::int32_t> kantenGewicht;
     for (const TFremdkante& kante : F.Kanten)
-        if (!kante.Kopie)
-            kantenGewicht.push_back(Gewicht(F, kante));
+        if (!kante.Kopie) {
+            const std::optional<std::int32_t> gewicht = Gewicht(F, kante);
+            if (!gewicht)
+                E.OhneGewicht.push_back("Die " + Welche(F, kante) + " hat kein Gewicht und wiegt jetzt 1.");
+            kantenGewicht.push_back(gewicht.value_or(1));
+        }
 
     const std::vector<char> namen = Namen(F, E.Buchstaben);
     for (std::size_t i = 0; i < F.Knoten.size(); ++i) {
         const TFremdknoten& k = F.Knoten[i];
         if (!k.Platzhalter)
             G.Knoten[++G.KnotenAnzahl] = namen[i];
-        const bool eigenerName = !E.Buchstaben && k.Doppelt && !k.Platzhalter;
+        const bool eigenerName = k.Doppelt && !k.Platzhalter && ErstesZeichen(k.Kennung) == namen[i];
         if (!eigenerName && k.Kennung != Kennung(namen[i]))
             E.Umbenannt.push_back({Dateizitat(k.Kennung), namen[i]});
     }
@@ -396,11 +453,23 @@ std::string Umbenennungsmeldung(const TEingelesen& E)
 {
     if (E.Umbenannt.empty())
         return {};
-    if (E.Buchstaben)
-        return "Die Kennungen der Knoten in der Datei beginnen nicht mit lauter verschiedenen Zeichen, die ein Name "
-               "sein können; die Knoten heißen deshalb A, B, C … in der Reihenfolge der Datei.";
-    return "Ein Knoten heißt in Graphen mit einem Zeichen: die Knoten heißen jetzt nach dem ersten Zeichen ihrer "
-           "Kennung in der Datei.";
+    return E.Buchstaben ? UmbenanntMitBuchstabenText : UmbenanntText;
+}
+
+std::string Einlesemeldung(const TEingelesen& E)
+{
+    std::string meldung = Umbenennungsmeldung(E);
+    if (!E.OhneGewicht.empty())
+        meldung += (meldung.empty() ? "" : " ") + std::string(OhneGewichtText);
+    return meldung;
+}
+
+std::string Einleseliste(const TEingelesen& E)
+{
+    std::string liste = Umbenennungsliste(E);
+    for (const std::string& kante : E.OhneGewicht)
+        liste += (liste.empty() ? "" : "\n") + kante;
+    return liste;
 }
 
 std::string Umbenennungsliste(const TEingelesen& E)

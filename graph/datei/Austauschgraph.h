@@ -145,14 +145,19 @@ struct TEingelesen {
     TGraph Graph;
     std::optional<TAnordnung> Orte;
     std::vector<TUmbenennung> Umbenannt;
-    // The first characters were not distinct: the letters in order.
+    // Some identifier had no free character: it took the first free letter.
     bool Buchstaben = false;
+    // The edges that weigh 1 for want of a weight, one sentence each.
+    std::vector<std::string> OhneGewicht;
 };
 
-// The graph of what a reader found. Names: the first character of each
-// identifier, where the code page has it (a control character's visible
-// sign stands for it) and it is a Listenname, and where those of all nodes
-// but the duplicates differ; else the letters A, B, C ... in the file's order.
+// The graph of what a reader found. Names: an identifier of one character
+// that the code page has (a control character's visible sign stands for it)
+// and that is a Listenname stays itself, and so does the first character of a
+// duplicate; every other node takes, in the file's order, the first of its
+// characters that no node has yet, each tried as a capital first (Berlin B,
+// Bremen R), blanks and control characters passed over; else the first free
+// of the letters A, B, C ...
 // The node lines are the nodes but the placeholders, the edge lines the
 // edges but the copies, in the file's order. Refuses, naming why and
 // changing nothing, more than MaxKnoten node lines or MaxKanten edge lines,
@@ -165,6 +170,20 @@ TEingelesen Uebernimm(const TFremdgraph& F);
 std::string Umbenennungsmeldung(const TEingelesen& E);
 // Which identifier became which name, for the line below it.
 std::string Umbenennungsliste(const TEingelesen& E);
+// The box after opening: the renames and the edges that weigh 1 for want
+// of a weight; empty when neither happened.
+std::string Einlesemeldung(const TEingelesen& E);
+std::string Einleseliste(const TEingelesen& E);
+
+inline constexpr const char* UmbenanntText =
+    "Ein Knoten heißt in Graphen mit einem Zeichen: die Knoten heißen jetzt nach dem ersten Zeichen ihrer Kennung in "
+    "der Datei, das noch frei war, als Großbuchstabe, wo es geht.";
+inline constexpr const char* UmbenanntMitBuchstabenText =
+    "Ein Knoten heißt in Graphen mit einem Zeichen: die Knoten heißen jetzt nach dem ersten Zeichen ihrer Kennung in "
+    "der Datei, das noch frei war, als Großbuchstabe, wo es geht; wo keines frei war, nach dem ersten freien "
+    "Buchstaben A, B, C ….";
+inline constexpr const char* OhneGewichtText =
+    "Nicht jede Kante hat in der Datei ein Gewicht; diese wiegen jetzt 1.";
 
 // For the readers' messages: an identifier or a text of the file in „…“,
 // shown safely and cut when long; Lesbar without the quotes.

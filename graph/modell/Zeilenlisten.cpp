@@ -37,6 +37,18 @@ struct TLesefehler {
     std::size_t Zeilenzahl = 0; // Zuviel: the lines of the list
 };
 
+// "B,4": a separator stands where the second name belongs, and a weight or
+// nothing after it, so the line names one node.
+bool EinKnotenname(std::string_view zeile)
+{
+    if (zeile.size() < 2)
+        return true;
+    if (zeile[1] != ',' && zeile[1] != ';')
+        return false;
+    const char danach = zeile.size() > 2 ? zeile[2] : ' ';
+    return (danach >= '0' && danach <= '9') || danach == '-' || danach == '+' || danach == ' ' || danach == '$';
+}
+
 std::int32_t Hoechstens(TListe liste)
 {
     return liste == TListe::Knoten ? MaxKnoten : MaxKanten;
@@ -96,8 +108,9 @@ TBefund Befund(const TLesefehler& f)
         text += " ist leer";
         break;
     case TBefundart::Gewicht:
-        text += Gewichtstext(f.Zeile).empty() ? ": " + Zitat(f.Zeile) + " hat kein Gewicht"
-                                              : ": " + Zitat(Gewichtstext(f.Zeile)) + " ist kein gültiges Gewicht";
+        text += EinKnotenname(f.Zeile)                ? ": " + Zitat(f.Zeile) + " " + EinNameFehlt
+                : Gewichtstext(f.Zeile).empty() ? ": " + Zitat(f.Zeile) + " hat kein Gewicht"
+                                                : ": " + Zitat(Gewichtstext(f.Zeile)) + " ist kein gültiges Gewicht";
         break;
     default:
         text += f.Stelle.Liste == TListe::Knoten ? ": mehr als " + IntToStr(MaxKnoten) + " Knoten"
@@ -242,9 +255,9 @@ void PruefeEinfuegen(TListe liste, const TEinfuegestelle& stelle, std::string_vi
 std::string WasDemGewichtFehlt(std::string_view zeile)
 {
     const std::string_view gewicht = Gewichtstext(zeile);
+    if (EinKnotenname(zeile))
+        return "der zweite Knotenname fehlt: eine Kante braucht zwei Knotennamen, ein Trennzeichen und ein Gewicht, etwa „AB,1“.";
     if (gewicht.empty()) {
-        if (zeile.size() < 2)
-            return "eine Kante braucht zwei Knotennamen, ein Trennzeichen und ein Gewicht, etwa „AB,1“.";
         if (zeile.size() == 3 && zeile[2] >= '0' && zeile[2] <= '9')
             return "zwischen den Knotennamen und dem Gewicht fehlt das Trennzeichen, etwa „AB,1“.";
         return "nach den beiden Knotennamen und einem Trennzeichen fehlt das Gewicht, etwa „AB,1“.";

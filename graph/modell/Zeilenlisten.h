@@ -37,6 +37,8 @@ std::string ZeileDer(TListenstelle stelle);
 // not convert, and what a weight must look like: "das Gewicht muss eine
 // ganze Zahl sein, ohne Komma."
 std::string WasDemGewichtFehlt(std::string_view zeile);
+// Of an edge line such as "B,4" that names one node.
+inline constexpr const char* EinNameFehlt = "nennt nur einen Knoten, der zweite Knotenname fehlt";
 
 // An error of reading the lists, with the line it is about, so that the
 // window can show that line. Fehler is the runtime's error it stands for.

@@ -189,8 +189,8 @@ std::string HinweisGrad(const TUebungsgraph& U, const TFrage& F, const TAntwort&
         const std::string zahl = rtl::IntToStr(wert);
         if (wert < 0)
             return "Nicht " + zahl + ": ein Grad zählt Kanten.";
-        return "Nicht " + zahl + ": " + X + " berührt " + (wert < richtig ? "mehr" : "weniger") + " als " +
-               Anzahl(wert, "Kante", "Kanten") + ". Jede Kante, die " + X + " berührt, zählt, eine Schlinge einmal.";
+        return "Nicht " + zahl + ": an " + X + " liegen " + (wert < richtig ? "mehr" : "weniger") + " als " +
+               Anzahl(wert, "Kantenende", "Kantenenden") + ". Jede Kante an " + X + " zählt, eine Schlinge doppelt.";
     }
     return {};
 }

@@ -41,15 +41,14 @@ struct TEulerbeobachter {
 
 namespace beobachtet {
 
-// A degree as the existence test counts it: each edge at most once, so a
-// loop adds 1.
+// A degree counts edge ends, as the handshake lemma does: a loop starts and
+// ends at its node, so it adds 2.
 inline std::int32_t Grad(const TGraph& G, std::int32_t i)
 {
+    const char name = G.Knoten[i];
     std::int32_t grad = 0;
-    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
-        if (Beruehrt(G.Kanten[k], G.Knoten[i]))
-            ++grad;
-    }
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
+        grad += (G.Kanten[k].Von == name) + (G.Kanten[k].Nach == name);
     return grad;
 }
 

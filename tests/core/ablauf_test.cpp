@@ -334,6 +334,20 @@ TEST(Ablauf, EulerRotationsAreStepsOfTheirOwn)
     EXPECT_EQ(drehung.Frei.Anzahl, 3);
 }
 
+// A loop adds two to its node's degree, so the test, its step run, the
+// walk and the circuit all agree on a triangle with a loop.
+TEST(Ablauf, ALoopCountsTwiceInEveryEulerAnswer)
+{
+    const TGraph G = MakeGraph("ABC", {"AB,1", "BC,2", "CA,3", "AA,1"});
+    EXPECT_EQ(FuehreAus(TBefehl::ExistenzEulerkreis, G).Text, "Ja, es gibt einen Eulerkreis!");
+    EXPECT_EQ(FuehreAus(TBefehl::FindeEulerkreis, G).Text, "AA-AC-CB-BA-");
+    const TAblauf A(TBefehl::ExistenzEulerkreis, G);
+    const TSchritt ende = A.Schritte(A.Letzter(), A.Letzter()).front();
+    EXPECT_EQ(ende.Text, "Fertig: jeder Knoten hat geraden Grad.");
+    EXPECT_EQ(ende.Grad[1], 4);
+    EXPECT_EQ(FuehreAus(TBefehl::ExistenzEulerkreis, MakeGraph("A", {"AA,1"})).Text, "Ja, es gibt einen Eulerkreis!");
+}
+
 // A complete graph with weights that let shorter round trips turn up again
 // and again along the search.
 TEST(Ablauf, TspImprovesSeveralTimes)

@@ -343,7 +343,7 @@ TEST(Aufgabe, EinwandNenntDenGleichstand)
         {TBefehl::Dijkstra, "ABC", {"AB,1", "BC,1", "AC,3"}, 3, ""},
         {TBefehl::Tiefensuche, "ABC", {"AB,1"}, 1, "Von A aus sind nicht alle Knoten zu erreichen."},
         {TBefehl::BreitensucheMitQueue, "ABC", {"AB,1", "BC,1"}, 1, ""},
-        {TBefehl::ExistenzEulerkreis, "AB", {"AB,1", "BB,1"}, 1, "Die Schleife BB zählt die Prüfung einmal"},
+        {TBefehl::ExistenzEulerkreis, "AB", {"AB,1", "BB,1"}, 1, ""},
         {TBefehl::ExistenzEulerkreis, "ABCD", {"AB,1", "CD,1"}, 1, "Die Kanten hängen nicht zusammen"},
         {TBefehl::ExistenzEulerkreis, "ABC", {"AB,1", "BC,1"}, 1, ""},
         {TBefehl::FindeEulerkreis, "ABC", {"AB,1", "BC,1"}, 1, "Der Graph hat keinen Eulerkreis."},

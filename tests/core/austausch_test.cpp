@@ -187,7 +187,8 @@ TEST(Austausch, EveryNameTheListsHoldComesBack)
 }
 
 // A CR in a name only the core's lines can make; the window's lists would
-// break the line there, so it comes back as a letter, never as a CR.
+// break the line there, so it comes back as a letter, never as a CR; the
+// other name comes back as itself.
 TEST(Austausch, ANameNoListHoldsComesBackAsALetter)
 {
     const TGraph G = GraphAusZeilen({"\r", "a"}, {"\ra,1"});
@@ -195,7 +196,7 @@ TEST(Austausch, ANameNoListHoldsComesBackAsALetter)
     for (const TExportformat format : {TExportformat::Dot, TExportformat::Graphml}) {
         const TEingelesen E = LiesEingabe(Exporttext(format, G, Z));
         EXPECT_TRUE(E.Buchstaben);
-        EXPECT_EQ(Liste(E.Graph), Liste(GraphAusZeilen({"A", "B"}, {"AB,1"})));
+        EXPECT_EQ(Liste(E.Graph), Liste(GraphAusZeilen({"A", "a"}, {"Aa,1"})));
     }
 }
 
@@ -244,7 +245,7 @@ TEST(Austausch, ReadsWhatOtherProgramsWrite)
         {"XML's forms", "<?xml version='1.0' encoding='ISO-8859-1'?><!DOCTYPE graphml [<!ENTITY e 'x'>]><!-- c -->"
                         "<graphml><graph><node id='\xC4&amp;'/><node id='&#x62;x'><![CDATA[ignoriert]]></node>"
                         "<edge source='\xC4&amp;' target='&#98;x'/></graph></graphml>",
-         "\xC4 b | \xC4""b,1"},
+         "\xC4 B | \xC4""B,1"},
         {"DOT: comments, quotes joined, ports, defaults, a chain",
          "/* Kopf */ graph G {\n# 2 \"x\"\n  rankdir=LR; node [shape=box]; edge [label=\"2\"]\n"
          "  \"Ber\" + \"lin\":n -- Hamburg:s:w -- <K&ouml;ln> [weight=9]; // Ende\n  Hamburg -- Dresden [label=\"\"];"
@@ -254,11 +255,11 @@ TEST(Austausch, ReadsWhatOtherProgramsWrite)
         // attribute or a list of them, before or after the nodes.
         {"DOT in Latin-1", "graph { graph [charset=latin1]; \"\xC4rger\" -- Zebra }", "\xC4 Z | \xC4Z,1"},
         {"DOT's other names of Latin-1, in any case",
-         "graph {\n \xE9t\xE9 -- \"\xFC\"\n charset=\"ISO-8859-1\" }\n", "\xE9 \xFC | \xE9\xFC,1"},
+         "graph {\n \xE9t\xE9 -- \"\xFC\"\n charset=\"ISO-8859-1\" }\n", "\xC9 \xFC | \xC9\xFC,1"},
         {"l1", "graph { \"\xC4\"; Zebra; CHARSET=latin1; charset=L1 }", "\xC4 Z |"},
         {"DOT naming UTF-8", "graph { charset=\"UTF-8\"; \"Ä\" -- b }", "\xC4 b | \xC4""b,1"},
         {"a charset of a node is none of the graph's", "graph { \"\xC4rger\" [charset=latin1]; \"\xC4rger\" -- Zebra }",
-         "A B | AB,1"},
+         "R Z | RZ,1"},
         {"GraphML in Latin-1 after a blank line",
          "\r\n  <?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<graphml><graph><node id='\xC4rger'/>"
          "<node id='Zebra'/><edge source='\xC4rger' target='Zebra'/></graph></graphml>",
@@ -279,7 +280,7 @@ TEST(Austausch, ReadsWhatOtherProgramsWrite)
     }
 }
 
-TEST(Austausch, NamesTheNodesByTheFirstCharacterElseByLetters)
+TEST(Austausch, NamesTheNodesByAFreeCharacterOfTheirOwnElseByLetters)
 {
     const struct {
         const char* datei;
@@ -287,20 +288,28 @@ TEST(Austausch, NamesTheNodesByTheFirstCharacterElseByLetters)
         bool buchstaben;
         std::string liste;
     } faelle[] = {
-        {"graph { rot -- gruen; blau }", "r g b ", false, "„rot“ heißt jetzt „r“.\n„gruen“ heißt jetzt „g“.\n„blau“ heißt jetzt „b“."},
-        {"graph { Berlin -- Bonn; Hamburg }", "A B C ", true,
-         "„Berlin“ heißt jetzt „A“.\n„Bonn“ heißt jetzt „B“.\n„Hamburg“ heißt jetzt „C“."},
+        {"graph { rot -- gruen; blau }", "R G B ", false, "„rot“ heißt jetzt „R“.\n„gruen“ heißt jetzt „G“.\n„blau“ heißt jetzt „B“."},
+        {"graph { Berlin -- Bremen; Hamburg -- Leipzig -- \"München\" }", "B R H L M ", false,
+         "„Berlin“ heißt jetzt „B“.\n„Bremen“ heißt jetzt „R“.\n„Hamburg“ heißt jetzt „H“.\n„Leipzig“ heißt jetzt „L“.\n"
+         "„München“ heißt jetzt „M“."},
+        // A name of one character keeps it, wherever it stands; a capital
+        // taken leaves the character as it is, and then the next one.
+        {"graph { Berlin -- B; bb; \"Bü\"; xB }", "E B b \xDC X ", false,
+         "„Berlin“ heißt jetzt „E“.\n„bb“ heißt jetzt „b“.\n„Bü“ heißt jetzt „Ü“.\n„xB“ heißt jetzt „X“."},
+        {"graph { aa; ab; Aa }", "A a B ", true, "„aa“ heißt jetzt „A“.\n„ab“ heißt jetzt „a“.\n„Aa“ heißt jetzt „B“."},
         {"graph { A -- B }", "A B ", false, ""},
         {"graph { \"Ä\" -- \"é\" }", "\xC4 \xE9 ", false, ""},
-        {"graph { \"Ω\" -- b }", "A B ", true, "„Ω“ heißt jetzt „A“.\n„b“ heißt jetzt „B“."},
-        {"graph { \"\" -- a }", "A B ", true, "„“ heißt jetzt „A“.\n„a“ heißt jetzt „B“."},
-        // A control character's visible sign names it; a line end cannot be a name.
-        {"graph { \"␉\" -- \"\n\" }", "A B ", true, "„␉“ heißt jetzt „A“.\n„␊“ heißt jetzt „B“."},
-        {"graph { \"␉x\" }", "\t ", false, "„␉x“ heißt jetzt „␉“."},
+        {"graph { \"Ω\" -- b }", "A b ", true, "„Ω“ heißt jetzt „A“."},
+        {"graph { \"\" -- a }", "A a ", true, "„“ heißt jetzt „A“."},
+        // A control character's visible sign names it; a line end cannot be
+        // a name, and in a longer identifier neither is passed on.
+        {"graph { \"␉\" -- \"\n\" }", "\t A ", true, "„␊“ heißt jetzt „A“."},
+        {"graph { \"␉x\" }", "X ", false, "„␉x“ heißt jetzt „X“."},
+        {"graph { \"New York\"; \"N Y\" }", "N Y ", false, "„New York“ heißt jetzt „N“.\n„N Y“ heißt jetzt „Y“."},
         // Every name the lists hold, the end-of-file byte too, though a
         // graph file cannot; a carriage return ends a line as LF does.
         {"graph { \"␚\" -- \"b\" }", "\x1A b ", false, ""},
-        {"graph { \"␚\" -- \"␍\" }", "A B ", true, "„␚“ heißt jetzt „A“.\n„␍“ heißt jetzt „B“."},
+        {"graph { \"␚\" -- \"␍\" }", "\x1A A ", true, "„␍“ heißt jetzt „A“."},
         // A backslash alone is an HTML string, as Graphviz reads two in "\\".
         {"graph { <\\> }", "\\ ", false, ""},
         {"graph { \"\\\\\" }", "\\ ", false, "„\\\\“ heißt jetzt „\\“."},
@@ -316,8 +325,25 @@ TEST(Austausch, NamesTheNodesByTheFirstCharacterElseByLetters)
         EXPECT_EQ(Umbenennungsmeldung(E).empty(), f.liste.empty()) << f.datei;
     }
     EXPECT_EQ(Umbenennungsmeldung(LiesEingabe("graph { rot -- gruen }")),
-              "Ein Knoten heißt in Graphen mit einem Zeichen: die Knoten heißen jetzt nach dem ersten Zeichen ihrer "
-              "Kennung in der Datei.");
+              UmbenanntText);
+}
+
+// An edge without a weight weighs 1, and the box after opening names it,
+// also when no name changed.
+TEST(Austausch, NamesTheEdgesThatWeighOneForWantOfAWeight)
+{
+    const TEingelesen E = LiesEingabe("graph {\n A -- B [label=3]\n B -- C\n C -- A [label=\"\"]\n}");
+    EXPECT_EQ(Liste(E.Graph), "A B C | AB,3 BC,1 CA,1");
+    EXPECT_EQ(Einlesemeldung(E), OhneGewichtText);
+    EXPECT_EQ(Einleseliste(E), "Die Kante von „B“ nach „C“ in Zeile 3 der Datei hat kein Gewicht und wiegt jetzt 1.\n"
+                               "Die Kante von „C“ nach „A“ in Zeile 4 der Datei hat kein Gewicht und wiegt jetzt 1.");
+
+    const TEingelesen beides = LiesEingabe("graph { rot -- gruen }");
+    EXPECT_EQ(Einlesemeldung(beides), std::string(UmbenanntText) + " " + OhneGewichtText);
+    EXPECT_EQ(Einleseliste(beides), "„rot“ heißt jetzt „R“.\n„gruen“ heißt jetzt „G“.\n"
+                                    "Die Kante von „rot“ nach „gruen“ in Zeile 1 der Datei hat kein Gewicht und wiegt "
+                                    "jetzt 1.");
+    EXPECT_EQ(Einlesemeldung(LiesEingabe("graph { A -- B [label=2] }")), "");
 }
 
 std::string Kette(int kanten)
@@ -520,7 +546,8 @@ TEST(Austausch, FitsForeignPlacesIntoTheSquare)
     EXPECT_EQ(yed.Orte->Ort(1, 3), (TPunkt{70, 285}));
     EXPECT_EQ(yed.Orte->Ort(2, 3), (TPunkt{930, 715}));
     EXPECT_FALSE(yed.Orte->Gesetzt(3));
-    EXPECT_TRUE(yed.Buchstaben);
+    // Its identifiers n0, n1, n2 give the first free of their characters.
+    EXPECT_EQ(Liste(yed.Graph), "N n 2 |");
 
     EXPECT_FALSE(LiesEingabe("graph { a -- b }").Orte);
 }

@@ -80,7 +80,7 @@ TEST(FuehreAus, CarriesTheNumbersBehindTheResult)
     EXPECT_EQ(existenz.Text, "Nein, es gibt keinen Eulerkreis!");
     EXPECT_EQ(existenz.Grad[1], 1);
     EXPECT_EQ(existenz.Grad[2], 2);
-    EXPECT_EQ(existenz.Grad[3], 2);
+    EXPECT_EQ(existenz.Grad[3], 3);
 
     const TErgebnis wald = FuehreAus(TBefehl::Tiefensuche, MakeGraph("ABCDE", {"AC,1", "BD,2"}));
     EXPECT_EQ(wald.Baeume, 3);

@@ -36,11 +36,11 @@ TEST(Eulerkreis, AnswersBothCommandsOnTheTypicalGraphs)
         {"with a rotation", "ABCDE", {"CD,1", "DE,2", "EC,3", "AB,4", "BC,5", "CA,6"}, true, "CB-BA-AC-CE-ED-DC-"},
         {"no edges", "ABC", {}, true, ""},
         {"nothing at all", "", {}, true, ""},
-        {"single loop counts once for the test", "A", {"AA,1"}, false, "AA-"},
+        {"a single loop counts twice", "A", {"AA,1"}, true, "AA-"},
         {"parallel edges, the last first", "AB", {"AB,1", "AB,2"}, true, "AB-BA-"},
         {"names differ by case", "Aa", {"Aa,1", "aA,2"}, true, "Aa-aA-"},
-        {"loops and parallel edges", "AB", {"AA,1", "AB,2", "BB,3", "BA,4", "AA,5"}, false, "AA-AB-BB-BA-AA-"},
-        {"loop reached after a rotation", "AB", {"BB,1", "AB,2", "BA,3"}, false, "BA-AB-BB-"},
+        {"loops and parallel edges", "AB", {"AA,1", "AB,2", "BB,3", "BA,4", "AA,5"}, true, "AA-AB-BB-BA-AA-"},
+        {"loop reached after a rotation", "AB", {"BB,1", "AB,2", "BA,3"}, true, "BA-AB-BB-"},
         // The construction completes here, but not with a circuit.
         {"open path", "ABC", {"AB,1", "BC,2"}, false, kein},
         {"rotation of an open walk", "ABCDE", {"DB,1", "AD,2", "AD,3", "DE,4", "AD,5"}, false, kein},
@@ -198,6 +198,8 @@ TEST(FindeEulerkreis, ShowsACircuitExactlyWhenOneExistsFromTheFirstNode)
                 const bool kreis = text != KeinEulerkreis;
                 if (kreis) {
                     ASSERT_TRUE(GeschlossenUndJedeKanteEinmal(G, liste));
+                    // A circuit enters every node as often as it leaves it.
+                    ASSERT_TRUE(G.ExistiertEulerkreis());
                     ASSERT_EQ(text, PaarText(liste, "-"));
                     ++kreise;
                 }

@@ -80,9 +80,9 @@ TEST(Fakten, StandBelowEachCommandsText)
         {"an unreachable node", "ABCD", {"AB,1", "BC,2", "CA,3"}, TBefehl::Dijkstra, 1, "BA-CA-D?-",
          "Entfernungen von A: B 1, C 3.\nVon A aus nicht erreichbar (Vorgänger „?“): D."},
 
-        // A loop counts once in the degree test, twice for a walk through its node.
-        {"a loop", "A", {"AA,5"}, TBefehl::ExistenzEulerkreis, 1, "Nein, es gibt keinen Eulerkreis!",
-         "Ungeraden Grad hat: A (1).\nEine Kante von einem Knoten zu sich selbst zählt dabei einmal."},
+        // A loop counts twice in the degree, as for a walk through its node.
+        {"a loop", "A", {"AA,5"}, TBefehl::ExistenzEulerkreis, 1, "Ja, es gibt einen Eulerkreis!",
+         "Jeder Knoten hat geraden Grad: A (2).\nEine Kante von einem Knoten zu sich selbst zählt dabei doppelt."},
         {"a loop", "A", {"AA,5"}, TBefehl::FindeEulerkreis, 1, "AA-", "Der Eulerkreis besteht aus der einen Kante."},
         {"a loop", "A", {"AA,5"}, TBefehl::TSP, 1, "AA-", "Gesamtlänge der Rundreise: 5."},
         {"a loop", "A", {"AA,5"}, TBefehl::Tiefensuche, 1, "", "A ist der einzige Knoten."},
@@ -90,8 +90,8 @@ TEST(Fakten, StandBelowEachCommandsText)
         {"a loop of weight 0", "A", {"AA,0"}, TBefehl::Hamilton, 1, "Es gibt keinen Hamiltonkreis",
          std::string("Bei nur einem Knoten braucht ein Hamiltonkreis eine Kante von A zu sich selbst.\n") + RegelSatz},
         {"loops at both ends", "AB", {"AA,1", "AB,1", "BB,1"}, TBefehl::ExistenzEulerkreis, 1,
-         "Ja, es gibt einen Eulerkreis!",
-         "Jeder Knoten hat geraden Grad: A (2), B (2).\nEine Kante von einem Knoten zu sich selbst zählt dabei einmal."},
+         "Nein, es gibt keinen Eulerkreis!",
+         "Ungeraden Grad haben: A (3), B (3).\nEs gibt aber einen Eulerweg von A nach B.\nEine Kante von einem Knoten zu sich selbst zählt dabei doppelt."},
         {"loops at both ends", "AB", {"AA,1", "AB,1", "BB,1"}, TBefehl::FindeEulerkreis, 1, KeinEulerkreis,
          "Ungeraden Grad haben: A (3), B (3).\nEine Kante von einem Knoten zu sich selbst zählt hier doppelt."},
 
@@ -246,7 +246,7 @@ void PruefeEulergruende(const TGraph& G, const TErgebnis& E, bool existenz)
             if (!existenz)
                 gezaehlt.clear();
             for (auto [name, grad] : paare) {
-                EXPECT_EQ(Enden(G, name, !existenz), grad) << name;
+                EXPECT_EQ(Enden(G, name, true), grad) << name;
                 EXPECT_EQ(grad % 2, 1) << name;
                 if (!existenz)
                     gezaehlt += name;

@@ -109,13 +109,13 @@ TEST(HervorhebungAus, ShowsDistancesDegreesAndSentences)
     EXPECT_EQ(dijkstra.Unterschrift, "Kürzeste Wege ab „A“, an jedem Knoten sein Abstand (∞: nicht erreichbar)");
 
     const TZeichnung existenz = Bild(G, FuehreAus(TBefehl::ExistenzEulerkreis, G));
-    const TKnotenzustand zustaende[] = {TKnotenzustand::Markiert, TKnotenzustand::Markiert, TKnotenzustand::Markiert,
+    const TKnotenzustand zustaende[] = {TKnotenzustand::Markiert, TKnotenzustand::Normal, TKnotenzustand::Markiert,
                                         TKnotenzustand::Normal};
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(existenz.Knoten[i].Marke.Zustand, zustaende[i - 1]) << i;
-    EXPECT_EQ(existenz.Knoten[2].Marke.Wert, "Grad 3");
+    EXPECT_EQ(existenz.Knoten[2].Marke.Wert, "Grad 4");
     EXPECT_TRUE(Markiert(existenz).empty());
-    EXPECT_EQ(existenz.Unterschrift, "Nein, es gibt keinen Eulerkreis! Ungerader Grad: „A“, „B“, „C“.");
+    EXPECT_EQ(existenz.Unterschrift, "Nein, es gibt keinen Eulerkreis! Ungerader Grad: „A“, „C“.");
 
     // A sentence in place of a result: nothing marked, the sentence below.
     for (TBefehl befehl : {TBefehl::TSP, TBefehl::Hamilton, TBefehl::FindeEulerkreis}) {

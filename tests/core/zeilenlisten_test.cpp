@@ -237,9 +237,16 @@ TEST(GraphAusListen, SaysWhereTheErrorIsAndWhatALineMustLookLike)
         {{"A"}, {"AB1"}, "'' is not a valid integer value",
          "Zeile 1 der Liste der Kanten: „AB1“ – zwischen den Knotennamen und dem Gewicht fehlt das Trennzeichen, "
          "etwa „AB,1“."},
+        // One node name: the second is missing, not the weight or the separator.
         {{"A"}, {"A"}, "'' is not a valid integer value",
-         "Zeile 1 der Liste der Kanten: „A“ – eine Kante braucht zwei Knotennamen, ein Trennzeichen und ein "
-         "Gewicht, etwa „AB,1“."},
+         "Zeile 1 der Liste der Kanten: „A“ – der zweite Knotenname fehlt: eine Kante braucht zwei Knotennamen, ein "
+         "Trennzeichen und ein Gewicht, etwa „AB,1“."},
+        {{"B"}, {"B,4"}, "'' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „B,4“ – der zweite Knotenname fehlt: eine Kante braucht zwei Knotennamen, ein "
+         "Trennzeichen und ein Gewicht, etwa „AB,1“."},
+        {{"B"}, {"B;"}, "'' is not a valid integer value",
+         "Zeile 1 der Liste der Kanten: „B;“ – der zweite Knotenname fehlt: eine Kante braucht zwei Knotennamen, ein "
+         "Trennzeichen und ein Gewicht, etwa „AB,1“."},
         {{"A", "", "B"}, {}, "Zeile 2 der Liste der Knoten ist leer.",
          "Jede Zeile der Liste der Knoten nennt mit ihrem ersten Zeichen einen Knoten; eine leere Zeile nennt "
          "keinen."},
@@ -284,6 +291,10 @@ TEST(LiesListen, NamesEveryLineItSkipsOrReadsOtherwiseThanItLooks)
         {"a weight", {"A", "B"}, {"AB,1", "AB,x", "AB"},
          {"Zeile 2 der Liste der Kanten: „x“ ist kein gültiges Gewicht",
           "Zeile 3 der Liste der Kanten: „AB“ hat kein Gewicht"}},
+        {"one node name", {"A", "B"}, {"B,4", "A", "B,"},
+         {"Zeile 1 der Liste der Kanten: „B,4“ nennt nur einen Knoten, der zweite Knotenname fehlt",
+          "Zeile 2 der Liste der Kanten: „A“ nennt nur einen Knoten, der zweite Knotenname fehlt",
+          "Zeile 3 der Liste der Kanten: „B,“ nennt nur einen Knoten, der zweite Knotenname fehlt"}},
         {"empty lines", {"A", "", "B"}, {"", "AB,1"},
          {"Zeile 2 der Liste der Knoten ist leer", "Zeile 1 der Liste der Kanten ist leer"}},
         {"a node line of several characters, a name twice", {"Alpha", "B", "A"}, {},

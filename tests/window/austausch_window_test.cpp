@@ -177,10 +177,9 @@ private slots:
         d.fileAnswers << name;
         Choose(form, "MI_Oeffnen");
         QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
-        QCOMPARE(Memos(form), QStringLiteral("r\ng|rg,7"));
-        QCOMPARE(d.messages, QStringList{QString::fromUtf8("Ein Knoten heißt in Graphen mit einem Zeichen: die Knoten "
-                                                           "heißen jetzt nach dem ersten Zeichen ihrer Kennung in der Datei.")});
-        QCOMPARE(d.messageDetails, QStringList{QString::fromUtf8("„rot“ heißt jetzt „r“.\n„gruen“ heißt jetzt „g“.")});
+        QCOMPARE(Memos(form), QStringLiteral("R\nG|RG,7"));
+        QCOMPARE(d.messages, QStringList{QString::fromUtf8(UmbenanntText)});
+        QCOMPARE(d.messageDetails, QStringList{QString::fromUtf8("„rot“ heißt jetzt „R“.\n„gruen“ heißt jetzt „G“.")});
         QCOMPARE(Bild().Knoten[1].Ort, (TPunkt{200, 200}));
         QCOMPARE(Bild().Knoten[2].Ort, (TPunkt{800, 800}));
 
@@ -190,7 +189,7 @@ private slots:
         SetGraph(form, "X", "XX,1");
         d.fileAnswers << eigen;
         Choose(form, "MI_Oeffnen");
-        QCOMPARE(Memos(form), QStringLiteral("r\ng|rg,7"));
+        QCOMPARE(Memos(form), QStringLiteral("R\nG|RG,7"));
         QCOMPARE(d.messages.size(), 1);
         QVERIFY(d.errors.isEmpty());
     }

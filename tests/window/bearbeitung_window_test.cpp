@@ -8,7 +8,12 @@
 #include "ui/hauptfenster/Beispielmenue.h"
 #include "ui/zeichnung/Bildbearbeitung.h"
 
+#include "graph/bild/Bearbeitungstexte.h"
+#include "ui/bild/Zeichnen.h"
+
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -65,6 +70,19 @@ void ZieheKante(QPoint von, QPoint nach, bool rechts = true)
     QTest::mouseRelease(Flaeche(), knopf, umschalt, nach);
 }
 
+// A node dragged with the left button through the points given, let go at the last.
+void ZieheKnoten(QPoint von, std::initializer_list<QPoint> ueber)
+{
+    QTest::mousePress(Flaeche(), Qt::LeftButton, {}, von);
+    QPoint ende = von;
+    for (const QPoint ort : ueber) {
+        QMouseEvent zug(QEvent::MouseMove, ort, Flaeche()->mapToGlobal(ort), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(Flaeche(), &zug);
+        ende = ort;
+    }
+    QTest::mouseRelease(Flaeche(), Qt::LeftButton, {}, ende);
+}
+
 void Tippe(const QString& text, Qt::Key taste = Qt::Key_Return)
 {
     QLineEdit* feld = Bearbeitung().Eingabe();
@@ -87,6 +105,14 @@ void OeffneGross(TForm1& form)
     QTRY_COMPARE(Fenster()[0]->size(), QSize(700, 800));
     Fenster()[0]->activateWindow();
     Flaeche()->setFocus();
+}
+
+// Nodes A and B without edges, in a large drawing.
+void OeffneMitZweiKnoten(TForm1& form)
+{
+    SetGraph(form, QStringLiteral("A\nB"), QString());
+    OeffneGross(form);
+    QTRY_COMPARE(Bild().KnotenAnzahl, 2);
 }
 
 // The whole graph as the user has it: both memos and where each node stands.
@@ -164,6 +190,86 @@ private slots:
         Tippe(QString(), Qt::Key_Escape);
         QVERIFY(Memo(form, "M_Kanten")->toPlainText().endsWith(QStringLiteral("\nBB,1")));
         QVERIFY(d.errors.isEmpty());
+    }
+
+    // A first try: a node dragged with the left button onto another one
+    // goes back and makes the edge between them, one step to undo.
+    void aNodeDroppedOnAnotherMakesAnEdge()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        OeffneMitZweiKnoten(form);
+        const QString vorher = Zustand(form);
+        const QPoint a = Knotenpunkt('A'), b = Knotenpunkt('B');
+        ZieheKnoten(a, {(a + b) / 2, b});
+        QCOMPARE(Memos(form), QStringLiteral("A\nB|AB,1"));
+        QVERIFY(Nahe(Knotenpunkt('A'), a));
+        // Its weight open as after a drag with the right button: Esc keeps 1.
+        QVERIFY(Bearbeitung().Eingabe());
+        Tippe(QStringLiteral("4"), Qt::Key_Escape);
+        QCOMPARE(Memos(form), QStringLiteral("A\nB|AB,1"));
+        Zurueck();
+        QCOMPARE(Zustand(form), vorher);
+        // A drop in the empty is a move as before.
+        const QPoint frei = a + QPoint(0, 120);
+        ZieheKnoten(a, {frei});
+        QVERIFY(Nahe(Knotenpunkt('A'), frei));
+        QCOMPARE(Memos(form), QStringLiteral("A\nB|"));
+        QVERIFY(d.errors.isEmpty());
+    }
+
+    // Esc takes away an error line that stayed from an edit that failed.
+    void escapeClearsAStaleErrorLine()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        OeffneMitZweiKnoten(form);
+        const QString zuLang = QStringLiteral("Ein Knotenname ist genau ein Zeichen.");
+        // A name refused in the field: Esc closes it and takes the line away.
+        Doppelklick(Knotenpunkt('A'));
+        Tippe(QStringLiteral("xy"));
+        QVERIFY(Bearbeitung().Eingabe());
+        QVERIFY2(Status().contains(zuLang), qPrintable(Status()));
+        QTest::keyClick(Bearbeitung().Eingabe(), Qt::Key_Escape);
+        QVERIFY(!Bearbeitung().Eingabe());
+        QVERIFY2(!Status().contains(zuLang), qPrintable(Status()));
+        // The field left with the refused name: the line stays until Esc in the picture.
+        Doppelklick(Knotenpunkt('A'));
+        Tippe(QStringLiteral("xy"));
+        Flaeche()->setFocus();
+        QVERIFY(!Bearbeitung().Eingabe());
+        QVERIFY(Status().contains(zuLang));
+        Taste(Qt::Key_Escape);
+        QVERIFY2(!Status().contains(zuLang), qPrintable(Status()));
+        QCOMPARE(Memos(form), QStringLiteral("A\nB|"));
+    }
+
+    // A picture without edges tells how to draw, on the screen only.
+    void anEmptyPictureShowsTheGesturesOnScreenOnly()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Choose(form, "MI_Neu");
+        OeffneGross(form);
+        // The picture as an export paints it, and how many pixels the screen adds.
+        const auto mehr = [] {
+            const QImage bildschirm = Flaeche()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            QImage ausgabe(bildschirm.size(), QImage::Format_ARGB32);
+            ausgabe.fill(Qt::white);
+            QPainter painter(&ausgabe);
+            ZeichneGraph(painter, Bild(), QRectF(QPointF(), QSizeF(bildschirm.size())));
+            painter.end();
+            int punkte = 0;
+            for (int y = 0; y < bildschirm.height(); ++y)
+                for (int x = 0; x < bildschirm.width(); ++x)
+                    punkte += bildschirm.pixel(x, y) != ausgabe.pixel(x, y);
+            return punkte;
+        };
+        QVERIFY(mehr() > 100);
+        // Once there is an edge, it is gone.
+        SetGraph(form, QStringLiteral("A\nB"), QStringLiteral("AB,1"));
+        QTRY_COMPARE(Bild().Kanten.size(), std::size_t(1));
+        QCOMPARE(mehr(), 0);
     }
 
     void editsAWeightInPlaceAsTheCommandsReadIt()

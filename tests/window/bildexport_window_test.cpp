@@ -99,11 +99,35 @@ private slots:
         QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{datei});
         QVERIFY(ReadFile(dir.filePath(datei)).startsWith(anfang));
-        QCOMPARE(d.fileDialogs[0].InitialDir, FileHistory().Folder());
+        // No graph file yet: the documents folder, whatever folder was used last.
+        QCOMPARE(d.fileDialogs[0].InitialDir, FileHistory::Documents());
         QCOMPARE(d.fileDialogs[0].Filter,
                  QString::fromUtf8("PNG-Bild (*.png)|*.png|SVG-Grafik (*.svg)|*.svg|PDF-Dokument (*.pdf)|*.pdf"
                                    "|TikZ für LaTeX (*.tex)|*.tex|Graphviz-DOT (*.gv *.dot)|*.gv;*.dot"
                                    "|GraphML für yEd und networkx (*.graphml)|*.graphml"));
+    }
+
+    // The first export opens beside the graph's file, not in the folder a
+    // file dialog used last; a graph without a file among the documents.
+    void theFirstExportOpensInTheGraphFilesFolder()
+    {
+        QTemporaryDir graphs, elsewhere;
+        const QString datei = graphs.filePath("graph.txt");
+        FakeDialogs d;
+        TForm1 form(d);
+        d.fileAnswers << datei;
+        Choose(form, "MI_Speichern");
+        FileHistory().Used(elsewhere.filePath("anderer.txt"));
+        Oeffne(form);
+        Exportiere(d, elsewhere.filePath("bild.png"), 1);
+        QCOMPARE(d.fileDialogs.size(), 2);
+        QCOMPARE(d.fileDialogs[1].InitialDir, QFileInfo(datei).absolutePath());
+
+        Choose(form, "MI_Neu");
+        Exportiere(d, elsewhere.filePath("bild.png"), 1);
+        QCOMPARE(d.fileDialogs.size(), 3);
+        QCOMPARE(d.fileDialogs[2].InitialDir, FileHistory::Documents());
+        QVERIFY(d.errors.isEmpty());
     }
 
     void writesAPngTwiceAsLargeAsShown_data()

@@ -31,7 +31,7 @@ private slots:
         const QString kein = QStringLiteral("Vom ersten Knoten aus gibt es keinen Eulerkreis durch alle Kanten!");
         QTest::newRow("rotation") << "A\nB\nC\nD\nE" << "CD,1\nDE,2\nEC,3\nAB,4\nBC,5\nCA,6" << finde
                                   << "CB-BA-AC-CE-ED-DC-";
-        QTest::newRow("loop: test") << "A" << "AA,1" << existenz << "Nein, es gibt keinen Eulerkreis!";
+        QTest::newRow("loop: test") << "A" << "AA,1" << existenz << "Ja, es gibt einen Eulerkreis!";
         QTest::newRow("loop: circuit") << "A" << "AA,1" << finde << "AA-";
         QTest::newRow("no edges: test") << "A\nB" << "" << existenz << "Ja, es gibt einen Eulerkreis!";
         QTest::newRow("no edges: empty text") << "A\nB" << "" << finde << "";

@@ -25,6 +25,7 @@ namespace {
 
 const QByteArray EarlierFile = "1\r\nX\r\n---------------------\r\n0\r\n";
 const QString Filter = QStringLiteral("Textdateien|*.txt|(Alle Dateien)|*.*");
+const QString OpenFilter = "Graphdateien (*.txt *.gv *.dot *.graphml)|*.txt;*.gv;*.dot;*.graphml|" + Filter;
 
 void WriteFile(const QString& name, const QByteArray& bytes)
 {
@@ -73,11 +74,12 @@ private slots:
         QVERIFY(d.errors.isEmpty());
 
         const QStringList started = {"*.txt", "*.txt", "*.txt", a, "*.txt", a, b};
+        const bool opening[] = {true, false, false, false, true, true, false};
         QCOMPARE(d.fileDialogs.size(), started.size());
         for (qsizetype i = 0; i < started.size(); ++i) {
             QCOMPARE(d.fileDialogs[i].FileName, started[i]);
             QCOMPARE(d.fileDialogs[i].DefaultExt, QStringLiteral("txt"));
-            QCOMPARE(d.fileDialogs[i].Filter, Filter);
+            QCOMPARE(d.fileDialogs[i].Filter, opening[i] ? OpenFilter : Filter);
         }
     }
 
@@ -382,6 +384,7 @@ private slots:
         OnNextModal<QFileDialog>([&](QFileDialog* fd) {
             seen << QStringLiteral("open: ") + NameField(fd) + u' '
                         + QString::number(fd->acceptMode() == QFileDialog::AcceptOpen);
+            seen << QStringLiteral("open filters: ") + FilterChoices(fd).join(u',') + u' ' + fd->selectedNameFilter();
             Accept(fd, dir.filePath("fehlt"));
             OnNextModal<QMessageBox>([&](QMessageBox* box) {
                 seen << QStringLiteral("error: ") + box->text();
@@ -403,6 +406,8 @@ private slots:
                            "after *.*: open (Alle Dateien)",
                            "question: Die Änderungen am Graphen sichern?",
                            "open: *.txt 1",
+                           "open filters: Graphdateien (*.txt *.gv *.dot *.graphml),Textdateien,(Alle Dateien) "
+                           "Graphdateien (*.txt *.gv *.dot *.graphml)",
                            "error: File not found",
                            "save again: " + saved,
                        }));

@@ -248,8 +248,12 @@ private slots:
         for (const TDateiDialog& dialog : {form.OD, form.SD}) {
             QCOMPARE(dialog.DefaultExt, QStringLiteral("txt"));
             QCOMPARE(dialog.FileName, QStringLiteral("*.txt"));
-            QCOMPARE(dialog.Filter, QStringLiteral("Textdateien|*.txt|(Alle Dateien)|*.*"));
+            QCOMPARE(dialog.FilterIndex, 1);
         }
+        // Opening offers every format it reads first; saving writes the text file.
+        QCOMPARE(form.OD.Filter, QStringLiteral("Graphdateien (*.txt *.gv *.dot *.graphml)|*.txt;*.gv;*.dot;*.graphml|"
+                                                "Textdateien|*.txt|(Alle Dateien)|*.*"));
+        QCOMPARE(form.SD.Filter, QStringLiteral("Textdateien|*.txt|(Alle Dateien)|*.*"));
     }
 
     void showsTheAdjacencyMatrixOfTheDefaultGraph()

@@ -192,7 +192,20 @@ private slots:
         // More findings than the line has room for: the rest are counted.
         SetGraph(form, "A\n\n\n\n\nB", "");
         QTRY_VERIFY(Status().contains(QStringLiteral("und 2 weitere")));
-        QVERIFY(Fenster()[0]->findChild<QLabel*>("L_Status")->toolTip().contains("Zeile 4 der Liste der Knoten ist leer"));
+        auto* status = Fenster()[0]->findChild<QLabel*>("L_Status");
+        QVERIFY(status->toolTip().contains("Zeile 4 der Liste der Knoten ist leer"));
+        // The count is a link that opens the strip to every line, and closes it again.
+        QVERIFY(status->text().contains(QStringLiteral("<a href=")));
+        QVERIFY(!Status().contains(QStringLiteral("Zeile 5 der Liste der Knoten ist leer")));
+        const int zu = status->height();
+        emit status->linkActivated(QStringLiteral("befunde"));
+        for (const char* zeile : {"Zeile 2", "Zeile 3", "Zeile 4", "Zeile 5"})
+            QVERIFY2(Status().contains(QString::fromUtf8(zeile) + " der Liste der Knoten ist leer"), qPrintable(Status()));
+        QVERIFY(Status().contains(QString::fromUtf8(BefundeSchliessen)));
+        QTRY_VERIFY(status->height() > zu);
+        emit status->linkActivated(QStringLiteral("befunde"));
+        QVERIFY(Status().contains(QStringLiteral("und 2 weitere")));
+        QTRY_COMPARE(status->height(), zu);
     }
 
     void showsEachResultBeforeItsBoxUntilTheListsChange()

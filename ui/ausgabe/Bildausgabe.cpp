@@ -9,6 +9,8 @@
 #include "ui/gemeinsam/FileHistory.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 
@@ -22,8 +24,11 @@ TBildausgabe::~TBildausgabe() = default;
 void TBildausgabe::Exportiere(QWidget* fenster, const std::string& graphdatei, const TGraph& G, const TZeichnung& Z,
                               double gezeigteBreite)
 {
-    // Where the graph files are, until a picture has been saved somewhere.
-    bilddatei_.InitialDir = FileHistory().Folder();
+    // Beside the graph's file, else among the user's documents, until a
+    // picture has been saved somewhere: its name then carries the folder.
+    const QFileInfo datei(QString::fromStdString(graphdatei));
+    bilddatei_.InitialDir = !graphdatei.empty() && datei.absoluteDir().exists() ? datei.absolutePath()
+                                                                               : FileHistory::Documents();
     if (exportname_ != graphdatei) {
         exportname_ = graphdatei;
         bilddatei_.FileName = Text(VorgeschlagenerName(ExportformatDerWahl(bilddatei_.FilterIndex), exportname_));

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 // A text broken between words into lines of breite pixels, at most
@@ -32,7 +35,38 @@ TBefundzeile::TBefundzeile(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::RichText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setContentsMargins(8, 4, 8, 6);
+    // By mouse alone: Tab stays with the picture, which steps through its parts.
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    connect(this, &QLabel::linkActivated, this, [this] { Oeffne(!offen_); });
     FesteHoehe();
+}
+
+void TBefundzeile::Oeffne(bool offen)
+{
+    offen_ = offen && alle_.size() > zeilen_.size();
+    FesteHoehe();
+    Zeige();
+}
+
+std::vector<TStatuszeile> TBefundzeile::Gezeigt(bool& verweis) const
+{
+    verweis = alle_.size() > zeilen_.size();
+    if (!offen_)
+        return zeilen_;
+    // Half the window at most, the closing link included.
+    const auto passen = static_cast<std::size_t>(
+        std::max(static_cast<int>(SichtbareBefunde), window()->height() / 2 / std::max(1, fontMetrics().lineSpacing())));
+    std::vector<TStatuszeile> zeilen;
+    if (alle_.size() + 1 <= passen) {
+        zeilen = alle_;
+        zeilen.push_back({BefundeSchliessen, false});
+        return zeilen;
+    }
+    // More than half a window holds: the rest stays in the tooltip.
+    zeilen.assign(alle_.begin(), alle_.begin() + static_cast<std::ptrdiff_t>(passen - 2));
+    zeilen.push_back({UndWeitere(alle_.size() - zeilen.size(), WeitereImTooltip), false});
+    zeilen.push_back({BefundeSchliessen, false});
+    return zeilen;
 }
 
 void TBefundzeile::Setze(const std::string& meldung, bool fehler, const std::vector<TBefund>& befunde)
@@ -44,6 +78,9 @@ void TBefundzeile::Setze(const std::string& meldung, bool fehler, const std::vec
     zeilen_ = oben;
     for (TStatuszeile& z : Statuszeilen(befunde, SichtbareBefunde - oben.size()))
         zeilen_.push_back(std::move(z));
+    alle_ = oben;
+    for (TStatuszeile& z : Statuszeilen(befunde, befunde.size()))
+        alle_.push_back(std::move(z));
     std::vector<TStatuszeile> alle = Statuszeilen(befunde, befunde.size());
     if (!oben.empty())
         alle.insert(alle.begin(), {meldung, fehler});
@@ -51,7 +88,8 @@ void TBefundzeile::Setze(const std::string& meldung, bool fehler, const std::vec
     for (const TStatuszeile& z : alle)
         tipp << Text(z.Text);
     setToolTip(tipp.join(u'\n'));
-    Zeige();
+    // Open while there is more to show than the closed strip holds.
+    Oeffne(offen_);
 }
 
 void TBefundzeile::Schriftgeaendert()
@@ -68,18 +106,25 @@ int TBefundzeile::Breite() const
 
 void TBefundzeile::FesteHoehe()
 {
-    // Room for all lines from the start.
-    setFixedHeight(fontMetrics().lineSpacing() * static_cast<int>(SichtbareBefunde) + 12);
+    // Room for all lines from the start, and for every line when open.
+    bool verweis = false;
+    const std::size_t zeilen = offen_ ? Gezeigt(verweis).size() : SichtbareBefunde;
+    setFixedHeight(fontMetrics().lineSpacing() * static_cast<int>(zeilen) + 12);
 }
 
 void TBefundzeile::Zeige()
 {
     const QFontMetrics metrik = fontMetrics();
     const int breite = Breite();
+    bool verweis = false;
+    const std::vector<TStatuszeile> gezeigt = Gezeigt(verweis);
     QStringList zeilen;
-    for (const TStatuszeile& z : zeilen_) {
+    for (const TStatuszeile& z : gezeigt) {
         const QString text = metrik.elidedText(Text(z.Text), Qt::ElideRight, breite).toHtmlEscaped();
         zeilen << (z.Fehler ? QStringLiteral("<span style=\"color:#a00000\">%1</span>").arg(text) : text);
     }
+    // The line that counts the rest, or the one that closes, opens or closes the strip.
+    if (verweis && !zeilen.isEmpty())
+        zeilen.back() = QStringLiteral("<a href=\"befunde\">%1</a>").arg(zeilen.back());
     setText(zeilen.join(QStringLiteral("<br>")));
 }

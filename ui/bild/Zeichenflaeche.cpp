@@ -1,5 +1,6 @@
 #include "ui/bild/Zeichenflaeche.h"
 
+#include "graph/bild/Bildgeometrie.h"
 #include "ui/bild/Zeichnen.h"
 
 #include <QApplication>
@@ -81,7 +82,14 @@ void TZeichenflaeche::mouseReleaseEvent(QMouseEvent* event)
     setCursor(Qt::OpenHandCursor);
     if (!bewegt_)
         return;
-    verschiebe_(knoten, Bildpunkt(event->position()) - griff_);
+    const TPunkt p = Bildpunkt(event->position());
+    std::int32_t auf = 0;
+    for (std::int32_t i = 1; i <= zeichnung_.KnotenAnzahl; ++i)
+        if (i != knoten && Laenge(zeichnung_.Knoten[i].Ort - p) <= Knotenradius)
+            auf = i;
+    if (auf != 0 && ablegen_ && ablegen_(knoten, auf))
+        return;
+    verschiebe_(knoten, p - griff_);
     if (losgelassen_)
         losgelassen_();
 }

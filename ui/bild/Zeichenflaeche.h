@@ -23,6 +23,10 @@ public:
     void Darueber(std::function<void(QPainter&)> male) { darueber_ = std::move(male); }
     // Told when a drag of a node that moved it ends.
     void BeiLoslassen(std::function<void()> losgelassen) { losgelassen_ = std::move(losgelassen); }
+    // Asked when a dragged node is let go over another node (auf); true when
+    // it took the drop, which then is no move.
+    using Ablegen = std::function<bool(std::int32_t knoten, std::int32_t auf)>;
+    void BeiAblegen(Ablegen ablegen) { ablegen_ = std::move(ablegen); }
     const TZeichnung& Zeichnung() const { return zeichnung_; }
 
     // The point of the drawing under a point of the widget.
@@ -49,4 +53,5 @@ private:
     bool bewegt_ = false;
     std::function<void(QPainter&)> darueber_;
     std::function<void()> losgelassen_;
+    Ablegen ablegen_;
 };

@@ -18,6 +18,11 @@ QString FileHistory::Folder() const
     const QString last = settings_.value(FolderKey).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
+    return Documents();
+}
+
+QString FileHistory::Documents()
+{
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }

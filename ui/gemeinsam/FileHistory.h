@@ -15,6 +15,8 @@ public:
     // The folder a file dialog starts in: the one used last while it
     // exists, else the user's documents folder.
     QString Folder() const;
+    // The user's documents folder, else the home folder.
+    static QString Documents();
     QStringList Files() const;
     // fileName was opened or saved.
     void Used(const QString& fileName);

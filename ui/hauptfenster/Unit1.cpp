@@ -313,9 +313,9 @@ void TForm1::Load(const QString& fileName)
         FolgeMatrix();
     if (zeichnung_)
         zeichnung_->Aktualisiere();
-    // A graph of another program: which of its names became which.
-    if (const std::string meldung = Umbenennungsmeldung(gelesen); !meldung.empty())
-        dialogs_.Message(this, Text(meldung), Text(Umbenennungsliste(gelesen)));
+    // A graph of another program: which of its names became which, which edges weigh 1 for want of a weight.
+    if (const std::string meldung = Einlesemeldung(gelesen); !meldung.empty())
+        dialogs_.Message(this, Text(meldung), Text(Einleseliste(gelesen)));
 }
 
 void TForm1::Ersetze(const TGraph& G, const TAnordnung& orte, const std::string& meldung)

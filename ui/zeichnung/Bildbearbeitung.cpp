@@ -55,6 +55,7 @@ TBildbearbeitung::TBildbearbeitung(TZeichnungsfenster& fenster, TGraphverlauf& v
     flaeche_.installEventFilter(this);
     flaeche_.setToolTip(Text(Bearbeitungshilfe));
     flaeche_.Darueber([this](QPainter& painter) { Male(painter); });
+    flaeche_.BeiAblegen([this](std::int32_t knoten, std::int32_t auf) { return Abgelegt(knoten, auf); });
 
     QMenu& menue = fenster.Bearbeiten();
     QAction* vorne = menue.actions().value(0);
@@ -302,6 +303,8 @@ bool TBildbearbeitung::Maus(QEvent* event)
             return false;
         Waehle(a);
         // A node is dragged by the picture itself.
+        if (a.Art == TArt::Knoten)
+            vorZiehen_ = verlauf_.Stand().Orte;
         return a.Art != TArt::Knoten;
     }
     case QEvent::MouseButtonDblClick:
@@ -359,7 +362,10 @@ bool TBildbearbeitung::Taste(QEvent* event)
         }
         return false;
     }
-    if (taste.key() == Qt::Key_Escape && (kantenanfang_ != 0 || Auswahl().Art != TArt::Nichts)) {
+    if (taste.key() == Qt::Key_Escape) {
+        const bool fehler = fenster_.LoescheFehler();
+        if (kantenanfang_ == 0 && Auswahl().Art == TArt::Nichts)
+            return fehler;
         if (kantenanfang_ != 0)
             kantenanfang_ = 0;
         else
@@ -454,6 +460,7 @@ bool TBildbearbeitung::Feldtaste(QEvent* event)
     const auto& taste = static_cast<const QKeyEvent&>(*event);
     if (taste.key() == Qt::Key_Escape) {
         SchliesseEingabe();
+        fenster_.LoescheFehler();
         return true;
     }
     if (taste.key() == Qt::Key_Return || taste.key() == Qt::Key_Enter) {
@@ -474,8 +481,39 @@ void TBildbearbeitung::Stelle()
     neueKante_->setEnabled(frei && a.Art == TArt::Knoten);
 }
 
+bool TBildbearbeitung::Abgelegt(std::int32_t knoten, std::int32_t auf)
+{
+    if (uebt_)
+        return false;
+    // Back first, so that the edge is the one step to undo.
+    fenster_.StelleZurueck(vorZiehen_);
+    Kante(knoten, auf);
+    return true;
+}
+
+void TBildbearbeitung::MaleHinweis(QPainter& painter) const
+{
+    const TZeichnung& Z = Bild();
+    if (uebt_ || !Z.Kanten.empty())
+        return;
+    QStringList zeilen;
+    for (const char* zeile : Gestenhinweis)
+        zeilen << Text(zeile);
+    painter.save();
+    QColor farbe = flaeche_.palette().color(QPalette::PlaceholderText);
+    painter.setPen(farbe);
+    QFont schrift = flaeche_.font();
+    painter.setFont(schrift);
+    const QRect innen = flaeche_.rect().adjusted(16, 16, -16, -16);
+    // In the middle of an empty picture; below the nodes once there are some.
+    const int flags = Qt::AlignHCenter | (Z.KnotenAnzahl == 0 ? Qt::AlignVCenter : Qt::AlignBottom) | Qt::TextWordWrap;
+    painter.drawText(innen, flags, zeilen.join(u'\n'));
+    painter.restore();
+}
+
 void TBildbearbeitung::Male(QPainter& painter) const
 {
+    MaleHinweis(painter);
     const TZeichnung& Z = Bild();
     const double massstab = Bildabbildung(flaeche_.rect()).m11();
     const QColor farbe = flaeche_.palette().color(QPalette::Highlight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/bild/Anordnung.h"
 #include "graph/bild/Bildauswahl.h"
 #include "graph/modell/Listenbearbeitung.h"
 #include "ui/gemeinsam/Tastenpunkt.h"
@@ -24,8 +25,9 @@ class TZeichnungsfenster;
 // Mouse: a double click in the empty makes a node there, on a node renames
 // it, on a placeholder makes it a node, on a weight or a line edits the
 // weight; a drag with the right button or with Shift from a node to a node
-// makes an edge (its weight opens for typing); a click chooses a node or an
-// edge. Keys, with the picture focused: Tab and Shift+Tab go through the
+// makes an edge (its weight opens for typing), and so does a node dragged
+// onto another, which goes back where it was; a click chooses a node or an
+// edge. Esc also clears an error line. Keys, with the picture focused: Tab and Shift+Tab go through the
 // nodes and the edges, Einfg makes a node, Shift+Einfg an edge from the
 // chosen node (Tab to its other end, Enter), F2 renames or edits the
 // weight, Entf removes. No letter keys: in the picture, letters name nodes.
@@ -83,6 +85,9 @@ private:
     void SchliesseEingabe();
 
     void Male(QPainter& painter) const;
+    void MaleHinweis(QPainter& painter) const;
+    // A dragged node let go on another: an edge between them instead.
+    bool Abgelegt(std::int32_t knoten, std::int32_t auf);
     void Stelle();
 
     TZeichnungsfenster& fenster_;
@@ -95,6 +100,8 @@ private:
     // While dragging: where the mouse is, and whether it left the start node.
     QPointF zieht_;
     bool verlassen_ = false;
+    // Where the nodes stood when the picture began to drag one.
+    TAnordnung vorZiehen_;
 
     // Practising: the picture answers and edits nothing (the window's
     // Uebungsmodus), kept here as the window's parts go before it does.

@@ -210,6 +210,19 @@ void TZeichnungsfenster::Melde(const std::string& text, bool fehler)
     modell_.Melde(text, fehler);
 }
 
+bool TZeichnungsfenster::LoescheFehler()
+{
+    if (!Stand().MeldungIstFehler || Stand().Meldung.empty())
+        return false;
+    modell_.Melde({}, false);
+    return true;
+}
+
+void TZeichnungsfenster::StelleZurueck(const TAnordnung& orte)
+{
+    modell_.Ordne(orte);
+}
+
 void TZeichnungsfenster::Bearbeitbar(TGraphverlauf& verlauf)
 {
     verlauf_ = &verlauf;

@@ -72,6 +72,10 @@ public:
     const TListenlesung& Lesung() const { return lesung_; }
     // A line above the findings until the lists change.
     void Melde(const std::string& text, bool fehler);
+    // Drops an error line, which Esc has seen; true when there was one.
+    bool LoescheFehler();
+    // The nodes back where a drag found them, as no step of the history.
+    void StelleZurueck(const TAnordnung& orte);
 
     void MI_KreisanordnungClick();
     void MI_AnordnenClick();
