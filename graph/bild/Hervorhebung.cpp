@@ -49,6 +49,20 @@ void Abstaende(const TErgebnis& E, const TGraph& G, THervorhebung& H)
         H.Unterschrift += " (∞: nicht erreichbar)";
 }
 
+// Each node's colour, its number beside it.
+void Farben(const TErgebnis& E, const TGraph& G, const char* ergebnisname, THervorhebung& H)
+{
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        if (E.Farbe[i] <= 0)
+            continue;
+        H.Knoten[i].Farbe = E.Farbe[i];
+        H.Knoten[i].Wert = IntToStr(E.Farbe[i]);
+    }
+    H.Knotenwerte = Farbwort;
+    H.Unterschrift = std::string(ergebnisname) + ": " + IntToStr(E.Farben) + (E.Farben == 1 ? " Farbe" : " Farben")
+                     + ", an jedem Knoten seine Nummer";
+}
+
 // "keine Kante", "1 Kante", "5 Kanten in nummerierter Reihenfolge".
 std::string Kantenzahl(std::int32_t kanten)
 {
@@ -81,6 +95,10 @@ THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
         return H;
     if (E.MitGraden) {
         Grade(E, G, H);
+        return H;
+    }
+    if (E.MitFarben) {
+        Farben(E, G, ergebnisname, H);
         return H;
     }
     if (!BildZeigtListe(E)) {
