@@ -30,6 +30,10 @@
 //   weights' alone (and with it the tree).
 // - Prim: the graph hangs together, it has one minimum spanning tree, and no
 //   step finds two nodes outside at the same least distance to the tree.
+// - Färben (Greedy): no loop; the node list's order makes one answer.
+// - Färben (Welsh-Powell): no loop, and where nodes share a degree, every
+//   order of each such group gives the same colours, so that the tie rule
+//   decides nothing.
 
 // Why the task of befehl on G from start (a node number) is not a task with
 // one answer, in German (UTF-8); empty when it is one.

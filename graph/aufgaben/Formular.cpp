@@ -211,6 +211,32 @@ void Prim(const TAblauf& ablauf, TFormular& F)
     F.Teile.push_back(Antwort("Gesamtgewicht des Spannbaums:", IntToStr(S.Prim.Gewicht)));
 }
 
+// Knoten | (Grad | Platz |) Farbe, a row per node, and the count.
+void Faerbung(const TAblauf& ablauf, TFormular& F)
+{
+    const TGraph& G = ablauf.Graph();
+    const TSchritt& S = ablauf.LetzterSchritt();
+    const bool wp = ablauf.Befehl() == TBefehl::FaerbenWelshPowell;
+    TFormteil T = Tabelle("Färbung", wp ? std::vector<std::string>{"Knoten", "Grad", "Platz", "Farbe"}
+                                        : std::vector<std::string>{"Knoten", "Farbe"});
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        std::vector<TFormzelle> zeile{Gegeben(Name(G, i))};
+        if (wp) {
+            zeile.push_back(Frei(IntToStr(S.Faerbung.Grad[i])));
+            zeile.push_back(Frei(IntToStr(S.Faerbung.Platz[i])));
+        }
+        zeile.push_back(Frei(IntToStr(S.Faerbung.Farbe[i])));
+        T.Zeilen.push_back(std::move(zeile));
+    }
+    F.Teile.push_back(std::move(T));
+    F.Teile.push_back(Antwort("Anzahl der Farben:", IntToStr(S.Faerbung.Farben)));
+}
+
+void FormularFaerbung(const TAufgabe& aufgabe, TFormular& F)
+{
+    Faerbung(TAblauf(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
+}
+
 // Weights the question does not count stay out of the picture.
 TZeichnung Bild(const TAufgabe& aufgabe, const THervorhebung& H)
 {
@@ -275,6 +301,8 @@ constexpr TFormularart Formulare[] = {
     {TBefehl::Dijkstra, FormularDijkstra},
     {TBefehl::Kruskal, FormularKruskal},
     {TBefehl::Prim, FormularPrim},
+    {TBefehl::FaerbenGreedy, FormularFaerbung},
+    {TBefehl::FaerbenWelshPowell, FormularFaerbung},
 };
 static_assert(InAblaufordnung(Formulare), "Jeder Befehl mit Ablauf hat Aufgaben und braucht sein Formular, in der "
                                           "Reihenfolge von Befehle.def.");

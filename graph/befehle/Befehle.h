@@ -2,6 +2,7 @@
 
 #include "graph/ablauf/AblaufDijkstra.h"
 #include "graph/ablauf/AblaufEuler.h"
+#include "graph/ablauf/AblaufFaerbung.h"
 #include "graph/ablauf/AblaufRundreise.h"
 #include "graph/ablauf/AblaufSpannbaum.h"
 #include "graph/ablauf/AblaufTraversierung.h"
@@ -10,6 +11,7 @@
 #include "graph/ablauf/Schritt.h"
 #include "graph/ablauf/Schrittbeobachter.h"
 #include "graph/befehle/Ergebnis.h"
+#include "graph/befehle/Faerbungsergebnis.h"
 #include "graph/befehle/Fakten.h"
 #include "graph/modell/Befehl.h"
 #include "graph/modell/Kantenregeln.h"
@@ -74,7 +76,7 @@ enum class TStartring {
 };
 
 // What a step's picture writes beside each node.
-enum class TKnotenwert { Keiner, Entfernung, Grad };
+enum class TKnotenwert { Keiner, Entfernung, Grad, Farbe };
 
 // The steps the panel can jump to besides the next and the previous.
 enum class TSprungziele { Keine, Kreise, KreiseUndVerbesserungen };
@@ -180,6 +182,16 @@ inline constexpr TBefehlsart Befehle[] = {
      .Ausfuehren = ErgebnisPrim, .Fakten = FaktenSpannbaum, .Ergebnisname = "Minimaler Spannbaum nach Prim",
      .Spiele = SpielePrim, .Pseudocode = PrimCode, .Arbeitsstand = ArbeitsstandPrim,
      .Startring = TStartring::Knoten1, .Nummeriert = true},
+    {.Befehl = TBefehl::FaerbenGreedy, .Familie = TFamilie::Faerbung,
+     .Name = "Färben (Greedy)", .Aktion = "MI_FaerbenGreedy",
+     .Ausfuehren = ErgebnisGreedy, .Fakten = FaktenFaerbung, .Ergebnisname = "Färbung (Greedy)",
+     .Spiele = SpieleGreedy, .Pseudocode = GreedyCode, .Arbeitsstand = ArbeitsstandFaerbung,
+     .Knotenwert = TKnotenwert::Farbe},
+    {.Befehl = TBefehl::FaerbenWelshPowell, .Familie = TFamilie::Faerbung,
+     .Name = "Färben (Welsh-Powell)", .Aktion = "MI_FaerbenWelshPowell",
+     .Ausfuehren = ErgebnisWelshPowell, .Fakten = FaktenFaerbung, .Ergebnisname = "Färbung (Welsh-Powell)",
+     .Spiele = SpieleWelshPowell, .Pseudocode = WelshPowellCode, .Arbeitsstand = ArbeitsstandFaerbung,
+     .Knotenwert = TKnotenwert::Farbe},
 };
 
 // A table of a room holds one row per command, in the order of Befehle.def,

@@ -49,6 +49,8 @@ enum class TFragegrund : std::uint8_t {
     Kreis,
     // TSP: the next round trip shorter than the best so far.
     Verbesserung,
+    // The colourings: the colour the next node takes.
+    Farbe,
 };
 
 // An offer made during a Dijkstra pass or after a node joins Prim's tree.

@@ -97,6 +97,8 @@ inline TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t star
         break;
     case TBefehl::ExistenzEulerkreis:
     case TBefehl::Adjazenzliste:
+    case TBefehl::FaerbenGreedy:
+    case TBefehl::FaerbenWelshPowell:
         break;
     }
     return L;

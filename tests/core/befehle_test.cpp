@@ -6,7 +6,9 @@
 #include "graph/verfahren/Eulerkreis.h"
 #include "graph/verfahren/Eulerweg.h"
 #include "graph/verfahren/Eulerwegtexte.h"
+#include "graph/modell/Grundtexte.h"
 #include "graph/modell/Kantenregeln.h"
+#include "rtl/AnsiCodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,46 @@ TEST(FuehreAus, RefusesAStartOutsideTheNodes)
     EXPECT_THROW(FuehreAus(TBefehl::Dijkstra, DefaultGraph(), 7), rtl::Exception);
 }
 
+// Greedy colouring as a textbook writes it: a node's colour is the first
+// number that no earlier neighbour in the order has.
+std::string GreedyText(const TGraph& G, bool nachGrad)
+{
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    const int n = GenutzteKnoten(G);
+    const auto nachbar = [&](int i, int j) { return i != j && M[i][j] >= 1 && M[i][j] < Unendlich; };
+    if (n == 0)
+        return "Der Graph hat keinen Knoten.";
+    for (int i = 1; i <= n; ++i)
+        if (M[i][i] >= 1 && M[i][i] < Unendlich)
+            return rtl::Utf8ToAnsi("Keine Färbung möglich: " + Name(G, i) + " hat eine Schlinge und wäre sein eigener Nachbar.")
+                .value();
+    std::vector<int> ordnung(static_cast<std::size_t>(n)), grad(static_cast<std::size_t>(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        ordnung[static_cast<std::size_t>(i - 1)] = i;
+        for (int j = 1; j <= n; ++j)
+            grad[static_cast<std::size_t>(i)] += nachbar(i, j) ? 1 : 0;
+    }
+    if (nachGrad)
+        std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) { return grad[a] > grad[b]; });
+    std::vector<int> farbe(static_cast<std::size_t>(n) + 1, 0);
+    int farben = 0;
+    for (int v : ordnung) {
+        int f = 1;
+        for (bool frei = false; !frei; f += frei ? 0 : 1) {
+            frei = true;
+            for (int j = 1; j <= n; ++j)
+                frei = frei && !(nachbar(v, j) && farbe[static_cast<std::size_t>(j)] == f);
+        }
+        farbe[static_cast<std::size_t>(v)] = f;
+        farben = std::max(farben, f);
+    }
+    std::string text;
+    for (int i = 1; i <= n; ++i)
+        text += std::string(1, G.Knoten[i]) + std::to_string(farbe[static_cast<std::size_t>(i)]) + ", ";
+    return text + "\nFarben: " + std::to_string(farben);
+}
+
 std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
 {
     const TKantenliste L = PlainList(befehl, G, start);
@@ -127,6 +169,9 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
     case TBefehl::Kruskal:
     case TBefehl::Prim:
         return SpannbaumText(G, L);
+    case TBefehl::FaerbenGreedy:
+    case TBefehl::FaerbenWelshPowell:
+        return GreedyText(G, befehl == TBefehl::FaerbenWelshPowell);
     }
     return {};
 }

@@ -107,6 +107,9 @@ bool IstGefragt(const TAblauf& A, const TSchritt& vorher, const TSchritt& S)
         return Beginnt(S, "Grad(i)") || Beginnt(S, "wenn Grad(i) ungerade");
     case TBefehl::Kruskal:
         return Beginnt(S, "nimm uv") || Beginnt(S, "sonst: verwirf");
+    case TBefehl::FaerbenGreedy:
+    case TBefehl::FaerbenWelshPowell:
+        return Beginnt(S, "gib v");
     default:
         return false;
     }
@@ -173,6 +176,14 @@ void PruefeFragen(const TAblauf& A)
         case TFragegrund::Grad:
             ASSERT_EQ(N.Gezaehlt, F.Knoten);
             ASSERT_EQ(F.Werte[F.Knoten], N.Grad[F.Knoten]);
+            break;
+        case TFragegrund::Farbe:
+            // The node in turn, the colour it takes, which none of its
+            // coloured neighbours had before.
+            ASSERT_EQ(N.Aktuell, F.Knoten);
+            ASSERT_EQ(F.Vorher.Faerbung.Farbe[F.Knoten], 0);
+            ASSERT_EQ(F.Werte[F.Knoten], N.Faerbung.Farbe[F.Knoten]);
+            ASSERT_FALSE((N.Faerbung.Nachbarfarben >> N.Faerbung.Farbe[F.Knoten]) & 1u);
             break;
         case TFragegrund::Eulerkante:
             ASSERT_EQ(N.Kanten.Eintrag[N.Kanten.Anzahl], F.Kante);
