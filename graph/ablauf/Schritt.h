@@ -188,6 +188,10 @@ struct TFaerbungsstand {
     // were when it chose.
     std::uint32_t Nachbarfarben = 0;
     std::int32_t Farben = 0;
+    // The exact search: the colours tried so far and the nodes it backed
+    // up from, over all its rounds.
+    std::int64_t Versuche = 0;
+    std::int64_t Sackgassen = 0;
 
     friend bool operator==(const TFaerbungsstand&, const TFaerbungsstand&) = default;
 };

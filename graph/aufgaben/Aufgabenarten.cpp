@@ -178,6 +178,13 @@ constexpr TAufgabenart Aufgabenarten[] = {
                 "brauchst.";
      },
      .Groessen = Faerbungsgroessen, .Lohnend = Faerbunglohnend},
+    {.Befehl = TBefehl::ChromatischeZahl,
+     .Frage = [](const std::string&) -> std::string {
+         return "Bestimme die chromatische Zahl des Graphen: die kleinste Zahl von Farben, mit der sich die Knoten so "
+                "färben lassen, dass Nachbarn verschiedene Farben haben. Gib eine Färbung mit so vielen Farben an und "
+                "begründe, warum weniger nicht gehen.";
+     },
+     .Groessen = Faerbungsgroessen, .Lohnend = Faerbunglohnend},
 };
 
 static_assert(InAblaufordnung(Aufgabenarten), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Zeile in "

@@ -259,6 +259,9 @@ constexpr TEindeutigkeitsregel Regeln[] = {
     {TBefehl::Prim, EinwandPrim},
     {TBefehl::FaerbenGreedy, EinwandGreedy},
     {TBefehl::FaerbenWelshPowell, EinwandWelshPowell},
+    // The number is one answer; the form says that other colourings with as
+    // many colours are right too.
+    {TBefehl::ChromatischeZahl, EinwandGreedy},
 };
 static_assert(InAblaufordnung(Regeln), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Regel der "
                                        "Eindeutigkeit, in der Reihenfolge von Befehle.def.");

@@ -2,6 +2,7 @@
 
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
+#include "graph/verfahren/Faerbung.h"
 #include "graph/modell/Grundtexte.h"
 #include "rtl/AnsiCodePage.h"
 #include "rtl/Convert.h"
@@ -217,6 +218,7 @@ void Faerbung(const TAblauf& ablauf, TFormular& F)
     const TGraph& G = ablauf.Graph();
     const TSchritt& S = ablauf.LetzterSchritt();
     const bool wp = ablauf.Befehl() == TBefehl::FaerbenWelshPowell;
+    const bool exakt = ablauf.Befehl() == TBefehl::ChromatischeZahl;
     TFormteil T = Tabelle("Färbung", wp ? std::vector<std::string>{"Knoten", "Grad", "Platz", "Farbe"}
                                         : std::vector<std::string>{"Knoten", "Farbe"});
     for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
@@ -229,7 +231,14 @@ void Faerbung(const TAblauf& ablauf, TFormular& F)
         T.Zeilen.push_back(std::move(zeile));
     }
     F.Teile.push_back(std::move(T));
-    F.Teile.push_back(Antwort("Anzahl der Farben:", IntToStr(S.Faerbung.Farben)));
+    if (!exakt) {
+        F.Teile.push_back(Antwort("Anzahl der Farben:", IntToStr(S.Faerbung.Farben)));
+        return;
+    }
+    F.Teile.push_back(Antwort("Chromatische Zahl:", IntToStr(S.Faerbung.Farben)));
+    F.Teile.push_back(Antwort("Warum weniger Farben nicht gehen:", ""));
+    F.Teile.push_back(Hinweis(Untergrenze(G, ChromatischeZahl(G)) +
+                              " Jede andere Färbung mit ebenso vielen Farben ist ebenso richtig."));
 }
 
 void FormularFaerbung(const TAufgabe& aufgabe, TFormular& F)
@@ -303,6 +312,7 @@ constexpr TFormularart Formulare[] = {
     {TBefehl::Prim, FormularPrim},
     {TBefehl::FaerbenGreedy, FormularFaerbung},
     {TBefehl::FaerbenWelshPowell, FormularFaerbung},
+    {TBefehl::ChromatischeZahl, FormularFaerbung},
 };
 static_assert(InAblaufordnung(Formulare), "Jeder Befehl mit Ablauf hat Aufgaben und braucht sein Formular, in der "
                                           "Reihenfolge von Befehle.def.");

@@ -192,6 +192,11 @@ inline constexpr TBefehlsart Befehle[] = {
      .Ausfuehren = ErgebnisWelshPowell, .Fakten = FaktenFaerbung, .Ergebnisname = "Färbung (Welsh-Powell)",
      .Spiele = SpieleWelshPowell, .Pseudocode = WelshPowellCode, .Arbeitsstand = ArbeitsstandFaerbung,
      .Knotenwert = TKnotenwert::Farbe},
+    {.Befehl = TBefehl::ChromatischeZahl, .Familie = TFamilie::Faerbung,
+     .Name = "Chromatische Zahl", .Aktion = "MI_ChromatischeZahl",
+     .Ausfuehren = ErgebnisChromatisch, .Fakten = FaktenChromatisch, .Ergebnisname = "Färbung mit den wenigsten Farben",
+     .Spiele = SpieleChromatisch, .Pseudocode = ChromatischCode, .Arbeitsstand = ArbeitsstandFaerbung,
+     .Knotenwert = TKnotenwert::Farbe},
 };
 
 // A table of a room holds one row per command, in the order of Befehle.def,

@@ -18,7 +18,7 @@ std::string Ansi(const std::string& utf8)
     return rtl::Utf8ToAnsi(utf8).value_or(utf8);
 }
 
-void Faerbungsergebnis(const TGraph& G, const TFaerbungszustand& Z, const TFarbnummern& farbe, std::int32_t farben,
+void Faerbungsergebnis(const TGraph& G, std::int32_t schleife, const TFarbnummern& farbe, std::int32_t farben,
                        TErgebnis& E)
 {
     const std::int32_t n = GenutzteKnoten(G);
@@ -27,8 +27,8 @@ void Faerbungsergebnis(const TGraph& G, const TFaerbungszustand& Z, const TFarbn
         E.Text = Ansi("Der Graph hat keinen Knoten.");
         return;
     }
-    if (Z.Schleife != 0) {
-        E.Text = Ansi("Keine Färbung möglich: " + Name(G, Z.Schleife) +
+    if (schleife != 0) {
+        E.Text = Ansi("Keine Färbung möglich: " + Name(G, schleife) +
                       " hat eine Schlinge und wäre sein eigener Nachbar.");
         return;
     }
@@ -45,7 +45,7 @@ void Greedy(const TGraph& G, TFaerbeordnung ordnung, TErgebnis& E)
 {
     TFaerbungszustand Z;
     Faerbe(G, ordnung, Z);
-    Faerbungsergebnis(G, Z, Z.Farbe, Z.Farben, E);
+    Faerbungsergebnis(G, Z.Schleife, Z.Farbe, Z.Farben, E);
 }
 
 // "A, B, C" by node numbers.
@@ -78,7 +78,8 @@ std::string Kreis(const TGraph& G, const TChromatisch& C)
     return text + Name(G, C.Kreis[1]);
 }
 
-// Why fewer colours cannot do: a clique, an odd cycle, or the search's count.
+} // namespace
+
 std::string Untergrenze(const TGraph& G, const TChromatisch& C)
 {
     if (C.Zahl <= 1)
@@ -96,6 +97,16 @@ std::string Untergrenze(const TGraph& G, const TChromatisch& C)
     return "Weniger als " + IntToStr(C.Zahl) + " Farben gehen nicht: die Suche hat mit " + IntToStr(C.Zahl - 1) +
            " Farben " + IntToStr(C.Versuche) + " Teilfärbungen versucht, und jede endete an einem Knoten ohne freie "
                                                "Farbe.";
+}
+
+namespace {
+
+// The colours a greedy order needs.
+std::int32_t FuehreAusFarben(const TGraph& G, TFaerbeordnung ordnung)
+{
+    TFaerbungszustand Z;
+    Faerbe(G, ordnung, Z);
+    return Z.Farben;
 }
 
 std::string Matrixsatz()
@@ -130,6 +141,28 @@ std::string FaktenFaerbung(const TGraph& G, const TErgebnis& E)
     if (const std::string grenze = Untergrenze(G, C); !grenze.empty())
         text += "\n" + grenze;
     text += "\nEine andere Reihenfolge kann mehr Farben brauchen; die kleinste Zahl heißt chromatische Zahl.\n" +
+            Matrixsatz();
+    return text;
+}
+
+void ErgebnisChromatisch(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    const TChromatisch C = ChromatischeZahl(G);
+    Faerbungsergebnis(G, C.Schleife, C.Farbe, C.Zahl, E);
+}
+
+std::string FaktenChromatisch(const TGraph& G, const TErgebnis& E)
+{
+    if (!E.MitFarben)
+        return GenutzteKnoten(G) == 0 ? "" : Matrixsatz();
+    const TChromatisch C = ChromatischeZahl(G);
+    std::string text = "Chromatische Zahl: " + IntToStr(C.Zahl) + ".";
+    if (const std::string grenze = Untergrenze(G, C); !grenze.empty())
+        text += "\n" + grenze;
+    if (C.Zahl >= 2)
+        text += "\nMit " + IntToStr(C.Zahl) + " Farben gelingt es: die Färbung oben.";
+    text += "\nGreedy braucht hier " + Anzahl(FuehreAusFarben(G, TFaerbeordnung::Knotenliste), "Farbe", "Farben") +
+            ", Welsh-Powell " + Anzahl(FuehreAusFarben(G, TFaerbeordnung::WelshPowell), "Farbe", "Farben") + ".\n" +
             Matrixsatz();
     return text;
 }

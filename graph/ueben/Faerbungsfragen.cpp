@@ -12,7 +12,7 @@ void FragenFaerbung(const TAblauf& A, std::vector<TFrage>& fragen)
     const TGraph& G = A.Graph();
     JedesPaar(A, [&](const TSchritt& vorher, const TSchritt& nachher) {
         const std::int32_t v = nachher.Aktuell;
-        if (v < 1 || v > GenutzteKnoten(G) || vorher.Faerbung.Farbe[v] != 0)
+        if (v < 1 || v > GenutzteKnoten(G) || vorher.Faerbung.Farbe[v] != 0 || nachher.Faerbung.Farbe[v] == 0)
             return;
         TFrage F = NeueFrage(TAntwortart::Zahlen, TFragegrund::Farbe, vorher, nachher,
                              Name(G, v) + " ist an der Reihe. Welche Farbe bekommt " + Name(G, v) + "?");

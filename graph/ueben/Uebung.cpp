@@ -34,6 +34,7 @@ constexpr TFrageart Fragearten[] = {
     {TBefehl::Prim, FragenPrim},
     {TBefehl::FaerbenGreedy, FragenFaerbung},
     {TBefehl::FaerbenWelshPowell, FragenFaerbung},
+    {TBefehl::ChromatischeZahl, FragenFaerbung},
 };
 static_assert(InAblaufordnung(Fragearten), "Jeder Befehl mit Ablauf braucht seine Zeile in den Fragearten, in der "
                                            "Reihenfolge von Befehle.def.");

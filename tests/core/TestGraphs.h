@@ -99,6 +99,7 @@ inline TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t star
     case TBefehl::Adjazenzliste:
     case TBefehl::FaerbenGreedy:
     case TBefehl::FaerbenWelshPowell:
+    case TBefehl::ChromatischeZahl:
         break;
     }
     return L;

@@ -102,8 +102,10 @@ TEST(FuehreAus, RefusesAStartOutsideTheNodes)
 }
 
 // Greedy colouring as a textbook writes it: a node's colour is the first
-// number that no earlier neighbour in the order has.
-std::string GreedyText(const TGraph& G, bool nachGrad)
+// number that no earlier neighbour in the order has. Exact: the fewest
+// colours instead, the first proper colouring among all partitions of the
+// nodes in that order, each written as its colours in order of first use.
+std::string GreedyText(const TGraph& G, bool nachGrad, bool exakt = false)
 {
     TAdjazenzmatrix M;
     G.Adjazenzmatrix(M);
@@ -134,6 +136,49 @@ std::string GreedyText(const TGraph& G, bool nachGrad)
         }
         farbe[static_cast<std::size_t>(v)] = f;
         farben = std::max(farben, f);
+    }
+    if (exakt) {
+        // Every partition as a restricted growth string over the order, in
+        // lexicographic order; the first proper one with the fewest colours.
+        for (int k = 1; k <= n; ++k) {
+            std::vector<int> rgs(static_cast<std::size_t>(n), 1);
+            bool gefunden = false;
+            for (;;) {
+                bool gut = true;
+                int hoechste = 0;
+                for (int a = 0; a < n; ++a)
+                    hoechste = std::max(hoechste, rgs[static_cast<std::size_t>(a)]);
+                for (int a = 0; a < n && gut; ++a)
+                    for (int b = a + 1; b < n && gut; ++b)
+                        gut = !(nachbar(ordnung[static_cast<std::size_t>(a)], ordnung[static_cast<std::size_t>(b)]) &&
+                                rgs[static_cast<std::size_t>(a)] == rgs[static_cast<std::size_t>(b)]);
+                if (gut && hoechste <= k) {
+                    gefunden = true;
+                    break;
+                }
+                // The next string: the last place that may grow grows, the
+                // places after it start again at 1.
+                int i = n - 1;
+                for (; i >= 1; --i) {
+                    int vorne = 0;
+                    for (int a = 0; a < i; ++a)
+                        vorne = std::max(vorne, rgs[static_cast<std::size_t>(a)]);
+                    if (rgs[static_cast<std::size_t>(i)] <= vorne && rgs[static_cast<std::size_t>(i)] < k)
+                        break;
+                }
+                if (i < 1)
+                    break;
+                ++rgs[static_cast<std::size_t>(i)];
+                for (int a = i + 1; a < n; ++a)
+                    rgs[static_cast<std::size_t>(a)] = 1;
+            }
+            if (gefunden) {
+                for (int a = 0; a < n; ++a)
+                    farbe[static_cast<std::size_t>(ordnung[static_cast<std::size_t>(a)])] = rgs[static_cast<std::size_t>(a)];
+                farben = k;
+                break;
+            }
+        }
     }
     std::string text;
     for (int i = 1; i <= n; ++i)
@@ -172,6 +217,8 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
     case TBefehl::FaerbenGreedy:
     case TBefehl::FaerbenWelshPowell:
         return GreedyText(G, befehl == TBefehl::FaerbenWelshPowell);
+    case TBefehl::ChromatischeZahl:
+        return GreedyText(G, true, true);
     }
     return {};
 }

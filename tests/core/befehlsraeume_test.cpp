@@ -286,6 +286,13 @@ void PruefeGegenReferenz(TBefehl befehl, const TEinfach& E)
         EXPECT_GE(R.Farben, WenigsteFarben(E));
         return;
     }
+    case TBefehl::ChromatischeZahl: {
+        ASSERT_TRUE(R.MitFarben);
+        EXPECT_EQ(R.Farben, WenigsteFarben(E));
+        for (const auto& [paar, w] : E.Gewicht)
+            EXPECT_NE(R.Farbe[paar.first - 'A' + 1], R.Farbe[paar.second - 'A' + 1]) << paar.first << paar.second;
+        return;
+    }
     case TBefehl::Adjazenzliste:
         ADD_FAILURE() << "ohne Ablauf";
         return;

@@ -110,6 +110,8 @@ bool IstGefragt(const TAblauf& A, const TSchritt& vorher, const TSchritt& S)
     case TBefehl::FaerbenGreedy:
     case TBefehl::FaerbenWelshPowell:
         return Beginnt(S, "gib v");
+    case TBefehl::ChromatischeZahl:
+        return Beginnt(S, "nimm für v") && vorher.Faerbung.Farbe[S.Aktuell] == 0;
     default:
         return false;
     }
