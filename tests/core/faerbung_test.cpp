@@ -1,5 +1,6 @@
 #include "TestGraphs.h"
 
+#include "graph/aufgaben/Eindeutigkeit.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/verfahren/Faerbung.h"
 
@@ -137,6 +138,18 @@ TEST(FaktenFaerbung, GiveWhyFewerColoursCannotDo)
         const TErgebnis E = FuehreAus(TBefehl::FaerbenGreedy, MakeGraph(f.Knoten, f.Kanten));
         EXPECT_NE(E.Fakten.find(f.Satz), std::string::npos) << f.Knoten << "\n" << E.Fakten;
     }
+}
+
+// A Welsh-Powell task stands only where no order of equal degrees changes a
+// colour: the leaves of a star may come in any order, the middle of a path
+// may not.
+TEST(EinwandWelshPowell, OnlyWhereATieOfDegreesChangesAColour)
+{
+    EXPECT_EQ(Einwand(TBefehl::FaerbenWelshPowell, MakeGraph("ABCD", {"AB,1", "AC,1", "AD,1"}), 1), "");
+    EXPECT_NE(Einwand(TBefehl::FaerbenWelshPowell, MakeGraph("ABCD", {"AB,1", "BC,1", "CD,1"}), 1), "");
+    // The greedy order is the list's: one answer whatever the degrees.
+    EXPECT_EQ(Einwand(TBefehl::FaerbenGreedy, MakeGraph("ABCD", {"AB,1", "BC,1", "CD,1"}), 1), "");
+    EXPECT_NE(Einwand(TBefehl::ChromatischeZahl, MakeGraph("AB", {"AB,1", "BB,1"}), 1), "");
 }
 
 TEST(FaerbenGreedy, NamesTheNodeWithALoop)
