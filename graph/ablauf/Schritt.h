@@ -188,6 +188,26 @@ struct TStrukturstand {
     friend bool operator==(const TStrukturstand&, const TStrukturstand&) = default;
 };
 
+// The colourings: Knoten | Platz | Nachbarfarben | Farbe.
+struct TFaerbungsstand {
+    // The nodes in the order they take colours; each node's place in it.
+    TKnotenfolge Reihenfolge;
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> Platz{};
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> Grad{};
+    // Each node's colour from 1, 0 while it has none.
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> Farbe{};
+    // The current node's neighbours' colours, bit f for colour f, as they
+    // were when it chose.
+    std::uint32_t Nachbarfarben = 0;
+    std::int32_t Farben = 0;
+    // The exact search: the colours tried so far and the nodes it backed
+    // up from, over all its rounds.
+    std::int64_t Versuche = 0;
+    std::int64_t Sackgassen = 0;
+
+    friend bool operator==(const TFaerbungsstand&, const TFaerbungsstand&) = default;
+};
+
 struct TSchritt {
     TBefehl Befehl = TBefehl::Tiefensuche;
     TSchrittnummer Nummer = 0;
@@ -227,6 +247,7 @@ struct TSchritt {
     TPrimstand Prim;
     // Components and two sides.
     TStrukturstand Struktur;
+    TFaerbungsstand Faerbung;
 
     friend bool operator==(const TSchritt&, const TSchritt&) = default;
 };

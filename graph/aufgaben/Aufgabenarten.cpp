@@ -85,6 +85,16 @@ constexpr std::array<TGroesse, 3> Eulergroessen = {
 constexpr std::array<TGroesse, 3> Spannbaumgroessen = {
     TGroesse{5, 7, 7, 1, 12}, TGroesse{7, 10, 11, 1, 20}, TGroesse{9, 14, 15, 1, 30}};
 
+constexpr std::array<TGroesse, 3> Faerbungsgroessen = {
+    TGroesse{6, 7, 8, 1, 1}, TGroesse{7, 9, 11, 1, 1}, TGroesse{9, 12, 15, 1, 1}};
+
+// A colouring worth asking for needs three colours at least, so that the
+// smallest free colour is a question more than once.
+bool Faerbunglohnend(const TGraph& G, std::int32_t)
+{
+    return FuehreAus(TBefehl::FaerbenGreedy, G).Farben >= 3;
+}
+
 constexpr TAufgabenart Aufgabenarten[] = {
     {.Befehl = TBefehl::ExistenzEulerkreis,
      .Frage = [](const std::string&) -> std::string {
@@ -181,6 +191,28 @@ constexpr TAufgabenart Aufgabenarten[] = {
      },
      .Groessen = {TGroesse{6, 3, 4, 1, 1}, TGroesse{8, 5, 6, 1, 1}, TGroesse{10, 7, 8, 1, 1}},
      .Gestalt = TGestalt::Zerfallend, .Lohnend = KomponentenLohnend},
+    {.Befehl = TBefehl::FaerbenGreedy,
+     .Frage = [](const std::string&) -> std::string {
+         return "Färbe den Graphen gierig: Die Knoten kommen in alphabetischer Reihenfolge dran, und jeder bekommt die "
+                "kleinste Farbnummer (1, 2, 3, …), die keiner seiner schon gefärbten Nachbarn hat. Trage die Farbe "
+                "jedes Knotens ein und gib an, wie viele Farben du brauchst.";
+     },
+     .Groessen = Faerbungsgroessen, .Lohnend = Faerbunglohnend},
+    {.Befehl = TBefehl::FaerbenWelshPowell,
+     .Frage = [](const std::string&) -> std::string {
+         return "Färbe den Graphen nach Welsh und Powell: Ordne die Knoten nach ihrem Grad, den höchsten zuerst; dann "
+                "bekommt jeder in dieser Reihenfolge die kleinste Farbnummer, die keiner seiner schon gefärbten "
+                "Nachbarn hat. Trage Grad, Platz und Farbe jedes Knotens ein und gib an, wie viele Farben du "
+                "brauchst.";
+     },
+     .Groessen = Faerbungsgroessen, .Lohnend = Faerbunglohnend},
+    {.Befehl = TBefehl::ChromatischeZahl,
+     .Frage = [](const std::string&) -> std::string {
+         return "Bestimme die chromatische Zahl des Graphen: die kleinste Zahl von Farben, mit der sich die Knoten so "
+                "färben lassen, dass Nachbarn verschiedene Farben haben. Gib eine Färbung mit so vielen Farben an und "
+                "begründe, warum weniger nicht gehen.";
+     },
+     .Groessen = Faerbungsgroessen, .Lohnend = Faerbunglohnend},
 };
 
 static_assert(InAblaufordnung(Aufgabenarten), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Zeile in "

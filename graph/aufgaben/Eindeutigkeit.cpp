@@ -4,10 +4,12 @@
 #include "graph/modell/Grundtexte.h"
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/verfahren/Eulerweg.h"
+#include "graph/verfahren/Faerbung.h"
 #include "graph/verfahren/HeldKarp.h"
 #include "graph/verfahren/Spannbaum.h"
 #include "rtl/Convert.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -208,6 +210,56 @@ std::string EinwandKomponenten(TBefehl, const TGraph& G, std::int32_t)
     return Doppelname(G);
 }
 
+// The greedy colouring in the node list's order is one answer by its
+// construction; a loop leaves none.
+std::string EinwandGreedy(TBefehl, const TGraph& G, std::int32_t)
+{
+    TFaerbungszustand Z;
+    Vorbereiten(G, TFaerbeordnung::Knotenliste, Z);
+    return Z.Schleife == 0 ? "" : Name(G, Z.Schleife) + " hat eine Schlinge; der Graph lässt sich nicht färben.";
+}
+
+// The colours the nodes take in Z's order.
+TFarbnummern Greedyfarben(std::int32_t n, TFaerbungszustand Z)
+{
+    Z.Farbe.Fill(0);
+    for (std::int32_t k = 1; k <= n; ++k)
+        Z.Farbe[Z.Reihenfolge[k]] = KleinsteFreieFarbe(Nachbarfarben(Z.M, Z.Farbe, n, Z.Reihenfolge[k]));
+    return Z.Farbe;
+}
+
+// Welsh and Powell: wherever nodes share a degree, every order of them
+// (each group on its own) gives the same colours, so that the tie rule
+// decides nothing.
+std::string EinwandWelshPowell(TBefehl befehl, const TGraph& G, std::int32_t start)
+{
+    if (std::string einwand = EinwandGreedy(befehl, G, start); !einwand.empty())
+        return einwand;
+    TFaerbungszustand Z;
+    Vorbereiten(G, TFaerbeordnung::WelshPowell, Z);
+    const std::int32_t n = GenutzteKnoten(G);
+    const TFarbnummern farben = Greedyfarben(n, Z);
+    for (std::int32_t von = 1; von <= n;) {
+        std::int32_t bis = von;
+        while (bis + 1 <= n && Z.Grad[Z.Reihenfolge[bis + 1]] == Z.Grad[Z.Reihenfolge[von]])
+            ++bis;
+        // Beyond a handful the orders are too many to try, and a task that
+        // many ties would hang on is no good task anyway.
+        if (bis - von >= 6)
+            return "Zu viele Knoten haben den Grad " + IntToStr(Z.Grad[Z.Reihenfolge[von]]) + ".";
+        TFaerbungszustand anders = Z;
+        while (std::next_permutation(&anders.Reihenfolge[von], &anders.Reihenfolge[bis] + 1)) {
+            const TFarbnummern f = Greedyfarben(n, anders);
+            for (std::int32_t i = 1; i <= n; ++i)
+                if (f[i] != farben[i])
+                    return "Mehrere Knoten haben den Grad " + IntToStr(Z.Grad[Z.Reihenfolge[von]]) +
+                           "; ihre Reihenfolge entschiede über die Farbe von " + Name(G, i) + ".";
+        }
+        von = bis + 1;
+    }
+    return {};
+}
+
 struct TEindeutigkeitsregel {
     TBefehl Befehl;
     std::string (*Regel)(TBefehl befehl, const TGraph& G, std::int32_t start);
@@ -227,6 +279,11 @@ constexpr TEindeutigkeitsregel Regeln[] = {
     {TBefehl::Prim, EinwandPrim},
     {TBefehl::Bipartit, EinwandBipartit},
     {TBefehl::Zusammenhangskomponenten, EinwandKomponenten},
+    {TBefehl::FaerbenGreedy, EinwandGreedy},
+    {TBefehl::FaerbenWelshPowell, EinwandWelshPowell},
+    // The number is one answer; the form says that other colourings with as
+    // many colours are right too.
+    {TBefehl::ChromatischeZahl, EinwandGreedy},
 };
 static_assert(InAblaufordnung(Regeln), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Regel der "
                                        "Eindeutigkeit, in der Reihenfolge von Befehle.def.");

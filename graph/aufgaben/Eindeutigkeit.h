@@ -34,6 +34,12 @@
 //   other's; any odd cycle answers no, and the key names the search's.
 // - Zusammenhangskomponenten: the names tell the nodes apart; the order of
 //   the parts is the question's.
+// - Färben (Greedy): no loop; the node list's order makes one answer.
+// - Färben (Welsh-Powell): no loop, and where nodes share a degree, every
+//   order of each such group gives the same colours, so that the tie rule
+//   decides nothing.
+// - Chromatische Zahl: no loop; the number is one answer, and the key says
+//   that any colouring with as many colours is as right as its own.
 
 // Why the task of befehl on G from start (a node number) is not a task with
 // one answer, in German (UTF-8); empty when it is one.

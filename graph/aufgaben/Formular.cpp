@@ -2,6 +2,7 @@
 
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
+#include "graph/verfahren/Faerbung.h"
 #include "graph/modell/Grundtexte.h"
 #include "graph/verfahren/Ergebnistexte.h"
 #include "rtl/AnsiCodePage.h"
@@ -254,6 +255,40 @@ void Bipartit(const TGraph& G, const TErgebnis& E, TFormular& F)
                                    "richtig. Die Seiten bleiben leer."));
 }
 
+// Knoten | (Grad | Platz |) Farbe, a row per node, and the count.
+void Faerbung(const TAblauf& ablauf, TFormular& F)
+{
+    const TGraph& G = ablauf.Graph();
+    const TSchritt& S = ablauf.LetzterSchritt();
+    const bool wp = ablauf.Befehl() == TBefehl::FaerbenWelshPowell;
+    const bool exakt = ablauf.Befehl() == TBefehl::ChromatischeZahl;
+    TFormteil T = Tabelle("Färbung", wp ? std::vector<std::string>{"Knoten", "Grad", "Platz", "Farbe"}
+                                        : std::vector<std::string>{"Knoten", "Farbe"});
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        std::vector<TFormzelle> zeile{Gegeben(Name(G, i))};
+        if (wp) {
+            zeile.push_back(Frei(IntToStr(S.Faerbung.Grad[i])));
+            zeile.push_back(Frei(IntToStr(S.Faerbung.Platz[i])));
+        }
+        zeile.push_back(Frei(IntToStr(S.Faerbung.Farbe[i])));
+        T.Zeilen.push_back(std::move(zeile));
+    }
+    F.Teile.push_back(std::move(T));
+    if (!exakt) {
+        F.Teile.push_back(Antwort("Anzahl der Farben:", IntToStr(S.Faerbung.Farben)));
+        return;
+    }
+    F.Teile.push_back(Antwort("Chromatische Zahl:", IntToStr(S.Faerbung.Farben)));
+    F.Teile.push_back(Antwort("Warum weniger Farben nicht gehen:", ""));
+    F.Teile.push_back(Hinweis(Untergrenze(G, ChromatischeZahl(G)) +
+                              " Jede andere Färbung mit ebenso vielen Farben ist ebenso richtig."));
+}
+
+void FormularFaerbung(const TAufgabe& aufgabe, TFormular& F)
+{
+    Faerbung(TAblauf(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
+}
+
 // Weights the question does not count stay out of the picture.
 TZeichnung Bild(const TAufgabe& aufgabe, const THervorhebung& H)
 {
@@ -330,6 +365,9 @@ constexpr TFormularart Formulare[] = {
     {TBefehl::Prim, FormularPrim},
     {TBefehl::Bipartit, FormularBipartit},
     {TBefehl::Zusammenhangskomponenten, FormularKomponenten},
+    {TBefehl::FaerbenGreedy, FormularFaerbung},
+    {TBefehl::FaerbenWelshPowell, FormularFaerbung},
+    {TBefehl::ChromatischeZahl, FormularFaerbung},
 };
 static_assert(InAblaufordnung(Formulare), "Jeder Befehl mit Ablauf hat Aufgaben und braucht sein Formular, in der "
                                           "Reihenfolge von Befehle.def.");

@@ -2,6 +2,7 @@
 
 #include "graph/ablauf/AblaufDijkstra.h"
 #include "graph/ablauf/AblaufEuler.h"
+#include "graph/ablauf/AblaufFaerbung.h"
 #include "graph/ablauf/AblaufRundreise.h"
 #include "graph/ablauf/AblaufSpannbaum.h"
 #include "graph/ablauf/AblaufStruktur.h"
@@ -11,6 +12,7 @@
 #include "graph/ablauf/Schritt.h"
 #include "graph/ablauf/Schrittbeobachter.h"
 #include "graph/befehle/Ergebnis.h"
+#include "graph/befehle/Faerbungsergebnis.h"
 #include "graph/befehle/Fakten.h"
 #include "graph/modell/Befehl.h"
 #include "graph/modell/Kantenregeln.h"
@@ -75,7 +77,8 @@ enum class TStartring {
 };
 
 // What a step's picture writes beside each node.
-enum class TKnotenwert { Keiner, Entfernung, Grad };
+// A colour: a colouring's, the side of a bipartite graph, or the part.
+enum class TKnotenwert { Keiner, Entfernung, Grad, Farbe, Seite, Teil };
 
 // The steps the panel can jump to besides the next and the previous.
 enum class TSprungziele { Keine, Kreise, KreiseUndVerbesserungen };
@@ -185,12 +188,27 @@ inline constexpr TBefehlsart Befehle[] = {
      .Name = "Bipartit?", .Aktion = "MI_Bipartit",
      .Ausfuehren = ErgebnisBipartit, .Fakten = FaktenBipartit, .Ergebnisname = "Bipartit-Test",
      .Spiele = SpieleBipartit, .Pseudocode = BipartitCode, .Arbeitsstand = ArbeitsstandBipartit,
-     .Startring = TStartring::Knoten1, .Nummeriert = true},
+     .Startring = TStartring::Knoten1, .Knotenwert = TKnotenwert::Seite, .Nummeriert = true},
     {.Befehl = TBefehl::Zusammenhangskomponenten, .Familie = TFamilie::Struktur,
      .Name = "Zusammenhangskomponenten", .Aktion = "MI_Zusammenhangskomponenten",
      .Ausfuehren = ErgebnisKomponenten, .Fakten = FaktenKomponenten, .Ergebnisname = "Zusammenhangskomponenten",
      .Spiele = SpieleKomponenten, .Pseudocode = KomponentenCode, .Arbeitsstand = ArbeitsstandKomponenten,
-     .Startring = TStartring::Knoten1, .Nummeriert = true},
+     .Startring = TStartring::Knoten1, .Knotenwert = TKnotenwert::Teil, .Nummeriert = true},
+    {.Befehl = TBefehl::FaerbenGreedy, .Familie = TFamilie::Faerbung,
+     .Name = "Färben (Greedy)", .Aktion = "MI_FaerbenGreedy",
+     .Ausfuehren = ErgebnisGreedy, .Fakten = FaktenFaerbung, .Ergebnisname = "Färbung (Greedy)",
+     .Spiele = SpieleGreedy, .Pseudocode = GreedyCode, .Arbeitsstand = ArbeitsstandFaerbung,
+     .Knotenwert = TKnotenwert::Farbe},
+    {.Befehl = TBefehl::FaerbenWelshPowell, .Familie = TFamilie::Faerbung,
+     .Name = "Färben (Welsh-Powell)", .Aktion = "MI_FaerbenWelshPowell",
+     .Ausfuehren = ErgebnisWelshPowell, .Fakten = FaktenFaerbung, .Ergebnisname = "Färbung (Welsh-Powell)",
+     .Spiele = SpieleWelshPowell, .Pseudocode = WelshPowellCode, .Arbeitsstand = ArbeitsstandFaerbung,
+     .Knotenwert = TKnotenwert::Farbe},
+    {.Befehl = TBefehl::ChromatischeZahl, .Familie = TFamilie::Faerbung,
+     .Name = "Chromatische Zahl", .Aktion = "MI_ChromatischeZahl",
+     .Ausfuehren = ErgebnisChromatisch, .Fakten = FaktenChromatisch, .Ergebnisname = "Färbung mit den wenigsten Farben",
+     .Spiele = SpieleChromatisch, .Pseudocode = ChromatischCode, .Arbeitsstand = ArbeitsstandFaerbung,
+     .Knotenwert = TKnotenwert::Farbe},
 };
 
 // A table of a room holds one row per command, in the order of Befehle.def,

@@ -49,6 +49,20 @@ void Abstaende(const TErgebnis& E, const TGraph& G, THervorhebung& H)
         H.Unterschrift += " (∞: nicht erreichbar)";
 }
 
+// Each node's colour, its number beside it.
+void Farben(const TErgebnis& E, const TGraph& G, const char* ergebnisname, THervorhebung& H)
+{
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        if (E.Farbe[i] <= 0)
+            continue;
+        H.Knoten[i].Farbe = E.Farbe[i];
+        H.Knoten[i].Wert = IntToStr(E.Farbe[i]);
+    }
+    H.Knotenwerte = Farbwort;
+    H.Unterschrift = std::string(ergebnisname) + ": " + IntToStr(E.Farben) + (E.Farben == 1 ? " Farbe" : " Farben")
+                     + ", an jedem Knoten seine Nummer";
+}
+
 // "keine Kante", "1 Kante", "5 Kanten in nummerierter Reihenfolge".
 std::string Kantenzahl(std::int32_t kanten)
 {
@@ -82,6 +96,13 @@ THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
     if (E.MitGraden) {
         Grade(E, G, H);
         return H;
+    }
+    if (E.MitFarben) {
+        Farben(E, G, ergebnisname, H);
+        // The parts and the two sides show their search's tree, or the odd
+        // cycle, as well, under the caption of a walk.
+        if (E.Liste.Anzahl == 0)
+            return H;
     }
     if (!BildZeigtListe(E)) {
         H.Unterschrift = rtl::AnsiToUtf8(E.Text);

@@ -30,6 +30,10 @@ struct TKnotenmarke {
     std::int32_t Nummer = 0;
     // UTF-8, beside the node: a distance, a degree; empty for none.
     std::string Wert;
+    // A colouring's colour number from 1, filling the node with the
+    // palette's colour over its state's; 0 for none. Wert then carries the
+    // number, so that a grey copy keeps it.
+    std::int32_t Farbe = 0;
 };
 
 enum class TKantenzustand {
@@ -65,6 +69,7 @@ struct THervorhebung {
 // The key's words for the values beside the nodes.
 inline constexpr const char* Entfernungswort = "Entfernung vom Start";
 inline constexpr const char* Gradwort = "Grad des Knotens";
+inline constexpr const char* Farbwort = "Farbnummer des Knotens";
 
 // What the drawing shows of a command's result on G, the graph the command
 // ran on: the walk or tree with its order, the start, distances or degrees,

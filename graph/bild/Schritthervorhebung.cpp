@@ -52,7 +52,9 @@ THervorhebung HervorhebungAus(const TSchritt& S, const TAblauf& A)
     const TBefehlsart& art = Befehlsart(S.Befehl);
     THervorhebung H;
     if (art.Knotenwert != TKnotenwert::Keiner)
-        H.Knotenwerte = art.Knotenwert == TKnotenwert::Entfernung ? Entfernungswort : Gradwort;
+        H.Knotenwerte = art.Knotenwert == TKnotenwert::Entfernung ? Entfernungswort
+                        : art.Knotenwert == TKnotenwert::Grad     ? Gradwort
+                                                                  : Farbwort;
     if (S.Behaelterwort)
         H.Knotennummern = S.Behaelterwort;
     for (std::int32_t i = 1; i <= n; ++i) {
@@ -68,6 +70,15 @@ THervorhebung HervorhebungAus(const TSchritt& S, const TAblauf& A)
         if (art.Knotenwert == TKnotenwert::Grad && i <= S.Gezaehlt) {
             m.Wert = "Grad " + rtl::IntToStr(S.Grad[i]);
             m.Zustand = IstUngerade(S.Grad[i]) ? TKnotenzustand::Markiert : TKnotenzustand::Fertig;
+        }
+        // A colour shows as the result shows it, the number beside it.
+        const std::int32_t farbe = art.Knotenwert == TKnotenwert::Farbe   ? S.Faerbung.Farbe[i]
+                                   : art.Knotenwert == TKnotenwert::Seite ? S.Struktur.Seite[i]
+                                   : art.Knotenwert == TKnotenwert::Teil  ? S.Struktur.Teil[i]
+                                                                          : 0;
+        if (farbe > 0) {
+            m.Farbe = farbe;
+            m.Wert = rtl::IntToStr(farbe);
         }
     }
     // The numbers are the places in the panel's list: 1 is the front.

@@ -1,6 +1,7 @@
 #include "graph/datei/DotDatei.h"
 
 #include "graph/bild/Farben.h"
+#include "graph/bild/Palette.h"
 #include "graph/datei/Bildformat.h"
 #include "graph/modell/Grundtexte.h"
 #include "rtl/AnsiCodePage.h"
@@ -111,6 +112,10 @@ std::string Knoten(const TBildknoten& k, const TAusgabeknoten& aus)
     }
     if (k.Marke.Zustand != TKnotenzustand::Normal)
         a.Setze("fillcolor", Farbe(Fuellfarbe(k.Marke.Zustand)));
+    if (k.Marke.Farbe > 0) {
+        a.Setze("fillcolor", Farbe(Palettenfarbe(k.Marke.Farbe)));
+        a.Setze("fontcolor", Farbe(Schriftfarbe(Palettenfarbe(k.Marke.Farbe))));
+    }
     if (k.Marke.Zustand == TKnotenzustand::Markiert)
         a.Setze("penwidth", Dezimal(6 * DotPunkte, 1));
     if (k.Marke.Aktuell) {

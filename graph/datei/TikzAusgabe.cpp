@@ -1,6 +1,7 @@
 #include "graph/datei/TikzAusgabe.h"
 
 #include "graph/bild/Farben.h"
+#include "graph/bild/Palette.h"
 #include "graph/datei/Austauschgraph.h"
 #include "graph/datei/Bildformat.h"
 #include "graph/modell/Grundtexte.h"
@@ -237,6 +238,14 @@ std::string Knotenstil(const TBildknoten& k, const TAusgabeknoten& aus)
         stil += ", doppelt";
     if (const char* zustand = Zustandswort(k.Marke.Zustand))
         stil += std::string(", ") + zustand;
+    if (k.Marke.Farbe > 0) {
+        // A colouring's colours are too many for names of their own.
+        const auto rgb = [](TFarbe f) {
+            return "{rgb,255:red," + IntToStr(f.R) + ";green," + IntToStr(f.G) + ";blue," + IntToStr(f.B) + "}";
+        };
+        const TFarbe fuellung = Palettenfarbe(k.Marke.Farbe);
+        stil += ", fill=" + rgb(fuellung) + ", text=" + rgb(Schriftfarbe(fuellung));
+    }
     if (k.Marke.Aktuell)
         stil += ", aktuell";
     if (k.Marke.Start)

@@ -53,6 +53,8 @@ enum class TFragegrund : std::uint8_t {
     Teil,
     // Bipartite: the side a node reached comes on.
     Seite,
+    // The colourings: the colour the next node takes.
+    Farbe,
 };
 
 // An offer made during a Dijkstra pass or after a node joins Prim's tree.

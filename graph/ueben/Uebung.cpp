@@ -3,6 +3,7 @@
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Grundtexte.h"
 #include "graph/ueben/Eulerfragen.h"
+#include "graph/ueben/Faerbungsfragen.h"
 #include "graph/ueben/Rundreisefragen.h"
 #include "graph/ueben/Spannbaumfragen.h"
 #include "graph/ueben/Strukturfragen.h"
@@ -35,6 +36,9 @@ constexpr TFrageart Fragearten[] = {
     {TBefehl::Prim, FragenPrim},
     {TBefehl::Bipartit, FragenBipartit},
     {TBefehl::Zusammenhangskomponenten, FragenKomponenten},
+    {TBefehl::FaerbenGreedy, FragenFaerbung},
+    {TBefehl::FaerbenWelshPowell, FragenFaerbung},
+    {TBefehl::ChromatischeZahl, FragenFaerbung},
 };
 static_assert(InAblaufordnung(Fragearten), "Jeder Befehl mit Ablauf braucht seine Zeile in den Fragearten, in der "
                                            "Reihenfolge von Befehle.def.");
@@ -53,14 +57,20 @@ std::int64_t Gedeckelt(std::int64_t wert)
     return std::min<std::int64_t>(wert, Unendlich);
 }
 
+// A degree and a colour are plain numbers, with no ∞ and no table behind them.
+bool Ganzzahlig(const TFrage& F)
+{
+    return F.Grund == TFragegrund::Grad || F.Grund == TFragegrund::Farbe;
+}
+
 // The value the answer gives node i's cell; a cell it leaves out keeps what
 // the table showed.
 std::int64_t Wert(const TFrage& F, const TAntwort& a, std::int32_t i)
 {
     for (const auto& [j, wert] : a.Zahlen)
         if (j == i)
-            return F.Grund == TFragegrund::Grad ? wert : Gedeckelt(wert);
-    return F.Grund == TFragegrund::Grad ? -1 : Gedeckelt(Knotentabelle(F.Vorher)[i].Abstand);
+            return Ganzzahlig(F) ? wert : Gedeckelt(wert);
+    return Ganzzahlig(F) ? -1 : Gedeckelt(Knotentabelle(F.Vorher)[i].Abstand);
 }
 
 } // namespace
@@ -224,6 +234,8 @@ std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
     case TFragegrund::Kreis:
     case TFragegrund::Verbesserung:
         return HinweisKreis(graph_, F, a);
+    case TFragegrund::Farbe:
+        return HinweisFarbe(graph_, F, a);
     case TFragegrund::Teil:
         return HinweisTeil(graph_, F, a);
     // A choice of two is resolved at the first wrong answer, by the step.
@@ -261,7 +273,7 @@ std::string TUebung::Gesagt(const TFrage& F, const TAntwort& a) const
         return a.Namen.size() == 2 ? Name(a.Namen[0]) + Name(a.Namen[1])
                                    : Paar(G, GenannterKnoten(G, a, 0), GenannterKnoten(G, a, 1));
     case TAntwortart::Zahlen: {
-        if (F.Grund == TFragegrund::Grad)
+        if (Ganzzahlig(F))
             return rtl::IntToStr(Wert(F, a, F.Knoten));
         std::string text;
         for (const std::int32_t i : F.Zellen)
@@ -318,6 +330,8 @@ std::string TUebung::Anleitung() const
     case TAntwortart::Zahlen:
         if (F->Grund == TFragegrund::Grad)
             return "Den Grad in die Spalte „Grad“ der Tabelle eintragen und mit Eingabe prüfen.";
+        if (F->Grund == TFragegrund::Farbe)
+            return "Die Farbnummer in die Spalte „Farbe“ der Tabelle eintragen und mit Eingabe prüfen.";
         return std::string("Die neuen Werte in die Spalte „") + (prim ? "Abstand zum Baum" : "Entfernung") +
                "“ der Tabelle eintragen, mit Tab von Zelle zu Zelle, und mit Eingabe prüfen; was sich nicht ändert, "
                "bleibt stehen.";

@@ -110,6 +110,9 @@ inline TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t star
     }
     case TBefehl::ExistenzEulerkreis:
     case TBefehl::Adjazenzliste:
+    case TBefehl::FaerbenGreedy:
+    case TBefehl::FaerbenWelshPowell:
+    case TBefehl::ChromatischeZahl:
         break;
     }
     return L;

@@ -6,7 +6,9 @@
 #include "graph/verfahren/Eulerkreis.h"
 #include "graph/verfahren/Eulerweg.h"
 #include "graph/verfahren/Eulerwegtexte.h"
+#include "graph/modell/Grundtexte.h"
 #include "graph/modell/Kantenregeln.h"
+#include "rtl/AnsiCodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,91 @@ TEST(FuehreAus, RefusesAStartOutsideTheNodes)
     EXPECT_THROW(FuehreAus(TBefehl::Dijkstra, DefaultGraph(), 7), rtl::Exception);
 }
 
+// Greedy colouring as a textbook writes it: a node's colour is the first
+// number that no earlier neighbour in the order has. Exact: the fewest
+// colours instead, the first proper colouring among all partitions of the
+// nodes in that order, each written as its colours in order of first use.
+std::string GreedyText(const TGraph& G, bool nachGrad, bool exakt = false)
+{
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    const int n = GenutzteKnoten(G);
+    const auto nachbar = [&](int i, int j) { return i != j && M[i][j] >= 1 && M[i][j] < Unendlich; };
+    if (n == 0)
+        return "Der Graph hat keinen Knoten.";
+    for (int i = 1; i <= n; ++i)
+        if (M[i][i] >= 1 && M[i][i] < Unendlich)
+            return rtl::Utf8ToAnsi("Keine Färbung möglich: " + Name(G, i) + " hat eine Schlinge und wäre sein eigener Nachbar.")
+                .value();
+    std::vector<int> ordnung(static_cast<std::size_t>(n)), grad(static_cast<std::size_t>(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        ordnung[static_cast<std::size_t>(i - 1)] = i;
+        for (int j = 1; j <= n; ++j)
+            grad[static_cast<std::size_t>(i)] += nachbar(i, j) ? 1 : 0;
+    }
+    if (nachGrad)
+        std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) { return grad[a] > grad[b]; });
+    std::vector<int> farbe(static_cast<std::size_t>(n) + 1, 0);
+    int farben = 0;
+    for (int v : ordnung) {
+        int f = 1;
+        for (bool frei = false; !frei; f += frei ? 0 : 1) {
+            frei = true;
+            for (int j = 1; j <= n; ++j)
+                frei = frei && !(nachbar(v, j) && farbe[static_cast<std::size_t>(j)] == f);
+        }
+        farbe[static_cast<std::size_t>(v)] = f;
+        farben = std::max(farben, f);
+    }
+    if (exakt) {
+        // Every partition as a restricted growth string over the order, in
+        // lexicographic order; the first proper one with the fewest colours.
+        for (int k = 1; k <= n; ++k) {
+            std::vector<int> rgs(static_cast<std::size_t>(n), 1);
+            bool gefunden = false;
+            for (;;) {
+                bool gut = true;
+                int hoechste = 0;
+                for (int a = 0; a < n; ++a)
+                    hoechste = std::max(hoechste, rgs[static_cast<std::size_t>(a)]);
+                for (int a = 0; a < n && gut; ++a)
+                    for (int b = a + 1; b < n && gut; ++b)
+                        gut = !(nachbar(ordnung[static_cast<std::size_t>(a)], ordnung[static_cast<std::size_t>(b)]) &&
+                                rgs[static_cast<std::size_t>(a)] == rgs[static_cast<std::size_t>(b)]);
+                if (gut && hoechste <= k) {
+                    gefunden = true;
+                    break;
+                }
+                // The next string: the last place that may grow grows, the
+                // places after it start again at 1.
+                int i = n - 1;
+                for (; i >= 1; --i) {
+                    int vorne = 0;
+                    for (int a = 0; a < i; ++a)
+                        vorne = std::max(vorne, rgs[static_cast<std::size_t>(a)]);
+                    if (rgs[static_cast<std::size_t>(i)] <= vorne && rgs[static_cast<std::size_t>(i)] < k)
+                        break;
+                }
+                if (i < 1)
+                    break;
+                ++rgs[static_cast<std::size_t>(i)];
+                for (int a = i + 1; a < n; ++a)
+                    rgs[static_cast<std::size_t>(a)] = 1;
+            }
+            if (gefunden) {
+                for (int a = 0; a < n; ++a)
+                    farbe[static_cast<std::size_t>(ordnung[static_cast<std::size_t>(a)])] = rgs[static_cast<std::size_t>(a)];
+                farben = k;
+                break;
+            }
+        }
+    }
+    std::string text;
+    for (int i = 1; i <= n; ++i)
+        text += std::string(1, G.Knoten[i]) + std::to_string(farbe[static_cast<std::size_t>(i)]) + ", ";
+    return text + "\nFarben: " + std::to_string(farben);
+}
+
 std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
 {
     const TKantenliste L = PlainList(befehl, G, start);
@@ -137,6 +224,11 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
         const std::int32_t teile = Vereinigte(G, teil);
         return KomponentenText(G, teil, teile);
     }
+    case TBefehl::FaerbenGreedy:
+    case TBefehl::FaerbenWelshPowell:
+        return GreedyText(G, befehl == TBefehl::FaerbenWelshPowell);
+    case TBefehl::ChromatischeZahl:
+        return GreedyText(G, true, true);
     }
     return {};
 }

@@ -175,6 +175,29 @@ std::int64_t LeichtesterWald(const TEinfach& E)
     return beste;
 }
 
+// The fewest colours of a proper colouring, by trying every colouring with
+// k colours for k = 1, 2, ...
+int WenigsteFarben(const TEinfach& E)
+{
+    const int n = static_cast<int>(E.Namen.size());
+    for (int k = 1;; ++k) {
+        std::vector<int> farbe(static_cast<std::size_t>(n), 0);
+        for (;;) {
+            bool gut = true;
+            for (int i = 0; i < n && gut; ++i)
+                for (int j = i + 1; j < n && gut; ++j)
+                    gut = !(Kante(E, E.Namen[i], E.Namen[j]) && farbe[i] == farbe[j]);
+            if (gut)
+                return k;
+            int i = 0;
+            while (i < n && ++farbe[i] == k)
+                farbe[i++] = 0;
+            if (i == n)
+                break;
+        }
+    }
+}
+
 // Checks the command's result on E against the references above.
 void PruefeGegenReferenz(TBefehl befehl, const TEinfach& E)
 {
@@ -251,6 +274,39 @@ void PruefeGegenReferenz(TBefehl befehl, const TEinfach& E)
         EXPECT_EQ(R.Baeume, Teile(E, AlleKanten(E)));
         EXPECT_EQ(R.Liste.Anzahl, static_cast<int>(E.Namen.size()) - Teile(E, AlleKanten(E)));
         return;
+    case TBefehl::FaerbenGreedy:
+    case TBefehl::FaerbenWelshPowell: {
+        // Proper; each node the first colour its earlier neighbours leave,
+        // in the order of the list or of falling degree; never fewer than
+        // any colouring needs.
+        ASSERT_TRUE(R.MitFarben);
+        std::vector<char> ordnung(E.Namen.begin(), E.Namen.end());
+        if (befehl == TBefehl::FaerbenWelshPowell)
+            std::stable_sort(ordnung.begin(), ordnung.end(), [&E](char a, char b) { return Grad(E, a) > Grad(E, b); });
+        const auto farbe = [&](char v) { return R.Farbe[static_cast<std::int32_t>(v - 'A' + 1)]; };
+        int hoechste = 0;
+        for (std::size_t k = 0; k < ordnung.size(); ++k) {
+            std::set<int> frueher;
+            for (std::size_t j = 0; j < k; ++j)
+                if (Kante(E, ordnung[j], ordnung[k]))
+                    frueher.insert(farbe(ordnung[j]));
+            int erste = 1;
+            while (frueher.contains(erste))
+                ++erste;
+            EXPECT_EQ(farbe(ordnung[k]), erste) << ordnung[k];
+            hoechste = std::max(hoechste, erste);
+        }
+        EXPECT_EQ(R.Farben, hoechste);
+        EXPECT_GE(R.Farben, WenigsteFarben(E));
+        return;
+    }
+    case TBefehl::ChromatischeZahl: {
+        ASSERT_TRUE(R.MitFarben);
+        EXPECT_EQ(R.Farben, WenigsteFarben(E));
+        for (const auto& [paar, w] : E.Gewicht)
+            EXPECT_NE(R.Farbe[paar.first - 'A' + 1], R.Farbe[paar.second - 'A' + 1]) << paar.first << paar.second;
+        return;
+    }
     case TBefehl::Adjazenzliste:
         ADD_FAILURE() << "ohne Ablauf";
         return;

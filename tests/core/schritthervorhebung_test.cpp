@@ -93,6 +93,7 @@ TEST(SchrittHervorhebung, EndsAsTheResultsPicture)
             }
             for (std::int32_t i = 1; i <= G.KnotenAnzahl; ++i) {
                 ASSERT_EQ(S.Knoten[i].Wert, E.Knoten[i].Wert) << i;
+                ASSERT_EQ(S.Knoten[i].Farbe, E.Knoten[i].Farbe) << i;
                 ASSERT_EQ(S.Knoten[i].Zustand == TKnotenzustand::Markiert,
                           E.Knoten[i].Zustand == TKnotenzustand::Markiert);
                 if (BildZeigtListe(ergebnis)) {

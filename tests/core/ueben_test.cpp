@@ -111,6 +111,11 @@ bool IstGefragt(const TAblauf& A, const TSchritt& vorher, const TSchritt& S)
         return Beginnt(S, "wenn j in keinem Teil") || (vorher.Nummer > 0 && Beginnt(S, "wenn i in keinem Teil"));
     case TBefehl::Bipartit:
         return Beginnt(S, "wenn j keine Seite");
+    case TBefehl::FaerbenGreedy:
+    case TBefehl::FaerbenWelshPowell:
+        return Beginnt(S, "gib v");
+    case TBefehl::ChromatischeZahl:
+        return Beginnt(S, "nimm für v") && vorher.Faerbung.Farbe[S.Aktuell] == 0;
     default:
         return false;
     }
@@ -177,6 +182,14 @@ void PruefeFragen(const TAblauf& A)
         case TFragegrund::Grad:
             ASSERT_EQ(N.Gezaehlt, F.Knoten);
             ASSERT_EQ(F.Werte[F.Knoten], N.Grad[F.Knoten]);
+            break;
+        case TFragegrund::Farbe:
+            // The node in turn, the colour it takes, which none of its
+            // coloured neighbours had before.
+            ASSERT_EQ(N.Aktuell, F.Knoten);
+            ASSERT_EQ(F.Vorher.Faerbung.Farbe[F.Knoten], 0);
+            ASSERT_EQ(F.Werte[F.Knoten], N.Faerbung.Farbe[F.Knoten]);
+            ASSERT_FALSE((N.Faerbung.Nachbarfarben >> N.Faerbung.Farbe[F.Knoten]) & 1u);
             break;
         case TFragegrund::Eulerkante:
             ASSERT_EQ(N.Kanten.Eintrag[N.Kanten.Anzahl], F.Kante);

@@ -98,7 +98,8 @@ private slots:
         const QStringList expected = {
             "Datei: Neu | Öffnen... | Zuletzt geöffnet | Beispiele | Speichern... | Handbuch | Über Graphen | - | Beenden",
             "Eulerkreis: Prüfe Existenz | Finde Eulerkreis | Finde Eulerweg",
-            "Darstellung als...: Adjazenzmatrix | Adjazenzliste | Zeichnung",
+            "Darstellung als...: Adjazenzmatrix | Adjazenzliste | Zeichnung | - | Färben (Greedy) | "
+            "Färben (Welsh-Powell) | Chromatische Zahl",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue | - | Bipartit? | "
             "Zusammenhangskomponenten",
             "Rundreiseproblem: Hamilton | TSP",

@@ -1,6 +1,8 @@
 #include "ZeichnungTestSupport.h"
 
+#include "graph/bild/Palette.h"
 #include "graph/bild/Zeichnung.h"
+#include "graph/befehle/Ergebnis.h"
 #include "ui/bild/Zeichnen.h"
 
 #include <QImage>
@@ -95,6 +97,46 @@ private slots:
         };
         QCOMPARE(farbe(Z.Kanten[0]), QColor(0xD5, 0x5E, 0x00));
         QCOMPARE(farbe(Z.Kanten[1]), QColor(0x5A, 0x5A, 0x5A));
+    }
+
+    // A colouring fills each node with its number's colour over its state,
+    // writes the number beside it in a box, and the name in a colour that
+    // reads on the fill: so a grey copy still tells the colours by number.
+    void paintsAColouringWithItsNumbers()
+    {
+        const TGraph G = MakeGraph("ABCDEFGHIJ", {});
+        TErgebnis E;
+        E.Befehl = TBefehl::Tiefensuche;
+        E.MitFarben = true;
+        E.Farben = 10;
+        for (int i = 1; i <= 10; ++i)
+            E.Farbe[i] = i;
+        E.Farbe[10] = 0;
+        THervorhebung H = HervorhebungAus(E, G);
+        H.Knoten[2].Zustand = TKnotenzustand::Fertig;
+        const TZeichnung Z = ZeichnungAus(G, {}, H);
+        const QRectF ziel(0, 0, 1000, 1070);
+        const QImage bild = Gemalt(Z, ziel.size().toSize());
+        for (int i = 1; i <= 9; ++i) {
+            const TFarbe f = Palettenfarbe(i);
+            QCOMPARE(Fuellung(bild, Z, i, ziel), QColor(f.R, f.G, f.B));
+            QCOMPARE(QString::fromStdString(Z.Knoten[i].Marke.Wert), QString::number(i));
+            // The box beside the node holds its number in dark type on white.
+            const TRechteck& feld = Z.Knoten[i].WertFeld;
+            const QRect kasten = Bildabbildung(ziel).mapRect(QRectF(feld.Mitte.X - feld.HalbeBreite, feld.Mitte.Y - feld.HalbeHoehe,
+                                                                     2 * feld.HalbeBreite, 2 * feld.HalbeHoehe))
+                                     .toRect()
+                                     .adjusted(3, 3, -3, -3);
+            int dunkel = 0;
+            for (int y = kasten.top(); y <= kasten.bottom(); ++y)
+                for (int x = kasten.left(); x <= kasten.right(); ++x)
+                    dunkel += qGray(bild.pixel(x, y)) < 100 ? 1 : 0;
+            QVERIFY2(dunkel > 5, qPrintable(QString::number(i)));
+        }
+        // No colour: the node keeps its white.
+        QCOMPARE(Fuellung(bild, Z, 10, ziel), QColor(Qt::white));
+        QVERIFY(Z.Knoten[10].Marke.Wert.empty());
+        QCOMPARE(QString::fromStdString(Z.Knotenwerte), QString::fromUtf8(Farbwort));
     }
 };
 

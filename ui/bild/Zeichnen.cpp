@@ -1,6 +1,7 @@
 #include "ui/bild/Zeichnen.h"
 
 #include "graph/bild/Farben.h"
+#include "graph/bild/Palette.h"
 #include "ui/gemeinsam/AnsiText.h"
 
 #include <QFont>
@@ -33,9 +34,15 @@ const QColor PlatzhalterUmriss = Farbwert(Bildfarbe::PlatzhalterUmriss);
 const QColor Etikettrand = Farbwert(Bildfarbe::Etikettrand);
 } // namespace Farbe
 
-QColor Fuellung(TKnotenzustand zustand)
+// A colouring's colour stands over the node's state.
+TFarbe Fuellfarbe(const TKnotenmarke& m)
 {
-    return Farbwert(Fuellfarbe(zustand));
+    return m.Farbe > 0 ? Palettenfarbe(m.Farbe) : Fuellfarbe(m.Zustand);
+}
+
+QColor Fuellung(const TKnotenmarke& m)
+{
+    return Farbwert(Fuellfarbe(m));
 }
 
 QFont Schrift(double groesse, bool fett = false)
@@ -216,13 +223,13 @@ void Knoten(QPainter& p, const TZeichnung& Z)
             p.setBrush(Farbe::Platzhalter);
             p.drawEllipse(Punkt(k.Ort), Knotenradius, Knotenradius);
         } else if (k.Marke.Aktuell) {
-            Scheibe(p, k.Ort, Knotenradius, 8, Farbe::Aktuell, Fuellung(k.Marke.Zustand));
+            Scheibe(p, k.Ort, Knotenradius, 8, Farbe::Aktuell, Fuellung(k.Marke));
         } else {
             Scheibe(p, k.Ort, Knotenradius, k.Marke.Zustand == TKnotenzustand::Markiert ? 6 : 3, Farbe::Umriss,
-                    Fuellung(k.Marke.Zustand));
+                    Fuellung(k.Marke));
         }
         p.setFont(name);
-        p.setPen(k.Knoten == 0 ? Farbe::PlatzhalterUmriss : Farbe::Text);
+        p.setPen(k.Knoten == 0 ? Farbe::PlatzhalterUmriss : Farbwert(Schriftfarbe(Fuellfarbe(k.Marke))));
         Mittig(p, Punkt(k.Ort), Text(k.Anzeige));
         if (k.Marke.Nummer > 0) {
             p.setFont(nummer);
