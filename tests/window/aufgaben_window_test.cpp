@@ -141,8 +141,8 @@ private slots:
         Teil<QAction>("MI_Ueben")->setChecked(true);
         QTRY_VERIFY(Teil<QLabel>("L_Aufgabe") && Teil<QLabel>("L_Aufgabe")->isVisible());
         QCOMPARE(Teil<QLabel>("L_Aufgabe")->text(), Text(aufgabe.Frage));
-        // Above the picture it stands once more only when not practising.
-        QVERIFY(!Frage()->isVisible());
+        // Above the picture it stays while practising: the panel may scroll it away.
+        QVERIFY(Frage()->isVisible());
         Teil<QAction>("MI_Ueben")->setChecked(false);
         QTRY_VERIFY(Frage()->isVisible());
         Teil<QAction>("MI_Ueben")->setChecked(true);
@@ -168,6 +168,48 @@ private slots:
         const TUebung* uebung = panel->findChild<TUebungsfeld*>()->Uebung();
         QVERIFY(uebung && uebung->Frage());
         QVERIFY(d.errors.isEmpty());
+    }
+
+    // A task's start is the step panel's and practice's, whatever start was
+    // left from before; the status line names it; the main window's start
+    // question keeps its default, and a run from there says it is another.
+    void aTaskIsRunAndPractisedFromItsStart()
+    {
+        for (const std::int32_t start : {3, 1}) {
+            FakeDialogs d;
+            TForm1 form(d);
+            Oeffne(form);
+            Teil<QAction>("MI_Schritte")->setChecked(true);
+            auto* panel = Fenster()[0]->findChild<TAblaufansicht*>();
+            panel->WaehleBefehl(TBefehl::Dijkstra, 5);
+            auto* box = panel->findChild<QComboBox*>(QStringLiteral("CB_Start"));
+            QCOMPARE(box->currentIndex(), 4);
+            const TAufgabenwahl wahl{TBefehl::Dijkstra, TStufe::Leicht, 1, start, false};
+            d.aufgabenantworten << wahl;
+            Teil<QAction>("MI_Aufgabe")->trigger();
+            const QString name(QChar(u'A' + start - 1));
+            QVERIFY2(Status().contains(QStringLiteral("Start ") + name), qPrintable(Status()));
+            Teil<QAction>("MI_Schritte_Dijkstra")->trigger();
+            QCOMPARE(box->currentIndex(), start - 1);
+            QVERIFY(!Teil<QLabel>("L_Startabweichung")->isVisible());
+            Teil<QAction>("MI_Ueben")->setChecked(true);
+            const TUebung* uebung = panel->findChild<TUebungsfeld*>()->Uebung();
+            QVERIFY(uebung);
+            QCOMPARE(uebung->Ablauf()->Start(), start);
+            QVERIFY(Frage()->isVisible());
+            Teil<QAction>("MI_Ueben")->setChecked(false);
+
+            // The main window's command, cancelled: from its default, node 1.
+            Choose(form, "MI_Dijkstra");
+            QCOMPARE(d.inputs.size(), 1);
+            QCOMPARE(d.inputs[0].defaultAnswer, QStringLiteral("1"));
+            QCOMPARE(panel->GezeigterBefehl(), std::optional(TBefehl::Dijkstra));
+            QCOMPARE(Teil<QLabel>("L_Startabweichung")->isVisible(), start != 1);
+            if (start != 1)
+                QVERIFY(Teil<QLabel>("L_Startabweichung")->text().contains(QStringLiteral("von C aus")));
+            QVERIFY2(Status().contains(QStringLiteral("Start ") + name), qPrintable(Status()));
+            QVERIFY(d.errors.isEmpty());
+        }
     }
 
     void typedListsAreOfferedForSavingFirst()
