@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -63,11 +65,14 @@ protected:
 
 private:
     void RueckmeldungInSicht();
+    // Scrolls the panel to show teil.
+    void InSicht(QWidget* teil);
     void Beginne();
     void Folge(TAntwortfolge folge);
     // The texts and the controls for the state of the practice.
     void Zeige();
-    void Getippt(bool abgeschickt);
+    // The typed answer, confirmed.
+    void Getippt();
     void Klick(QPointF ort);
     bool Taste(QKeyEvent& taste);
     void Pruefe();
@@ -88,6 +93,8 @@ private:
     int offenSpalte_ = 0;
     const TFrage* offenFuer_ = nullptr;
     QStyledItemDelegate* zellenfeld_ = nullptr;
+    // The open cells' rows with their text and colour before they opened.
+    std::vector<std::pair<int, std::pair<QString, QBrush>>> zellen_;
 
     QCheckBox* CB_Ueben;
     QWidget* P_Uebung;
