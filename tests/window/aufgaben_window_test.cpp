@@ -127,8 +127,9 @@ private slots:
         QTRY_VERIFY(!Frage()->isVisible());
     }
 
-    // Practising on the task's graph, the panel shows the task's question
-    // above its own; on another graph it shows none.
+    // Practising on the task's graph, its question stays above the picture,
+    // outside the panel, which scrolls on a low screen; on another graph it
+    // is gone.
     void practiceOnATaskShowsItsQuestion()
     {
         FakeDialogs d;
@@ -139,15 +140,14 @@ private slots:
         d.aufgabenantworten << wahl;
         Teil<QAction>("MI_Aufgabe")->trigger();
         Teil<QAction>("MI_Ueben")->setChecked(true);
-        QTRY_VERIFY(Teil<QLabel>("L_Aufgabe") && Teil<QLabel>("L_Aufgabe")->isVisible());
-        QCOMPARE(Teil<QLabel>("L_Aufgabe")->text(), Text(aufgabe.Frage));
-        // Above the picture it stays while practising: the panel may scroll it away.
-        QVERIFY(Frage()->isVisible());
+        QTRY_VERIFY(Frage()->isVisible());
+        QCOMPARE(Frage()->text(), Text(aufgabe.Frage));
+        QVERIFY(!Teil<QWidget>("SB_Ablauf")->isAncestorOf(Frage()));
         Teil<QAction>("MI_Ueben")->setChecked(false);
         QTRY_VERIFY(Frage()->isVisible());
         Teil<QAction>("MI_Ueben")->setChecked(true);
         Memo(form, "M_Kanten")->appendPlainText(QStringLiteral("AA,1"));
-        QTRY_VERIFY(!Teil<QLabel>("L_Aufgabe")->isVisible());
+        QTRY_VERIFY(!Frage()->isVisible());
     }
 
     // A task while practising is practised on at once: its command, from its start.
@@ -162,7 +162,7 @@ private slots:
         Teil<QAction>("MI_Aufgabe")->trigger();
         auto* panel = Fenster()[0]->findChild<TAblaufansicht*>();
         QVERIFY(panel);
-        QTRY_VERIFY(Teil<QLabel>("L_Aufgabe") && Teil<QLabel>("L_Aufgabe")->isVisible());
+        QTRY_VERIFY(Frage()->isVisible());
         QCOMPARE(panel->GezeigterBefehl(), std::optional(TBefehl::Dijkstra));
         QCOMPARE(panel->findChild<QComboBox*>(QStringLiteral("CB_Start"))->currentIndex(), 1);
         const TUebung* uebung = panel->findChild<TUebungsfeld*>()->Uebung();

@@ -283,12 +283,6 @@ private slots:
         QCOMPARE(name("L_Stand"), QStringLiteral("1 von 1 Frage beim ersten Versuch richtig."));
         QCOMPARE(beschreibung("L_Stand"), QString::fromUtf8(Standname));
         QCOMPARE(name("CB_Ueben"), QStringLiteral("Üben"));
-
-        // A task's question stands above the practice's.
-        Panel()->Uebungsfeld()->Aufgabe("Welche Knoten liegen am Ende oben auf dem Stack?");
-        QCOMPARE(name("L_Aufgabe"), QStringLiteral("Welche Knoten liegen am Ende oben auf dem Stack?"));
-        QCOMPARE(beschreibung("L_Aufgabe"), QString::fromUtf8(Aufgabenname));
-        QVERIFY(Teil("L_Aufgabe")->isVisible());
     }
 
     // Kruskal's choice by its buttons' keys, from the picture.

@@ -224,9 +224,8 @@ void TAblaufansicht::Folge(const TGraph& G)
 {
     FuelleStart(G);
     Aufgabenstart();
-    // A task's question, when the drawing holds one, stands above the practice's.
+    // A task's question stands above the picture, practising or not.
     const TZeichnungsstand& stand = modell_.Stand();
-    uebung_->Aufgabe(stand.Aufgabe);
     Pruefe();
     Startabweichung();
     if (!puffer_ && stand.Ablauf) {

@@ -124,12 +124,10 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     });
 
     P_Uebung = new QWidget(this);
-    L_Aufgabe = Textfeld("L_Aufgabe", Aufgabenname, P_Uebung);
     L_Frage = Textfeld("L_Uebungsfrage", Uebungsfragename, P_Uebung);
     QFont fett = L_Frage->font();
     fett.setBold(true);
     L_Frage->setFont(fett);
-    L_Aufgabe->setFont(fett);
     L_Anleitung = Textfeld("L_Anleitung", "", P_Uebung);
     L_Anleitung->setAccessibleDescription({});
 
@@ -199,7 +197,7 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     auto* spalte = new QVBoxLayout(P_Uebung);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(4);
-    for (QWidget* w : std::initializer_list<QWidget*>{L_Aufgabe, L_Frage, L_Anleitung, P_Antwort, L_Rueckmeldung,
+    for (QWidget* w : std::initializer_list<QWidget*>{L_Frage, L_Anleitung, P_Antwort, L_Rueckmeldung,
                                                       L_Stand, L_Falsche})
         spalte->addWidget(w);
     auto* knopfzeile = new QHBoxLayout;
@@ -256,12 +254,6 @@ void TUebungsfeld::Beginne()
 {
     uebung_.emplace(ablauf_);
     gehe_(uebung_->Schritt());
-}
-
-void TUebungsfeld::Aufgabe(const std::string& frage)
-{
-    aufgabe_ = frage;
-    Zeige();
 }
 
 std::optional<TSchrittnummer> TUebungsfeld::Grenze() const
@@ -433,8 +425,6 @@ void TUebungsfeld::Zeige()
     P_Uebung->setVisible(an);
     if (!an)
         return;
-    L_Aufgabe->setText(Text(aufgabe_));
-    L_Aufgabe->setVisible(!aufgabe_.empty());
     const TFrage* F = uebung_ ? uebung_->Frage() : nullptr;
     L_Frage->setText(uebung_ ? Text(uebung_->Fragetext()) : Text(UebenWaehlen));
     const std::string anleitung = uebung_ ? uebung_->Anleitung() : std::string();

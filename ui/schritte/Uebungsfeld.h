@@ -46,8 +46,6 @@ public:
     void Schalte(bool an);
     // The run to practise on; nullptr for none. A new run starts over.
     void Setze(std::shared_ptr<const TAblauf> ablauf);
-    // The task's question that stands above the practice's; empty for none.
-    void Aufgabe(const std::string& frage);
     // The furthest step the pupil may go to: the open question's.
     std::optional<TSchrittnummer> Grenze() const;
     // Step k is shown: the open cells of a question in the table are ready
@@ -87,7 +85,6 @@ private:
     QPointer<TZeichenflaeche> bild_;
     std::shared_ptr<const TAblauf> ablauf_;
     std::optional<TUebung> uebung_;
-    std::string aufgabe_;
     // The table whose cells are open, and the question they are open for.
     QPointer<QTableWidget> offen_;
     int offenSpalte_ = 0;
@@ -98,7 +95,6 @@ private:
 
     QCheckBox* CB_Ueben;
     QWidget* P_Uebung;
-    QLabel* L_Aufgabe;
     QLabel* L_Frage;
     QLabel* L_Anleitung;
     QWidget* P_Antwort;
