@@ -92,7 +92,10 @@ void CheckUeben(const std::uint8_t* data, std::size_t size)
             continue;
         default: {
             const std::vector<std::string> teile = Teile(inhalt, '\t');
-            folge = U.Tippe(teile[0], zeile.starts_with("t!"), teile.size() > 1 ? teile[1] : std::string());
+            const bool abgeschickt = zeile.starts_with("t!");
+            folge = U.Tippe(teile[0], abgeschickt, teile.size() > 1 ? teile[1] : std::string());
+            // Typing is read once Enter confirms it.
+            REQUIRE(abgeschickt || folge == TAntwortfolge::Offen);
             break;
         }
         }
@@ -113,6 +116,7 @@ void CheckUeben(const std::uint8_t* data, std::size_t size)
             break;
         }
         REQUIRE(U.Richtige() + U.Falsche().size() == U.Nummer());
+        REQUIRE(U.Zweite() <= U.Falsche().size());
         REQUIRE(U.Nummer() <= U.Fragen().size());
         REQUIRE(U.Schritt() >= 0 && U.Schritt() <= A->Letzter());
         REQUIRE(!U.Fragetext().empty() && U.Anleitung().empty() == U.Fertig());

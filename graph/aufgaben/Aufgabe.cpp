@@ -175,7 +175,11 @@ std::string Aufgabenkennung(const TAufgabenwahl& wahl)
 
 std::string Aufgabenmeldung(const TAufgabe& aufgabe)
 {
-    return "Aufgabe: " + Aufgabenkennung(aufgabe.Wahl) + ". Die Lösung zeigt der Befehl oder „Schritt für Schritt“.";
+    // The start is named also where it is A: the step panel runs from it.
+    std::string kennung = Aufgabenkennung(aufgabe.Wahl);
+    if (Befehlsart(aufgabe.Wahl.Befehl).MitStart && (aufgabe.Wahl.Eigener || aufgabe.Wahl.Start == 1))
+        kennung += ", Start " + Name(aufgabe.Graph, aufgabe.Wahl.Start);
+    return "Aufgabe: " + kennung + ". Die Lösung zeigt der Befehl oder „Schritt für Schritt“.";
 }
 
 void SpeichereAufgabe(const TAufgabe& aufgabe, const std::filesystem::path& datei)

@@ -77,7 +77,8 @@ std::string Frage(TBefehl befehl, const TGraph& G, std::int32_t start);
 // What makes the task again: "Dijkstra, mittel, Startwert 5", with ", Start C"
 // where the start is not A; "Dijkstra, eigener Graph" for the user's own.
 std::string Aufgabenkennung(const TAufgabenwahl& wahl);
-// For the drawing's status line once the task is in the lists.
+// For the drawing's status line while the task is in the lists; it names
+// the start of a command that has one.
 std::string Aufgabenmeldung(const TAufgabe& aufgabe);
 
 // The task's graph as a graph file, its places in the block after it.

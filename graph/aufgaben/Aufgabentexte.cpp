@@ -18,3 +18,9 @@ std::string Aufgabenvorschau(const std::string& frage, std::int32_t knoten, std:
 {
     return frage + "\n(" + Anzahl(knoten, "Knoten", "Knoten") + ", " + Anzahl(kanten, "Kante", "Kanten") + ")";
 }
+
+std::string Startabweichung(const std::string& lauf, const std::string& aufgabe)
+{
+    return "Dieser Ablauf beginnt bei " + lauf + ", die Aufgabe fragt von " + aufgabe +
+           " aus: „Start“ auf " + aufgabe + " stellen, um die Aufgabe zu lösen.";
+}

@@ -40,6 +40,10 @@ inline constexpr const char* Blatthilfe =
 inline constexpr const char* Blattdatei = "arbeitsblatt.pdf";
 inline constexpr const char* Blattfilter = "PDF-Dokument (*.pdf)|*.pdf";
 
+// Above a run, or the practice on it, whose start is not the task's; the
+// nodes' names, UTF-8.
+std::string Startabweichung(const std::string& lauf, const std::string& aufgabe);
+
 // For the status line once the sheet is written or printed.
 std::string BlattGespeichert(std::size_t aufgaben, const std::string& datei);
 std::string BlattGedruckt(std::size_t aufgaben);

@@ -36,6 +36,8 @@ inline constexpr const char* Zeichnungsmenue = "&Zeichnung";
 inline constexpr const char* Bearbeitenmenue = "&Bearbeiten";
 inline constexpr const char* Ansichtmenue = "&Ansicht";
 inline constexpr const char* Ablaufmenue = "Ab&lauf";
+// The main window's commands, each with its key, as they run there.
+inline constexpr const char* Befehlsmenue = "Be&fehle";
 inline constexpr const char* Schliessbefehl = "Schließen";
 inline constexpr const char* Kreisanordnungsbefehl = "Kreisanordnung";
 inline constexpr const char* Anordnungsbefehl = "Anordnen";

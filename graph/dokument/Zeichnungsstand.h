@@ -4,6 +4,7 @@
 #include "graph/befehle/Ergebnis.h"
 #include "graph/bild/Anordnung.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,11 @@ struct TZeichnungsstand {
     // The question of a task the pupil works on, UTF-8; empty for none.
     // Practising in the step panel shows it above its own questions.
     std::string Aufgabe;
+    // Its start by node number, the step panel's and practice's start while
+    // the task is on the lists; 0 for none. And its line for the status
+    // line, which names that start.
+    std::int32_t Aufgabenstart = 0;
+    std::string Aufgabenzeile;
 
     void Vergiss()
     {

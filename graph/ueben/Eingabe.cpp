@@ -59,6 +59,9 @@ std::optional<std::int64_t> Ganzzahl(std::string_view text)
 TLesung LiesNamen(const TGraph& G, const TFrage& F, std::string_view text, bool abgeschickt, std::string_view laenge)
 {
     TLesung L;
+    // Before Enter nothing is read: a typo is no answer yet.
+    if (!abgeschickt)
+        return L;
     const std::optional<std::string> ansi = rtl::Utf8ToAnsi(text);
     if (!ansi) {
         L.Meldung = Zitat(text) + " enthält Zeichen, die kein Knoten als Namen hat.";
@@ -87,7 +90,7 @@ TLesung LiesNamen(const TGraph& G, const TFrage& F, std::string_view text, bool 
             L.Meldung = "Gefragt ist ein Knoten, nicht " + Zitat(text) + ".";
         else if (namen == 1)
             L.Antwort = a;
-        else if (abgeschickt)
+        else
             L.Meldung = "Den Namen eines Knotens tippen oder den Knoten anklicken.";
         return L;
     case TAntwortart::Kante:
@@ -95,12 +98,10 @@ TLesung LiesNamen(const TGraph& G, const TFrage& F, std::string_view text, bool 
             L.Meldung = "Eine Kante hat zwei Enden, nicht " + Zitat(text) + ".";
         else if (namen == 2)
             L.Antwort = a;
-        else if (abgeschickt)
+        else
             L.Meldung = "Eine Kante hat zwei Enden: ihre Namen tippen, etwa AB, oder die Kante anklicken.";
         return L;
     case TAntwortart::Rundreise:
-        if (!abgeschickt)
-            return L;
         if (namen == 0) {
             L.Meldung = "Die Knoten der Rundreise der Reihe nach tippen oder anklicken.";
             return L;

@@ -20,8 +20,9 @@ struct TLesung {
     std::string Meldung;
 };
 
-// Names typed (UTF-8). A node question is answered by one name, an edge
-// question by two; a round trip waits for Enter (abgeschickt), for TSP with
+// Names typed (UTF-8), read once Enter confirms them (abgeschickt); before
+// that they are neither an answer nor wrong. A node question is answered by
+// one name, an edge question by two, a round trip by its nodes, for TSP with
 // the length from its own field. Blanks, commas and dashes between names are
 // passed over, except where a node bears them as its name; a letter no node
 // bears stands for the same letter in the other case.

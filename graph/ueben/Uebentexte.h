@@ -18,7 +18,6 @@ inline constexpr const char* Nehmenknopf = "&Nehmen";
 inline constexpr const char* Verwerfenknopf = "&Verwerfen";
 
 // What a screen reader says each text of the practice is.
-inline constexpr const char* Aufgabenname = "Aufgabe";
 inline constexpr const char* Uebungsfragename = "Frage";
 inline constexpr const char* Rueckmeldungsname = "Rückmeldung";
 inline constexpr const char* Standname = "Stand";

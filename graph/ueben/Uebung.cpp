@@ -324,9 +324,9 @@ std::string TUebung::Anleitung() const
     const bool prim = F->Vorher.Befehl == TBefehl::Prim;
     switch (F->Art) {
     case TAntwortart::Knoten:
-        return "Den Knoten im Bild anklicken oder seinen Namen tippen.";
+        return "Den Knoten im Bild anklicken oder seinen Namen tippen und mit Eingabe bestätigen.";
     case TAntwortart::Kante:
-        return "Die Kante im Bild anklicken oder ihre beiden Enden tippen, etwa AB.";
+        return "Die Kante im Bild anklicken oder ihre beiden Enden tippen, etwa AB, und mit Eingabe bestätigen.";
     case TAntwortart::Zahlen:
         if (F->Grund == TFragegrund::Grad)
             return "Den Grad in die Spalte „Grad“ der Tabelle eintragen und mit Eingabe prüfen.";
@@ -361,12 +361,21 @@ std::size_t TUebung::Richtige() const
     return static_cast<std::size_t>(std::count(ergebnisse_.begin(), ergebnisse_.end(), TErgebnis::Richtig));
 }
 
+std::size_t TUebung::Zweite() const
+{
+    return static_cast<std::size_t>(std::count(ergebnisse_.begin(), ergebnisse_.end(), TErgebnis::Zweiter));
+}
+
 std::string TUebung::Stand() const
 {
     if (nummer_ == 0)
         return {};
-    return rtl::IntToStr(static_cast<std::int64_t>(Richtige())) + " von " +
-           Anzahl(static_cast<std::int64_t>(nummer_), "Schritt", "Schritten") + " richtig";
+    // A right second try is counted, apart from the first tries.
+    std::string text = rtl::IntToStr(static_cast<std::int64_t>(Richtige())) + " von " +
+                       Anzahl(static_cast<std::int64_t>(nummer_), "Frage", "Fragen") + " beim ersten Versuch richtig";
+    if (const std::size_t zweite = Zweite())
+        text += ", " + rtl::IntToStr(static_cast<std::int64_t>(zweite)) + " beim zweiten";
+    return text;
 }
 
 std::vector<std::string> TUebung::Falsche() const
@@ -376,7 +385,9 @@ std::vector<std::string> TUebung::Falsche() const
         if (ergebnisse_[i] == TErgebnis::Richtig)
             continue;
         const TFrage& F = fragen_[i];
-        zeilen.push_back("Schritt " + rtl::IntToStr(F.Bis) + ": richtig ist " + Loesung(F) + ", gesagt: " + gesagt_[i] +
+        // Numbered as the pupil was asked: "Frage 3", not the run's step.
+        zeilen.push_back("Frage " + rtl::IntToStr(static_cast<std::int64_t>(i + 1)) + ": richtig ist " + Loesung(F) +
+                         ", gesagt: " + gesagt_[i] +
                          (ergebnisse_[i] == TErgebnis::Zweiter ? " (im zweiten Versuch richtig)" : "") + ".");
     }
     return zeilen;

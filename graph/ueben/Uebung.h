@@ -35,8 +35,8 @@ enum class TAntwortfolge {
 
 // Practising on a run: before each step that is a question, the pupil says
 // what it does and is told at once whether it is right, and why not. Two
-// tries each, then the answer; a choice of two takes one. A step counts as
-// right when the first try is right.
+// tries each, then the answer; a choice of two takes one. The score counts
+// the questions right at the first try and those right at the second apart.
 class TUebung {
 public:
     explicit TUebung(std::shared_ptr<const TAblauf> ablauf);
@@ -68,10 +68,13 @@ public:
     // What the last answer got, empty before the first.
     const std::string& Rueckmeldung() const { return rueckmeldung_; }
     TAntwortfolge LetzteFolge() const { return folge_; }
-    // "3 von 4 Schritten richtig"; empty before the first answer.
+    // "3 von 4 Fragen beim ersten Versuch richtig, 1 beim zweiten"; empty
+    // before the first answer.
     std::string Stand() const;
+    // Right at the first try, and at the second.
     std::size_t Richtige() const;
-    // One line per step not right at the first try.
+    std::size_t Zweite() const;
+    // One line per question not right at the first try, by its number as asked.
     std::vector<std::string> Falsche() const;
 
 private:

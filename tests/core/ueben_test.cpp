@@ -286,8 +286,8 @@ TEST(Uebung, RightAnswersReachTheEndWithFullScore)
         EXPECT_TRUE(U.Falsche().empty());
         EXPECT_EQ(U.Schritt(), U.Ablauf()->Letzter());
         if (n > 0) {
-            EXPECT_EQ(U.Stand(), std::to_string(n) + " von " + Anzahl(static_cast<std::int64_t>(n), "Schritt",
-                                                                        "Schritten") + " richtig");
+            EXPECT_EQ(U.Stand(), std::to_string(n) + " von " + Anzahl(static_cast<std::int64_t>(n), "Frage", "Fragen") +
+                                     " beim ersten Versuch richtig");
         }
     });
 }
@@ -377,7 +377,9 @@ TEST(Uebung, HintsSayWhyInTheAlgorithmsWords)
         TUebung U(Lauf(fall.Befehl, G));
         for (std::size_t i = 0; i < fall.Frage; ++i)
             U.Antworte(Richtig(G, *U.Frage(), true));
-        EXPECT_EQ(U.Tippe(fall.Getippt, false), TAntwortfolge::NochEinmal);
+        // Typed, it waits for Enter.
+        EXPECT_EQ(U.Tippe(fall.Getippt, false), TAntwortfolge::Offen);
+        EXPECT_EQ(U.Tippe(fall.Getippt, true), TAntwortfolge::NochEinmal);
         EXPECT_EQ(U.Rueckmeldung(), std::string("Nicht ganz. ") + fall.Hinweis + " Noch ein Versuch.");
     }
 }
@@ -398,10 +400,9 @@ TEST(Uebung, DijkstrasOffersAreTypedIntoTheCells)
     EXPECT_EQ(U.Rueckmeldung(), "Nicht ganz. C bekommt nicht 4: das Angebot ist Entfernung(A) + Gewicht(AC). An D "
                                 "ändert sich nichts: D ist kein Nachbar von A. Noch ein Versuch.");
     EXPECT_EQ(U.Trage({{2, "1"}, {3, " 3 "}, {4, "∞"}, {5, "unendlich"}}), TAntwortfolge::Richtig);
-    EXPECT_EQ(U.Falsche(), (std::vector<std::string>{"Schritt " + std::to_string(F.Bis) +
-                                                     ": richtig ist B 1, C 3, gesagt: B 1, C 4, D 3 (im zweiten "
-                                                     "Versuch richtig)."}));
-    EXPECT_EQ(U.Stand(), "0 von 1 Schritt richtig");
+    EXPECT_EQ(U.Falsche(), (std::vector<std::string>{"Frage 1: richtig ist B 1, C 3, gesagt: B 1, C 4, D 3 (im "
+                                                     "zweiten Versuch richtig)."}));
+    EXPECT_EQ(U.Stand(), "0 von 1 Frage beim ersten Versuch richtig, 1 beim zweiten");
 }
 
 TEST(Uebung, ReadsWhatIsTyped)
@@ -423,19 +424,22 @@ TEST(Uebung, ReadsWhatIsTyped)
         const char* Meldung;
     };
     const TFall faelle[] = {
-        {&knoten, "A", false, "", "A", ""},
+        // Before Enter nothing is read, neither as an answer nor as wrong.
+        {&knoten, "A", false, "", nullptr, ""},
+        {&knoten, "Z", false, "", nullptr, ""},
+        {&kante, "A B", false, "", nullptr, ""},
+        {&knoten, "A", true, "", "A", ""},
         // Small for capital where no node has the small letter.
-        {&knoten, "b", false, "", "B", ""},
-        {&knoten, "", false, "", nullptr, ""},
+        {&knoten, "b", true, "", "B", ""},
         {&knoten, "", true, "", nullptr, "Den Namen eines Knotens tippen oder den Knoten anklicken."},
-        {&knoten, "Z", false, "", nullptr, "Kein Knoten heißt „Z“."},
-        {&knoten, "AB", false, "", nullptr, "Gefragt ist ein Knoten, nicht „AB“."},
+        {&knoten, "Z", true, "", nullptr, "Kein Knoten heißt „Z“."},
+        {&knoten, "AB", true, "", nullptr, "Gefragt ist ein Knoten, nicht „AB“."},
         // A node named "-" is a name, not a dash.
-        {&knoten, "-", false, "", "-", ""},
+        {&knoten, "-", true, "", "-", ""},
         {&kante, "A", false, "", nullptr, ""},
         {&kante, "A", true, "", nullptr, "Eine Kante hat zwei Enden: ihre Namen tippen, etwa AB, oder die Kante anklicken."},
-        {&kante, "A B", false, "", "AB", ""},
-        {&kante, "ABA", false, "", nullptr, "Eine Kante hat zwei Enden, nicht „ABA“."},
+        {&kante, "A B", true, "", "AB", ""},
+        {&kante, "ABA", true, "", nullptr, "Eine Kante hat zwei Enden, nicht „ABA“."},
         {&reise, "AB-", false, "", nullptr, ""},
         {&reise, "A, B,-", true, "", nullptr, "Die Länge der Rundreise fehlt."},
         {&reise, "AB-", true, "zwölf", nullptr, "„zwölf“ ist keine Länge."},
@@ -497,8 +501,7 @@ TEST(Uebung, RoundTripsAreNamedAsTheSearchFindsThem)
                                 "der nächste. Noch ein Versuch.");
     EXPECT_EQ(H.Tippe("ACB", true), TAntwortfolge::Aufgeloest);
     EXPECT_EQ(H.Rueckmeldung().rfind("Leider nicht. Richtig ist A–B–D–C–A. ", 0), 0u) << H.Rueckmeldung();
-    EXPECT_EQ(H.Falsche().back(), "Schritt " + std::to_string(H.Fragen()[3].Bis) +
-                                      ": richtig ist A–B–D–C–A, gesagt: A–B–C–D–A.");
+    EXPECT_EQ(H.Falsche().back(), "Frage 4: richtig ist A–B–D–C–A, gesagt: A–B–C–D–A.");
 }
 
 // A choice's instruction names the buttons of its question; a wrong side is

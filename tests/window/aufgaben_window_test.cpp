@@ -127,8 +127,9 @@ private slots:
         QTRY_VERIFY(!Frage()->isVisible());
     }
 
-    // Practising on the task's graph, the panel shows the task's question
-    // above its own; on another graph it shows none.
+    // Practising on the task's graph, its question stays above the picture,
+    // outside the panel, which scrolls on a low screen; on another graph it
+    // is gone.
     void practiceOnATaskShowsItsQuestion()
     {
         FakeDialogs d;
@@ -139,15 +140,14 @@ private slots:
         d.aufgabenantworten << wahl;
         Teil<QAction>("MI_Aufgabe")->trigger();
         Teil<QAction>("MI_Ueben")->setChecked(true);
-        QTRY_VERIFY(Teil<QLabel>("L_Aufgabe") && Teil<QLabel>("L_Aufgabe")->isVisible());
-        QCOMPARE(Teil<QLabel>("L_Aufgabe")->text(), Text(aufgabe.Frage));
-        // Above the picture it stands once more only when not practising.
-        QVERIFY(!Frage()->isVisible());
+        QTRY_VERIFY(Frage()->isVisible());
+        QCOMPARE(Frage()->text(), Text(aufgabe.Frage));
+        QVERIFY(!Teil<QWidget>("SB_Ablauf")->isAncestorOf(Frage()));
         Teil<QAction>("MI_Ueben")->setChecked(false);
         QTRY_VERIFY(Frage()->isVisible());
         Teil<QAction>("MI_Ueben")->setChecked(true);
         Memo(form, "M_Kanten")->appendPlainText(QStringLiteral("AA,1"));
-        QTRY_VERIFY(!Teil<QLabel>("L_Aufgabe")->isVisible());
+        QTRY_VERIFY(!Frage()->isVisible());
     }
 
     // A task while practising is practised on at once: its command, from its start.
@@ -162,12 +162,54 @@ private slots:
         Teil<QAction>("MI_Aufgabe")->trigger();
         auto* panel = Fenster()[0]->findChild<TAblaufansicht*>();
         QVERIFY(panel);
-        QTRY_VERIFY(Teil<QLabel>("L_Aufgabe") && Teil<QLabel>("L_Aufgabe")->isVisible());
+        QTRY_VERIFY(Frage()->isVisible());
         QCOMPARE(panel->GezeigterBefehl(), std::optional(TBefehl::Dijkstra));
         QCOMPARE(panel->findChild<QComboBox*>(QStringLiteral("CB_Start"))->currentIndex(), 1);
         const TUebung* uebung = panel->findChild<TUebungsfeld*>()->Uebung();
         QVERIFY(uebung && uebung->Frage());
         QVERIFY(d.errors.isEmpty());
+    }
+
+    // A task's start is the step panel's and practice's, whatever start was
+    // left from before; the status line names it; the main window's start
+    // question keeps its default, and a run from there says it is another.
+    void aTaskIsRunAndPractisedFromItsStart()
+    {
+        for (const std::int32_t start : {3, 1}) {
+            FakeDialogs d;
+            TForm1 form(d);
+            Oeffne(form);
+            Teil<QAction>("MI_Schritte")->setChecked(true);
+            auto* panel = Fenster()[0]->findChild<TAblaufansicht*>();
+            panel->WaehleBefehl(TBefehl::Dijkstra, 5);
+            auto* box = panel->findChild<QComboBox*>(QStringLiteral("CB_Start"));
+            QCOMPARE(box->currentIndex(), 4);
+            const TAufgabenwahl wahl{TBefehl::Dijkstra, TStufe::Leicht, 1, start, false};
+            d.aufgabenantworten << wahl;
+            Teil<QAction>("MI_Aufgabe")->trigger();
+            const QString name(QChar(u'A' + start - 1));
+            QVERIFY2(Status().contains(QStringLiteral("Start ") + name), qPrintable(Status()));
+            Teil<QAction>("MI_Schritte_Dijkstra")->trigger();
+            QCOMPARE(box->currentIndex(), start - 1);
+            QVERIFY(!Teil<QLabel>("L_Startabweichung")->isVisible());
+            Teil<QAction>("MI_Ueben")->setChecked(true);
+            const TUebung* uebung = panel->findChild<TUebungsfeld*>()->Uebung();
+            QVERIFY(uebung);
+            QCOMPARE(uebung->Ablauf()->Start(), start);
+            QVERIFY(Frage()->isVisible());
+            Teil<QAction>("MI_Ueben")->setChecked(false);
+
+            // The main window's command, cancelled: from its default, node 1.
+            Choose(form, "MI_Dijkstra");
+            QCOMPARE(d.inputs.size(), 1);
+            QCOMPARE(d.inputs[0].defaultAnswer, QStringLiteral("1"));
+            QCOMPARE(panel->GezeigterBefehl(), std::optional(TBefehl::Dijkstra));
+            QCOMPARE(Teil<QLabel>("L_Startabweichung")->isVisible(), start != 1);
+            if (start != 1)
+                QVERIFY(Teil<QLabel>("L_Startabweichung")->text().contains(QStringLiteral("von C aus")));
+            QVERIFY2(Status().contains(QStringLiteral("Start ") + name), qPrintable(Status()));
+            QVERIFY(d.errors.isEmpty());
+        }
     }
 
     void typedListsAreOfferedForSavingFirst()

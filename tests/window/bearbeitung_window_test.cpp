@@ -364,17 +364,17 @@ private slots:
         Taste(Qt::Key_Return);
         Tippe(QStringLiteral("4"));
         QCOMPARE(Memo(form, "M_Kanten")->toPlainText(), QStringLiteral("AX,3\nCA,4"));
-        // F2 renames the chosen node; Entf removes the chosen edge.
+        // F10 renames the chosen node (F2 is a command's); Entf removes the chosen edge.
         Taste(Qt::Key_Tab);
         Taste(Qt::Key_Tab);
         QCOMPARE(Bearbeitung().Auswahl(), (TAuswahl{TAuswahl::TArt::Knoten, 1}));
-        Taste(Qt::Key_F2);
+        Taste(Qt::Key_F10);
         Tippe(QStringLiteral("Z"));
         QCOMPARE(Memos(form), QStringLiteral("Z\nB\nX\nC|ZX,3\nCZ,4"));
         for (int n = 0; n < 4; ++n)
             Taste(Qt::Key_Tab);
         QCOMPARE(Bearbeitung().Auswahl(), (TAuswahl{TAuswahl::TArt::Kante, 0}));
-        Taste(Qt::Key_F2);
+        Taste(Qt::Key_F10);
         Tippe(QStringLiteral("30"));
         Taste(Qt::Key_Delete);
         QCOMPARE(Memo(form, "M_Kanten")->toPlainText(), QStringLiteral("CZ,4"));

@@ -274,6 +274,11 @@ private slots:
         for (const QString& t : Tastenvon(QString::fromUtf8(Zeichnungsfenstertitel), *Fenster()[0]))
             if (!Tastenvon(QString::fromUtf8(Zeichnungsfenstertitel), *Panel()).contains(t))
                 da << t;
+        // The main window's commands, which the drawing window's menu "Befehle" holds.
+        for (const QAction* m : Teil<QMenu>("MI_Befehle")->actions())
+            for (const QAction* a : m->menu()->actions())
+                if (!a->shortcuts().isEmpty())
+                    da << QString::fromUtf8(Zeichnungsfenstertitel) + u'|' + Tasten(a->shortcuts());
         for (const QString& t : Tastenvon(QString::fromUtf8(Zeichnungsfenstertitel), *Panel()))
             da << QString(t).replace(QString::fromUtf8(Zeichnungsfenstertitel), QString::fromUtf8(SchrittFuerSchritt.Text));
         da << Tastenvon(QString::fromUtf8(Handbuchbefehl), h);

@@ -11,9 +11,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -116,10 +119,14 @@ private slots:
                                 "Nachbar von A. Noch ein Versuch."));
         QCOMPARE(Gezeigt(), erste.Von);
         QCOMPARE(Flaeche()->accessibleDescription(), orte);
+        // A typed name waits for Enter: a typo is no answer yet.
         QTest::keyClicks(Flaeche(), QStringLiteral("b"));
+        QCOMPARE(Gezeigt(), erste.Von);
+        QTest::keyClick(Flaeche(), Qt::Key_Return);
         QCOMPARE(Gezeigt(), erste.Bis);
         QVERIFY(Textvon("L_Rueckmeldung").startsWith(QStringLiteral("Richtig! ")));
-        QCOMPARE(Textvon("L_Stand"), QStringLiteral("0 von 1 Schritt richtig."));
+        // The right second try counts, apart from the first tries.
+        QCOMPARE(Textvon("L_Stand"), QStringLiteral("0 von 1 Frage beim ersten Versuch richtig, 1 beim zweiten."));
 
         // Looking back is free, forward stops at the question.
         QTest::keyClick(Flaeche(), Qt::Key_Left);
@@ -131,10 +138,15 @@ private slots:
             KlickeKnoten(Uebung().Frage()->Knoten);
         const std::size_t n = Uebung().Fragen().size();
         QCOMPARE(Textvon("L_Stand"), QString::number(n - 1) + QStringLiteral(" von ") + QString::number(n) +
-                                         QStringLiteral(" Schritten richtig."));
+                                         QStringLiteral(" Fragen beim ersten Versuch richtig, 1 beim zweiten."));
+        // Numbered as asked, and whole on the screen without a scroll box of its own.
         QCOMPARE(Textvon("L_Falsche"), QString::fromUtf8(FalscheTitel) + u'\n' +
-                                           QStringLiteral("Schritt %1: richtig ist B, gesagt: F (im zweiten Versuch "
-                                                          "richtig).").arg(erste.Bis));
+                                           QStringLiteral("Frage 1: richtig ist B, gesagt: F (im zweiten Versuch "
+                                                          "richtig)."));
+        QVERIFY(Teil("L_Falsche")->isVisible());
+        QTRY_VERIFY(Teil("L_Falsche")->height() >= Teil("L_Falsche")->heightForWidth(Teil("L_Falsche")->width()));
+        for (QWidget* w = Teil("L_Falsche")->parentWidget(); w != Teil("SB_Ablauf"); w = w->parentWidget())
+            QVERIFY2(!qobject_cast<QScrollArea*>(w), qPrintable(w->objectName()));
         QCOMPARE(Gezeigt(), Uebung().Ablauf()->Letzter());
         QVERIFY(Teil<QToolButton>("B_Anfang")->isEnabled());
 
@@ -228,8 +240,10 @@ private slots:
         SetGraph(form, QStringLiteral("A\nB\nC\nD\nE"),
                  QStringLiteral("AB,3\nAC,4\nAD,2\nAE,7\nBC,4\nBD,6\nBE,3\nCD,5\nCE,8\nDE,6"));
         Uebe(form, TBefehl::TSP);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             QTest::keyClicks(Flaeche(), QString(QChar(u'B' + i)));
+            QTest::keyClick(Flaeche(), Qt::Key_Return);
+        }
         QCOMPARE(Uebung().Nummer(), 4u);
         QCOMPARE(Uebung().Richtige(), 4u);
         QVERIFY(!Teil<QLineEdit>("E_Laenge")->isHidden());
@@ -266,15 +280,9 @@ private slots:
         KlickeKnoten(Uebung().Frage()->Knoten);
         QCOMPARE(name("L_Rueckmeldung"), QString::fromStdString(Uebung().Rueckmeldung()));
         QCOMPARE(beschreibung("L_Rueckmeldung"), QString::fromUtf8(Rueckmeldungsname));
-        QCOMPARE(name("L_Stand"), QStringLiteral("1 von 1 Schritt richtig."));
+        QCOMPARE(name("L_Stand"), QStringLiteral("1 von 1 Frage beim ersten Versuch richtig."));
         QCOMPARE(beschreibung("L_Stand"), QString::fromUtf8(Standname));
         QCOMPARE(name("CB_Ueben"), QStringLiteral("Üben"));
-
-        // A task's question stands above the practice's.
-        Panel()->Uebungsfeld()->Aufgabe("Welche Knoten liegen am Ende oben auf dem Stack?");
-        QCOMPARE(name("L_Aufgabe"), QStringLiteral("Welche Knoten liegen am Ende oben auf dem Stack?"));
-        QCOMPARE(beschreibung("L_Aufgabe"), QString::fromUtf8(Aufgabenname));
-        QVERIFY(Teil("L_Aufgabe")->isVisible());
     }
 
     // Kruskal's choice by its buttons' keys, from the picture.
@@ -292,6 +300,52 @@ private slots:
             QTRY_COMPARE(Uebung().Nummer(), nummer + 1);
         }
         QCOMPARE(Uebung().Richtige(), Uebung().Fragen().size());
+    }
+
+    // The fields of the practice take no key of the windows: with the answer
+    // field or an open cell focused, Ctrl+E still exports; leaving practice
+    // leaves nothing typed, in the field or in the cells.
+    void practiceTakesNoShortcutAndLeavesNothingTyped()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Uebe(form, TBefehl::BreitensucheMitQueue);
+        auto* feld = Teil<QLineEdit>("E_Antwort");
+        feld->setFocus();
+        QTest::keyClicks(feld, QStringLiteral("x"));
+        QTest::keyClick(feld, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(d.fileDialogs.size(), 1);
+        // Ctrl+C, which a line edit claims on every desktop, copies the picture.
+        QApplication::clipboard()->clear();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
+        QCOMPARE(feld->text(), QStringLiteral("x"));
+        QTest::keyClick(Fenster()[0], Qt::Key_U, Qt::ControlModifier);
+        QVERIFY(!Teil<QCheckBox>("CB_Ueben")->isChecked());
+        QVERIFY(feld->text().isEmpty());
+
+        QTest::keyClick(Fenster()[0], Qt::Key_U, Qt::ControlModifier);
+        Panel()->WaehleBefehl(TBefehl::Dijkstra);
+        QApplication::processEvents();
+        QTableWidget* t = Tabelle();
+        const TFrage F = *Uebung().Frage();
+        QCOMPARE(F.Art, TAntwortart::Zahlen);
+        const int zeile = F.Zellen.front() - 1;
+        const QString vorher = t->item(zeile, F.Spalte)->text();
+        auto* zelle = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(zelle);
+        zelle->selectAll();
+        QTest::keyClicks(zelle, QStringLiteral("77"));
+        QTest::keyClick(zelle, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(d.fileDialogs.size(), 2);
+        QTest::keyClick(zelle, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(t->item(zeile, F.Spalte)->text(), QStringLiteral("77"));
+        QTest::keyClick(Fenster()[0], Qt::Key_U, Qt::ControlModifier);
+        QVERIFY(!Teil<QCheckBox>("CB_Ueben")->isChecked());
+        QCOMPARE(t->item(zeile, F.Spalte)->text(), vorher);
+        QVERIFY(d.errors.isEmpty());
     }
 };
 

@@ -2,6 +2,8 @@
 #include "ZeichnungTestSupport.h"
 
 #include "graph/bild/Anordnen.h"
+#include "graph/bild/Zeichnungstexte.h"
+#include "graph/handbuch/Hilfetexte.h"
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/ablauf/Ablauftexte.h"
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QSlider>
 #include <QSpinBox>
@@ -729,6 +733,70 @@ private slots:
         QCOMPARE(tempo->text(), QStringLiteral("1 Schritt/s"));
         tempo->setValue(3);
         QCOMPARE(tempo->text(), QStringLiteral("3 Schritte/s"));
+    }
+
+    // Across both windows a key means one thing: one item, or items of the
+    // same words; zooming is each window's own content, under its words.
+    void noKeyHasTwoMeaningsAcrossBothWindows()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        OeffneSchritte(form);
+        const QMap<QString, QString> gleich = {
+            {QString::fromUtf8(Vergroessernbefehl), QString::fromUtf8(Vergroesserungsbefehl)},
+            {QString::fromUtf8(Verkleinernbefehl), QString::fromUtf8(Verkleinerungsbefehl)},
+            {QString::fromUtf8(Originalgroessebefehl), QString::fromUtf8(Originalgroessenbefehl)},
+        };
+        const auto wort = [&](QString text) {
+            text.remove(u'&');
+            if (text.endsWith(QStringLiteral("...")))
+                text.chop(3);
+            return gleich.value(text, text);
+        };
+        QMap<QString, QSet<QString>> bedeutungen;
+        for (const QWidget* w : {static_cast<QWidget*>(&form), static_cast<QWidget*>(Fenster()[0])}) {
+            for (const QAction* a : w->findChildren<QAction*>())
+                for (const QKeySequence& k : a->shortcuts())
+                    bedeutungen[k.toString()] << wort(a->text());
+            for (const QShortcut* k : w->findChildren<QShortcut*>())
+                bedeutungen[k->key().toString()] << QStringLiteral("Schritt ") + k->key().toString();
+        }
+        QVERIFY(bedeutungen.contains(QStringLiteral("F2")));
+        QVERIFY(bedeutungen.contains(QStringLiteral("F10")));
+        for (auto i = bedeutungen.cbegin(); i != bedeutungen.cend(); ++i)
+            QVERIFY2(i.value().size() == 1, qPrintable(i.key() + u' ' + QStringList(i.value().values()).join(u'/')));
+        // The drawing window's menus show the command keys, the same items as the main window's.
+        QStringList gezeigt;
+        for (const QAction* m : Teil<QMenu>("MI_Befehle")->actions())
+            for (const QAction* a : m->menu()->actions())
+                if (!a->shortcut().isEmpty())
+                    gezeigt << a->shortcut().toString();
+        for (const TBefehlsart& art : Befehle)
+            if (*art.Taste)
+                QVERIFY2(gezeigt.contains(QString::fromLatin1(art.Taste)), art.Taste);
+    }
+
+    // A command's key in the drawing window runs the command as the main
+    // window does: its start question with the default, its box, the picture.
+    void eachCommandKeyWorksFromTheDrawingWindow()
+    {
+        for (const TBefehlsart& art : Befehle) {
+            if (!*art.Taste)
+                continue;
+            FakeDialogs d;
+            TForm1 form(d);
+            OeffneSchritte(form);
+            Flaeche()->setFocus();
+            QTest::keyClick(Flaeche(), QKeySequence(QString::fromLatin1(art.Taste))[0].key());
+            QCOMPARE(d.inputs.size(), art.MitStart ? 1 : 0);
+            if (art.MitStart)
+                QCOMPARE(d.inputs[0].defaultAnswer, QStringLiteral("1"));
+            QVERIFY2(d.errors.isEmpty(), art.Taste);
+            QCOMPARE(d.messages.size(), 1);
+            QCOMPARE(Textvon("L_Schrittext").isEmpty(), false);
+            if (HatAblauf(art.Befehl))
+                QCOMPARE(Panel()->GezeigterBefehl(), std::optional(art.Befehl));
+        }
     }
 };
 

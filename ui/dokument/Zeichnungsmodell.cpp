@@ -96,11 +96,13 @@ void TZeichnungsmodell::NenneGraphdatei(std::string datei)
     emit Geaendert(TZeichnungsaenderung::Graphdatei);
 }
 
-void TZeichnungsmodell::StelleAufgabe(std::string frage)
+void TZeichnungsmodell::StelleAufgabe(std::string frage, std::int32_t start, std::string zeile)
 {
     // Asked at every reading of the lists: only a change is news.
-    if (frage == stand_.Aufgabe)
+    if (frage == stand_.Aufgabe && start == stand_.Aufgabenstart && zeile == stand_.Aufgabenzeile)
         return;
     stand_.Aufgabe = std::move(frage);
+    stand_.Aufgabenstart = start;
+    stand_.Aufgabenzeile = std::move(zeile);
     emit Geaendert(TZeichnungsaenderung::Aufgabe);
 }

@@ -68,8 +68,9 @@ public:
     void Melde(std::string text, bool fehler);
     // The graph file last opened or saved; empty for none.
     void NenneGraphdatei(std::string datei);
-    // The question of the task on the lists; empty for none.
-    void StelleAufgabe(std::string frage);
+    // The question of the task on the lists, its start and its status
+    // line; empty and 0 for none.
+    void StelleAufgabe(std::string frage, std::int32_t start = 0, std::string zeile = {});
 
 signals:
     void Geaendert(TZeichnungsaenderung was);

@@ -229,7 +229,7 @@ void TForm1::RunCommand(const std::function<void()>& command, bool zeigtErgebnis
     // Only a command that shows a result shows its error in the picture.
     if (zeigtErgebnis && error->OwnMessage)
         zeichnungsmodell_.ZeigeFehler(error->Message);
-    dialogs_.Error(owner ? owner : this, Text(error->Message), Text(error->Details));
+    dialogs_.Error(owner ? owner : Vorn(), Text(error->Message), Text(error->Details));
     if (error->Stelle)
         SelectLine(*error->Stelle);
 }
@@ -268,7 +268,7 @@ void TForm1::Zeige(const TErgebnis& ergebnis)
     std::string details = ergebnis.Fakten;
     if (!hinweise.empty())
         details += (details.empty() ? "" : "\n") + hinweise;
-    dialogs_.Message(this, FromAnsi(ergebnis.Text), QString::fromStdString(details));
+    dialogs_.Message(Vorn(), FromAnsi(ergebnis.Text), QString::fromStdString(details));
 }
 
 void TForm1::MI_NeuClick()
@@ -345,7 +345,7 @@ void TForm1::StelleAufgabe(const TAufgabe& aufgabe)
     if (!OfferToSave())
         return;
     Ersetze(aufgabe.Graph, aufgabe.Orte, Aufgabenmeldung(aufgabe));
-    zeichnung_->ZeigeAufgabe(aufgabe.Graph, aufgabe.Frage, aufgabe.Wahl.Befehl, aufgabe.Wahl.Start);
+    zeichnung_->ZeigeAufgabe(aufgabe);
 }
 
 void TForm1::MI_ZufallsgraphClick()
@@ -398,8 +398,8 @@ void TForm1::SetShortcuts()
 {
     // The lists take Ctrl with letters for editing and Alt with letters for
     // the menus; the commands take F2 to F9 (the algorithms' keys stand in
-    // their rows), leaving F1 and F10 to help and the menu bar as desktops
-    // use them; F12 opens the drawing.
+    // their rows), in the drawing window too, which shows these menus; F1
+    // is help, F10 renames in the picture, F12 opens the drawing.
     const std::pair<QAction*, QKeySequence> keys[] = {
         {ui->MI_Neu, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {ui->MI_Oeffnen, QKeySequence(Qt::CTRL | Qt::Key_O)},
@@ -490,7 +490,8 @@ void TForm1::Fuehre(TBefehl befehl)
     const TGraph G = GraphAusMemos();
     std::int32_t start = 1;
     if (Befehlsart(befehl).MitStart) {
-        const QString answer = dialogs_.Input(this, QString::fromUtf8(Startfrage.Titel),
+        // Always the document's default: a task's start is the step panel's, not this question's.
+        const QString answer = dialogs_.Input(Vorn(), QString::fromUtf8(Startfrage.Titel),
                                               QString::fromUtf8(Startfrage.Frage), QString::fromUtf8(Startfrage.Vorgabe));
         start = Startnummer(G, answer.toStdString());
     }
@@ -551,9 +552,36 @@ void TForm1::ZeigeMatrix(const TGraph& G)
     }
 }
 
+QList<QMenu*> TForm1::Befehlsmenues() const
+{
+    QList<QMenu*> menues;
+    for (const QAction* a : menuBar()->actions())
+        if (a->menu() && a->menu() != ui->MI_Datei)
+            menues << a->menu();
+    return menues;
+}
+
+QList<TTastenpunkt> TForm1::Befehlstasten() const
+{
+    QList<TTastenpunkt> tasten;
+    for (const QMenu* m : Befehlsmenues())
+        for (const QAction* a : m->actions())
+            if (!a->menu() && !a->shortcuts().isEmpty())
+                tasten << TTastenpunkt{{m->title(), a->text()}, a->shortcuts()};
+    return tasten;
+}
+
+QWidget* TForm1::Vorn()
+{
+    if (zeichnung_ && zeichnung_->isActiveWindow())
+        return zeichnung_.get();
+    return this;
+}
+
 void TForm1::Ausstatten(TZeichnungsfenster& zeichnung)
 {
     zeichnung.Bearbeitbar(*verlauf_);
+    zeichnung.Befehlsmenues(Befehlsmenues());
     new TBildbearbeitung(zeichnung, *verlauf_);
 }
 
@@ -589,7 +617,7 @@ void TForm1::Handbuch(const std::string& seite, QWidget* von)
     if (!handbuch_)
         // The drawing window's keys as Ausstatten equips it.
         handbuch_ = std::make_unique<THandbuch>(
-            [this] { return Programmtasten(*this, TZeichnungsfenster::Tasten(TBildbearbeitung::Tasten())); });
+            [this] { return Programmtasten(*this, TZeichnungsfenster::Tasten(TBildbearbeitung::Tasten(), Befehlstasten())); });
     handbuch_->Zeige(QString::fromStdString(seite), von ? von : this);
 }
 

@@ -131,6 +131,14 @@ private:
     // did, greyed, its tooltip naming the lines.
     void FolgeMatrix();
 
+    // The menus of the commands, every one but "Datei", which the drawing
+    // window shows too; and their keys, for the handbook.
+    QList<QMenu*> Befehlsmenues() const;
+    QList<TTastenpunkt> Befehlstasten() const;
+    // The window a command's boxes stand over: the drawing while it is the
+    // active one, since its keys run the commands too.
+    QWidget* Vorn();
+
     // The drawing follows the lists and shows each command's result or error.
     void VerbindeZeichnung();
     void ListenGeaendert();

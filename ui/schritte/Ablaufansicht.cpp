@@ -1,5 +1,6 @@
 #include "ui/schritte/Ablaufansicht.h"
 
+#include "graph/aufgaben/Aufgabentexte.h"
 #include "graph/modell/Grundtexte.h"
 #include "graph/ablauf/Ablauftexte.h"
 #include "graph/befehle/Befehle.h"
@@ -73,6 +74,13 @@ TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeich
     wahl->addWidget(L_Start);
     wahl->addWidget(CB_Start);
 
+    L_Startabweichung = new QLabel(this);
+    L_Startabweichung->setObjectName(QStringLiteral("L_Startabweichung"));
+    L_Startabweichung->setWordWrap(true);
+    L_Startabweichung->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    L_Startabweichung->setStyleSheet(QStringLiteral("color: #A00000; font-weight: bold"));
+    L_Startabweichung->hide();
+
     leiste_ = new TSchrittleiste([this](TSchrittnummer k) { sicher_([&] { Gehe(k); }); }, this);
     leiste_->setObjectName(QStringLiteral("P_Schrittleiste"));
 
@@ -110,6 +118,7 @@ TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeich
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(8, 6, 8, 6);
     spalte->addLayout(wahl);
+    spalte->addWidget(L_Startabweichung);
     spalte->addWidget(leiste_);
     spalte->addWidget(L_Schrittext);
     spalte->addWidget(uebung_);
@@ -187,13 +196,38 @@ void TAblaufansicht::FuelleStart(const TGraph& G)
     CB_Start->setCurrentIndex(vorher >= 0 && vorher < namen.size() ? vorher : namen.isEmpty() ? -1 : 0);
 }
 
+void TAblaufansicht::Aufgabenstart()
+{
+    const TZeichnungsstand& stand = modell_.Stand();
+    std::pair<std::string, std::int32_t> aufgabe{stand.Aufgabe, stand.Aufgabenstart};
+    if (aufgabe == aufgabe_)
+        return;
+    aufgabe_ = std::move(aufgabe);
+    if (aufgabe_.second >= 1 && aufgabe_.second <= CB_Start->count()) {
+        const QSignalBlocker still(CB_Start);
+        CB_Start->setCurrentIndex(aufgabe_.second - 1);
+    }
+}
+
+void TAblaufansicht::Startabweichung()
+{
+    const std::int32_t start = modell_.Stand().Aufgabenstart;
+    const TAblauf* A = puffer_ ? puffer_->Ablauf().get() : nullptr;
+    const bool anders = A && start > 0 && Befehlsart(A->Befehl()).MitStart && A->Start() != start &&
+                        start <= GenutzteKnoten(A->Graph());
+    if (anders)
+        L_Startabweichung->setText(Text(::Startabweichung(Name(A->Graph(), A->Start()), Name(A->Graph(), start))));
+    L_Startabweichung->setVisible(anders);
+}
+
 void TAblaufansicht::Folge(const TGraph& G)
 {
     FuelleStart(G);
-    // A task's question, when the drawing holds one, stands above the practice's.
+    Aufgabenstart();
+    // A task's question stands above the picture, practising or not.
     const TZeichnungsstand& stand = modell_.Stand();
-    uebung_->Aufgabe(stand.Aufgabe);
     Pruefe();
+    Startabweichung();
     if (!puffer_ && stand.Ablauf) {
         Lade(stand.Ablauf, stand.Schritt);
     } else if (!stand.Ablauf && stand.Ergebnis && HatAblauf(stand.Ergebnis->Befehl)) {
@@ -290,6 +324,7 @@ void TAblaufansicht::Lade(std::shared_ptr<const TAblauf> ablauf, TSchrittnummer 
     uebung_->Setze(puffer_->Ablauf());
     if (const TUebung* U = uebung_->Uebung())
         k = U->Schritt();
+    Startabweichung();
     Gehe(k);
     emit Geladen();
 }
@@ -305,6 +340,7 @@ void TAblaufansicht::Verwirf()
     code_->Setze({});
     tafeln_->Leere();
     uebung_->Setze(nullptr);
+    L_Startabweichung->hide();
 }
 
 void TAblaufansicht::Gehe(TSchrittnummer k)

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -99,6 +101,10 @@ private:
     void Lade(std::shared_ptr<const TAblauf> ablauf, TSchrittnummer k);
     void Verwirf();
     void FuelleStart(const TGraph& G);
+    // A task's start becomes the start once, when the task comes; a run
+    // from another start says so.
+    void Aufgabenstart();
+    void Startabweichung();
 
     TZeichnungsmodell& modell_;
     Graphlesen lies_;
@@ -110,10 +116,13 @@ private:
     // The algorithm was chosen by a key in the closed box, which keeps the
     // focus for the next key.
     bool perTaste_ = false;
+    // The task whose start the box took: its question and start.
+    std::pair<std::string, std::int32_t> aufgabe_;
 
     QComboBox* CB_Algorithmus;
     QComboBox* CB_Start;
     TSchrittleiste* leiste_;
+    QLabel* L_Startabweichung;
     QLabel* L_Schrittext;
     TPseudocodeansicht* code_;
     TArbeitsstandansicht* tafeln_;

@@ -1,6 +1,7 @@
 #include "ui/schritte/Uebungsfeld.h"
 
 #include "graph/bild/Bildauswahl.h"
+#include "graph/ueben/Eingabe.h"
 #include "graph/ueben/Uebentexte.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/schritte/Arbeitsstandansicht.h"
@@ -30,6 +31,20 @@ const QColor Rot(0xA0, 0x00, 0x00);
 // An open cell of the table, waiting for a number.
 const QColor Offen(0xE3, 0xEE, 0xFF);
 
+// A key with Ctrl or Alt is the windows' (Strg+E exports, Strg+Z undoes, Alt
+// with a letter opens a menu), also while a field of the practice has the
+// keys: such a field takes none of them as its own.
+bool FensterTaste(QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    if (!(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    event->ignore();
+    return true;
+}
+
 // The editor of an open cell: Tab goes to the next open cell, Enter checks.
 class TZellenfeld : public QStyledItemDelegate {
 public:
@@ -42,6 +57,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override
     {
         auto* editor = qobject_cast<QWidget*>(objekt);
+        if (editor && FensterTaste(event))
+            return true;
         if (!editor || event->type() != QEvent::KeyPress)
             return QStyledItemDelegate::eventFilter(objekt, event);
         const int taste = static_cast<QKeyEvent*>(event)->key();
@@ -97,6 +114,8 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     connect(CB_Ueben, &QCheckBox::toggled, this, [this](bool an) {
         Zellen(false);
         offenFuer_ = nullptr;
+        E_Antwort->clear();
+        E_Laenge->clear();
         uebung_.reset();
         if (an && ablauf_)
             Beginne();
@@ -105,12 +124,10 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     });
 
     P_Uebung = new QWidget(this);
-    L_Aufgabe = Textfeld("L_Aufgabe", Aufgabenname, P_Uebung);
     L_Frage = Textfeld("L_Uebungsfrage", Uebungsfragename, P_Uebung);
     QFont fett = L_Frage->font();
     fett.setBold(true);
     L_Frage->setFont(fett);
-    L_Aufgabe->setFont(fett);
     L_Anleitung = Textfeld("L_Anleitung", "", P_Uebung);
     L_Anleitung->setAccessibleDescription({});
 
@@ -141,9 +158,10 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     zeile->addWidget(B_Nehmen);
     zeile->addWidget(B_Verwerfen);
     zeile->addWidget(B_Pruefen);
-    connect(E_Antwort, &QLineEdit::textEdited, this, [this] { Getippt(false); });
-    connect(E_Antwort, &QLineEdit::returnPressed, this, [this] { Getippt(true); });
-    connect(E_Laenge, &QLineEdit::returnPressed, this, [this] { Getippt(true); });
+    E_Antwort->installEventFilter(this);
+    E_Laenge->installEventFilter(this);
+    connect(E_Antwort, &QLineEdit::returnPressed, this, [this] { Getippt(); });
+    connect(E_Laenge, &QLineEdit::returnPressed, this, [this] { Getippt(); });
     connect(B_Pruefen, &QPushButton::clicked, this, &TUebungsfeld::Pruefe);
     connect(B_Nehmen, &QPushButton::clicked, this, [this] { Waehle(0); });
     connect(B_Verwerfen, &QPushButton::clicked, this, [this] { Waehle(1); });
@@ -159,15 +177,10 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     L_Stand = Textfeld("L_Stand", Standname, P_Uebung);
     L_Stand->setFont(fett);
     L_Stand->setMinimumHeight(L_Stand->fontMetrics().lineSpacing());
-    // The steps got wrong, at the end; a long list scrolls.
-    auto* liste = new QScrollArea(P_Uebung);
-    liste->setObjectName(QStringLiteral("SA_Falsche"));
-    liste->setWidgetResizable(true);
-    liste->setFrameShape(QFrame::NoFrame);
-    L_Falsche = Textfeld("L_Falsche", Fehlername, liste);
+    // The questions got wrong, at the end, each line in full: the panel
+    // scrolls as a whole, and brings the list into view.
+    L_Falsche = Textfeld("L_Falsche", Fehlername, P_Uebung);
     L_Falsche->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    liste->setWidget(L_Falsche);
-    liste->setMaximumHeight(L_Falsche->fontMetrics().lineSpacing() * 6 + 4);
     B_NochEinmal = Knopf("B_NochEinmal", Text(Nochmalknopf.Text), Text(Nochmalknopf.Hilfe), P_Uebung);
     connect(B_NochEinmal, &QPushButton::clicked, this, [this] {
         if (!uebung_)
@@ -184,8 +197,8 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     auto* spalte = new QVBoxLayout(P_Uebung);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(4);
-    for (QWidget* w : std::initializer_list<QWidget*>{L_Aufgabe, L_Frage, L_Anleitung, P_Antwort, L_Rueckmeldung,
-                                                      L_Stand, liste})
+    for (QWidget* w : std::initializer_list<QWidget*>{L_Frage, L_Anleitung, P_Antwort, L_Rueckmeldung,
+                                                      L_Stand, L_Falsche})
         spalte->addWidget(w);
     auto* knopfzeile = new QHBoxLayout;
     knopfzeile->addWidget(B_NochEinmal);
@@ -243,12 +256,6 @@ void TUebungsfeld::Beginne()
     gehe_(uebung_->Schritt());
 }
 
-void TUebungsfeld::Aufgabe(const std::string& frage)
-{
-    aufgabe_ = frage;
-    Zeige();
-}
-
 std::optional<TSchrittnummer> TUebungsfeld::Grenze() const
 {
     if (uebung_ && uebung_->Frage())
@@ -273,8 +280,15 @@ void TUebungsfeld::Zellen(bool offen)
     QTableWidget* t = Tabelle();
     if (!offen || !F || !t) {
         if (offen_) {
-            // An editor still open closes with its cell.
+            // An editor still open closes with its cell, and what was typed
+            // goes with it: the cells show the step again.
             offen_->setCurrentIndex({});
+            for (const auto& [zeile, vorher] : zellen_)
+                if (QTableWidgetItem* item = offen_->item(zeile, offenSpalte_)) {
+                    item->setText(vorher.first);
+                    item->setBackground(vorher.second);
+                    item->setData(Qt::AccessibleDescriptionRole, QVariant());
+                }
             offen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
             offen_->removeEventFilter(this);
             for (int r = 0; r < offen_->rowCount(); ++r)
@@ -284,9 +298,16 @@ void TUebungsfeld::Zellen(bool offen)
             offen_->setItemDelegateForColumn(offenSpalte_, nullptr);
         }
         offen_ = nullptr;
+        zellen_.clear();
         return;
     }
     const bool neu = offenFuer_ != F || offen_ != t;
+    if (neu) {
+        Zellen(false);
+        for (const std::int32_t i : F->Zellen)
+            if (const QTableWidgetItem* item = t->item(i - 1, F->Spalte))
+                zellen_.emplace_back(i - 1, std::pair(item->text(), item->background()));
+    }
     offen_ = t;
     offenSpalte_ = F->Spalte;
     offenFuer_ = F;
@@ -350,15 +371,15 @@ void TUebungsfeld::Pruefe()
         Folge(uebung_->Trage(zellen));
         return;
     }
-    Getippt(true);
+    Getippt();
 }
 
-void TUebungsfeld::Getippt(bool abgeschickt)
+void TUebungsfeld::Getippt()
 {
     if (!uebung_ || !uebung_->Frage())
         return;
     const TAntwortfolge folge =
-        uebung_->Tippe(E_Antwort->text().toStdString(), abgeschickt, E_Laenge->text().toStdString());
+        uebung_->Tippe(E_Antwort->text().toStdString(), true, E_Laenge->text().toStdString());
     if (folge != TAntwortfolge::Offen)
         Folge(folge);
 }
@@ -404,8 +425,6 @@ void TUebungsfeld::Zeige()
     P_Uebung->setVisible(an);
     if (!an)
         return;
-    L_Aufgabe->setText(Text(aufgabe_));
-    L_Aufgabe->setVisible(!aufgabe_.empty());
     const TFrage* F = uebung_ ? uebung_->Frage() : nullptr;
     L_Frage->setText(uebung_ ? Text(uebung_->Fragetext()) : Text(UebenWaehlen));
     const std::string anleitung = uebung_ ? uebung_->Anleitung() : std::string();
@@ -422,7 +441,8 @@ void TUebungsfeld::Zeige()
     E_Laenge->setVisible(laenge);
     B_Nehmen->setVisible(art == TAntwortart::Wahl);
     B_Verwerfen->setVisible(art == TAntwortart::Wahl);
-    B_Pruefen->setVisible(art != TAntwortart::Wahl && art != TAntwortart::Knoten);
+    // Typed answers are confirmed by Enter, or by this button.
+    B_Pruefen->setVisible(art != TAntwortart::Wahl);
     if (F && art == TAntwortart::Wahl && F->Wahlen.size() >= 2) {
         B_Nehmen->setText(Text(F->Wahlen[0]));
         B_Verwerfen->setText(Text(F->Wahlen[1]));
@@ -451,7 +471,9 @@ void TUebungsfeld::Zeige()
         for (const std::string& zeile : uebung_->Falsche())
             falsche << Text(zeile);
     L_Falsche->setText(falsche.isEmpty() ? QString() : Text(FalscheTitel) + u'\n' + falsche.join(u'\n'));
-    L_Falsche->parentWidget()->parentWidget()->setVisible(!falsche.isEmpty());
+    L_Falsche->setVisible(!falsche.isEmpty());
+    if (!falsche.isEmpty())
+        QTimer::singleShot(0, this, [this] { InSicht(L_Falsche); });
     B_NochEinmal->setVisible(uebung_.has_value());
     B_NochEinmal->setEnabled(uebung_ && uebung_->Nummer() > 0);
 }
@@ -471,9 +493,12 @@ void TUebungsfeld::Klick(QPointF ort)
             antwort.Knoten = {knoten};
             Folge(uebung_->Antworte(antwort));
         } else if (F->Art == TAntwortart::Kante || F->Art == TAntwortart::Rundreise) {
-            // Node by node: the two ends of an edge, the stops of a round trip.
+            // Node by node: the two ends of an edge, which answer once both
+            // are clicked; the stops of a round trip, which Enter confirms.
             E_Antwort->setText(E_Antwort->text() + name(a.Index));
-            Getippt(false);
+            if (F->Art == TAntwortart::Kante &&
+                LiesNamen(uebung_->Ablauf()->Graph(), *F, E_Antwort->text().toStdString(), true).Antwort)
+                Getippt();
         }
     } else if (a.Art == TAuswahl::TArt::Kante && F->Art == TAntwortart::Kante) {
         const TBildkante& linie = Z.Kanten[static_cast<std::size_t>(a.Index)];
@@ -496,7 +521,7 @@ bool TUebungsfeld::Taste(QKeyEvent& taste)
         return false;
     const int k = taste.key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        Getippt(true);
+        Getippt();
         return true;
     }
     if (k == Qt::Key_Backspace) {
@@ -517,10 +542,8 @@ bool TUebungsfeld::Taste(QKeyEvent& taste)
     const bool name = ansi && ansi->size() == 1 && ErsterKnoten(uebung_->Ablauf()->Graph(), (*ansi)[0]) != 0;
     if (F->Grund == TFragegrund::Verbesserung && !name && text.at(0).isDigit())
         E_Laenge->setText(E_Laenge->text() + text);
-    else {
+    else
         E_Antwort->setText(E_Antwort->text() + text);
-        Getippt(false);
-    }
     return true;
 }
 
@@ -528,17 +551,25 @@ bool TUebungsfeld::Taste(QKeyEvent& taste)
 // also once the layout has made the room for it.
 void TUebungsfeld::RueckmeldungInSicht()
 {
-    if (!neueRueckmeldung_ || !L_Rueckmeldung->isVisible())
+    if (neueRueckmeldung_)
+        InSicht(L_Rueckmeldung);
+}
+
+void TUebungsfeld::InSicht(QWidget* teil)
+{
+    if (!teil->isVisible())
         return;
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
         if (auto* rolle = qobject_cast<QScrollArea*>(w)) {
-            rolle->ensureWidgetVisible(L_Rueckmeldung, 0, 0);
+            rolle->ensureWidgetVisible(teil, 0, 0);
             return;
         }
 }
 
 bool TUebungsfeld::eventFilter(QObject* objekt, QEvent* event)
 {
+    if ((objekt == E_Antwort || objekt == E_Laenge) && FensterTaste(event))
+        return true;
     if (objekt == L_Rueckmeldung) {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
             QTimer::singleShot(0, this, [this] { RueckmeldungInSicht(); });

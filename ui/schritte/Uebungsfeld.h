@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -44,8 +46,6 @@ public:
     void Schalte(bool an);
     // The run to practise on; nullptr for none. A new run starts over.
     void Setze(std::shared_ptr<const TAblauf> ablauf);
-    // The task's question that stands above the practice's; empty for none.
-    void Aufgabe(const std::string& frage);
     // The furthest step the pupil may go to: the open question's.
     std::optional<TSchrittnummer> Grenze() const;
     // Step k is shown: the open cells of a question in the table are ready
@@ -63,11 +63,14 @@ protected:
 
 private:
     void RueckmeldungInSicht();
+    // Scrolls the panel to show teil.
+    void InSicht(QWidget* teil);
     void Beginne();
     void Folge(TAntwortfolge folge);
     // The texts and the controls for the state of the practice.
     void Zeige();
-    void Getippt(bool abgeschickt);
+    // The typed answer, confirmed.
+    void Getippt();
     void Klick(QPointF ort);
     bool Taste(QKeyEvent& taste);
     void Pruefe();
@@ -82,16 +85,16 @@ private:
     QPointer<TZeichenflaeche> bild_;
     std::shared_ptr<const TAblauf> ablauf_;
     std::optional<TUebung> uebung_;
-    std::string aufgabe_;
     // The table whose cells are open, and the question they are open for.
     QPointer<QTableWidget> offen_;
     int offenSpalte_ = 0;
     const TFrage* offenFuer_ = nullptr;
     QStyledItemDelegate* zellenfeld_ = nullptr;
+    // The open cells' rows with their text and colour before they opened.
+    std::vector<std::pair<int, std::pair<QString, QBrush>>> zellen_;
 
     QCheckBox* CB_Ueben;
     QWidget* P_Uebung;
-    QLabel* L_Aufgabe;
     QLabel* L_Frage;
     QLabel* L_Anleitung;
     QWidget* P_Antwort;

@@ -35,7 +35,8 @@ struct TEdit {
 const TEdit Edits[] = {
     {NeuerKnotenbefehl, "MI_NeuerKnoten", QKeySequence(Qt::Key_Insert), &TBildbearbeitung::NeuerKnoten},
     {NeueKantebefehl, "MI_NeueKante", QKeySequence(Qt::SHIFT | Qt::Key_Insert), &TBildbearbeitung::NeueKante},
-    {Umbenennbefehl, "MI_Umbenennen", QKeySequence(Qt::Key_F2), &TBildbearbeitung::Aendere},
+    // F2 is "Prüfe Existenz" in both windows, as the commands' row F2 to F9 is.
+    {Umbenennbefehl, "MI_Umbenennen", QKeySequence(Qt::Key_F10), &TBildbearbeitung::Aendere},
     {Entfernbefehl, "MI_Entfernen", QKeySequence(Qt::Key_Delete), &TBildbearbeitung::Entferne},
 };
 

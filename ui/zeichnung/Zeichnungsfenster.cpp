@@ -8,6 +8,7 @@
 #include "graph/bild/Legende.h"
 #include "graph/bild/Zeichnung.h"
 #include "graph/bild/Zeichnungstexte.h"
+#include "graph/befehle/Befehle.h"
 #include "ui/schritte/Ablaufansicht.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/zeichnung/Arbeitsplatz.h"
@@ -202,7 +203,9 @@ void TZeichnungsfenster::Aktualisiere()
 
 void TZeichnungsfenster::Befunde()
 {
-    L_Status->Setze(Stand().Meldung, Stand().MeldungIstFehler, lesung_.Befunde);
+    // While the lists are a task's, a line without a message of its own names the task and its start.
+    const bool aufgabe = Stand().Meldung.empty() && !Stand().Aufgabenzeile.empty();
+    L_Status->Setze(aufgabe ? Stand().Aufgabenzeile : Stand().Meldung, Stand().MeldungIstFehler, lesung_.Befunde);
 }
 
 void TZeichnungsfenster::Melde(const std::string& text, bool fehler)
@@ -419,26 +422,27 @@ void TZeichnungsfenster::MI_KopierenAlsTikzClick()
     TBildausgabe::KopiereAlsTikz(lesung_.G, PB_Zeichnung->Zeichnung());
 }
 
-void TZeichnungsfenster::ZeigeAufgabe(const TGraph& G, const std::string& frage, TBefehl befehl, std::int32_t start)
+void TZeichnungsfenster::ZeigeAufgabe(const TAufgabe& aufgabe)
 {
-    aufgabe_ = G;
-    aufgabenfrage_ = frage;
-    L_Frage->setText(Text(frage));
-    Fragezeile();
-    if (P_Ablauf && P_Ablauf->Uebt() && HatAblauf(befehl)) {
-        // The picture and the panel take the task's lists first.
-        Aktualisiere();
-        Sicher([&] { P_Ablauf->WaehleBefehl(befehl, start); });
-    }
+    aufgabe_ = aufgabe;
+    L_Frage->setText(Text(aufgabe.Frage));
+    // The picture and the panel take the task's lists first.
+    Aktualisiere();
+    const TBefehl befehl = aufgabe.Wahl.Befehl;
+    if (P_Ablauf && P_Ablauf->Uebt() && HatAblauf(befehl))
+        Sicher([&] { P_Ablauf->WaehleBefehl(befehl, aufgabe.Wahl.Start); });
 }
 
 void TZeichnungsfenster::Fragezeile()
 {
-    // The question belongs to the task's graph, and practising on it shows it too.
-    const bool zurAufgabe = aufgabe_ && *aufgabe_ == lesung_.G;
-    // While practising, the panel shows it above its own question: once is enough.
-    L_Frage->setVisible(zurAufgabe && !(P_Ablauf && P_Ablauf->Uebt()));
-    modell_.StelleAufgabe(zurAufgabe ? aufgabenfrage_ : std::string());
+    // The question belongs to the task's graph. It stays above the picture
+    // while practising: the panel scrolls on a low screen, this line does not.
+    const bool zurAufgabe = aufgabe_ && aufgabe_->Graph == lesung_.G;
+    L_Frage->setVisible(zurAufgabe);
+    if (!zurAufgabe)
+        return modell_.StelleAufgabe({});
+    const bool mitStart = Befehlsart(aufgabe_->Wahl.Befehl).MitStart;
+    modell_.StelleAufgabe(aufgabe_->Frage, mitStart ? aufgabe_->Wahl.Start : 0, Aufgabenmeldung(*aufgabe_));
 }
 
 void TZeichnungsfenster::Sicher(const std::function<void()>& schritt)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/aufgaben/Aufgabe.h"
 #include "graph/bild/Hervorhebung.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "graph/modell/Zeilenlisten.h"
@@ -65,9 +66,15 @@ public:
     TZeichenflaeche& Flaeche() { return *PB_Zeichnung; }
     QMenu& Bearbeiten() { return *MI_Bearbeiten; }
     QMenu& Uebungen() { return *MI_Uebungen; }
-    // The question of a task on G stands above the picture while the lists
-    // are G. While practising, the task's command is practised on at once.
-    void ZeigeAufgabe(const TGraph& G, const std::string& frage, TBefehl befehl, std::int32_t start);
+    // The main window's menus of commands, the same items, in a menu
+    // "Befehle" before "Übungen": each key runs its command from here as
+    // it runs there, and the menu shows it.
+    void Befehlsmenues(const QList<QMenu*>& menues);
+    // The question of a task stands above the picture while the lists are
+    // its graph, also while practising; its start is the step panel's, and
+    // the status line names it. While practising, the task's command is
+    // practised on at once.
+    void ZeigeAufgabe(const TAufgabe& aufgabe);
     // The lists as the picture shows them.
     const TListenlesung& Lesung() const { return lesung_; }
     // A line above the findings until the lists change.
@@ -101,7 +108,9 @@ public:
     // The keys of the window's menus, in their order, read from the table
     // the menus are made of, so the window need not be made. bearbeitung
     // are the items put at the head of its Bearbeiten menu (TBildbearbeitung).
-    static QList<TTastenpunkt> Tasten(const QList<TTastenpunkt>& bearbeitung = {});
+    // befehle are the main window's commands in "Befehle" (Befehlsmenues).
+    static QList<TTastenpunkt> Tasten(const QList<TTastenpunkt>& bearbeitung = {},
+                                      const QList<TTastenpunkt>& befehle = {});
 
     // Opens the handbook at a page, for this window.
     using Hilfe = std::function<void(const std::string& seite, QWidget* von)>;
@@ -206,6 +215,7 @@ private:
     QMenu* MI_Hilfe;
     Hilfe hilfe_;
     QMenu* MI_Uebungen;
+    QMenu* MI_Befehle = nullptr;
     QAction* MI_Schritte;
     QAction* MI_Ueben;
     TZeichenflaeche* PB_Zeichnung;
@@ -218,8 +228,7 @@ private:
     QScrollArea* SB_Ablauf = nullptr;
     TBefundzeile* L_Status;
     QLabel* L_Frage;
-    std::optional<TGraph> aufgabe_;
-    std::string aufgabenfrage_;
+    std::optional<TAufgabe> aufgabe_;
     TGraphverlauf* verlauf_ = nullptr;
     int zoomstufe_ = 0;
     QFont grundschrift_;

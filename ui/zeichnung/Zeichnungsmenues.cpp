@@ -166,10 +166,26 @@ void TZeichnungsfenster::Ablaufpunkte()
     }
 }
 
-QList<TTastenpunkt> TZeichnungsfenster::Tasten(const QList<TTastenpunkt>& bearbeitung)
+void TZeichnungsfenster::Befehlsmenues(const QList<QMenu*>& menues)
+{
+    if (!MI_Befehle) {
+        MI_Befehle = new QMenu(Text(Befehlsmenue), this);
+        MI_Befehle->setObjectName(QStringLiteral("MI_Befehle"));
+        menuBar()->insertMenu(MI_Uebungen->menuAction(), MI_Befehle);
+    }
+    for (QMenu* m : menues)
+        MI_Befehle->addMenu(m);
+}
+
+QList<TTastenpunkt> TZeichnungsfenster::Tasten(const QList<TTastenpunkt>& bearbeitung, const QList<TTastenpunkt>& befehle)
 {
     QList<TTastenpunkt> tasten;
     for (const TMenue& m : Menuetafel()) {
+        if (m.Feld == &TZeichnungsfenster::MI_Uebungen)
+            for (TTastenpunkt p : befehle) {
+                p.Weg.prepend(Text(Befehlsmenue));
+                tasten << p;
+            }
         const QString titel = Text(m.Titel);
         if (m.Feld == &TZeichnungsfenster::MI_Bearbeiten)
             for (TTastenpunkt p : bearbeitung) {
