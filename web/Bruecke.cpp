@@ -98,6 +98,12 @@ private:
             if (c == '"' || c == '\\') {
                 out_ += '\\';
                 out_ += c;
+            } else if (c == '\n') {
+                out_ += "\\n";
+            } else if (c == '\r') {
+                out_ += "\\r";
+            } else if (c == '\t') {
+                out_ += "\\t";
             } else if (b < 0x20) {
                 out_ += "\\u00";
                 out_ += hex[b >> 4];

@@ -30,3 +30,8 @@ list(JOIN GRAPHEN_WEB_POSIX_TESTS ":" graphen_web_excluded)
 add_test(NAME core_tests_web
          COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:core_tests> --gtest_filter=-${graphen_web_excluded})
 set_tests_properties(core_tests_web PROPERTIES ENVIRONMENT "NODE_PATH=/usr/share/nodejs")
+
+add_executable(bruecke_tests web/bruecke_test.cpp)
+target_link_libraries(bruecke_tests PRIVATE graphen_bruecke gtest_main)
+target_link_options(bruecke_tests PRIVATE -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+add_test(NAME bruecke_tests_web COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:bruecke_tests>)
