@@ -50,6 +50,11 @@ void CheckZeichnung(const std::uint8_t* data, std::size_t size);
 // stays true, and the right answer is always taken.
 void CheckUeben(const std::uint8_t* data, std::size_t size);
 
+// Bytes as a file, or as the page's two text boxes and a start, through the
+// page's bridge: every answer is JSON, and a file that opens saves and
+// opens again as the same lists.
+void CheckBruecke(const std::uint8_t* data, std::size_t size);
+
 using Check = void (*)(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
@@ -69,6 +74,7 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"befehlszeile", CheckBefehlszeile},
     {"zeichnung", CheckZeichnung},
     {"ueben", CheckUeben},
+    {"bruecke", CheckBruecke},
 };
 
 // The check of that name, or null.

@@ -3,7 +3,12 @@
 #include "rtl/AnsiCodePage.h"
 #include "rtl/Exceptions.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
+#include <version>
 
 namespace rtl {
 
@@ -128,6 +133,121 @@ std::string_view TrimWhiteSpace(std::string_view text)
     while (!text.empty() && white(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+// Where the standard library converts floating-point numbers itself
+// (libstdc++), it does; a library without that (libc++ before 17, as in the
+// WebAssembly build) goes through the classic locale's streams, which round
+// as exactly and never write a decimal comma.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+#define RTL_FLOAT_CHARCONV 1
+#else
+#define RTL_FLOAT_CHARCONV 0
+#endif
+
+std::string FixedToStr(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return "0";
+    decimals = decimals < 0 ? 0 : decimals;
+#if RTL_FLOAT_CHARCONV
+    // The largest double has 309 digits before the point.
+    std::string text(320 + static_cast<std::size_t>(decimals), '\0');
+    const auto [end, fault] = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    if (fault != std::errc{})
+        return "0";
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    return text;
+#else
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.setf(std::ios::fixed, std::ios::floatfield);
+    out.precision(decimals);
+    out << value;
+    return out.str();
+#endif
+}
+
+#if !RTL_FLOAT_CHARCONV
+namespace {
+
+bool SameLetters(std::string_view text, std::size_t at, std::string_view lower)
+{
+    if (text.size() - at < lower.size())
+        return false;
+    for (std::size_t i = 0; i < lower.size(); ++i)
+        if (LowerCase(text.substr(at + i, 1))[0] != lower[i])
+            return false;
+    return true;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+#endif
+
+FloatReading ReadFloat(std::string_view text)
+{
+    FloatReading r;
+#if RTL_FLOAT_CHARCONV
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), r.Value);
+    if (fault == std::errc::invalid_argument)
+        return FloatReading{};
+    r.Length = static_cast<std::size_t>(end - text.data());
+    r.Fits = fault != std::errc::result_out_of_range;
+    return r;
+#else
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++i;
+    const double sign = negative ? -1.0 : 1.0;
+    if (SameLetters(text, i, "inf")) {
+        r.Length = i + (SameLetters(text, i, "infinity") ? 8 : 3);
+        r.Value = sign * std::numeric_limits<double>::infinity();
+        return r;
+    }
+    if (SameLetters(text, i, "nan")) {
+        std::size_t j = i + 3;
+        if (j < text.size() && text[j] == '(') {
+            std::size_t k = j + 1;
+            while (k < text.size() && (IsDigit(text[k]) || text[k] == '_' || (LowerCase(text.substr(k, 1))[0] >= 'a' && LowerCase(text.substr(k, 1))[0] <= 'z')))
+                ++k;
+            if (k < text.size() && text[k] == ')')
+                j = k + 1;
+        }
+        r.Length = j;
+        r.Value = sign * std::numeric_limits<double>::quiet_NaN();
+        return r;
+    }
+    std::size_t digits = 0;
+    bool nonZero = false;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++digits)
+        nonZero = nonZero || text[i] != '0';
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        for (; i < text.size() && IsDigit(text[i]); ++i, ++digits)
+            nonZero = nonZero || text[i] != '0';
+    }
+    if (digits == 0)
+        return FloatReading{};
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size() && IsDigit(text[j]))
+                ++j;
+            i = j;
+        }
+    }
+    r.Length = i;
+    std::istringstream in{std::string(text.substr(0, i))};
+    in.imbue(std::locale::classic());
+    in >> r.Value;
+    r.Fits = std::isfinite(r.Value) && !(nonZero && r.Value == 0);
+    return r;
+#endif
 }
 
 } // namespace rtl

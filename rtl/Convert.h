@@ -38,6 +38,24 @@ std::string InvalidIntegerMessage(std::string_view utf8Text);
 // Decimal, with a leading "-" when negative.
 std::string IntToStr(std::int64_t value);
 
+// Fixed-point text with exactly `decimals` digits after a "." (none and no
+// "." when 0), correctly rounded, whatever the locale. Infinite and NaN
+// values are not numbers here and give "0".
+std::string FixedToStr(double value, int decimals);
+
+// The longest leading number in the form of std::from_chars's general
+// format: an optional "-", digits with an optional "." and fraction, an
+// optional exponent; "inf", "infinity" and "nan" in either case too. No
+// blanks and no "+" before it. Length is 0 when there is none; Fits is false
+// when the value lies outside double's range (then Value is unspecified).
+struct FloatReading {
+    double Value = 0;
+    std::size_t Length = 0;
+    bool Fits = true;
+};
+
+FloatReading ReadFloat(std::string_view text);
+
 // A to Z as a to z, every other byte as it is, whatever the locale.
 std::string LowerCase(std::string_view text);
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -353,9 +352,10 @@ std::string Dezimal(double wert, int stellen)
 {
     if (!std::isfinite(wert))
         wert = 0;
-    char puffer[64];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, stellen);
-    std::string text = fehler == std::errc{} ? std::string(puffer, ende) : "0";
+    // Wider than the 64 characters this always had room for: a placeholder.
+    std::string text = rtl::FixedToStr(wert, stellen);
+    if (text.size() > 64)
+        text = "0";
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0')
             text.pop_back();

@@ -465,10 +465,11 @@ std::optional<TPunkt> Ort(std::string_view wert)
             ++p;
         if (p < ende && *p == '+')
             ++p;
-        const auto [weiter, fehler] = std::from_chars(p, ende, xy[i]);
-        if (fehler != std::errc{} || !std::isfinite(xy[i]))
+        const rtl::FloatReading zahl = rtl::ReadFloat(std::string_view(p, static_cast<std::size_t>(ende - p)));
+        if (zahl.Length == 0 || !zahl.Fits || !std::isfinite(zahl.Value))
             return std::nullopt;
-        p = weiter;
+        xy[i] = zahl.Value;
+        p += zahl.Length;
         while (p < ende && *p == ' ')
             ++p;
         if (i == 0) {

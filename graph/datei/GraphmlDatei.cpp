@@ -536,11 +536,10 @@ private:
         text = rtl::TrimWhiteSpace(text);
         if (!text.empty() && text.front() == '+')
             text.remove_prefix(1);
-        double wert = 0;
-        const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-        if (text.empty() || fehler != std::errc{} || ende != text.data() + text.size() || !std::isfinite(wert))
+        const rtl::FloatReading zahl = rtl::ReadFloat(text);
+        if (text.empty() || zahl.Length != text.size() || !zahl.Fits || !std::isfinite(zahl.Value))
             return std::nullopt;
-        return wert;
+        return zahl.Value;
     }
 
     void Geometrie(const TEreignis& e)

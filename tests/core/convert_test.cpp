@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -138,6 +139,67 @@ TEST(TrimWhiteSpace, TakesXmlWhiteSpaceFromBothEnds)
     EXPECT_EQ(rtl::TrimWhiteSpace(" \t\r\n12 3\n\r\t "), "12 3");
     EXPECT_EQ(rtl::TrimWhiteSpace("\f5\v"), "\f5\v");
     EXPECT_EQ(rtl::TrimWhiteSpace(" \n "), "");
+}
+
+// Fixed-point text as printf's "%.*f" writes it in the C locale: correctly
+// rounded from the binary value, ties to even, "-" kept on a negative zero.
+TEST(FixedToStr, RoundsTheBinaryValueWithAPoint)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0, 0, "0"},          {0, 3, "0.000"},        {1.5, 0, "2"},         {2.5, 0, "2"},
+        {0.125, 2, "0.12"},   {0.375, 2, "0.38"},     {2.675, 2, "2.67"},    {-1.25, 1, "-1.2"},
+        {-0.0, 1, "-0.0"},    {-0.04, 1, "-0.0"},     {1e21, 0, "1000000000000000000000"},
+        {0.1, 20, "0.10000000000000000555"},          {123456.789, 3, "123456.789"},
+        {1.0 / 0.0, 2, "0"},  {0.0 / 0.0, 2, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rtl::FixedToStr(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+    EXPECT_EQ(rtl::FixedToStr(1.7976931348623157e308, 0).size(), 309u);
+}
+
+// The leading number by from_chars's rules, which both of its ways follow.
+TEST(ReadFloat, TakesTheLongestLeadingNumber)
+{
+    const struct {
+        const char* text;
+        std::size_t length; // 0: no number
+        double value;
+        bool fits;
+    } cases[] = {
+        {"1.5", 3, 1.5, true},          {"-2e3x", 4, -2000, true},   {"1e", 1, 1, true},
+        {"1e+", 1, 1, true},            {"2E-2", 4, 0.02, true},     {".5", 2, 0.5, true},
+        {"5.", 2, 5, true},             {"0x10", 1, 0, true},        {"1.2.3", 3, 1.2, true},
+        {"007,5", 3, 7, true},          {"-0", 2, -0.0, true},       {"0.1", 3, 0.1, true},
+        {"+1", 0, 0, true},             {" 1", 0, 0, true},          {"-", 0, 0, true},
+        {"", 0, 0, true},               {"e5", 0, 0, true},          {".", 0, 0, true},
+        {"-.e1", 0, 0, true},           {"1e400", 5, 0, false},      {"-1e400", 6, 0, false},
+        {"1e-400", 6, 0, false},        {"4.9e-324", 8, 4.9e-324, true},
+        {"0e999", 5, 0, true},          {"1.7976931348623157e308", 22, 1.7976931348623157e308, true},
+    };
+    for (const auto& c : cases) {
+        const rtl::FloatReading r = rtl::ReadFloat(c.text);
+        EXPECT_EQ(r.Length, c.length) << c.text;
+        if (r.Length == 0 || !c.fits) {
+            EXPECT_EQ(r.Fits, c.fits) << c.text;
+            continue;
+        }
+        EXPECT_TRUE(r.Fits) << c.text;
+        EXPECT_EQ(r.Value, c.value) << c.text;
+        EXPECT_EQ(std::signbit(r.Value), std::signbit(c.value)) << c.text;
+    }
+    // The words, in either case, with their sign.
+    EXPECT_EQ(rtl::ReadFloat("inf").Length, 3u);
+    EXPECT_EQ(rtl::ReadFloat("-Infinity,").Length, 9u);
+    EXPECT_EQ(rtl::ReadFloat("INFINIT").Length, 3u);
+    EXPECT_TRUE(std::isinf(rtl::ReadFloat("-inf").Value) && rtl::ReadFloat("-inf").Value < 0);
+    EXPECT_EQ(rtl::ReadFloat("NaN").Length, 3u);
+    EXPECT_EQ(rtl::ReadFloat("nan(x_1)y").Length, 8u);
+    EXPECT_EQ(rtl::ReadFloat("nan(x").Length, 3u);
+    EXPECT_TRUE(std::isnan(rtl::ReadFloat("nan").Value));
 }
 
 } // namespace

@@ -1,0 +1,70 @@
+#include "web/Bruecke.h"
+
+#include "graph/befehle/Befehle.h"
+#include "graph/modell/Zeilenlisten.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using bruecke::Befehlsergebnis;
+using bruecke::Listenbild;
+
+std::int32_t Zeile(TBefehl befehl) { return static_cast<std::int32_t>(befehl); }
+
+// The page's text boxes are read as the window's memos: LF parts the lines,
+// a CR before it goes, a last empty line is no line. The picture's JSON tells
+// the lines apart by the nodes it draws.
+TEST(Bruecke, ReadsTheTextBoxesAsTheWindowReadsItsLists)
+{
+    const std::string gleich = Listenbild("A\nB", "AB,1");
+    const struct {
+        const char* knoten;
+        const char* kanten;
+    } faelle[] = {{"A\nB\n", "AB,1\n"}, {"A\r\nB\r\n", "AB,1\r\n"}, {"A\r\nB", "AB,1"}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(Listenbild(f.knoten, f.kanten), gleich) << f.knoten;
+    // An empty line within the list is a line, and one the commands refuse.
+    const std::string leer = Befehlsergebnis("A\n\nB", "", Zeile(TBefehl::Tiefensuche), "");
+    EXPECT_NE(leer.find("\"liste\":\"knoten\",\"zeile\":2"), std::string::npos) << leer;
+    EXPECT_NE(Listenbild("A\n\nB", "").find("\\nZeile 2 der Liste der Knoten ist leer\""), std::string::npos);
+}
+
+// An error is the window's message with the line it is about; a command or
+// an example that is not there is a message too, never a crash.
+TEST(Bruecke, AnswersEveryWrongQuestionWithAMessage)
+{
+    const std::string gewicht = Befehlsergebnis("A\nB", "AB,1\nAB,x", Zeile(TBefehl::Dijkstra), "1");
+    EXPECT_EQ(gewicht.rfind("{\"fehler\":{\"meldung\":", 0), 0u) << gewicht;
+    EXPECT_NE(gewicht.find("\"liste\":\"kanten\",\"zeile\":2}"), std::string::npos) << gewicht;
+    for (const std::int32_t befehl : {-1, static_cast<std::int32_t>(BefehlAnzahl)})
+        EXPECT_EQ(Befehlsergebnis("A", "", befehl, ""), R"({"fehler":{"meldung":"Diesen Befehl gibt es nicht.","details":""}})");
+    EXPECT_EQ(bruecke::OeffneBeispiel(-1).rfind("{\"fehler\":", 0), 0u);
+    // A start outside the nodes, as the window's input box would give it.
+    const std::string start = Befehlsergebnis("A\nB", "AB,1", Zeile(TBefehl::Dijkstra), "7");
+    EXPECT_EQ(start.rfind("{\"fehler\":", 0), 0u) << start;
+    EXPECT_EQ(bruecke::OeffneDatei("kein Graph").rfind("{\"fehler\":", 0), 0u);
+}
+
+// Quotes, backslashes and control characters in a name stay inside their
+// JSON string; the code page's bytes arrive as UTF-8.
+TEST(Bruecke, EscapesWhatAJsonStringCannotHold)
+{
+    const std::string bild = Listenbild("\"\n\\\n\xC3\x84", "");
+    EXPECT_NE(bild.find(R"("namen":["\"","\\","Ä"])"), std::string::npos) << bild;
+}
+
+// The file's bytes come back one code point each: a byte of the code page
+// above 127 is that code point in UTF-8, not the character it stands for.
+TEST(Bruecke, SavesTheFileBytesOneCodePointEach)
+{
+    const std::string datei = bruecke::SpeichereDatei("\xE2\x82\xAC", "");
+    // The euro sign is byte 0x80 in Windows-1252, written as U+0080.
+    EXPECT_EQ(datei, "{\"datei\":\"1\\r\\n\xC2\x80\\r\\n---------------------\\r\\n0\\r\\n\"}") << datei;
+    const std::string zurueck = bruecke::OeffneDatei("1\r\n\x80\r\n---------------------\r\n0\r\n");
+    EXPECT_EQ(zurueck, "{\"knoten\":\"\xE2\x82\xAC\\n\",\"kanten\":\"\"}");
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+// Bundles the page's TypeScript and inlines it with the core's module (the
+// wasm inside as base64) into one HTML file that opens from file://.
+import { build } from 'esbuild';
+import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { dirname, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const hier = dirname(fileURLToPath(import.meta.url));
+const [kernDatei, ziel] = process.argv.slice(2);
+if (!kernDatei || !ziel) {
+  console.error('usage: node build.mjs graphen_kern.js graphen.html');
+  process.exit(2);
+}
+const seite = await build({
+  entryPoints: [resolve(hier, 'src/main.ts')], bundle: true, minify: true, write: false,
+  format: 'iife', target: 'es2020', logLevel: 'warning',
+});
+// A script's text may not hold its own end tag.
+const inline = (js) => `<script>${js.replace(/<\/script/gi, '<\\/script')}</script>`;
+const html = readFileSync(resolve(hier, 'seite.html'), 'utf8')
+  .replace('<!--KERN-->', () => inline(readFileSync(kernDatei, 'utf8')))
+  .replace('<!--SEITE-->', () => inline(seite.outputFiles[0].text));
+mkdirSync(dirname(ziel), { recursive: true });
+writeFileSync(ziel, html);
+console.log(`${ziel}: ${html.length} bytes`);

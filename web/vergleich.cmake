@@ -1,0 +1,16 @@
+# Runs the native tool and the WebAssembly one on the same graphs and asks
+# for the same bytes.
+if(NOT EXISTS "${NATIVE}")
+    message(FATAL_ERROR "${NATIVE} fehlt: erst den nativen Build bauen (cmake --build --preset debug).")
+endif()
+execute_process(COMMAND ${NATIVE} 60 OUTPUT_FILE ${OUT}.nativ RESULT_VARIABLE nativ)
+execute_process(COMMAND ${WEB} 60 OUTPUT_FILE ${OUT}.web RESULT_VARIABLE web)
+if(NOT nativ EQUAL 0 OR NOT web EQUAL 0)
+    message(FATAL_ERROR "native: ${nativ}, web: ${web}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}.nativ ${OUT}.web RESULT_VARIABLE verschieden)
+if(verschieden)
+    message(FATAL_ERROR "The answers differ: diff ${OUT}.nativ ${OUT}.web")
+endif()
+file(SIZE ${OUT}.nativ groesse)
+message(STATUS "${groesse} bytes alike")
