@@ -4,6 +4,7 @@
 #include "graph/befehle/Lesehinweise.h"
 #include "graph/befehle/Startknoten.h"
 #include "graph/bild/Hervorhebung.h"
+#include "graph/bild/Palette.h"
 #include "graph/bild/Zeichnung.h"
 #include "graph/datei/Austauschgraph.h"
 #include "graph/datei/Beispiele.h"
@@ -25,6 +26,18 @@
 namespace bruecke {
 
 namespace {
+
+// A colour as the page writes it: "#rrggbb".
+std::string Hex(TFarbe f)
+{
+    static constexpr char Ziffern[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t teil : {f.R, f.G, f.B}) {
+        text += Ziffern[teil >> 4];
+        text += Ziffern[teil & 0xF];
+    }
+    return text;
+}
 
 // The places of the last opened file: the picture keeps them, as the
 // window does, until another file comes.
@@ -174,6 +187,11 @@ void BildJson(TJson& j, const TZeichnung& Z)
         j.Schluessel("zustand").Zahl(static_cast<int>(k.Marke.Zustand)).Schluessel("start").Wahr(k.Marke.Start);
         j.Schluessel("aktuell").Wahr(k.Marke.Aktuell).Schluessel("nummer").Zahl(k.Marke.Nummer);
         j.Schluessel("wert").Text(k.Marke.Wert);
+        // A colouring's, a part's or a side's colour, and the name's on it;
+        // empty for a plain node.
+        const bool farbig = k.Marke.Farbe > 0;
+        j.Schluessel("farbe").Text(farbig ? Hex(Palettenfarbe(k.Marke.Farbe)) : "");
+        j.Schluessel("schriftfarbe").Text(farbig ? Hex(Schriftfarbe(Palettenfarbe(k.Marke.Farbe))) : "");
         Punkt(j, "wx", "wy", k.WertFeld.Mitte);
         j.Zu('}');
     }

@@ -35,11 +35,14 @@ export function zeichne(svg: SVGSVGElement, b: Bild): void {
     if (k.start)
       svg.append(el('circle', { cx: k.x, cy: k.y, r: b.radius + 9, fill: 'none', stroke: '#000', 'stroke-width': 3 }));
     svg.append(el('circle', {
-      cx: k.x, cy: k.y, r: b.radius, fill: Fuellung[k.zustand] ?? '#fff',
+      cx: k.x, cy: k.y, r: b.radius, fill: k.farbe || (Fuellung[k.zustand] ?? '#fff'),
       stroke: k.aktuell ? '#e07000' : '#000', 'stroke-width': k.aktuell ? 7 : 3,
       'stroke-dasharray': k.platzhalter ? '8 6' : 'none',
     }));
-    svg.append(el('text', { x: k.x, y: k.y, class: 'name', 'font-size': 34 * Math.min(s, 1.5) }, k.name));
+    const name = el('text', { x: k.x, y: k.y, class: 'name', 'font-size': 34 * Math.min(s, 1.5) }, k.name);
+    if (k.schriftfarbe)
+      name.setAttribute('fill', k.schriftfarbe);
+    svg.append(name);
     if (k.wert)
       svg.append(el('text', { x: k.wx, y: k.wy, class: 'wert', 'font-size': 26 * s }, k.wert));
     if (k.nummer)

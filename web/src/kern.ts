@@ -20,6 +20,7 @@ export interface Fehler {
 export interface Bildknoten {
   name: string; platzhalter: boolean; x: number; y: number; zustand: number;
   start: boolean; aktuell: boolean; nummer: number; wert: string; wx: number; wy: number;
+  farbe: string; schriftfarbe: string;
 }
 
 export interface Bildkante {

@@ -118,3 +118,13 @@ test('an example opens with its places', async () => {
   assert.equal(await a.getAttribute('cy'), '130');
   await page.close();
 });
+
+test('a colouring fills each node with its colour, the number beside it', async () => {
+  await neueSeite();
+  await tippe('A\nB\nC\n', 'AB,1\nBC,1\nCA,1\n');
+  await page.getByRole('button', { name: 'Chromatische Zahl' }).click();
+  const fuellungen = await page.$$eval('#bild circle', (cs) => cs.map((c) => c.getAttribute('fill')));
+  // A triangle takes three colours, one for each node.
+  assert.equal(new Set(fuellungen.filter((f) => f && f !== '#fff' && f !== '#ffffff' && f !== 'none')).size, 3);
+  await page.close();
+});
