@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
@@ -59,19 +60,19 @@ TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeich
     CB_Start->setToolTip(Text(Startwahl.Hilfe));
     connect(CB_Start, &QComboBox::activated, this, [this](int i) { sicher_([&] { WaehleStart(i); }); });
 
-    // One row for both, so that the tables keep the height; each box is
-    // named by its label.
+    // One row each, so that the panel stays narrow beside the picture; each
+    // box is named by its label.
     auto* L_Algorithmus = new QLabel(Text(Algorithmuswahl.Text), this);
     L_Algorithmus->setBuddy(CB_Algorithmus);
     auto* L_Start = new QLabel(Text(Startwahl.Text), this);
     L_Start->setBuddy(CB_Start);
-    auto* wahl = new QHBoxLayout;
+    auto* wahl = new QGridLayout;
     wahl->setContentsMargins(0, 0, 0, 0);
-    wahl->addWidget(L_Algorithmus);
-    wahl->addWidget(CB_Algorithmus, 1);
-    wahl->addSpacing(8);
-    wahl->addWidget(L_Start);
-    wahl->addWidget(CB_Start);
+    wahl->addWidget(L_Algorithmus, 0, 0);
+    wahl->addWidget(CB_Algorithmus, 0, 1);
+    wahl->addWidget(L_Start, 1, 0);
+    wahl->addWidget(CB_Start, 1, 1, Qt::AlignLeft);
+    wahl->setColumnStretch(1, 1);
 
     leiste_ = new TSchrittleiste([this](TSchrittnummer k) { sicher_([&] { Gehe(k); }); }, this);
     leiste_->setObjectName(QStringLiteral("P_Schrittleiste"));

@@ -24,6 +24,7 @@ class QLabel;
 class TBefundzeile;
 class TZeichnungsplatz;
 class QSplitter;
+class QVBoxLayout;
 class TAblaufansicht;
 class TGraphverlauf;
 class QToolBar;
@@ -112,6 +113,11 @@ public:
     // show every row, and what they take when they must scroll.
     static constexpr double Tafelanteil = 0.45;
     static constexpr double Rollanteil = 0.3;
+    // Beside the panel, the share of the width the picture takes at least,
+    // unless that leaves the panel's column less than its least width at
+    // the stored size (zoomed, the panel scrolls).
+    static constexpr double Bildanteil = 0.65;
+    static constexpr int Seitenbreite = 320;
 
 signals:
     // Practising began or ended.
@@ -134,8 +140,10 @@ private:
     void Verschiebe(std::int32_t knoten, TPunkt ort);
     // The step-by-step panel, made on first use.
     TAblaufansicht& Ablaufansicht();
-    // Shares the room between the picture, the panel and the tables below.
+    // Shares the room between the picture, the panel and the tables below it.
     void Teile();
+    // The font of the panel and its tables at the zoom.
+    QFont Zoomschrift() const;
     // Runs a step of the window's own; an error that ends it shows in the
     // status line instead of passing on to Qt's event loop.
     void Sicher(const std::function<void()>& schritt);
@@ -206,9 +214,13 @@ private:
     QAction* MI_Ueben;
     TZeichenflaeche* PB_Zeichnung;
     TLegendenleiste* P_Legende;
-    // The picture and the panel beside it, over the panel's tables.
-    QSplitter* SP_Aussen;
+    // The picture and beside it a column of the panel over its tables.
     QSplitter* SP_Zeichnung;
+    QSplitter* SP_Seite = nullptr;
+    // The picture's column, and the one beside it; the key stands in the
+    // one of them the picture leaves it room in.
+    QVBoxLayout* bildspalte_;
+    QVBoxLayout* seitenspalte_ = nullptr;
     TAblaufansicht* P_Ablauf = nullptr;
     // Around the panel: on a low screen it scrolls, and the tables below keep their rows.
     QScrollArea* SB_Ablauf = nullptr;

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -206,6 +207,7 @@ void TZeichnungsfenster::MI_OriginalgroesseClick()
 void TZeichnungsfenster::MI_LegendeClick(bool zeigen)
 {
     P_Legende->setVisible(zeigen);
+    QTimer::singleShot(0, this, [this] { Teile(); });
 }
 
 void TZeichnungsfenster::MI_HandbuchClick()

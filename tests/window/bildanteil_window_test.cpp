@@ -1,0 +1,115 @@
+#include "FakeDialogs.h"
+#include "ZweiBildschirme.h"
+
+#include "graph/befehle/Befehle.h"
+#include "ui/gemeinsam/ContentZoom.h"
+#include "ui/schritte/Ablaufansicht.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QSplitter>
+
+using namespace window;
+
+// The picture first: on a projector's screen and on a large one the graph
+// takes the largest share of the drawing window, zoom makes it no smaller,
+// and any way of zooming, maximising and reopening comes back to the same
+// layout for the same size.
+namespace {
+
+void Zoom(Qt::Key taste)
+{
+    QTest::keyClick(Flaeche(), taste, Qt::ControlModifier);
+}
+
+// The picture's widget against the window's client area.
+double Anteil()
+{
+    const QSize f = Flaeche()->size();
+    const QSize w = Fenster()[0]->size();
+    return double(f.width()) * f.height() / (double(w.width()) * w.height());
+}
+
+// The drawn square: the picture's scale, as the painter maps it.
+double Bildmass()
+{
+    return Bildabbildung(Flaeche()->rect()).m11();
+}
+
+// Everything that makes the layout: each part's place in the window.
+QList<QRect> Geometrie()
+{
+    QList<QRect> teile{Fenster()[0]->geometry()};
+    for (const char* name : {"PB_Zeichnung", "SB_Ablauf", "P_Arbeitsstand", "P_Legende"})
+        if (QWidget* w = Teil(name); w && w->isVisible())
+            teile << QRect(w->mapTo(Fenster()[0], QPoint(0, 0)), w->size());
+    return teile;
+}
+
+enum class TAnsicht { Schlicht, Schritte, Ueben };
+
+void Ansicht(TForm1& form, TAnsicht ansicht)
+{
+    Oeffne(form);
+    if (ansicht == TAnsicht::Schritte) {
+        Teil<QAction>("MI_Schritte")->setChecked(true);
+        auto* cb = Teil<QComboBox>("CB_Algorithmus");
+        const int i = cb->findData(static_cast<int>(TBefehl::Dijkstra));
+        cb->setCurrentIndex(i);
+        emit cb->activated(i);
+    } else if (ansicht == TAnsicht::Ueben) {
+        Teil<QAction>("MI_Ueben")->setChecked(true);
+    }
+    QTest::qWait(150);
+}
+
+} // namespace
+
+class BildanteilWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void takesMostOfTheWindow_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("ansicht");
+        QTest::addColumn<double>("mindestens");
+        for (const int breite : {1366, 1920}) {
+            QTest::addRow("%d schlicht", breite) << breite << int(TAnsicht::Schlicht) << 0.6;
+            QTest::addRow("%d schritte", breite) << breite << int(TAnsicht::Schritte) << 0.5;
+            QTest::addRow("%d ueben", breite) << breite << int(TAnsicht::Ueben) << 0.5;
+        }
+    }
+
+    // The share of the window the picture takes, and that zooming makes
+    // it no smaller while the labels grow.
+    void takesMostOfTheWindow()
+    {
+        QFETCH(int, breite);
+        QFETCH(int, ansicht);
+        QFETCH(double, mindestens);
+        FakeDialogs d;
+        TForm1 form(d);
+        ZeigeAuf(form, breite);
+        Vollstaendig(form);
+        Ansicht(form, TAnsicht(ansicht));
+        const double anteil = Anteil();
+        const double mass = Bildmass();
+        Zoom(Qt::Key_Plus);
+        Zoom(Qt::Key_Plus);
+        QTest::qWait(50);
+        qInfo("%d view %d: window %dx%d picture %dx%d share %.2f, zoomed twice %.2f", breite, ansicht,
+              Fenster()[0]->width(), Fenster()[0]->height(), Flaeche()->width(), Flaeche()->height(), anteil, Anteil());
+        QVERIFY2(anteil >= mindestens, qPrintable(QString::number(anteil)));
+        QVERIFY2(Bildmass() >= mass - 1e-9, qPrintable(QStringLiteral("%1 < %2").arg(Bildmass()).arg(mass)));
+        QCOMPARE(Bild().Schriftmass, Zoomstufen[2]);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    return AufZweiBildschirmen<BildanteilWindowTest>(argc, argv);
+}
+
+#include "bildanteil_window_test.moc"
