@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
 #include <QSplitter>
 
 using namespace window;
@@ -104,6 +106,100 @@ private slots:
         QVERIFY2(anteil >= mindestens, qPrintable(QString::number(anteil)));
         QVERIFY2(Bildmass() >= mass - 1e-9, qPrintable(QStringLiteral("%1 < %2").arg(Bildmass()).arg(mass)));
         QCOMPARE(Bild().Schriftmass, Zoomstufen[2]);
+    }
+
+    // F11 gives the picture the screen with the controls, the step's
+    // sentence and the tables beside it; the arrow keys and Space step,
+    // and Esc gives back the window as it was.
+    void presentsOnTheWholeScreen()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        ZeigeAuf(form, 1366);
+        Vollstaendig(form);
+        Ansicht(form, TAnsicht::Schritte);
+        Panel()->Gehe(0);
+        const QList<QRect> vorher = Geometrie();
+        QTest::keyClick(Flaeche(), Qt::Key_F11);
+        QTRY_VERIFY(Fenster()[0]->isFullScreen());
+        QTRY_COMPARE(Fenster()[0]->size(), Bildschirm(1366)->size());
+        QTest::qWait(50);
+        QVERIFY(!Fenster()[0]->menuBar()->isVisible());
+        QVERIFY(!Teil("LB_Pseudocode")->isVisible());
+        QVERIFY(!Teil("CB_Algorithmus")->isVisible());
+        for (const char* teil : {"P_Schrittleiste", "L_Schrittext", "P_Arbeitsstand", "P_Legende"})
+            QVERIFY2(Teil(teil)->isVisible(), teil);
+        // The picture as high as the screen, as wide as its square wants.
+        QCOMPARE(Flaeche()->height(), 768);
+        QVERIFY2(Anteil() >= 0.45, qPrintable(QString::number(Anteil())));
+        QVERIFY(Flaeche()->hasFocus());
+        const QString anfang = Teil<QLabel>("L_Schrittext")->text();
+        QTest::keyClick(Flaeche(), Qt::Key_Right);
+        QVERIFY(Teil<QLabel>("L_Schrittext")->text() != anfang);
+        QTest::keyClick(Flaeche(), Qt::Key_Left);
+        QCOMPARE(Teil<QLabel>("L_Schrittext")->text(), anfang);
+        QTest::keyClick(Flaeche(), Qt::Key_Escape);
+        QTRY_VERIFY(!Fenster()[0]->isFullScreen());
+        QTRY_COMPARE(Geometrie(), vorher);
+        QVERIFY(Fenster()[0]->menuBar()->isVisible());
+        QVERIFY(Teil("LB_Pseudocode")->isVisible());
+    }
+
+    void comesBackToTheSameLayout_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("ansicht");
+        QTest::addColumn<QString>("folge");
+        // +, - and 0 zoom; M maximises, N restores; F and E go into and
+        // out of presentation; C closes the window and F12's command opens it.
+        for (const int breite : {1366, 1920})
+            for (const int ansicht : {int(TAnsicht::Schlicht), int(TAnsicht::Schritte), int(TAnsicht::Ueben)})
+                for (const char* folge : {"++++M0N", "++M--N", "+M+FE-N0", "M++C0N", "F+EC-", "++C0", "MFEN", "+F0E"})
+                    QTest::addRow("%d %d %s", breite, ansicht, folge) << breite << ansicht << QString::fromLatin1(folge);
+    }
+
+    // Whatever the order, the same size and zoom give the same layout.
+    void comesBackToTheSameLayout()
+    {
+        QFETCH(int, breite);
+        QFETCH(int, ansicht);
+        QFETCH(QString, folge);
+        FakeDialogs d;
+        TForm1 form(d);
+        ZeigeAuf(form, breite);
+        Vollstaendig(form);
+        Ansicht(form, TAnsicht(ansicht));
+        const QList<QRect> vorher = Geometrie();
+        for (const QChar schritt : folge) {
+            TZeichnungsfenster* f = Fenster()[0];
+            switch (schritt.toLatin1()) {
+            case '+': Zoom(Qt::Key_Plus); break;
+            case '-': Zoom(Qt::Key_Minus); break;
+            case '0': Zoom(Qt::Key_0); break;
+            case 'M':
+                f->showMaximized();
+                QTRY_VERIFY(f->isMaximized());
+                break;
+            case 'N':
+                f->showNormal();
+                QTRY_VERIFY(!f->isMaximized());
+                break;
+            case 'F':
+                QTest::keyClick(Flaeche(), Qt::Key_F11);
+                QTRY_VERIFY(f->isFullScreen());
+                break;
+            case 'E':
+                QTest::keyClick(Flaeche(), Qt::Key_Escape);
+                QTRY_VERIFY(!f->isFullScreen());
+                break;
+            case 'C':
+                f->close();
+                Oeffne(form);
+                break;
+            }
+            QTest::qWait(20);
+        }
+        QTRY_COMPARE(Geometrie(), vorher);
     }
 };
 

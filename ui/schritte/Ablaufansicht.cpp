@@ -62,11 +62,12 @@ TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeich
 
     // One row each, so that the panel stays narrow beside the picture; each
     // box is named by its label.
-    auto* L_Algorithmus = new QLabel(Text(Algorithmuswahl.Text), this);
+    auto* L_Algorithmus = new QLabel(Text(Algorithmuswahl.Text));
     L_Algorithmus->setBuddy(CB_Algorithmus);
-    auto* L_Start = new QLabel(Text(Startwahl.Text), this);
+    auto* L_Start = new QLabel(Text(Startwahl.Text));
     L_Start->setBuddy(CB_Start);
-    auto* wahl = new QGridLayout;
+    wahl_ = new QWidget(this);
+    auto* wahl = new QGridLayout(wahl_);
     wahl->setContentsMargins(0, 0, 0, 0);
     wahl->addWidget(L_Algorithmus, 0, 0);
     wahl->addWidget(CB_Algorithmus, 0, 1);
@@ -91,7 +92,7 @@ TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeich
 
     // The pseudocode in full where the height allows, else it scrolls to
     // the step's line.
-    auto* ansichten = new QWidget(this);
+    auto* ansichten = ansichten_ = new QWidget(this);
     ansichten->setObjectName(QStringLiteral("P_Ansichten"));
     code_ = new TPseudocodeansicht(ansichten);
     code_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -110,7 +111,7 @@ TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeich
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(8, 6, 8, 6);
-    spalte->addLayout(wahl);
+    spalte->addWidget(wahl_);
     spalte->addWidget(leiste_);
     spalte->addWidget(L_Schrittext);
     spalte->addWidget(uebung_);
@@ -123,6 +124,13 @@ TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeich
 }
 
 TAblaufansicht::~TAblaufansicht() = default;
+
+void TAblaufansicht::Praesentation(bool an)
+{
+    wahl_->setVisible(!an);
+    ansichten_->setVisible(!an);
+    uebung_->setVisible(!an);
+}
 
 namespace {
 

@@ -69,6 +69,9 @@ public:
     void WaehleBefehl(TBefehl befehl, std::int32_t start);
 
     TArbeitsstandansicht* Tafeln() const { return tafeln_; }
+    // For a projector only the controls and the step's sentence: the
+    // choices, the pseudocode and practising go until it ends.
+    void Praesentation(bool an);
 
     // Practising: the pupil says what the next step does before it is shown
     // (ui/Uebungsfeld.h); clicks and typed names in bild answer.
@@ -111,6 +114,8 @@ private:
     // focus for the next key.
     bool perTaste_ = false;
 
+    QWidget* wahl_;
+    QWidget* ansichten_;
     QComboBox* CB_Algorithmus;
     QComboBox* CB_Start;
     TSchrittleiste* leiste_;

@@ -21,7 +21,9 @@
 #include "ui/bild/Zeichnen.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -109,6 +111,9 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsmodell& modell, Lesen lies, Be
     spalte->addWidget(Spalte(SP_Zeichnung, L_Status, mitte), 1);
     setCentralWidget(mitte);
     grundschrift_ = mitte->font();
+
+    // Esc is free for the window's dialogs until it presents.
+    MI_PraesentationEnde->setEnabled(false);
 
     timer_.setSingleShot(true);
     timer_.setInterval(Verzoegerung);
@@ -233,6 +238,25 @@ void TZeichnungsfenster::Hervorhebe()
                                                   : THervorhebung{};
 }
 
+void TZeichnungsfenster::closeEvent(QCloseEvent* event)
+{
+    // Opened again, the window is as it was before presenting, and a
+    // maximised one goes back to its own size when restored.
+    MI_Praesentation->setChecked(false);
+    if (isMaximized())
+        normal_ = normalGeometry();
+    QMainWindow::closeEvent(event);
+}
+
+void TZeichnungsfenster::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    if (normal_.isValid())
+        setGeometry(std::exchange(normal_, QRect()));
+}
+
 void TZeichnungsfenster::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -290,7 +314,7 @@ void TZeichnungsfenster::Zoome(int stufe)
     // that keeps its size, so the key and the status line below it keep
     // theirs, as the menus do.
     if (P_Ablauf) {
-        SP_Seite->parentWidget()->setFont(Zoomschrift());
+        SP_Seite->setFont(Zoomschrift());
         // Zoomed, the tables keep the size asked for and scroll.
         P_Ablauf->Tafeln()->Einpassen(zoomstufe_ == 0);
     }
@@ -339,7 +363,7 @@ TAblaufansicht& TZeichnungsfenster::Ablaufansicht()
     seitenspalte_->setContentsMargins(0, 0, 0, 0);
     seitenspalte_->setSpacing(0);
     seitenspalte_->addWidget(SP_Seite, 1);
-    seite->setFont(Zoomschrift());
+    SP_Seite->setFont(Zoomschrift());
     seite->hide();
     SP_Zeichnung->addWidget(seite);
     SP_Zeichnung->setStretchFactor(1, 0);
@@ -380,6 +404,30 @@ void TZeichnungsfenster::MI_UebenClick(bool an)
         MI_Schritte->setChecked(true);
     if (an || P_Ablauf)
         Ablaufansicht().Uebe(an);
+}
+
+void TZeichnungsfenster::MI_PraesentationClick(bool an)
+{
+    MI_PraesentationEnde->setEnabled(an);
+    if (an) {
+        vorPraesentation_ = windowState();
+        schritteVorPraesentation_ = MI_Schritte->isChecked();
+        MI_Schritte->setChecked(true);
+    }
+    Ablaufansicht().Praesentation(an);
+    menuBar()->setVisible(!an);
+    findChild<QToolBar*>(QStringLiteral("TB_Zeichnung"))->setVisible(!an);
+    L_Status->setVisible(!an);
+    if (an) {
+        L_Frage->hide();
+        showFullScreen();
+        PB_Zeichnung->setFocus();
+    } else {
+        Fragezeile();
+        setWindowState(vorPraesentation_);
+        MI_Schritte->setChecked(schritteVorPraesentation_);
+    }
+    QTimer::singleShot(0, this, [this] { Teile(); });
 }
 
 void TZeichnungsfenster::Teile()
@@ -449,7 +497,7 @@ void TZeichnungsfenster::Fragezeile()
     // The question belongs to the task's graph, and practising on it shows it too.
     const bool zurAufgabe = aufgabe_ && *aufgabe_ == lesung_.G;
     // While practising, the panel shows it above its own question: once is enough.
-    L_Frage->setVisible(zurAufgabe && !(P_Ablauf && P_Ablauf->Uebt()));
+    L_Frage->setVisible(zurAufgabe && !(P_Ablauf && P_Ablauf->Uebt()) && !Praesentiert());
     QTimer::singleShot(0, this, [this] { Teile(); });
     modell_.StelleAufgabe(zurAufgabe ? aufgabenfrage_ : std::string());
 }

@@ -88,6 +88,11 @@ public:
     // Practising in the panel, which it opens (Strg+U, and a tool button):
     // the picture answers instead of editing (Uebungsmodus).
     void MI_UebenClick(bool an);
+    // The picture over the whole screen, the step controls, the step's
+    // sentence and the working state beside it, the keys stepping; Esc
+    // leaves it, to the window as it was.
+    void MI_PraesentationClick(bool an);
+    bool Praesentiert() const { return MI_Praesentation->isChecked(); }
     // The picture as it is shown: to a file, on paper, to the clipboard.
     void MI_ExportierenClick();
     void MI_DruckenClick();
@@ -125,6 +130,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Shows what happened to the model, as far as its writer does not.
@@ -188,6 +195,7 @@ private:
     void MI_VerkleinernClick();
     void MI_OriginalgroesseClick();
     void MI_LegendeClick(bool zeigen);
+    void MI_PraesentationEndeClick();
     void MI_HandbuchClick();
     void MI_UeberClick();
     // How many pixels across the picture is shown.
@@ -212,6 +220,12 @@ private:
     QMenu* MI_Uebungen;
     QAction* MI_Schritte;
     QAction* MI_Ueben;
+    QAction* MI_Praesentation;
+    QAction* MI_PraesentationEnde;
+    Qt::WindowStates vorPraesentation_;
+    bool schritteVorPraesentation_ = false;
+    // The size a maximised window had before, while it is closed.
+    QRect normal_;
     TZeichenflaeche* PB_Zeichnung;
     TLegendenleiste* P_Legende;
     // The picture and beside it a column of the panel over its tables.
