@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <QSplitter>
 
 using namespace window;
@@ -143,6 +144,68 @@ private slots:
         QTRY_COMPARE(Geometrie(), vorher);
         QVERIFY(Fenster()[0]->menuBar()->isVisible());
         QVERIFY(Teil("LB_Pseudocode")->isVisible());
+    }
+
+    // The main window made larger: the lists and the grid grow, the grid's
+    // columns take the city map's widest weight whole; back at its stored
+    // size everything stands where it is stored.
+    void theMainWindowGrowsWithTheCityMap()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        ZeigeAuf(form, 1920);
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("SG_Matrix"));
+        QWidget* knoten = form.findChild<QWidget*>(QStringLiteral("M_Knoten"));
+        const QSize gespeichert = form.size();
+        const QRect gridVorher = grid->geometry();
+        const QRect knotenVorher = knoten->geometry();
+        Choose(form, "MI_Beispiel_deutschlandkarte");
+        Choose(form, "MI_Adjazenzmatrix");
+        const auto ganz = [&] {
+            for (int r = 1; r < grid->rowCount(); ++r)
+                for (int c = 1; c < grid->columnCount(); ++c) {
+                    const QString text = grid->item(r, c)->text();
+                    if (grid->fontMetrics().horizontalAdvance(text) + 4 > grid->columnWidth(c))
+                        return false;
+                }
+            return true;
+        };
+        // At the stored size three digits do not fit.
+        QVERIFY(!ganz());
+        QCOMPARE(grid->geometry(), gridVorher);
+        form.showMaximized();
+        QTRY_VERIFY(form.isMaximized());
+        QTRY_VERIFY(grid->width() > 2 * gridVorher.width());
+        QVERIFY(grid->height() > gridVorher.height());
+        QVERIFY(knoten->height() > knotenVorher.height());
+        QVERIFY(ganz());
+        QVERIFY(grid->geometry().right() < form.centralWidget()->width());
+        QVERIFY(grid->geometry().bottom() < form.centralWidget()->height());
+        form.showNormal();
+        QTRY_COMPARE(form.size(), gespeichert);
+        QTRY_COMPARE(grid->geometry(), gridVorher);
+        QCOMPARE(knoten->geometry(), knotenVorher);
+    }
+
+    // Zooming the main window beside the drawing moves the drawing aside.
+    void theMainWindowsZoomMakesTheDeskGiveWay()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        ZeigeAuf(form, 1920);
+        Oeffne(form);
+        TZeichnungsfenster* f = Fenster()[0];
+        QTRY_VERIFY(!form.frameGeometry().intersects(f->frameGeometry()));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        for (int i = 0; i < 3; ++i) {
+            const int breite = form.width();
+            QTest::keyClick(form.findChild<QWidget*>(QStringLiteral("M_Knoten")), Qt::Key_Plus, Qt::ControlModifier);
+            QVERIFY(form.width() > breite);
+            QTRY_VERIFY2(!form.frameGeometry().intersects(f->frameGeometry()),
+                         qPrintable(QStringLiteral("%1 %2").arg(form.frameGeometry().right()).arg(f->frameGeometry().left())));
+            QVERIFY(Bildschirm(1920)->availableGeometry().contains(f->frameGeometry()));
+        }
     }
 
     void comesBackToTheSameLayout_data()
