@@ -50,6 +50,10 @@ inline constexpr const char* Verkleinerungsbefehl = "Verkleinern";
 inline constexpr const char* Originalgroessenbefehl = "Originalgröße";
 inline constexpr const char* Legendenbefehl = "Legende";
 inline constexpr const char* Ausblendebefehl = "Ergebnis ausblenden";
+// The picture over the whole screen, for a projector; the step controls,
+// the step's sentence and the working state beside it.
+inline constexpr const char* Praesentationsbefehl = "Präsentation";
+inline constexpr const char* Praesentationsende = "Präsentation beenden";
 inline constexpr const char* Ausblendehilfe = "Den Graphen ohne Ergebnis zeigen; das nächste Ergebnis erscheint wieder";
 
 // The window's title: "Zeichnung – haus.txt" for the graph file the main

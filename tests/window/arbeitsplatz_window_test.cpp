@@ -1,5 +1,5 @@
 #include "FakeDialogs.h"
-#include "ZeichnungTestSupport.h"
+#include "ZweiBildschirme.h"
 
 #include "graph/befehle/Befehle.h"
 #include "graph/aufgaben/Aufgabe.h"
@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,41 +16,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 using namespace window;
-
-// The desk on a projector's screen and on a large one: two screens side by
-// side, 1366 × 768 and 1920 × 1080, without a window manager's frames.
-namespace {
-
-QScreen* Bildschirm(int breite)
-{
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->geometry().width() == breite)
-            return s;
-    return nullptr;
-}
-
-// The main window shown on the screen of that width.
-void ZeigeAuf(TForm1& form, int breite)
-{
-    QScreen* s = Bildschirm(breite);
-    QVERIFY(s);
-    form.move(s->geometry().topLeft() + QPoint(200, 120));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.screen(), s);
-}
-
-// The complete graph on ten nodes: Dijkstra's tables at their widest.
-void Vollstaendig(TForm1& form)
-{
-    const TGraph G = VollstaendigerGraph();
-    SetGraph(form, MemoText(KnotenZeilen(G)), MemoText(KantenZeilen(G)));
-}
-
-} // namespace
 
 class ArbeitsplatzWindowTest : public QObject {
     Q_OBJECT
@@ -138,9 +104,9 @@ private slots:
         QCOMPARE(form.frameGeometry(), haupt);
     }
 
-    // Dijkstra's two tables on K10 show every row and every column whole at
-    // 1366 × 768, at every step.
-    void showsDijkstrasTablesWholeOnTheProjector()
+    // Dijkstra's two tables on K10 beside the picture at 1366 × 768, at
+    // every step: what does not fit scrolls into view, and no text is cut.
+    void showsDijkstrasTablesUncutOnTheProjector()
     {
         FakeDialogs d;
         TForm1 form(d);
@@ -157,8 +123,10 @@ private slots:
             for (QTableWidget* t : tabellen) {
                 const QString name = t->accessibleName();
                 QVERIFY2(t->rowCount() >= 1, qPrintable(name));
-                QVERIFY2(t->verticalHeader()->length() <= t->viewport()->height(), qPrintable(name));
-                QVERIFY2(t->horizontalHeader()->length() <= t->viewport()->width(), qPrintable(name));
+                QVERIFY2(t->verticalHeader()->length() <= t->viewport()->height() || t->verticalScrollBar()->isVisible(),
+                         qPrintable(name));
+                QVERIFY2(t->horizontalHeader()->length() <= t->viewport()->width() || t->horizontalScrollBar()->isVisible(),
+                         qPrintable(name));
                 // No text is cut: each column is as wide as its widest cell.
                 for (int r = 0; r < t->rowCount(); ++r)
                     for (int c = 0; c < t->columnCount(); ++c) {
@@ -242,18 +210,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir ordner;
-    QFile datei(ordner.filePath(QStringLiteral("bildschirme.json")));
-    if (!datei.open(QIODevice::WriteOnly))
-        return 1;
-    datei.write(R"({"screens": [
-        {"name": "Beamer", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "Gross", "x": 1366, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    datei.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(datei.fileName()));
-    QApplication app(argc, argv);
-    ArbeitsplatzWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return AufZweiBildschirmen<ArbeitsplatzWindowTest>(argc, argv);
 }
 
 #include "arbeitsplatz_window_test.moc"

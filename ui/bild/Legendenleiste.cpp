@@ -91,3 +91,11 @@ void TLegendenleiste::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange)
         updateGeometry();
 }
+
+void TLegendenleiste::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The height it asks for follows the width it got.
+    if (heightForWidth(width()) != height())
+        updateGeometry();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -31,12 +32,27 @@ public:
     void Reset();
     double Factor() const;
 
+    // What a control takes of the room the window has beyond its stored
+    // size (at the zoom): shares of the extra width by which it moves right
+    // and grows wider, and of the extra height by which it grows higher.
+    // At the stored size every control stands where it is stored.
+    void Grow(QWidget* control, double right, double wider, double higher);
+    // Places the controls again for the window's size, and the grids'
+    // columns for what they hold: call after a resize or new cell texts.
+    void Fit();
+
 private:
     void SetStep(int step);
 
     QMainWindow& window_;
     QFont font_;
     QList<std::pair<QWidget*, QRect>> controls_;
+    struct Growth {
+        double right = 0, wider = 0, higher = 0;
+    };
+    QHash<QWidget*, Growth> growth_;
+    // The window's stored size, from which the room beyond it is counted.
+    QSize storedSize_;
     // A grid's stored cell size, and what its frame takes beyond its cells.
     struct Grid {
         QTableView* view;

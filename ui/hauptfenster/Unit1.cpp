@@ -376,6 +376,13 @@ void TForm1::MI_BeendenClick()
     close();
 }
 
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (zoom_)
+        zoom_->Fit();
+}
+
 void TForm1::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(OfferToSave());
@@ -416,6 +423,12 @@ void TForm1::SetShortcuts()
 void TForm1::AddZoomKeys()
 {
     zoom_ = std::make_unique<ContentZoom>(*this);
+    // A larger window gives the lists more height and the grid most of the
+    // width, so that its columns can take their widest number.
+    zoom_->Grow(ui->M_Knoten, 0, 0.1, 1);
+    zoom_->Grow(ui->Label2, 0.1, 0, 0);
+    zoom_->Grow(ui->M_Kanten, 0.1, 0.1, 1);
+    zoom_->Grow(ui->SG_Matrix, 0.2, 0.8, 1);
     // Their words name them in the handbook's list of keys; no menu shows them.
     const auto add = [this](const char* text, const QList<QKeySequence>& keys, void (ContentZoom::*step)()) {
         auto* action = new QAction(QString::fromUtf8(text), this);
@@ -550,6 +563,9 @@ void TForm1::ZeigeMatrix(const TGraph& G)
             SetCell(a, b, text);
         }
     }
+    // The columns widen to the new numbers where the grid has room.
+    if (zoom_)
+        zoom_->Fit();
 }
 
 QList<QMenu*> TForm1::Befehlsmenues() const

@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
@@ -60,19 +61,20 @@ TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeich
     CB_Start->setToolTip(Text(Startwahl.Hilfe));
     connect(CB_Start, &QComboBox::activated, this, [this](int i) { sicher_([&] { WaehleStart(i); }); });
 
-    // One row for both, so that the tables keep the height; each box is
-    // named by its label.
-    auto* L_Algorithmus = new QLabel(Text(Algorithmuswahl.Text), this);
+    // One row each, so that the panel stays narrow beside the picture; each
+    // box is named by its label.
+    auto* L_Algorithmus = new QLabel(Text(Algorithmuswahl.Text));
     L_Algorithmus->setBuddy(CB_Algorithmus);
-    auto* L_Start = new QLabel(Text(Startwahl.Text), this);
+    auto* L_Start = new QLabel(Text(Startwahl.Text));
     L_Start->setBuddy(CB_Start);
-    auto* wahl = new QHBoxLayout;
+    wahl_ = new QWidget(this);
+    auto* wahl = new QGridLayout(wahl_);
     wahl->setContentsMargins(0, 0, 0, 0);
-    wahl->addWidget(L_Algorithmus);
-    wahl->addWidget(CB_Algorithmus, 1);
-    wahl->addSpacing(8);
-    wahl->addWidget(L_Start);
-    wahl->addWidget(CB_Start);
+    wahl->addWidget(L_Algorithmus, 0, 0);
+    wahl->addWidget(CB_Algorithmus, 0, 1);
+    wahl->addWidget(L_Start, 1, 0);
+    wahl->addWidget(CB_Start, 1, 1, Qt::AlignLeft);
+    wahl->setColumnStretch(1, 1);
 
     L_Startabweichung = new QLabel(this);
     L_Startabweichung->setObjectName(QStringLiteral("L_Startabweichung"));
@@ -98,7 +100,7 @@ TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeich
 
     // The pseudocode in full where the height allows, else it scrolls to
     // the step's line.
-    auto* ansichten = new QWidget(this);
+    auto* ansichten = ansichten_ = new QWidget(this);
     ansichten->setObjectName(QStringLiteral("P_Ansichten"));
     code_ = new TPseudocodeansicht(ansichten);
     code_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -117,7 +119,7 @@ TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeich
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(8, 6, 8, 6);
-    spalte->addLayout(wahl);
+    spalte->addWidget(wahl_);
     spalte->addWidget(L_Startabweichung);
     spalte->addWidget(leiste_);
     spalte->addWidget(L_Schrittext);
@@ -131,6 +133,13 @@ TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeich
 }
 
 TAblaufansicht::~TAblaufansicht() = default;
+
+void TAblaufansicht::Praesentation(bool an)
+{
+    wahl_->setVisible(!an);
+    ansichten_->setVisible(!an);
+    uebung_->setVisible(!an);
+}
 
 namespace {
 

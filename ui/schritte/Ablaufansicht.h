@@ -71,6 +71,9 @@ public:
     void WaehleBefehl(TBefehl befehl, std::int32_t start);
 
     TArbeitsstandansicht* Tafeln() const { return tafeln_; }
+    // For a projector only the controls and the step's sentence: the
+    // choices, the pseudocode and practising go until it ends.
+    void Praesentation(bool an);
 
     // Practising: the pupil says what the next step does before it is shown
     // (ui/Uebungsfeld.h); clicks and typed names in bild answer.
@@ -119,6 +122,8 @@ private:
     // The task whose start the box took: its question and start.
     std::pair<std::string, std::int32_t> aufgabe_;
 
+    QWidget* wahl_;
+    QWidget* ansichten_;
     QComboBox* CB_Algorithmus;
     QComboBox* CB_Start;
     TSchrittleiste* leiste_;

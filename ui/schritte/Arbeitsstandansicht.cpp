@@ -177,7 +177,9 @@ void TArbeitsstandansicht::Baue(const TArbeitsstand& A)
         // Rows as high as the fitted type needs, and no higher.
         tabelle->verticalHeader()->setMinimumSectionSize(1);
         tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        tabelle->horizontalHeader()->setStretchLastSection(true);
+        // A stretched last column would be narrower than its text where the
+        // table scrolls beside the picture.
+        tabelle->horizontalHeader()->setStretchLastSection(false);
         auto* zeilen = new QVBoxLayout(block);
         zeilen->setContentsMargins(0, 0, 0, 0);
         zeilen->setSpacing(2);

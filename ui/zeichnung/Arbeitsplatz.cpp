@@ -24,6 +24,8 @@ QRect ImBild(const QRect& rahmen, const QRect& platz)
 TZeichnungsplatz::TZeichnungsplatz(QWidget& fenster, QWidget* neben) : QObject(&fenster), fenster_(fenster), neben_(neben)
 {
     fenster_.installEventFilter(this);
+    if (neben_)
+        neben_->installEventFilter(this);
 }
 
 void TZeichnungsplatz::Stelle()
@@ -57,6 +59,8 @@ bool TZeichnungsplatz::eventFilter(QObject* watched, QEvent* event)
     // another than the one it was placed with.
     if (watched == &fenster_ && event->type() == QEvent::Show)
         QTimer::singleShot(100, this, [this] { HalteImBild(); });
+    if (watched == neben_ && event->type() == QEvent::Resize)
+        Weiche();
     return QObject::eventFilter(watched, event);
 }
 
@@ -96,4 +100,22 @@ void TZeichnungsplatz::MacheRaum()
                                                                            platz.height()));
     f.setGeometry(ziel.left() + (f.geometry().left() - rahmen.left()), ziel.top() + (f.geometry().top() - rahmen.top()),
                   ziel.width() - rand.width(), ziel.height() - rand.height());
+}
+
+void TZeichnungsplatz::Weiche()
+{
+    QWidget& f = fenster_;
+    constexpr auto ganz = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!f.isVisible() || (f.windowState() & ganz) || (neben_->windowState() & ganz) || !f.screen())
+        return;
+    const QRect haupt = neben_->frameGeometry();
+    const QRect rahmen = f.frameGeometry();
+    if (!haupt.intersects(rahmen) || rahmen.left() < haupt.left())
+        return;
+    const QMargins rand(f.geometry().left() - rahmen.left(), f.geometry().top() - rahmen.top(),
+                        rahmen.right() - f.geometry().right(), rahmen.bottom() - f.geometry().bottom());
+    const int links = haupt.right() + 1;
+    const int breite = std::max(rahmen.right() + 1 - links, Mindestbreite + rand.left() + rand.right());
+    const QRect ziel = ImBild(QRect(links, rahmen.top(), breite, rahmen.height()), f.screen()->availableGeometry());
+    f.setGeometry(Inneres(ziel, rand));
 }

@@ -45,6 +45,10 @@ public:
     // Makes room for the panel beside the picture, as far as the screen has
     // it beside the main window.
     void MacheRaum();
+    // The main window grew over the drawing to its right: the drawing
+    // moves its left edge beside it, down to its least width, and then
+    // lies over the main window as little as the screen lets it.
+    void Weiche();
 
     // The width the window takes at least when it first opens, where the
     // screen beside the main window is narrower.

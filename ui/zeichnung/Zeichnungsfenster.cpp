@@ -22,7 +22,9 @@
 #include "ui/bild/Zeichnen.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,9 +88,10 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsmodell& modell, Lesen lies, Be
 
     P_Legende = new TLegendenleiste(this);
     // The panel comes beside the picture once it is first asked for, its
-    // tables below both.
-    SP_Zeichnung = Teiler(Qt::Horizontal, "SP_Zeichnung", Spalte(PB_Zeichnung, P_Legende, this), this);
-    SP_Aussen = Teiler(Qt::Vertical, "SP_Aussen", SP_Zeichnung, this);
+    // tables below it; the picture keeps the whole height.
+    QWidget* bildspalte = Spalte(PB_Zeichnung, P_Legende, this);
+    bildspalte_ = static_cast<QVBoxLayout*>(bildspalte->layout());
+    SP_Zeichnung = Teiler(Qt::Horizontal, "SP_Zeichnung", bildspalte, this);
 
     L_Status = new TBefundzeile(this);
 
@@ -106,9 +109,12 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsmodell& modell, Lesen lies, Be
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
     spalte->addWidget(L_Frage);
-    spalte->addWidget(Spalte(SP_Aussen, L_Status, mitte), 1);
+    spalte->addWidget(Spalte(SP_Zeichnung, L_Status, mitte), 1);
     setCentralWidget(mitte);
     grundschrift_ = mitte->font();
+
+    // Esc is free for the window's dialogs until it presents.
+    MI_PraesentationEnde->setEnabled(false);
 
     timer_.setSingleShot(true);
     timer_.setInterval(Verzoegerung);
@@ -248,10 +254,39 @@ void TZeichnungsfenster::Hervorhebe()
                                                   : THervorhebung{};
 }
 
+void TZeichnungsfenster::closeEvent(QCloseEvent* event)
+{
+    // Opened again, the window is as it was before presenting, and a
+    // maximised one goes back to its own size when restored.
+    MI_Praesentation->setChecked(false);
+    if (isMaximized())
+        normal_ = normalGeometry();
+    QMainWindow::closeEvent(event);
+}
+
+void TZeichnungsfenster::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    if (normal_.isValid())
+        setGeometry(std::exchange(normal_, QRect()));
+}
+
 void TZeichnungsfenster::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     Befunde();
+    // The same share for the same size, however the size came about; the
+    // picture's height is known once the layout has run.
+    QTimer::singleShot(0, this, [this] { Teile(); });
+}
+
+QFont TZeichnungsfenster::Zoomschrift() const
+{
+    QFont schrift = grundschrift_;
+    schrift.setPointSizeF(grundschrift_.pointSizeF() * Zoomstufen[std::size_t(zoomstufe_)]);
+    return schrift;
 }
 
 void TZeichnungsfenster::Neuzeichnen()
@@ -291,17 +326,16 @@ void TZeichnungsfenster::MI_AusblendenClick()
 void TZeichnungsfenster::Zoome(int stufe)
 {
     zoomstufe_ = std::clamp(stufe, 0, static_cast<int>(Zoomstufen.size()) - 1);
-    const double mass = Zoomstufen[std::size_t(zoomstufe_)];
-    QFont schrift = grundschrift_;
-    schrift.setPointSizeF(grundschrift_.pointSizeF() * mass);
-    centralWidget()->setFont(schrift);
-    // Zoomed, the tables keep the size asked for and scroll.
-    if (P_Ablauf)
+    // The panel and its tables grow; the picture's labels grow in a picture
+    // that keeps its size, so the key and the status line below it keep
+    // theirs, as the menus do.
+    if (P_Ablauf) {
+        SP_Seite->setFont(Zoomschrift());
+        // Zoomed, the tables keep the size asked for and scroll.
         P_Ablauf->Tafeln()->Einpassen(zoomstufe_ == 0);
+    }
     Neuzeichnen();
-    L_Status->Schriftgeaendert();
-    if (P_Ablauf && P_Ablauf->isVisible())
-        Teile();
+    Teile();
 }
 
 TAblaufansicht& TZeichnungsfenster::Ablaufansicht()
@@ -329,21 +363,30 @@ TAblaufansicht& TZeichnungsfenster::Ablaufansicht()
         Fragezeile();
         emit Uebungsmodus(an);
     });
-    SB_Ablauf = new QScrollArea(SP_Zeichnung);
+    // Beside the picture a column: the picture's key over the panel over
+    // its tables, so that the picture keeps the whole height.
+    SP_Seite = Teiler(Qt::Vertical, "SP_Seite", new QScrollArea(this), this);
+    SB_Ablauf = static_cast<QScrollArea*>(SP_Seite->widget(0));
     SB_Ablauf->setObjectName(QStringLiteral("SB_Ablauf"));
     SB_Ablauf->setFrameShape(QFrame::NoFrame);
     SB_Ablauf->setWidgetResizable(true);
     // A click on the panel's buttons leaves the keys where they were.
     SB_Ablauf->setFocusPolicy(Qt::NoFocus);
     SB_Ablauf->setWidget(P_Ablauf);
-    SB_Ablauf->hide();
-    SP_Zeichnung->addWidget(SB_Ablauf);
+    auto* seite = new QWidget(this);
+    seite->setObjectName(QStringLiteral("P_Seite"));
+    seitenspalte_ = new QVBoxLayout(seite);
+    seitenspalte_->setContentsMargins(0, 0, 0, 0);
+    seitenspalte_->setSpacing(0);
+    seitenspalte_->addWidget(SP_Seite, 1);
+    SP_Seite->setFont(Zoomschrift());
+    seite->hide();
+    SP_Zeichnung->addWidget(seite);
     SP_Zeichnung->setStretchFactor(1, 0);
     TArbeitsstandansicht* tafeln = P_Ablauf->Tafeln();
     tafeln->Einpassen(zoomstufe_ == 0);
-    SP_Aussen->addWidget(tafeln);
-    SP_Aussen->setStretchFactor(1, 0);
-    tafeln->hide();
+    SP_Seite->addWidget(tafeln);
+    SP_Seite->setStretchFactor(1, 0);
     connect(P_Ablauf, &TAblaufansicht::Geladen, this, [this] { Teile(); });
     return *P_Ablauf;
 }
@@ -357,7 +400,12 @@ void TZeichnungsfenster::MI_SchritteClick(bool zeigen)
         ansicht.Uebe(false);
         ansicht.Schliesse();
     }
-    SB_Ablauf->setVisible(zeigen);
+    // The key goes with the panel into the column beside the picture.
+    if (zeigen)
+        seitenspalte_->insertWidget(0, P_Legende);
+    else
+        bildspalte_->addWidget(P_Legende);
+    SP_Seite->parentWidget()->setVisible(zeigen);
     ansicht.Tafeln()->setVisible(zeigen);
     if (zeigen && isVisible())
         platz_->MacheRaum();
@@ -374,26 +422,51 @@ void TZeichnungsfenster::MI_UebenClick(bool an)
         Ablaufansicht().Uebe(an);
 }
 
+void TZeichnungsfenster::MI_PraesentationClick(bool an)
+{
+    MI_PraesentationEnde->setEnabled(an);
+    if (an) {
+        vorPraesentation_ = windowState();
+        schritteVorPraesentation_ = MI_Schritte->isChecked();
+        MI_Schritte->setChecked(true);
+    }
+    Ablaufansicht().Praesentation(an);
+    menuBar()->setVisible(!an);
+    findChild<QToolBar*>(QStringLiteral("TB_Zeichnung"))->setVisible(!an);
+    L_Status->setVisible(!an);
+    if (an) {
+        L_Frage->hide();
+        showFullScreen();
+        PB_Zeichnung->setFocus();
+    } else {
+        Fragezeile();
+        setWindowState(vorPraesentation_);
+        MI_Schritte->setChecked(schritteVorPraesentation_);
+    }
+    QTimer::singleShot(0, this, [this] { Teile(); });
+}
+
 void TZeichnungsfenster::Teile()
 {
-    if (!P_Ablauf || !P_Ablauf->isVisibleTo(this))
+    if (!P_Ablauf || !SP_Seite->parentWidget()->isVisibleTo(this))
         return;
-    // The tables below get the height that shows all their rows, up to a
-    // share of the window; tables longer than that scroll anyway and take
-    // less. The picture is as wide as it is high, leaving the panel its width.
-    const int ganz = SP_Aussen->height() - SP_Aussen->handleWidth();
+    // The picture first: it keeps the whole height and takes the width its
+    // square wants there, leaving the column beside it its width where the
+    // window has it, yet never less than a share of the width. Nothing
+    // here depends on the zoom, so zooming never makes the picture smaller.
+    const int breit = SP_Zeichnung->width() - SP_Zeichnung->handleWidth();
+    const int hoch = PB_Zeichnung->height();
+    const int quadrat = static_cast<int>(hoch * Bildseite / Bildhoehe);
+    const int wenigstens = std::min(static_cast<int>(breit * Bildanteil), breit - Seitenbreite);
+    const int bild = std::max(0, std::max(std::min(quadrat, breit - TZeichnungsplatz::Ablaufbreite), wenigstens));
+    SP_Zeichnung->setSizes({bild, breit - bild});
+    // Below the panel its tables get the height that shows all their rows,
+    // up to a share of the column; tables longer than that scroll anyway
+    // and take less.
+    const int ganz = SP_Seite->height() - SP_Seite->handleWidth();
     const int hoehe = P_Ablauf->Tafeln()->GanzeHoehe();
     const int unten = hoehe <= ganz * Tafelanteil ? hoehe : static_cast<int>(ganz * Rollanteil);
-    SP_Aussen->setSizes({ganz - unten, unten});
-    // The panel as wide as it wants, up to half the width; the picture the
-    // rest, no wider than high.
-    const int breit = SP_Zeichnung->width() - SP_Zeichnung->handleWidth();
-    const int rollbalken = SB_Ablauf->verticalScrollBar()->sizeHint().width();
-    const int panel = std::max({P_Ablauf->minimumSizeHint().width() + rollbalken, TZeichnungsplatz::Ablaufbreite,
-                                std::min(P_Ablauf->sizeHint().width() + rollbalken, breit / 2)});
-    constexpr int schmal = TZeichnungsplatz::Bildbreite;
-    const int bild = std::clamp(ganz - unten, schmal, std::max(schmal, breit - panel));
-    SP_Zeichnung->setSizes({bild, breit - bild});
+    SP_Seite->setSizes({ganz - unten, unten});
 }
 
 double TZeichnungsfenster::GezeigteBreite() const
@@ -436,9 +509,11 @@ void TZeichnungsfenster::ZeigeAufgabe(const TAufgabe& aufgabe)
 void TZeichnungsfenster::Fragezeile()
 {
     // The question belongs to the task's graph. It stays above the picture
-    // while practising: the panel scrolls on a low screen, this line does not.
+    // while practising (the panel scrolls on a low screen, this line does
+    // not), but not in the presentation, which shows the picture alone.
     const bool zurAufgabe = aufgabe_ && aufgabe_->Graph == lesung_.G;
-    L_Frage->setVisible(zurAufgabe);
+    L_Frage->setVisible(zurAufgabe && !Praesentiert());
+    QTimer::singleShot(0, this, [this] { Teile(); });
     if (!zurAufgabe)
         return modell_.StelleAufgabe({});
     const bool mitStart = Befehlsart(aufgabe_->Wahl.Befehl).MitStart;

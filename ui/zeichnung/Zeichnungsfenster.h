@@ -25,6 +25,7 @@ class QLabel;
 class TBefundzeile;
 class TZeichnungsplatz;
 class QSplitter;
+class QVBoxLayout;
 class TAblaufansicht;
 class TGraphverlauf;
 class QToolBar;
@@ -98,6 +99,11 @@ public:
     // Practising in the panel, which it opens (Strg+U, and a tool button):
     // the picture answers instead of editing (Uebungsmodus).
     void MI_UebenClick(bool an);
+    // The picture over the whole screen, the step controls, the step's
+    // sentence and the working state beside it, the keys stepping; Esc
+    // leaves it, to the window as it was.
+    void MI_PraesentationClick(bool an);
+    bool Praesentiert() const { return MI_Praesentation->isChecked(); }
     // The picture as it is shown: to a file, on paper, to the clipboard.
     void MI_ExportierenClick();
     void MI_DruckenClick();
@@ -125,6 +131,11 @@ public:
     // show every row, and what they take when they must scroll.
     static constexpr double Tafelanteil = 0.45;
     static constexpr double Rollanteil = 0.3;
+    // Beside the panel, the share of the width the picture takes at least,
+    // unless that leaves the panel's column less than its least width at
+    // the stored size (zoomed, the panel scrolls).
+    static constexpr double Bildanteil = 0.65;
+    static constexpr int Seitenbreite = 320;
 
 signals:
     // Practising began or ended.
@@ -132,6 +143,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Shows what happened to the model, as far as its writer does not.
@@ -147,8 +160,10 @@ private:
     void Verschiebe(std::int32_t knoten, TPunkt ort);
     // The step-by-step panel, made on first use.
     TAblaufansicht& Ablaufansicht();
-    // Shares the room between the picture, the panel and the tables below.
+    // Shares the room between the picture, the panel and the tables below it.
     void Teile();
+    // The font of the panel and its tables at the zoom.
+    QFont Zoomschrift() const;
     // Runs a step of the window's own; an error that ends it shows in the
     // status line instead of passing on to Qt's event loop.
     void Sicher(const std::function<void()>& schritt);
@@ -193,6 +208,7 @@ private:
     void MI_VerkleinernClick();
     void MI_OriginalgroesseClick();
     void MI_LegendeClick(bool zeigen);
+    void MI_PraesentationEndeClick();
     void MI_HandbuchClick();
     void MI_UeberClick();
     // How many pixels across the picture is shown.
@@ -218,11 +234,21 @@ private:
     QMenu* MI_Befehle = nullptr;
     QAction* MI_Schritte;
     QAction* MI_Ueben;
+    QAction* MI_Praesentation;
+    QAction* MI_PraesentationEnde;
+    Qt::WindowStates vorPraesentation_;
+    bool schritteVorPraesentation_ = false;
+    // The size a maximised window had before, while it is closed.
+    QRect normal_;
     TZeichenflaeche* PB_Zeichnung;
     TLegendenleiste* P_Legende;
-    // The picture and the panel beside it, over the panel's tables.
-    QSplitter* SP_Aussen;
+    // The picture and beside it a column of the panel over its tables.
     QSplitter* SP_Zeichnung;
+    QSplitter* SP_Seite = nullptr;
+    // The picture's column, and the one beside it; the key stands in the
+    // one of them the picture leaves it room in.
+    QVBoxLayout* bildspalte_;
+    QVBoxLayout* seitenspalte_ = nullptr;
     TAblaufansicht* P_Ablauf = nullptr;
     // Around the panel: on a low screen it scrolls, and the tables below keep their rows.
     QScrollArea* SB_Ablauf = nullptr;

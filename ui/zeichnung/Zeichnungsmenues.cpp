@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -55,7 +56,12 @@ const std::vector<TZeichnungsfenster::TMenue>& TZeichnungsfenster::Menuetafel()
           trenner,
           {.Text = Legendenbefehl, .Name = "MI_Legende", .Schalter = &T::MI_LegendeClick, .An = true},
           {.Text = Ausblendebefehl, .Name = "MI_Ausblenden", .Art = Sicher, .Klick = &T::MI_AusblendenClick,
-           .Tipp = Ausblendehilfe, .Leiste = 5}}},
+           .Tipp = Ausblendehilfe, .Leiste = 5},
+          trenner,
+          {.Text = Praesentationsbefehl, .Name = "MI_Praesentation", .Tasten = {QKeySequence(Qt::Key_F11)},
+           .Art = Sicher, .Schalter = &T::MI_PraesentationClick, .Feld = &T::MI_Praesentation},
+          {.Text = Praesentationsende, .Name = "MI_PraesentationEnde", .Tasten = {QKeySequence(Qt::Key_Escape)},
+           .Klick = &T::MI_PraesentationEndeClick, .Feld = &T::MI_PraesentationEnde}}},
         // The commands that go step by step follow, from the table of commands.
         {Ablaufmenue, "MI_Ablauf", &T::MI_Ablauf,
          {{.Text = SchrittFuerSchritt.Text, .Name = "MI_Schritte", .Art = Sicher, .Schalter = &T::MI_SchritteClick,
@@ -104,6 +110,8 @@ QAction* TZeichnungsfenster::Punkt(QMenu& menue, const TMenuepunkt& p)
     QAction* a = menue.addAction(Text(p.Text));
     a->setObjectName(QString::fromLatin1(p.Name));
     a->setShortcuts(p.Tasten);
+    // The keys hold also while the menu bar is hidden, as in presentation.
+    addAction(a);
     if (p.Feld)
         this->*p.Feld = a;
     if (p.Tipp || p.TippMitTaste) {
@@ -219,9 +227,15 @@ void TZeichnungsfenster::MI_OriginalgroesseClick()
     Zoome(0);
 }
 
+void TZeichnungsfenster::MI_PraesentationEndeClick()
+{
+    MI_Praesentation->setChecked(false);
+}
+
 void TZeichnungsfenster::MI_LegendeClick(bool zeigen)
 {
     P_Legende->setVisible(zeigen);
+    QTimer::singleShot(0, this, [this] { Teile(); });
 }
 
 void TZeichnungsfenster::MI_HandbuchClick()
