@@ -60,6 +60,8 @@ void CheckZeichnung(const std::uint8_t* data, std::size_t size)
     if (size < Kopf)
         return;
     const double mass = Masse[data[0] % std::size(Masse)];
+    // The screen's circles grow with the zoom, an export's keep their size.
+    const double knotenmass = (data[0] / std::size(Masse)) % 2 == 0 ? mass : 1.0;
     const std::size_t orte = data[4] & 0x7F;
     const bool ausbreiten = (data[4] & 0x80) != 0;
     std::size_t pos = Kopf;
@@ -88,7 +90,8 @@ void CheckZeichnung(const std::uint8_t* data, std::size_t size)
     // without places and labels serves.
     if (const TZeichnung roh = Bildgraph(G); ausbreiten && roh.KnotenAnzahl <= 2 * MaxKnoten)
         A = Anordnen(roh);
-    const TZeichnung Z = ZeichnungAus(G, A, Gezeigt(G, data[1], data[2] % (MaxKnoten + 2), data[3]), mass);
+    const TZeichnung Z = ZeichnungAus(G, A, Gezeigt(G, data[1], data[2] % (MaxKnoten + 2), data[3]), mass,
+                                      knotenmass);
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)
         REQUIRE(Z.Knoten[i].Ort == ImBild(Z.Knoten[i].Ort));
     const std::string draussen = Hinausragend(Z);

@@ -148,10 +148,10 @@ TPunkt Schleifenrichtung(const TZeichnung& Z, std::int32_t i)
 
 // A loop at p going out in the direction richtung; several loops at one
 // node nest, each a little wider.
-TKurve Schleifenkurve(TPunkt p, TPunkt richtung, const TBildkante& linie)
+TKurve Schleifenkurve(TPunkt p, TPunkt richtung, const TBildkante& linie, double kreisradius)
 {
-    const double weite = 4.8 * Knotenradius
-                         + linie.Parallele * std::min(1.25 * Knotenradius, 8 * Knotenradius / linie.Parallelen);
+    const double weite = 4.8 * kreisradius
+                         + linie.Parallele * std::min(1.25 * kreisradius, 8 * kreisradius / linie.Parallelen);
     constexpr double Oeffnung = 0.8;
     return {p, p + Gedreht(richtung, -Oeffnung) * weite, p + Gedreht(richtung, Oeffnung) * weite, p};
 }
@@ -180,7 +180,7 @@ bool HatRaum(const TZeichnung& Z, std::int32_t i, TPunkt richtung, bool mitSchil
     for (const TBildkante& linie : Z.Kanten) {
         if (!linie.Schleife() || linie.Von != i)
             continue;
-        const TKurve k = Schleifenkurve(Z.Knoten[i].Ort, richtung, linie);
+        const TKurve k = Schleifenkurve(Z.Knoten[i].Ort, richtung, linie, Z.Kreisradius());
         TRechteck umriss = Kurvenumriss(k);
         const double rand = mitSchildern && !linie.Nummern.empty() ? std::max(HalbeLinienbreite, radius) : HalbeLinienbreite;
         umriss.HalbeBreite += rand;
@@ -221,11 +221,11 @@ void Kurven(TZeichnung& Z)
             auto richtung = schleifen.find(linie.Von);
             if (richtung == schleifen.end())
                 richtung = schleifen.emplace(linie.Von, Eingepasst(Z, linie.Von, Schleifenrichtung(Z, linie.Von))).first;
-            linie.Kurve = Schleifenkurve(p, richtung->second, linie);
+            linie.Kurve = Schleifenkurve(p, richtung->second, linie, Z.Kreisradius());
             continue;
         }
         const TPunkt d = q - p;
-        const double abstand = std::min(1.6 * Knotenradius, 0.8 * Laenge(d) / linie.Parallelen);
+        const double abstand = std::min(1.6 * Z.Kreisradius(), 0.8 * Laenge(d) / linie.Parallelen);
         // 0, +1, -1, +2, ... for an odd count; +1/2, -1/2, +3/2, ... for an even one.
         const std::int32_t g = linie.Parallele;
         const double stufe = linie.Parallelen % 2 == 1 ? (g + 1) / 2 * (g % 2 == 1 ? 1.0 : -1.0)
@@ -270,7 +270,7 @@ public:
     {
         double kosten = 0;
         for (std::int32_t i = 1; i <= Z_.KnotenAnzahl; ++i)
-            if (Ueberlappen(r, Z_.Knoten[i].Ort, Knotenradius + 3))
+            if (Ueberlappen(r, Z_.Knoten[i].Ort, Z_.Kreisradius() + 3))
                 kosten += 1000;
         for (const TRechteck& belegt : belegt_)
             if (Ueberlappen(r, belegt))
@@ -344,7 +344,7 @@ void Beschrifte(TZeichnung& Z)
     // The numbered circles at the nodes stand where they stand.
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)
         if (Z.Knoten[i].Marke.Nummer > 0)
-            suche.Belege({Knotennummernort(Z.Knoten[i], mass), radius + Nummernluft, radius + Nummernluft});
+            suche.Belege({Knotennummernort(Z.Knoten[i], mass, Z.Kreisradius()), radius + Nummernluft, radius + Nummernluft});
 
     // Values beside their nodes, away from the middle first.
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
@@ -356,7 +356,7 @@ void Beschrifte(TZeichnung& Z)
         k.WertFeld = Bester(suche, 16, -1, [&](int n) {
             const TPunkt r = Gedreht(aussen, std::numbers::pi / 8 * ((n + 1) / 2) * (n % 2 == 1 ? 1 : -1));
             const double reichweite = Reichweite(groesse, r);
-            return TRechteck{k.Ort + r * (Knotenradius + 6 + reichweite), groesse.HalbeBreite, groesse.HalbeHoehe};
+            return TRechteck{k.Ort + r * (Z.Kreisradius() + 6 + reichweite), groesse.HalbeBreite, groesse.HalbeHoehe};
         }, Nummernluft);
     }
 
@@ -407,10 +407,12 @@ void Beschrifte(TZeichnung& Z)
 
 } // namespace
 
-TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebung& H, double schriftmass)
+TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebung& H, double schriftmass,
+                        double knotenmass)
 {
     TZeichnung Z = Bildgraph(G);
     Z.Schriftmass = std::clamp(schriftmass, 1.0, GroesstesSchriftmass);
+    Z.Knotenmass = std::clamp(knotenmass, 1.0, GroesstesKnotenmass);
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)
         Z.Knoten[i].Ort = A.Ort(i, Z.KnotenAnzahl);
     Markiere(Z, H);
@@ -419,9 +421,9 @@ TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebun
     return Z;
 }
 
-TPunkt Knotennummernort(const TBildknoten& k, double schriftmass)
+TPunkt Knotennummernort(const TBildknoten& k, double schriftmass, double kreisradius)
 {
-    const double ab = 0.75 * (Knotenradius + (schriftmass - 1) * Nummernradius);
+    const double ab = 0.75 * (kreisradius + (schriftmass - 1) * Nummernradius);
     const double radius = Nummernradius * schriftmass;
     return k.Ort + TPunkt{k.Ort.X + ab + radius <= Bildseite ? ab : -ab, k.Ort.Y - ab - radius >= 0 ? -ab : ab};
 }
@@ -429,7 +431,7 @@ TPunkt Knotennummernort(const TBildknoten& k, double schriftmass)
 std::int32_t KnotenBei(const TZeichnung& Z, TPunkt p)
 {
     for (std::int32_t i = Z.KnotenAnzahl; i >= 1; --i)
-        if (Laenge(p - Z.Knoten[i].Ort) <= Knotenradius + 4)
+        if (Laenge(p - Z.Knoten[i].Ort) <= Z.Kreisradius() + 4)
             return i;
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "graph/modell/U_Graph.h"
 #include "rtl/OneBasedArray.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ inline constexpr double Nummernluft = 8;
 // beyond it they would leave their circle.
 inline constexpr double GroesstesSchriftmass = 2;
 inline constexpr double GroessterNamensmass = 1.5;
+// The largest size of the node circles (Knotenmass); at it a circle still
+// keeps clear of the square's edge, which nodes keep Bildrand from.
+inline constexpr double GroesstesKnotenmass = 1.5;
+static_assert(Knotenradius * GroesstesKnotenmass < Bildrand);
 
 struct TBildknoten {
     char Name = ' ';
@@ -91,26 +96,35 @@ struct TZeichnung {
     // The labels' size against the font sizes above: weights, values,
     // numbers and names (names up to GroessterNamensmass) grow with it.
     double Schriftmass = 1;
+    // The node circles' size against Knotenradius; on screen they grow with
+    // the zoom, in files, prints and exports they keep 1.
+    double Knotenmass = 1;
+
+    double Kreisradius() const { return Knotenradius * Knotenmass; }
+    // The names' font size; they grow less than the other labels.
+    double Namensgroesse() const { return Namensschrift * std::min(Schriftmass, GroessterNamensmass); }
 };
 
 // The nodes and lines of G's picture, not yet placed.
 TZeichnung Bildgraph(const TGraph& G);
 
 // G's picture with its nodes where A puts them and H on top, every curve
-// and label placed, the labels at schriftmass times their size. Every
+// and label placed, the labels at schriftmass and the circles at knotenmass
+// times their size, each clamped to its range. Every
 // label and numbered circle lies wholly inside the square, and so does
 // every loop: where its way out of the node has no room, it turns.
-TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebung& H, double schriftmass = 1);
+TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebung& H, double schriftmass = 1,
+                       double knotenmass = 1);
 
 // A label's box for its text at font size schrift; the width is estimated
 // from the characters, so the painter draws it at this size whatever its
 // font measures.
 TRechteck Etikettfeld(TPunkt mitte, const std::string& utf8, double schrift);
 
-// Where the numbered circle of a node stands, its labels at schriftmass:
-// above the node to the right, but below or to the left where the square
-// leaves the circle no room.
-TPunkt Knotennummernort(const TBildknoten& k, double schriftmass);
+// Where the numbered circle of a node stands, its labels at schriftmass and
+// its circle of radius kreisradius: above the node to the right, but below
+// or to the left where the square leaves the circle no room.
+TPunkt Knotennummernort(const TBildknoten& k, double schriftmass, double kreisradius = Knotenradius);
 
 // The drawn node under p, the one painted last where nodes overlap; 0 for none.
 std::int32_t KnotenBei(const TZeichnung& Z, TPunkt p);

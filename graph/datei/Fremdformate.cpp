@@ -57,7 +57,7 @@ TEingelesen Graphdatei(std::string_view bytes)
     rtl::MemorySource quelle(bytes);
     rtl::TextReader leser(quelle);
     TGraphdatei gelesen = LiesGraphdatei(leser);
-    return {gelesen.Graph, gelesen.Orte, {}, false};
+    return {.Graph = gelesen.Graph, .Orte = gelesen.Orte};
 }
 
 TEingelesen Fremd(TDateiart art, std::string_view bytes)
@@ -140,7 +140,7 @@ TEingelesen LadeEingabe(const std::filesystem::path& DateiName)
         TWeitergelesen weiter(bytes, quelle);
         rtl::TextReader datei(weiter);
         TGraphdatei gelesen = LiesGraphdatei(datei);
-        return {gelesen.Graph, gelesen.Orte, {}, false};
+        return {.Graph = gelesen.Graph, .Orte = gelesen.Orte};
     }
     if (bytes.size() > HoechsteFremdgroesse)
         throw rtl::Exception("Die Datei ist größer als " + std::to_string(HoechsteFremdgroesse >> 20)

@@ -4,10 +4,10 @@
 
 #include <string>
 
-// What of a picture reaches beyond its square. Every weight box, numbered
-// circle and value box lies wholly inside it, and so does every loop with
-// its line; each part that does not is named, for a failure's message, and
-// the text is empty where all is inside.
+// What of a picture reaches beyond its square. Every node's circle with its
+// start ring, weight box, numbered circle and value box lies wholly inside
+// it, and so does every loop with its line; each part that does not is
+// named, for a failure's message, and the text is empty where all is inside.
 inline std::string Hinausragend(const TZeichnung& Z)
 {
     std::string draussen;
@@ -34,10 +34,13 @@ inline std::string Hinausragend(const TZeichnung& Z)
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
         const TBildknoten& k = Z.Knoten[i];
         const std::string knoten = "node " + std::to_string(i);
+        // The start ring reaches furthest: 9 beyond the circle, 4 wide.
+        const double ring = Z.Kreisradius() + 11;
+        pruefe({k.Ort, ring, ring}, "circle of " + knoten);
         if (!k.Marke.Wert.empty())
             pruefe(k.WertFeld, "value of " + knoten);
         if (k.Marke.Nummer > 0)
-            pruefe({Knotennummernort(k, Z.Schriftmass), radius, radius}, "number of " + knoten);
+            pruefe({Knotennummernort(k, Z.Schriftmass, Z.Kreisradius()), radius, radius}, "number of " + knoten);
     }
     return draussen;
 }

@@ -34,14 +34,17 @@ TEST(ZeichnungAus, TurnsLoopsThatFindNoRoomWhereTheyWouldGo)
     const TGraph euler = MakeGraph("AB", {"BB,4", "BB,4", "BB,4"});
     for (const double mass : Masse) {
         SCOPED_TRACE(mass);
-        const TZeichnung angeordnet = ZeichnungAus(vier, Anordnen(ZeichnungAus(vier, {}, {}, mass)), {}, mass);
-        // The layout puts the loop's node by the right edge.
-        EXPECT_GT(angeordnet.Knoten[2].Ort.X, Bildseite - Bildrand - 1);
-        EXPECT_EQ(Hinausragend(angeordnet), "");
-        EXPECT_EQ(Hinausragend(ZeichnungAus(geschachtelt, {}, {}, mass)), "");
-        const TZeichnung weg = ZeichnungAus(euler, {}, Ergebnis(TBefehl::FindeEulerweg, euler), mass);
-        ASSERT_EQ(weg.Kanten.back().Nummern.size(), 1u);
-        EXPECT_EQ(Hinausragend(weg), "");
+        for (const double knotenmass : {1.0, mass}) {
+            const TZeichnung angeordnet
+                = ZeichnungAus(vier, Anordnen(ZeichnungAus(vier, {}, {}, mass)), {}, mass, knotenmass);
+            // The layout puts the loop's node by the right edge.
+            EXPECT_GT(angeordnet.Knoten[2].Ort.X, Bildseite - Bildrand - 1);
+            EXPECT_EQ(Hinausragend(angeordnet), "");
+            EXPECT_EQ(Hinausragend(ZeichnungAus(geschachtelt, {}, {}, mass, knotenmass)), "");
+            const TZeichnung weg = ZeichnungAus(euler, {}, Ergebnis(TBefehl::FindeEulerweg, euler), mass, knotenmass);
+            ASSERT_EQ(weg.Kanten.back().Nummern.size(), 1u);
+            EXPECT_EQ(Hinausragend(weg), "");
+        }
     }
 
     // Where the way out has room, a loop keeps it.
@@ -163,9 +166,48 @@ TEST(ZeichnungAus, KeepsEveryLabelAndCircleInsideTheSquare)
         int n = 0;
         for (const THervorhebung& H : Ergebnisse(G, StartFor(nummer, G))) {
             const double mass = Masse[static_cast<std::size_t>(nummer + n++) % std::size(Masse)];
-            ASSERT_EQ(Hinausragend(ZeichnungAus(G, A, H, mass)), "") << "mass " << mass << ", result " << n;
+            // The screen's circles grow with the zoom; exports keep theirs.
+            for (const double knotenmass : {1.0, mass})
+                ASSERT_EQ(Hinausragend(ZeichnungAus(G, A, H, mass, knotenmass)), "")
+                    << "mass " << mass << ", circles " << knotenmass << ", result " << n;
         }
     }
+}
+
+// Step by step through the zoom, the circles, names, weights and numbered
+// circles grow or keep their size, never shrink; at the end they are
+// larger than at the start, and everything stays inside the square. A
+// numbered, weighted graph with a loop at a node by the edge.
+TEST(ZeichnungAus, GrowsItsCirclesAndLabelsWithTheZoom)
+{
+    const TGraph G = MakeGraph("ABCD", {"AB,12", "BC,345", "CD,6", "DA,78", "AA,9", "BD,10"});
+    TAnordnung A;
+    A.Setze(1, {Bildrand, Bildrand});
+    const THervorhebung H = Ergebnis(TBefehl::Tiefensuche, G);
+    const auto weite = [](const TZeichnung& Z) {
+        double w = 0;
+        for (const TBildkante& linie : Z.Kanten)
+            w += linie.Etikett.HalbeBreite + linie.Etikett.HalbeHoehe;
+        return w;
+    };
+    TZeichnung vorige = ZeichnungAus(G, A, H);
+    const TZeichnung erste = vorige;
+    for (const double mass : Masse) {
+        SCOPED_TRACE(mass);
+        const TZeichnung Z = ZeichnungAus(G, A, H, mass, mass);
+        EXPECT_GE(Z.Kreisradius(), vorige.Kreisradius());
+        EXPECT_GE(Z.Namensgroesse(), vorige.Namensgroesse());
+        EXPECT_GE(weite(Z), weite(vorige));
+        // The names stay inside their circles as both grow.
+        EXPECT_LE(Z.Namensgroesse() / Z.Kreisradius(), erste.Namensgroesse() / erste.Kreisradius() + 1e-12);
+        EXPECT_EQ(Hinausragend(Z), "");
+        vorige = Z;
+    }
+    EXPECT_EQ(vorige.Kreisradius(), Knotenradius * GroesstesKnotenmass);
+    EXPECT_GT(vorige.Namensgroesse(), erste.Namensgroesse());
+    EXPECT_GT(weite(vorige), weite(erste));
+    // A file's picture keeps its circles whatever the labels' size.
+    EXPECT_EQ(ZeichnungAus(G, A, H, 2).Kreisradius(), Knotenradius);
 }
 
 // Loops at every edge and corner of the square, with every command's result
@@ -182,7 +224,8 @@ TEST(ZeichnungAus, KeepsLoopsAtTheSquaresEdgesInside)
         A.Setze(i, orte[i - 1]);
     for (const THervorhebung& H : Ergebnisse(G, 1))
         for (const double mass : Masse)
-            EXPECT_EQ(Hinausragend(ZeichnungAus(G, A, H, mass)), "") << mass;
+            for (const double knotenmass : {1.0, mass})
+                EXPECT_EQ(Hinausragend(ZeichnungAus(G, A, H, mass, knotenmass)), "") << mass << " " << knotenmass;
 }
 
 } // namespace

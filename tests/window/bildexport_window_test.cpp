@@ -264,6 +264,36 @@ private slots:
         QVERIFY(d.errors.isEmpty());
     }
 
+    // Zoomed, the screen's circles grow, but a copy keeps them at their own
+    // size: just beyond the old circle, above the top node, the screen shows
+    // its fill and the copy does not.
+    void copiesTheCirclesAtTheirOwnSizeWhenZoomed()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        ZeigeGrade(form);
+        Taste(QKeySequence::ZoomIn);
+        Taste(QKeySequence::ZoomIn);
+        QCOMPARE(Bild().Kreisradius(), 1.5 * Knotenradius);
+        const TPunkt ort = Bild().Knoten[1].Ort;
+        const auto punkt = [&](const QImage& bild, const QRectF& ziel) {
+            const QPointF p = Bildabbildung(ziel).map(QPointF(ort.X, ort.Y - 1.3 * Knotenradius));
+            return bild.pixelColor((p * bild.devicePixelRatio()).toPoint());
+        };
+        const QColor fuellung(0xF5, 0xAE, 0x80);
+        const QImage schirm = Flaeche()->grab().toImage();
+        QCOMPARE(Fuellung(schirm, Bild(), 1, Flaeche()->rect()), fuellung);
+        QCOMPARE(punkt(schirm, Flaeche()->rect()), fuellung);
+
+        QGuiApplication::clipboard()->clear();
+        Taste(QKeySequence::Copy);
+        const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(daten && daten->hasImage());
+        const QImage bild = qvariant_cast<QImage>(daten->imageData());
+        QCOMPARE(Fuellung(bild, Bild(), 1, bild.rect()), fuellung);
+        QVERIFY(punkt(bild, bild.rect()) != fuellung);
+    }
+
     void printsOnePageUprightAfterTheDialog()
     {
         QTemporaryDir dir;

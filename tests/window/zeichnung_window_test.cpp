@@ -633,6 +633,36 @@ private slots:
         QCOMPARE(Bild().Schriftmass, GroesstesSchriftmass);
     }
 
+    // Zoomed, the node circles grow on screen as the labels do: a press just
+    // beyond the old circle, outward where no other node is, now takes the node.
+    void growsTheNodeCirclesWithTheZoom()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        OeffneSchritte(form);
+        const TPunkt ort = Bild().Knoten[1].Ort;
+        const QPoint knapp = Flaeche()->Widgetpunkt(ort + Richtung(ort - Bildmitte) * (1.3 * Knotenradius)).toPoint();
+        const auto greift = [&] {
+            QTest::mousePress(Flaeche(), Qt::LeftButton, {}, knapp);
+            const bool gegriffen = Flaeche()->cursor().shape() == Qt::ClosedHandCursor;
+            QTest::mouseRelease(Flaeche(), Qt::LeftButton, {}, knapp);
+            return gegriffen;
+        };
+        QCOMPARE(Bild().Kreisradius(), Knotenradius);
+        QVERIFY(!greift());
+        Taste(Qt::Key_Plus, Qt::ControlModifier);
+        const double einmal = Bild().Kreisradius();
+        QVERIFY(einmal > Knotenradius);
+        Taste(Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(Bild().Kreisradius() > einmal);
+        QCOMPARE(Bild().Knoten[1].Ort, ort);
+        QVERIFY(greift());
+        QCOMPARE(Bild().Knoten[1].Ort, ort);
+        Taste(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(Bild().Kreisradius(), Knotenradius);
+        QVERIFY(!greift());
+    }
+
     // The key below the picture names its kinds of number, and goes away
     // and comes back from the menu.
     void showsAKeyToTheNumbers()

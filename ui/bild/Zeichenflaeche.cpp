@@ -85,7 +85,7 @@ void TZeichenflaeche::mouseReleaseEvent(QMouseEvent* event)
     const TPunkt p = Bildpunkt(event->position());
     std::int32_t auf = 0;
     for (std::int32_t i = 1; i <= zeichnung_.KnotenAnzahl; ++i)
-        if (i != knoten && Laenge(zeichnung_.Knoten[i].Ort - p) <= Knotenradius)
+        if (i != knoten && Laenge(zeichnung_.Knoten[i].Ort - p) <= zeichnung_.Kreisradius())
             auf = i;
     if (auf != 0 && ablegen_ && ablegen_(knoten, auf))
         return;

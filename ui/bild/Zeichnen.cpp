@@ -100,10 +100,10 @@ bool Gerade(const TKurve& k)
 // The part of a straight line between the circles of its nodes; empty when
 // they overlap. Only that part shows, and each row of a line costs the
 // rasteriser time.
-QLineF Sichtbar(const TKurve& k)
+QLineF Sichtbar(const TKurve& k, double kreisradius)
 {
-    const TPunkt rand = Richtung(k.B - k.A) * Knotenradius;
-    if (Laenge(k.B - k.A) <= 2 * Knotenradius)
+    const TPunkt rand = Richtung(k.B - k.A) * kreisradius;
+    if (Laenge(k.B - k.A) <= 2 * kreisradius)
         return {};
     return {Punkt(k.A + rand), Punkt(k.B - rand)};
 }
@@ -114,7 +114,7 @@ void Linien(QPainter& p, const TZeichnung& Z)
     QVarLengthArray<QLineF, MaxKanten> gerade;
     for (const TBildkante& linie : Z.Kanten)
         if (!linie.Markiert && linie.Art == TKantenart::Kante && Gerade(linie.Kurve))
-            if (const QLineF l = Sichtbar(linie.Kurve); !l.isNull())
+            if (const QLineF l = Sichtbar(linie.Kurve, Z.Kreisradius()); !l.isNull())
                 gerade.append(l);
     p.setPen(QPen(Farbe::Kante, 3, Qt::SolidLine, Qt::FlatCap));
     p.drawLines(gerade.constData(), static_cast<int>(gerade.size()));
@@ -130,7 +130,7 @@ void Linien(QPainter& p, const TZeichnung& Z)
                 continue;
             p.setPen(Stift(linie));
             if (gerade) {
-                if (const QLineF l = Sichtbar(linie.Kurve); !l.isNull())
+                if (const QLineF l = Sichtbar(linie.Kurve, Z.Kreisradius()); !l.isNull())
                     p.drawLine(l);
                 continue;
             }
@@ -209,23 +209,24 @@ void Nummer(QPainter& p, TPunkt ort, const QString& nummer, double radius, const
 void Knoten(QPainter& p, const TZeichnung& Z)
 {
     const double mass = Z.Schriftmass;
-    const QFont name = Schrift(Namensschrift * std::min(mass, GroessterNamensmass), true);
+    const QFont name = Schrift(Z.Namensgroesse(), true);
     const QFont nummer = Schrift(Nummernschrift * mass, true);
+    const double radius = Z.Kreisradius();
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
         const TBildknoten& k = Z.Knoten[i];
         // A second ring: the start shows without colour.
         if (k.Marke.Start)
-            Scheibe(p, k.Ort, Knotenradius + 9, 4, Farbe::Umriss, Farbe::Hintergrund);
+            Scheibe(p, k.Ort, radius + 9, 4, Farbe::Umriss, Farbe::Hintergrund);
         if (k.Knoten == 0) {
             QPen pen(Farbe::PlatzhalterUmriss, 3);
             pen.setDashPattern({3, 2});
             p.setPen(pen);
             p.setBrush(Farbe::Platzhalter);
-            p.drawEllipse(Punkt(k.Ort), Knotenradius, Knotenradius);
+            p.drawEllipse(Punkt(k.Ort), radius, radius);
         } else if (k.Marke.Aktuell) {
-            Scheibe(p, k.Ort, Knotenradius, 8, Farbe::Aktuell, Fuellung(k.Marke));
+            Scheibe(p, k.Ort, radius, 8, Farbe::Aktuell, Fuellung(k.Marke));
         } else {
-            Scheibe(p, k.Ort, Knotenradius, k.Marke.Zustand == TKnotenzustand::Markiert ? 6 : 3, Farbe::Umriss,
+            Scheibe(p, k.Ort, radius, k.Marke.Zustand == TKnotenzustand::Markiert ? 6 : 3, Farbe::Umriss,
                     Fuellung(k.Marke));
         }
         p.setFont(name);
@@ -233,7 +234,7 @@ void Knoten(QPainter& p, const TZeichnung& Z)
         Mittig(p, Punkt(k.Ort), Text(k.Anzeige));
         if (k.Marke.Nummer > 0) {
             p.setFont(nummer);
-            Nummer(p, Knotennummernort(k, mass), QString::number(k.Marke.Nummer), Nummernradius * mass, Farbe::Umriss);
+            Nummer(p, Knotennummernort(k, mass, radius), QString::number(k.Marke.Nummer), Nummernradius * mass, Farbe::Umriss);
         }
     }
 }

@@ -317,7 +317,7 @@ bool TBildbearbeitung::Maus(QEvent* event)
         if (kantenanfang_ == 0 || perTaste_)
             return false;
         zieht_ = ort;
-        if (Laenge(flaeche_.Bildpunkt(ort) - Bild().Knoten[kantenanfang_].Ort) > Knotenradius)
+        if (Laenge(flaeche_.Bildpunkt(ort) - Bild().Knoten[kantenanfang_].Ort) > Bild().Kreisradius())
             verlassen_ = true;
         flaeche_.update();
         return true;
@@ -399,7 +399,7 @@ void TBildbearbeitung::OeffneEingabe(TEingabe art, std::int32_t zeile)
         feld_->setText(FromAnsi(ansi.substr(0, 1)));
         const TAuswahl a = Auswahl();
         const TPunkt mitte = a.Art == TArt::Knoten ? Bild().Knoten[a.Index].Ort : Bildmitte;
-        ort = QRectF(0, 0, 2 * Knotenradius * massstab, Knotenradius * massstab);
+        ort = QRectF(0, 0, 2 * Bild().Kreisradius() * massstab, Bild().Kreisradius() * massstab);
         ort.moveCenter(flaeche_.Widgetpunkt(mitte));
     } else {
         feld_->setText(FromAnsi(Gewichtstext(ansi)));
@@ -523,7 +523,7 @@ void TBildbearbeitung::Male(QPainter& painter) const
     painter.setBrush(Qt::NoBrush);
     const auto ring = [&](std::int32_t knoten, Qt::PenStyle art) {
         painter.setPen(QPen(farbe, std::max(2.0, 5 * massstab), art));
-        const double r = (Knotenradius + 9) * massstab;
+        const double r = (Z.Kreisradius() + 9) * massstab;
         painter.drawEllipse(flaeche_.Widgetpunkt(Z.Knoten[knoten].Ort), r, r);
     };
     const TAuswahl a = Auswahl();
@@ -536,7 +536,7 @@ void TBildbearbeitung::Male(QPainter& painter) const
         frei.addRect(flaeche_.rect());
         for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
             QPainterPath kreis;
-            kreis.addEllipse(flaeche_.Widgetpunkt(Z.Knoten[i].Ort), Knotenradius * massstab, Knotenradius * massstab);
+            kreis.addEllipse(flaeche_.Widgetpunkt(Z.Knoten[i].Ort), Z.Kreisradius() * massstab, Z.Kreisradius() * massstab);
             frei = frei.subtracted(kreis);
         }
         painter.setClipPath(frei);

@@ -291,10 +291,17 @@ QFont TZeichnungsfenster::Zoomschrift() const
 
 void TZeichnungsfenster::Neuzeichnen()
 {
-    TZeichnung zeichnung = ZeichnungAus(lesung_.G, Stand().Orte, hervorhebung_, Zoomstufen[std::size_t(zoomstufe_)]);
+    // The circles grow with the labels, as far as they stay off the square's edge.
+    const double mass = Zoomstufen[std::size_t(zoomstufe_)];
+    TZeichnung zeichnung = ZeichnungAus(lesung_.G, Stand().Orte, hervorhebung_, mass, mass);
     PB_Zeichnung->setAccessibleDescription(Text(Bildbeschreibung(zeichnung)));
     P_Legende->Setze(Legende(zeichnung));
     PB_Zeichnung->Setze(std::move(zeichnung));
+}
+
+TZeichnung TZeichnungsfenster::Ausgabebild() const
+{
+    return ZeichnungAus(lesung_.G, Stand().Orte, hervorhebung_, Zoomstufen[std::size_t(zoomstufe_)]);
 }
 
 void TZeichnungsfenster::Verschiebe(std::int32_t knoten, TPunkt ort)
@@ -476,23 +483,23 @@ double TZeichnungsfenster::GezeigteBreite() const
 
 void TZeichnungsfenster::MI_ExportierenClick()
 {
-    ausgabe_.Exportiere(this, Stand().Graphdatei, lesung_.G, PB_Zeichnung->Zeichnung(), GezeigteBreite());
+    ausgabe_.Exportiere(this, Stand().Graphdatei, lesung_.G, Ausgabebild(), GezeigteBreite());
 }
 
 void TZeichnungsfenster::MI_DruckenClick()
 {
-    ausgabe_.Drucke(this, PB_Zeichnung->Zeichnung());
+    ausgabe_.Drucke(this, Ausgabebild());
 }
 
 void TZeichnungsfenster::MI_KopierenClick()
 {
     // A table of the step panel that has the focus goes as a table.
-    TBildausgabe::Kopiere(P_Ablauf ? P_Ablauf->FokussierteTafel() : nullptr, PB_Zeichnung->Zeichnung(), GezeigteBreite());
+    TBildausgabe::Kopiere(P_Ablauf ? P_Ablauf->FokussierteTafel() : nullptr, Ausgabebild(), GezeigteBreite());
 }
 
 void TZeichnungsfenster::MI_KopierenAlsTikzClick()
 {
-    TBildausgabe::KopiereAlsTikz(lesung_.G, PB_Zeichnung->Zeichnung());
+    TBildausgabe::KopiereAlsTikz(lesung_.G, Ausgabebild());
 }
 
 void TZeichnungsfenster::ZeigeAufgabe(const TAufgabe& aufgabe)

@@ -151,6 +151,9 @@ private:
     void Folge(TZeichnungsaenderung was);
     const TZeichnungsstand& Stand() const { return modell_.Stand(); }
     void Neuzeichnen();
+    // The picture as files, prints and copies take it: the zoom's labels,
+    // but the circles at their own size.
+    TZeichnung Ausgabebild() const;
     // The step shown, else the result or its error.
     void Hervorhebe();
     // The message and the findings in the status line.
