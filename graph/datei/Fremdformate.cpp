@@ -52,12 +52,20 @@ private:
     rtl::ByteSource& rest_;
 };
 
+// A graph file names its nodes as they are and gives every weight.
+TEingelesen AlsEingelesen(TGraphdatei gelesen)
+{
+    TEingelesen E;
+    E.Graph = std::move(gelesen.Graph);
+    E.Orte = std::move(gelesen.Orte);
+    return E;
+}
+
 TEingelesen Graphdatei(std::string_view bytes)
 {
     rtl::MemorySource quelle(bytes);
     rtl::TextReader leser(quelle);
-    TGraphdatei gelesen = LiesGraphdatei(leser);
-    return {.Graph = gelesen.Graph, .Orte = gelesen.Orte};
+    return AlsEingelesen(LiesGraphdatei(leser));
 }
 
 TEingelesen Fremd(TDateiart art, std::string_view bytes)
@@ -139,8 +147,7 @@ TEingelesen LadeEingabe(const std::filesystem::path& DateiName)
     if (art == TDateiart::Graphdatei) {
         TWeitergelesen weiter(bytes, quelle);
         rtl::TextReader datei(weiter);
-        TGraphdatei gelesen = LiesGraphdatei(datei);
-        return {.Graph = gelesen.Graph, .Orte = gelesen.Orte};
+        return AlsEingelesen(LiesGraphdatei(datei));
     }
     if (bytes.size() > HoechsteFremdgroesse)
         throw rtl::Exception("Die Datei ist größer als " + std::to_string(HoechsteFremdgroesse >> 20)
