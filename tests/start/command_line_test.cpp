@@ -117,6 +117,17 @@ TEST(CommandLine, ReadsTheExercisesAndRefusesWrongValues)
         {"fewer tasks than commands",
          {"--arbeitsblatt", "tsp,prim", "--stufe", "leicht", "--seed", "1", "--ausgabe", "b.pdf", "--anzahl", "1"},
          std::nullopt, "graphen: --anzahl 1 ist kleiner als die Zahl der Befehle, 2."},
+        {"a sheet whose last seed is the greatest",
+         {"--arbeitsblatt", "tsp", "--stufe", "leicht", "--seed", "2147483642", "--anzahl", "6", "--ausgabe", "b.pdf"},
+         TAufgabenauftrag{true, {TBefehl::TSP}, TStufe::Leicht, 2147483642, 6, "b.pdf"}, ""},
+        {"a sheet whose seeds pass the greatest",
+         {"--arbeitsblatt", "tsp", "--stufe", "leicht", "--seed", "2147483645", "--anzahl", "6", "--ausgabe", "b.pdf"},
+         std::nullopt, "graphen: --seed 2147483645 mit 6 Aufgaben geht über den größten Startwert hinaus; erlaubt "
+                       "sind 0 bis 2147483642."},
+        {"a sheet of two commands at the greatest seed",
+         {"--arbeitsblatt", "tsp,prim", "--stufe", "leicht", "--seed", "2147483647", "--ausgabe", "b.pdf"},
+         std::nullopt, "graphen: --seed 2147483647 mit 2 Aufgaben geht über den größten Startwert hinaus; erlaubt "
+                       "sind 0 bis 2147483646."},
         {"a file beside a sheet",
          {"graph.txt", "--arbeitsblatt", "tsp", "--stufe", "leicht", "--seed", "1", "--ausgabe", "b.pdf"},
          std::nullopt, "graphen: „graph.txt“: neben einer Übung öffnet das Programm keine Datei; was es schreibt, "

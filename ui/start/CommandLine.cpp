@@ -216,7 +216,13 @@ struct Exercise {
         if (count && *count < commands->size())
             return "--anzahl " + std::to_string(*count) + " ist kleiner als die Zahl der Befehle, " +
                    std::to_string(commands->size()) + ".";
-        auftrag = {sheet, *commands, *level, *seed, count.value_or(commands->size()), *output};
+        // A sheet's seeds are N, N+1, …; none may pass the greatest.
+        const std::size_t tasks = count.value_or(commands->size());
+        if (sheet && *seed + (tasks - 1) > static_cast<std::uint64_t>(GroessterStartwert))
+            return "--seed " + std::to_string(*seed) + " mit " + std::to_string(tasks) +
+                   " Aufgaben geht über den größten Startwert hinaus; erlaubt sind 0 bis " +
+                   std::to_string(GroessterStartwert - static_cast<std::int64_t>(tasks - 1)) + ".";
+        auftrag = {sheet, *commands, *level, *seed, tasks, *output};
         return std::nullopt;
     }
 };
