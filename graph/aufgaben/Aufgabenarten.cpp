@@ -163,7 +163,8 @@ constexpr TAufgabenart Aufgabenarten[] = {
     {.Befehl = TBefehl::Kruskal,
      .Frage = [](const std::string&) -> std::string {
          return "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum. Trage die Kanten in der "
-                "Reihenfolge ein, in der Kruskal sie prüft, und ob er sie nimmt oder verwirft; gib das Gesamtgewicht "
+                "Reihenfolge ein, in der Kruskal sie prüft, und ob er sie nimmt oder verwirft; sobald der Baum eine Kante "
+                "weniger hat als der Graph Knoten, hört Kruskal auf und prüft keine weitere. Gib das Gesamtgewicht "
                 "des Baums an.";
      },
      .Groessen = Spannbaumgroessen, .ZaehltGewichte = true, .Lohnend = KruskalLohnend},

@@ -398,6 +398,9 @@ TZeichnung Aufgabenbild(const TAufgabe& aufgabe)
 
 TZeichnung Loesungsbild(const TAufgabe& aufgabe)
 {
-    const TErgebnis E = FuehreAus(aufgabe.Wahl.Befehl, aufgabe.Graph, aufgabe.Wahl.Start);
+    TErgebnis E = FuehreAus(aufgabe.Wahl.Befehl, aufgabe.Graph, aufgabe.Wahl.Start);
+    // A round trip whose weights the question leaves out is counted in edges, not in length.
+    if (!ZaehltGewichte(aufgabe.Wahl.Befehl))
+        E.Laenge.reset();
     return Bild(aufgabe, HervorhebungAus(E, aufgabe.Graph));
 }

@@ -475,6 +475,23 @@ TEST(Aufgabe, BilderZeigenGewichteNurWoSieZaehlen)
     EXPECT_EQ(markiert(loesung), tsp.Graph.KnotenAnzahl);
 }
 
+TEST(Aufgabe, DerSchluesselSagtNurWasDieFrageSagt)
+{
+    // Kruskal's key stops at the tree's last edge, before the graph's last one; the question says so.
+    const TAufgabe kruskal = Aufgabe({TBefehl::Kruskal, TStufe::Schwer, 3, 1, false});
+    const std::vector<std::string> tafel = Kruskaltafel(kruskal.Graph);
+    ASSERT_LT(static_cast<std::int32_t>(tafel.size()), kruskal.Graph.KantenAnzahl);
+    EXPECT_TRUE(tafel.back().ends_with("+"));
+    EXPECT_NE(kruskal.Frage.find("sobald der Baum eine Kante weniger hat als der Graph Knoten, hört Kruskal auf"),
+              std::string::npos);
+    // A Hamilton task has no weights to add up: its key counts edges.
+    const TAufgabe hamilton = Aufgabe({TBefehl::Hamilton, TStufe::Leicht, 1, 1, false});
+    const std::string unterschrift = Loesungsbild(hamilton).Unterschrift;
+    EXPECT_EQ(unterschrift.find("Gesamtlänge"), std::string::npos) << unterschrift;
+    EXPECT_NE(unterschrift.find(std::to_string(hamilton.Graph.KnotenAnzahl) + " Kanten"), std::string::npos)
+        << unterschrift;
+}
+
 TEST(Aufgabe, AlsGraphdateiMitOrten)
 {
     const TAufgabe a = Aufgabe({TBefehl::Prim, TStufe::Schwer, 9, 1, false});
