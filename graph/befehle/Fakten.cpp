@@ -429,11 +429,22 @@ TSaetze Spannbaum(const TGraph& G, const TErgebnis& E)
         saetze.push_back(wald ? "Es gibt mehrere minimale Spannwälder; Kruskal und Prim können verschiedene wählen."
                               : "Es gibt mehrere minimale Spannbäume; Kruskal und Prim können verschiedene wählen.");
     Matrixregel(G, saetze, true);
+    // A line from a name to itself is a loop only where one node has that
+    // name; the matrix joins several nodes of the name by it, and the tree
+    // may take it between them.
+    bool schleife = false, namensgleich = false;
     for (std::int32_t i = 1; i <= n; ++i) {
-        if (Matrixkante(G, i, i) != 0) {
+        if (Matrixkante(G, i, i) == 0)
+            continue;
+        const bool allein = std::count(&G.Knoten[1], &G.Knoten[1] + n, G.Knoten[i]) == 1;
+        if (allein && !schleife)
             saetze.push_back("Eine Kante von einem Knoten zu sich selbst gehört nie zu einem Spannbaum.");
-            break;
+        if (!allein && !namensgleich) {
+            const std::string name = rtl::AnsiToUtf8(std::string(1, G.Knoten[i]));
+            saetze.push_back("Die Kante " + name + name + " verbindet die Knoten namens " + name +
+                             " untereinander und kann so zu einem Spannbaum gehören.");
         }
+        (allein ? schleife : namensgleich) = true;
     }
     return saetze;
 }

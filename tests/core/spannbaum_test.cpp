@@ -54,6 +54,14 @@ TEST(Spannbaum, WorkedExamples)
         {"no edge", MakeGraph("AB", {"AA,1"}), "Es gibt keinen Spannbaum", "Es gibt keinen Spannbaum",
          "Der Graph zerfällt in 2 Teile: {A} {B}.\nDer minimale Spannwald hat keine Kante.\nGesamtgewicht des "
          "Spannwalds: 0.\nEine Kante von einem Knoten zu sich selbst gehört nie zu einem Spannbaum."},
+        // The matrix joins the two nodes named A by the line, and so does the tree.
+        {"one name twice", MakeGraph("AA", {"AA,14"}), "AA-", "AA-",
+         "Gesamtgewicht des Spannbaums: 14.\nDie Kante AA verbindet die Knoten namens A untereinander und kann so "
+         "zu einem Spannbaum gehören."},
+        {"a loop beside a name twice", MakeGraph("ABB", {"AA,1", "BB,2", "AB,3"}), "BB-AB-", "AB-BB-",
+         "Gesamtgewicht des Spannbaums: 5.\nEs gibt mehrere minimale Spannbäume; Kruskal und Prim können verschiedene "
+         "wählen.\nEine Kante von einem Knoten zu sich selbst gehört nie zu einem Spannbaum.\nDie Kante BB verbindet "
+         "die Knoten namens B untereinander und kann so zu einem Spannbaum gehören."},
         {"one node", MakeGraph("A", {}), "Der Spannbaum besteht nur aus dem Knoten A",
          "Der Spannbaum besteht nur aus dem Knoten A", "Gesamtgewicht des Spannbaums: 0."},
         {"no node", MakeGraph("", {"AB,1"}), "Es gibt keinen Spannbaum", "Es gibt keinen Spannbaum",
