@@ -8,9 +8,6 @@
 #include <array>
 #include <cctype>
 
-namespace {
-
-// The value of a text of decimal digits, if it lies within 0 to hoechstens.
 std::optional<std::int64_t> Ziffern(std::string_view text, std::int64_t hoechstens)
 {
     if (text.empty() || text.size() > 12)
@@ -23,6 +20,8 @@ std::optional<std::int64_t> Ziffern(std::string_view text, std::int64_t hoechste
     }
     return wert <= hoechstens ? std::optional(wert) : std::nullopt;
 }
+
+namespace {
 
 // A text from outside, quoted; bytes that are no printable ASCII as "?", so
 // that the message stays one readable line whatever came.

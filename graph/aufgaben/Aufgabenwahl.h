@@ -46,6 +46,9 @@ struct TWert {
 // "dijkstra,prim": names separated by commas, in either case.
 TWert<std::vector<TBefehl>> LiesBefehle(std::string_view text);
 TWert<TStufe> LiesStufe(std::string_view text);
+// The value of a text of decimal digits, at most twelve of them, if it lies
+// within 0 to hoechstens.
+std::optional<std::int64_t> Ziffern(std::string_view text, std::int64_t hoechstens);
 // Decimal digits only, 0 to GroessterStartwert.
 TWert<std::uint32_t> LiesStartwert(std::string_view text);
 // Decimal digits only, 1 to MaxAufgaben.

@@ -59,3 +59,27 @@ both(1 "^graphen: „${OUT}/fehlt/a“ ist kein gültiger Dateiname[^\n]*\n$" ${
 not_written(${OUT}/fehlt/a)
 # Through a pipe, as for a printer's command.
 run(0 "^%PDF-" "^$" --arbeitsblatt tsp --stufe leicht --seed 3 --ausgabe /dev/stdout)
+
+# With SOURCE_DATE_EPOCH, as reproducible builds set it, the same command line
+# gives the same bytes in any time zone, the PDF's date being that moment.
+function(sheet_at zone file)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                --unset=QT_HASH_SEED SOURCE_DATE_EPOCH=1700000000 TZ=${zone}
+                ${GRAPHEN} --arbeitsblatt dijkstra,tsp,prim --stufe mittel --seed 4 --ausgabe ${file}
+        RESULT_VARIABLE code)
+    if(NOT code STREQUAL 0)
+        message(FATAL_ERROR "the sheet at SOURCE_DATE_EPOCH in ${zone}: exit code ${code}")
+    endif()
+endfunction()
+sheet_at(UTC ${OUT}/fest1.pdf)
+sheet_at(Europe/Berlin ${OUT}/fest2.pdf)
+file(SHA256 ${OUT}/fest1.pdf first)
+file(SHA256 ${OUT}/fest2.pdf second)
+if(NOT first STREQUAL second)
+    message(FATAL_ERROR "two sheets of one command line at SOURCE_DATE_EPOCH differ")
+endif()
+file(STRINGS ${OUT}/fest1.pdf date REGEX "/CreationDate")
+if(NOT date MATCHES "/CreationDate \\(D:20231114221320Z\\)")
+    message(FATAL_ERROR "the sheet's date is not SOURCE_DATE_EPOCH's: ${date}")
+endif()

@@ -8,13 +8,57 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QtGlobal>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
 namespace {
+
+// SOURCE_DATE_EPOCH, as reproducible builds set it: decimal seconds since
+// 1970 up to the last second of the year 9999, or nothing.
+std::optional<std::chrono::sys_seconds> FesterZeitpunkt()
+{
+    const QByteArray text = qgetenv("SOURCE_DATE_EPOCH");
+    if (const auto sekunden = Ziffern(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                                      253402300799))
+        return std::chrono::sys_seconds(std::chrono::seconds(*sekunden));
+    return std::nullopt;
+}
+
+// QPdfWriter has no setter for the creation date, so the written one is
+// replaced in place: the new value, in UTC, is never longer than Qt's, and
+// spaces after it keep every offset of the cross-reference table.
+void SetzeErstellungsdatum(QByteArray& pdf, std::chrono::sys_seconds zeit)
+{
+    const QByteArray schluessel = "/CreationDate (";
+    const qsizetype anfang = pdf.indexOf(schluessel);
+    if (anfang < 0)
+        return;
+    const qsizetype wert = anfang + schluessel.size() - 1;
+    const qsizetype ende = pdf.indexOf(')', wert);
+    if (ende < 0)
+        return;
+    const auto tag = std::chrono::floor<std::chrono::days>(zeit);
+    const std::chrono::year_month_day datum(tag);
+    const std::chrono::hh_mm_ss uhr(zeit - tag);
+    const QByteArray neu = QByteArrayLiteral("(D:") +
+                           QByteArray::number(static_cast<int>(datum.year())).rightJustified(4, '0') +
+                           QByteArray::number(static_cast<unsigned>(datum.month())).rightJustified(2, '0') +
+                           QByteArray::number(static_cast<unsigned>(datum.day())).rightJustified(2, '0') +
+                           QByteArray::number(uhr.hours().count()).rightJustified(2, '0') +
+                           QByteArray::number(uhr.minutes().count()).rightJustified(2, '0') +
+                           QByteArray::number(uhr.seconds().count()).rightJustified(2, '0') + "Z)";
+    const qsizetype laenge = ende + 1 - wert;
+    if (neu.size() > laenge)
+        return;
+    pdf.replace(wert, laenge, neu.leftJustified(laenge, ' '));
+}
 
 // Both files are written the graph file's way, so that one name gets one
 // answer: a device such as /dev/null takes the bytes in place, a file is
@@ -27,6 +71,8 @@ void SchreibeBlatt(const TArbeitsblatt& blatt, const std::filesystem::path& date
     puffer.open(QIODevice::WriteOnly);
     if (!SchreibeArbeitsblattPdf(puffer, blatt))
         throw rtl::Exception("Das Arbeitsblatt ließ sich nicht als PDF malen.");
+    if (const auto zeit = FesterZeitpunkt())
+        SetzeErstellungsdatum(pdf, *zeit);
     rtl::FileSink ziel(datei);
     ziel.Write(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
     ziel.Close();
@@ -56,6 +102,13 @@ int FuehreAufgabenAus(const TAufgabenauftrag& auftrag, int& argc, char** argv, s
             if (art == QtCriticalMsg || art == QtFatalMsg)
                 qt(art, ort, text);
         });
+        // The PDF's fonts come in the order of a hash; a fixed seed makes
+        // the same command line give the same bytes, but for the date.
+        QHashSeed::setDeterministicGlobalSeed();
+        // With a fixed date Qt writes its own in UTC too, so that the date's
+        // length, and with it the file, is the same in every time zone.
+        if (FesterZeitpunkt())
+            qputenv("TZ", "UTC");
         QGuiApplication app(argc, argv);
         const TArbeitsblatt blatt = Arbeitsblatt(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl);
         SchreibeBlatt(blatt, std::filesystem::path(auftrag.Ausgabe));
