@@ -69,7 +69,13 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
     const TAufgabenart& art = Aufgabenart(befehl);
     // Each command draws its own numbers from the seed.
     rtl::TZufall zufall((std::uint64_t{startwert} << 8) | static_cast<std::uint64_t>(befehl));
-    const bool ja = zufall.Treffer(1, 2);
+    // A yes/no question's answer is drawn for each level on its own, so that
+    // one seed does not give the same answer at all three; the draw from
+    // zufall stays, so that the rest of its numbers do too.
+    zufall.Treffer(1, 2);
+    rtl::TZufall wurf((std::uint64_t{startwert} << 16) | (static_cast<std::uint64_t>(wahl.Stufe) << 8) |
+                      static_cast<std::uint64_t>(befehl));
+    const bool ja = wurf.Treffer(1, 2);
     TGeruest geruest;
     for (int versuch = 0; versuch < Versuche; ++versuch) {
         if (versuch % ProGeruest == 0 || geruest.Knoten == 0)

@@ -492,6 +492,24 @@ TEST(Aufgabe, DerSchluesselSagtNurWasDieFrageSagt)
         << unterschrift;
 }
 
+TEST(Aufgabe, JaOderNeinHaengtAuchVonDerStufeAb)
+{
+    // A seed whose yes/no question had one answer at every level would give a
+    // class the same answer three times over.
+    for (const TBefehl befehl : {TBefehl::ExistenzEulerkreis, TBefehl::Bipartit}) {
+        SCOPED_TRACE(Befehlsname(befehl));
+        int verschieden = 0;
+        for (std::uint32_t startwert = 1; startwert <= 40; ++startwert) {
+            std::set<std::string> antworten;
+            for (const TStufe stufe : Stufen)
+                antworten.insert(FuehreAus(befehl, Aufgabe({befehl, stufe, startwert, 1, false}).Graph).Text);
+            verschieden += antworten.size() > 1 ? 1 : 0;
+        }
+        // Each level draws for itself: about three seeds in four differ.
+        EXPECT_GE(verschieden, 15);
+    }
+}
+
 TEST(Aufgabe, AlsGraphdateiMitOrten)
 {
     const TAufgabe a = Aufgabe({TBefehl::Prim, TStufe::Schwer, 9, 1, false});
