@@ -7,13 +7,16 @@
 #include "ui/schritte/Ablaufansicht.h"
 #include "ui/hauptfenster/QtDialogs.h"
 #include "ui/hauptfenster/Unit1.h"
+#include "ui/bild/Zeichenflaeche.h"
 #include "ui/bild/Zeichnen.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -147,6 +150,50 @@ void BM_WeiterImFenster(benchmark::State& state)
         F.Gehe(++k);
 }
 
+// A key in the edge list of 100 edges until the picture shows the changed
+// weight, painted: a digit at the end of the last line, then Backspace.
+void BM_TasteBisBild(benchmark::State& state)
+{
+    QtDialogs dialogs;
+    TForm1 form(dialogs);
+    QString knoten;
+    QString kanten;
+    for (int i = 0; i < 10; ++i)
+        knoten += QString(QChar(u'A' + i)) + u'\n';
+    constexpr int Kanten = 100;
+    for (int i = 0; i < Kanten; ++i)
+        kanten += QString(QChar(u'A' + i % 10)) + QChar(u'A' + (i % 10 + 1 + i / 10 % 9) % 10) + QStringLiteral(",1\n");
+    kanten.chop(1);
+    auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("M_Kanten"));
+    form.findChild<QPlainTextEdit*>(QStringLiteral("M_Knoten"))->setPlainText(knoten);
+    memo->setPlainText(kanten);
+    form.show();
+    form.findChild<QAction*>(QStringLiteral("MI_Zeichnung"))->trigger();
+    TZeichenflaeche* flaeche = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Zeichnung"))
+            flaeche = w->findChild<TZeichenflaeche*>(QStringLiteral("PB_Zeichnung"));
+    QApplication::processEvents();
+    memo->moveCursor(QTextCursor::End);
+    const auto gewicht = [&] {
+        for (const TBildkante& k : flaeche->Zeichnung().Kanten)
+            if (k.Kante == Kanten)
+                return k.Gewicht;
+        return std::string();
+    };
+    bool ziffer = true;
+    for (auto _ : state) {
+        QKeyEvent taste(QEvent::KeyPress, ziffer ? Qt::Key_7 : Qt::Key_Backspace, Qt::NoModifier,
+                        ziffer ? QStringLiteral("7") : QString());
+        QApplication::sendEvent(memo, &taste);
+        const std::string soll = ziffer ? "17" : "1";
+        while (gewicht() != soll)
+            QApplication::processEvents();
+        flaeche->repaint();
+        ziffer = !ziffer;
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_MaleK10MitTSP)->Unit(benchmark::kMillisecond);
@@ -155,6 +202,7 @@ BENCHMARK(BM_AnordnenK10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TSPBereitImFenster)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SprungImFenster)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WeiterImFenster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TasteBisBild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ErstesOeffnen)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 int main(int argc, char** argv)

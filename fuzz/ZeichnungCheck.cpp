@@ -88,8 +88,9 @@ void CheckZeichnung(const std::uint8_t* data, std::size_t size)
     // Spreading out costs the square of the nodes, hundreds of placeholders too many.
     // It starts from the circle and looks at the lines only, so the picture
     // without places and labels serves.
-    if (const TZeichnung roh = Bildgraph(G); ausbreiten && roh.KnotenAnzahl <= 2 * MaxKnoten)
-        A = Anordnen(roh);
+    if (ausbreiten)
+        if (const TZeichnung roh = Bildgraph(G); roh.KnotenAnzahl <= 2 * MaxKnoten)
+            A = Anordnen(roh);
     const TZeichnung Z = ZeichnungAus(G, A, Gezeigt(G, data[1], data[2] % (MaxKnoten + 2), data[3]), mass,
                                       knotenmass);
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i)

@@ -179,13 +179,12 @@ private slots:
         FakeDialogs d;
         TForm1 form(d);
         Oeffne(form);
-        QElapsedTimer uhr;
-        uhr.start();
         SetGraph(form, "A\nB\nC", "AB,1\nBC,2\nCA,x\nAX,3");
-        // Typing goes on without the drawing reading in between.
+        // What one change sends at once is read once, at the next turn of the
+        // event loop, without waiting for typing to pause.
         QCOMPARE(Bild().KnotenAnzahl, 6);
-        QTRY_COMPARE(Bild().KnotenAnzahl, 4);
-        QVERIFY(uhr.elapsed() >= TZeichnungsfenster::Verzoegerung);
+        QApplication::processEvents();
+        QCOMPARE(Bild().KnotenAnzahl, 4);
         QCOMPARE(Bild().Kanten.size(), std::size_t(3));
         QCOMPARE(Bild().Knoten[4].Knoten, 0);
         QVERIFY2(Status().contains(QStringLiteral("Zeile 3 der Liste der Kanten: „x“ ist kein gültiges Gewicht")),

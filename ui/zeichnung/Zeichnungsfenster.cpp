@@ -116,8 +116,10 @@ TZeichnungsfenster::TZeichnungsfenster(TZeichnungsmodell& modell, Lesen lies, Be
     // Esc is free for the window's dialogs until it presents.
     MI_PraesentationEnde->setEnabled(false);
 
+    // The lists are read at the next turn of the event loop, so what one
+    // change sends at once (both memos, a paste) is read once.
     timer_.setSingleShot(true);
-    timer_.setInterval(Verzoegerung);
+    timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &TZeichnungsfenster::Aktualisiere);
     connect(&modell_, &TZeichnungsmodell::Geaendert, this, &TZeichnungsfenster::Folge);
 }
@@ -126,8 +128,8 @@ void TZeichnungsfenster::Folge(TZeichnungsaenderung was)
 {
     switch (was) {
     case TZeichnungsaenderung::Vergessen:
-        // The run went with the result; the picture follows the lists once
-        // typing pauses.
+        // The run went with the result; the picture follows the lists as
+        // soon as they are read.
         if (P_Ablauf)
             P_Ablauf->Pruefe();
         break;
@@ -178,7 +180,8 @@ void TZeichnungsfenster::Zeige()
 
 void TZeichnungsfenster::ListenGeaendert()
 {
-    // The picture follows once typing pauses.
+    // The picture follows at once; only the undo step and the grid wait for
+    // typing to pause.
     if (isVisible())
         timer_.start();
 }

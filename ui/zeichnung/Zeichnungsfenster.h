@@ -125,7 +125,8 @@ public:
     // the step view's before one is chosen; else the drawing's.
     std::string Hilfeseite() const;
 
-    // How long the drawing waits after a change before it reads the lists.
+    // How long typing pauses before it is one undo step and the grid follows
+    // it; the picture follows at once.
     static constexpr int Verzoegerung = 250;
     // Of the window's height, the share the tables below take at most to
     // show every row, and what they take when they must scroll.
