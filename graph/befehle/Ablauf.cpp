@@ -51,6 +51,25 @@ std::vector<TSchritt> TAblauf::Schritte(TSchrittnummer von, TSchrittnummer bis) 
     return std::move(W.Zustaende);
 }
 
+std::vector<TSchritt> TAblauf::Schritte(std::vector<TSchrittnummer> nummern) const
+{
+    for (TSchrittnummer& k : nummern)
+        k = std::clamp<TSchrittnummer>(k, 0, Letzter());
+    std::sort(nummern.begin(), nummern.end());
+    nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
+    // The end step is kept; the replay stops at the last one before it.
+    const bool mitLetztem = !nummern.empty() && nummern.back() == Letzter();
+    if (mitLetztem)
+        nummern.pop_back();
+    TWiedergabe W;
+    W.Einzelne = std::move(nummern);
+    if (!W.Einzelne.empty())
+        Spiele(W);
+    if (mitLetztem)
+        W.Zustaende.push_back(Letzter_);
+    return std::move(W.Zustaende);
+}
+
 namespace {
 
 std::optional<TSchrittnummer> Ab(const std::vector<TSchrittnummer>& schritte, TSchrittnummer ab)

@@ -20,6 +20,10 @@ struct TRundreisebeobachter {
     // TSP: the round trip is strictly shorter than every one before and is
     // now the result; laenge is its total weight.
     void Bester(std::int64_t) {}
+    // True once the observer has seen all it wants: the search stops
+    // without finishing, its result is then not set. Constant here, so the
+    // unobserved search has no test for it.
+    static constexpr bool Genug() { return false; }
 };
 
 namespace beobachtet {
@@ -107,6 +111,8 @@ void Hamiltonkreis(const TGraph& G, TKantenliste& Liste, Beobachter& B)
     const auto SucheKreis = [&](const auto& SucheKreis, int k) -> void {
         S.Betrete(k);
         B.Betrete(k);
+        if (B.Genug())
+            return;
         if (S.Besucht == S.Alle) {
             B.Vollstaendig(k);
             if (IstMatrixkante(S.M[k][1])) {
@@ -117,14 +123,17 @@ void Hamiltonkreis(const TGraph& G, TKantenliste& Liste, Beobachter& B)
         } else {
             // The calls below leave Besucht as they found it, so the set of
             // candidates can be taken once.
-            for (TKnotenmenge frei = S.Frei(k); frei != 0; frei &= frei - 1)
+            for (TKnotenmenge frei = S.Frei(k); frei != 0; frei &= frei - 1) {
                 SucheKreis(SucheKreis, Kleinster(frei));
+                if (B.Genug())
+                    return;
+            }
         }
         S.Verlasse(k);
         B.Verlasse(k);
     };
     SucheKreis(SucheKreis, 1);
-    if (Gefunden)
+    if (Gefunden && !B.Genug())
         Kreisliste(G, Letzter, G.KnotenAnzahl, Liste);
 }
 
@@ -149,6 +158,8 @@ void TSP(const TGraph& G, TKantenliste& Liste, Beobachter& B)
     const auto SucheRundreise = [&](const auto& SucheRundreise, int k) -> void {
         S.Betrete(k);
         B.Betrete(k);
+        if (B.Genug())
+            return;
         if (S.Besucht == S.Alle) {
             B.Vollstaendig(k);
             const std::int32_t w = S.M[k][1];
@@ -167,6 +178,8 @@ void TSP(const TGraph& G, TKantenliste& Liste, Beobachter& B)
                 const std::int32_t w = S.M[k][i];
                 Laenge += w;
                 SucheRundreise(SucheRundreise, i);
+                if (B.Genug())
+                    return;
                 Laenge -= w;
             }
         }
@@ -174,7 +187,7 @@ void TSP(const TGraph& G, TKantenliste& Liste, Beobachter& B)
         B.Verlasse(k);
     };
     SucheRundreise(SucheRundreise, 1);
-    if (Gefunden)
+    if (Gefunden && !B.Genug())
         Kreisliste(G, Bester, G.KnotenAnzahl, Liste);
 }
 
