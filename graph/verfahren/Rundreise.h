@@ -111,8 +111,13 @@ void Hamiltonkreis(const TGraph& G, TKantenliste& Liste, Beobachter& B)
     const auto SucheKreis = [&](const auto& SucheKreis, int k) -> void {
         S.Betrete(k);
         B.Betrete(k);
-        if (B.Genug())
+        // Once stopping, the calls still open and their neighbours left only
+        // enter and leave: one test per call costs less than one after each.
+        if (B.Genug()) {
+            S.Verlasse(k);
+            B.Verlasse(k);
             return;
+        }
         if (S.Besucht == S.Alle) {
             B.Vollstaendig(k);
             if (IstMatrixkante(S.M[k][1])) {
@@ -123,11 +128,8 @@ void Hamiltonkreis(const TGraph& G, TKantenliste& Liste, Beobachter& B)
         } else {
             // The calls below leave Besucht as they found it, so the set of
             // candidates can be taken once.
-            for (TKnotenmenge frei = S.Frei(k); frei != 0; frei &= frei - 1) {
+            for (TKnotenmenge frei = S.Frei(k); frei != 0; frei &= frei - 1)
                 SucheKreis(SucheKreis, Kleinster(frei));
-                if (B.Genug())
-                    return;
-            }
         }
         S.Verlasse(k);
         B.Verlasse(k);
@@ -158,8 +160,13 @@ void TSP(const TGraph& G, TKantenliste& Liste, Beobachter& B)
     const auto SucheRundreise = [&](const auto& SucheRundreise, int k) -> void {
         S.Betrete(k);
         B.Betrete(k);
-        if (B.Genug())
+        // Once stopping, the calls still open and their neighbours left only
+        // enter and leave: one test per call costs less than one after each.
+        if (B.Genug()) {
+            S.Verlasse(k);
+            B.Verlasse(k);
             return;
+        }
         if (S.Besucht == S.Alle) {
             B.Vollstaendig(k);
             const std::int32_t w = S.M[k][1];
@@ -178,8 +185,6 @@ void TSP(const TGraph& G, TKantenliste& Liste, Beobachter& B)
                 const std::int32_t w = S.M[k][i];
                 Laenge += w;
                 SucheRundreise(SucheRundreise, i);
-                if (B.Genug())
-                    return;
                 Laenge -= w;
             }
         }
