@@ -41,6 +41,8 @@ enum class TEreignis : std::uint8_t { Anfang, Betreten, Vollstaendig, Geschlosse
 // the state of a step is put together when it is asked for.
 class TRundreiseschrittbeobachter : public TRundreisebeobachter, public TSchrittbeobachter<TRundreiseschrittbeobachter> {
 public:
+    using TSchrittbeobachter::Genug;
+
     TRundreiseschrittbeobachter(const TGraph& G, bool tsp, TWiedergabe& W)
         : TSchrittbeobachter(W), G(G), Tsp(tsp), Aufzeichnen(W.Aufzeichnen)
     {
@@ -92,6 +94,8 @@ public:
 
     void Beende()
     {
+        if (Genug())
+            return;
         NeuerSchritt();
         Tiefe = 0;
         Ereignis = TEreignis::Ende;

@@ -3,7 +3,9 @@
 #include "graph/ablauf/Schritt.h"
 #include "graph/modell/U_Graph.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // How a run is replayed: the algorithm runs with a step observer that
@@ -18,6 +20,8 @@ struct TWiedergabe {
     TSchrittnummer Von = 0;
     TSchrittnummer Bis = -1;
     bool MitLetztem = false;
+    // Further single steps to keep, ascending, beside Von to Bis.
+    std::vector<TSchrittnummer> Einzelne;
     // Round trips: note the steps at which a path closes to a circuit and
     // those at which TSP finds a shorter round trip.
     bool Aufzeichnen = false;
@@ -42,27 +46,48 @@ struct TWiedergabe {
 template <class Abgeleitet>
 class TSchrittbeobachter {
 protected:
-    explicit TSchrittbeobachter(TWiedergabe& W) : W(W), Von(W.Von), Bis(W.Bis) {}
+    explicit TSchrittbeobachter(TWiedergabe& W)
+        : W(W), Von(W.Von), Bis(W.Bis), Ganz(W.MitLetztem || W.Aufzeichnen), Gesucht(Folgender(0))
+    {
+    }
 
     void NeuerSchritt()
     {
-        if (Nummer >= Von && Nummer <= Bis)
+        if (Nummer == Gesucht) {
             Halte();
+            Gesucht = Folgender(Nummer + 1);
+        }
         ++Nummer;
     }
 
     // The end step, once its state is set.
     void Schluss()
     {
-        if ((Nummer >= Von && Nummer <= Bis) || W.MitLetztem)
+        if (Nummer == Gesucht || W.MitLetztem)
             Halte();
         W.Anzahl = Nummer + 1;
     }
 
+public:
+    // Every step asked for is kept and the run is not needed to its end:
+    // the search may stop. W.Anzahl and W.Liste are then not set.
+    bool Genug() const { return Gesucht == Keiner && !Ganz; }
+
+protected:
     TWiedergabe& W;
     TSchrittnummer Nummer = 0;
 
 private:
+    static constexpr TSchrittnummer Keiner = std::numeric_limits<TSchrittnummer>::max();
+
+    // The first step from ab on that is asked for.
+    TSchrittnummer Folgender(TSchrittnummer ab) const
+    {
+        const auto it = std::lower_bound(W.Einzelne.begin(), W.Einzelne.end(), ab);
+        const TSchrittnummer einzeln = it == W.Einzelne.end() ? Keiner : *it;
+        return Von <= Bis && ab <= Bis ? std::min(einzeln, std::max(ab, Von)) : einzeln;
+    }
+
     void Halte()
     {
         W.Zustaende.push_back(static_cast<const Abgeleitet&>(*this).Zustand());
@@ -71,4 +96,6 @@ private:
 
     const TSchrittnummer Von;
     const TSchrittnummer Bis;
+    const bool Ganz;
+    TSchrittnummer Gesucht;
 };

@@ -6,6 +6,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// The circuits of a round-trip run are noted in a buffer kept from the run
+// before, so the millions of them on a complete graph grow no fresh vector
+// each time (page by page, and copied at each doubling); the run's own list
+// is one copy of exactly their number. A buffer grown beyond this is let go.
+constexpr std::size_t BehaltenerPuffer = std::size_t{1} << 20;
+
+thread_local std::vector<TSchrittnummer> Kreispuffer;
+
+} // namespace
+
 TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start)
     : Befehl_(befehl), G_(G), Start_(Befehlsart(befehl).MitStart ? Start : 1)
 {
@@ -18,11 +30,14 @@ TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start)
     TWiedergabe W;
     W.MitLetztem = true;
     W.Aufzeichnen = true;
+    W.Kreise.swap(Kreispuffer);
+    W.Kreise.clear();
     Spiele(W);
     Anzahl_ = W.Anzahl;
     Liste_ = W.Liste;
-    Kreise_ = std::move(W.Kreise);
-    Kreise_.shrink_to_fit();
+    Kreise_.assign(W.Kreise.begin(), W.Kreise.end());
+    if (W.Kreise.capacity() <= BehaltenerPuffer)
+        Kreispuffer.swap(W.Kreise);
     Verbesserungen_ = std::move(W.Verbesserungen);
     ErsterWeg_ = std::move(W.ErsterWeg);
     Letzter_ = std::move(W.Zustaende.back());
@@ -48,6 +63,25 @@ std::vector<TSchritt> TAblauf::Schritte(TSchrittnummer von, TSchrittnummer bis) 
     W.Bis = std::min(bis, Letzter());
     if (W.Von <= W.Bis)
         Spiele(W);
+    return std::move(W.Zustaende);
+}
+
+std::vector<TSchritt> TAblauf::Schritte(std::vector<TSchrittnummer> nummern) const
+{
+    for (TSchrittnummer& k : nummern)
+        k = std::clamp<TSchrittnummer>(k, 0, Letzter());
+    std::sort(nummern.begin(), nummern.end());
+    nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
+    // The end step is kept; the replay stops at the last one before it.
+    const bool mitLetztem = !nummern.empty() && nummern.back() == Letzter();
+    if (mitLetztem)
+        nummern.pop_back();
+    TWiedergabe W;
+    W.Einzelne = std::move(nummern);
+    if (!W.Einzelne.empty())
+        Spiele(W);
+    if (mitLetztem)
+        W.Zustaende.push_back(Letzter_);
     return std::move(W.Zustaende);
 }
 

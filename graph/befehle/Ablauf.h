@@ -39,6 +39,9 @@ public:
     const TSchritt& LetzterSchritt() const { return Letzter_; }
     // The states of steps von to bis (within the steps), from one run.
     std::vector<TSchritt> Schritte(TSchrittnummer von, TSchrittnummer bis) const;
+    // The states of the steps named (each within the steps), ascending and
+    // each once, from one run.
+    std::vector<TSchritt> Schritte(std::vector<TSchrittnummer> nummern) const;
 
     // The list as the observed algorithm filled it.
     const TKantenliste& Liste() const { return Liste_; }

@@ -31,38 +31,54 @@ void FragenRundreise(const TAblauf& A, std::vector<TFrage>& fragen)
     const std::vector<TSchrittnummer>& weg = A.ErsterWeg();
     if (weg.size() < 2)
         return;
-    TSchritt letzter;
-    for (std::size_t i = 1; i < weg.size(); ++i) {
-        std::vector<TSchritt> paar = A.Schritte(weg[i] - 1, weg[i]);
-        TFrage F = NeueFrage(TAntwortart::Knoten, TFragegrund::Wegknoten, paar.front(), paar.back(),
-                             "Welcher Knoten kommt als nächster an den Weg?");
-        F.Knoten = paar.back().Aktuell;
-        letzter = paar.back();
-        fragen.push_back(std::move(F));
-    }
-    std::size_t gefragt = 0;
+    std::vector<TSchrittnummer> spruenge;
     for (const TSchrittnummer k : tsp ? A.Verbesserungen() : A.Kreise()) {
         if (k <= weg.back())
             continue;
-        if (gefragt++ == HoechstensSpruenge)
+        if (spruenge.size() == HoechstensSpruenge)
             break;
-        TSchritt S = A.Schritt(k);
+        spruenge.push_back(k);
+    }
+    // All the steps the questions show, from one replay that stops at the
+    // last of them: the search runs on for millions of steps beyond.
+    std::vector<TSchrittnummer> nummern = spruenge;
+    for (std::size_t i = 1; i < weg.size(); ++i) {
+        nummern.push_back(weg[i] - 1);
+        nummern.push_back(weg[i]);
+    }
+    const std::vector<TSchritt> schritte = A.Schritte(std::move(nummern));
+    const auto schritt = [&](TSchrittnummer k) -> const TSchritt& {
+        return *std::lower_bound(schritte.begin(), schritte.end(), k,
+                                 [](const TSchritt& S, TSchrittnummer n) { return S.Nummer < n; });
+    };
+
+    const TSchritt* letzter = nullptr;
+    for (std::size_t i = 1; i < weg.size(); ++i) {
+        const TSchritt& S = schritt(weg[i]);
+        TFrage F = NeueFrage(TAntwortart::Knoten, TFragegrund::Wegknoten, schritt(weg[i] - 1), S,
+                             "Welcher Knoten kommt als nächster an den Weg?");
+        F.Knoten = S.Aktuell;
+        letzter = &S;
+        fragen.push_back(std::move(F));
+    }
+    for (const TSchrittnummer k : spruenge) {
+        const TSchritt& S = schritt(k);
         std::string text;
         if (!tsp)
             text = "Welchen Hamiltonkreis findet die Suche als nächsten? Er ersetzt den gefundenen.";
-        else if (letzter.Rundreise.BesteLaenge)
+        else if (letzter->Rundreise.BesteLaenge)
             text = "Welche Rundreise findet die Suche als nächste, die kürzer ist als " +
-                   rtl::IntToStr(*letzter.Rundreise.BesteLaenge) + ", und wie lang ist sie?";
+                   rtl::IntToStr(*letzter->Rundreise.BesteLaenge) + ", und wie lang ist sie?";
         else
             text = "Welche Rundreise findet die Suche als erste, und wie lang ist sie?";
-        TFrage F = NeueFrage(TAntwortart::Rundreise, tsp ? TFragegrund::Verbesserung : TFragegrund::Kreis, letzter, S,
-                             text);
+        TFrage F = NeueFrage(TAntwortart::Rundreise, tsp ? TFragegrund::Verbesserung : TFragegrund::Kreis, *letzter,
+                             S, text);
         F.Folge = Knotenfolge(S.Rundreise.Beste);
         if (tsp) {
             F.Laenge = S.Rundreise.BesteLaenge;
-            F.BisherBeste = letzter.Rundreise.BesteLaenge;
+            F.BisherBeste = letzter->Rundreise.BesteLaenge;
         }
-        letzter = std::move(S);
+        letzter = &S;
         fragen.push_back(std::move(F));
     }
 }

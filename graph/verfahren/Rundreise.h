@@ -20,6 +20,10 @@ struct TRundreisebeobachter {
     // TSP: the round trip is strictly shorter than every one before and is
     // now the result; laenge is its total weight.
     void Bester(std::int64_t) {}
+    // True once the observer has seen all it wants: the search stops
+    // without finishing, its result is then not set. Constant here, so the
+    // unobserved search has no test for it.
+    static constexpr bool Genug() { return false; }
 };
 
 namespace beobachtet {
@@ -107,6 +111,13 @@ void Hamiltonkreis(const TGraph& G, TKantenliste& Liste, Beobachter& B)
     const auto SucheKreis = [&](const auto& SucheKreis, int k) -> void {
         S.Betrete(k);
         B.Betrete(k);
+        // Once stopping, the calls still open and their neighbours left only
+        // enter and leave: one test per call costs less than one after each.
+        if (B.Genug()) {
+            S.Verlasse(k);
+            B.Verlasse(k);
+            return;
+        }
         if (S.Besucht == S.Alle) {
             B.Vollstaendig(k);
             if (IstMatrixkante(S.M[k][1])) {
@@ -124,7 +135,7 @@ void Hamiltonkreis(const TGraph& G, TKantenliste& Liste, Beobachter& B)
         B.Verlasse(k);
     };
     SucheKreis(SucheKreis, 1);
-    if (Gefunden)
+    if (Gefunden && !B.Genug())
         Kreisliste(G, Letzter, G.KnotenAnzahl, Liste);
 }
 
@@ -149,6 +160,13 @@ void TSP(const TGraph& G, TKantenliste& Liste, Beobachter& B)
     const auto SucheRundreise = [&](const auto& SucheRundreise, int k) -> void {
         S.Betrete(k);
         B.Betrete(k);
+        // Once stopping, the calls still open and their neighbours left only
+        // enter and leave: one test per call costs less than one after each.
+        if (B.Genug()) {
+            S.Verlasse(k);
+            B.Verlasse(k);
+            return;
+        }
         if (S.Besucht == S.Alle) {
             B.Vollstaendig(k);
             const std::int32_t w = S.M[k][1];
@@ -174,7 +192,7 @@ void TSP(const TGraph& G, TKantenliste& Liste, Beobachter& B)
         B.Verlasse(k);
     };
     SucheRundreise(SucheRundreise, 1);
-    if (Gefunden)
+    if (Gefunden && !B.Genug())
         Kreisliste(G, Bester, G.KnotenAnzahl, Liste);
 }
 

@@ -134,6 +134,18 @@ TEST(Ablauf, StepsAgreeWithJumpsAndKeepTheirBounds)
                 }
                 Arbeitsstand(G, S);
             }
+            // Steps named out of order, twice and beyond the ends, from one
+            // replay that stops after the last one it needs.
+            const TSchrittnummer mitte = A.Letzter() / 2;
+            const std::vector<TSchritt> einzelne = A.Schritte({mitte + 1, -4, mitte, A.Letzter() + 9, mitte, 2});
+            std::vector<TSchrittnummer> erwartet{0, 2, mitte, mitte + 1, A.Letzter()};
+            for (TSchrittnummer& k : erwartet)
+                k = std::min(k, A.Letzter());
+            std::sort(erwartet.begin(), erwartet.end());
+            erwartet.erase(std::unique(erwartet.begin(), erwartet.end()), erwartet.end());
+            ASSERT_EQ(einzelne.size(), erwartet.size());
+            for (std::size_t i = 0; i < erwartet.size(); ++i)
+                ASSERT_EQ(einzelne[i], alle[static_cast<std::size_t>(erwartet[i])]) << erwartet[i];
             if (befehl == TBefehl::FindeEulerkreis && IstEulerkreis(G, A.Liste())) {
                 ASSERT_EQ(alle.back().Frei.Anzahl, 0);
             }
