@@ -211,19 +211,18 @@ inline constexpr TBefehlsart Befehle[] = {
      .Knotenwert = TKnotenwert::Farbe},
 };
 
-// A table of a room holds one row per command, in the order of Befehle.def,
-// and says so to the compiler.
-template <typename Zeile, std::size_t N>
-constexpr bool InBefehlsordnung(const Zeile (&zeilen)[N])
-{
-    if (N != BefehlAnzahl)
+// One row per line of Befehle.def, in its order, so a command finds its row
+// by its value. The rooms' tables hold only the commands with a step run and
+// check themselves with InAblaufordnung.
+inline constexpr bool InBefehlsordnung = [] {
+    if (std::size(Befehle) != BefehlAnzahl)
         return false;
-    for (std::size_t i = 0; i < N; ++i)
-        if (static_cast<std::size_t>(zeilen[i].Befehl) != i)
+    for (std::size_t i = 0; i < std::size(Befehle); ++i)
+        if (static_cast<std::size_t>(Befehle[i].Befehl) != i)
             return false;
     return true;
-}
-static_assert(InBefehlsordnung(Befehle), "Jede Zeile von Befehle.def hat ihre Zeile in Befehle, in derselben Reihenfolge.");
+}();
+static_assert(InBefehlsordnung, "Jede Zeile von Befehle.def hat ihre Zeile in Befehle, in derselben Reihenfolge.");
 
 // Every command, in the table's order.
 inline constexpr auto AlleBefehle = [] {
