@@ -59,7 +59,7 @@ void Farben(const TErgebnis& E, const TGraph& G, const char* ergebnisname, THerv
         H.Knoten[i].Wert = IntToStr(E.Farbe[i]);
     }
     H.Knotenwerte = Farbwort;
-    H.Unterschrift = std::string(ergebnisname) + ": " + IntToStr(E.Farben) + (E.Farben == 1 ? " Farbe" : " Farben")
+    H.Unterschrift = std::string(ergebnisname) + ": " + Anzahl(E.Farben, "Farbe", "Farben")
                      + ", an jedem Knoten seine Nummer";
 }
 
