@@ -19,6 +19,12 @@ std::uint8_t Gamma(double c)
     return static_cast<std::uint8_t>(std::lround(v * 255));
 }
 
+// Relative luminance, linear light.
+double Leuchtdichte(TFarbe f)
+{
+    return 0.2126 * Linear(f.R) + 0.7152 * Linear(f.G) + 0.0722 * Linear(f.B);
+}
+
 constexpr double Machado[2][3][3] = {
     // Deuteranopia
     {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}},
@@ -49,9 +55,9 @@ TFarbe Schriftfarbe(TFarbe fuellung)
 {
     // The contrast of white and of the dark text against the fill, as WCAG
     // measures it.
-    const double y = 0.2126 * Linear(fuellung.R) + 0.7152 * Linear(fuellung.G) + 0.0722 * Linear(fuellung.B);
+    const double y = Leuchtdichte(fuellung);
     const TFarbe dunkel = Bildfarbe::Text;
-    const double yd = 0.2126 * Linear(dunkel.R) + 0.7152 * Linear(dunkel.G) + 0.0722 * Linear(dunkel.B);
+    const double yd = Leuchtdichte(dunkel);
     const double gegenDunkel = (y + 0.05) / (yd + 0.05);
     const double gegenWeiss = 1.05 / (y + 0.05);
     return gegenDunkel >= gegenWeiss ? dunkel : Bildfarbe::Hintergrund;
@@ -81,7 +87,7 @@ TLab Lab(TFarbe f)
 
 TFarbe Grau(TFarbe f)
 {
-    const std::uint8_t v = Gamma(0.2126 * Linear(f.R) + 0.7152 * Linear(f.G) + 0.0722 * Linear(f.B));
+    const std::uint8_t v = Gamma(Leuchtdichte(f));
     return {v, v, v};
 }
 
