@@ -42,6 +42,25 @@ std::int32_t Startknoten(const TBefehlsart& art, const TSchritt& S, const TAblau
     return 0;
 }
 
+// What the value beside a node means; none without values. The sides and
+// the parts show as colours, numbered as a colouring's are.
+const char* Knotenwertwort(TKnotenwert wert)
+{
+    switch (wert) {
+    case TKnotenwert::Keiner:
+        return nullptr;
+    case TKnotenwert::Entfernung:
+        return Entfernungswort;
+    case TKnotenwert::Grad:
+        return Gradwort;
+    case TKnotenwert::Farbe:
+    case TKnotenwert::Seite:
+    case TKnotenwert::Teil:
+        return Farbwort;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 THervorhebung HervorhebungAus(const TSchritt& S, const TAblauf& A)
@@ -51,10 +70,8 @@ THervorhebung HervorhebungAus(const TSchritt& S, const TAblauf& A)
     const auto gueltig = [n](std::int32_t i) { return i >= 1 && i <= n; };
     const TBefehlsart& art = Befehlsart(S.Befehl);
     THervorhebung H;
-    if (art.Knotenwert != TKnotenwert::Keiner)
-        H.Knotenwerte = art.Knotenwert == TKnotenwert::Entfernung ? Entfernungswort
-                        : art.Knotenwert == TKnotenwert::Grad     ? Gradwort
-                                                                  : Farbwort;
+    if (const char* wort = Knotenwertwort(art.Knotenwert))
+        H.Knotenwerte = wort;
     if (S.Behaelterwort)
         H.Knotennummern = S.Behaelterwort;
     for (std::int32_t i = 1; i <= n; ++i) {
