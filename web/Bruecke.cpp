@@ -27,15 +27,20 @@ namespace bruecke {
 
 namespace {
 
+// A byte as two small hex digits, for colours and JSON escapes alike.
+void HexByte(std::string& text, std::uint8_t b)
+{
+    static constexpr char Ziffern[] = "0123456789abcdef";
+    text += Ziffern[b >> 4];
+    text += Ziffern[b & 0xF];
+}
+
 // A colour as the page writes it: "#rrggbb".
 std::string Hex(TFarbe f)
 {
-    static constexpr char Ziffern[] = "0123456789abcdef";
     std::string text = "#";
-    for (const std::uint8_t teil : {f.R, f.G, f.B}) {
-        text += Ziffern[teil >> 4];
-        text += Ziffern[teil & 0xF];
-    }
+    for (const std::uint8_t teil : {f.R, f.G, f.B})
+        HexByte(text, teil);
     return text;
 }
 
@@ -104,7 +109,6 @@ private:
     }
     void Roh(std::string_view s)
     {
-        static const char hex[] = "0123456789abcdef";
         out_ += '"';
         for (const char c : s) {
             const auto b = static_cast<unsigned char>(c);
@@ -119,8 +123,7 @@ private:
                 out_ += "\\t";
             } else if (b < 0x20) {
                 out_ += "\\u00";
-                out_ += hex[b >> 4];
-                out_ += hex[b & 15];
+                HexByte(out_, b);
             } else {
                 out_ += c;
             }
