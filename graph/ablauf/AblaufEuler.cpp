@@ -78,10 +78,7 @@ public:
     void Grad(std::int32_t i, std::int32_t grad)
     {
         NeuerSchritt();
-        if (S.Aktuell != 0)
-            S.Knoten[S.Aktuell] = TKnotenphase::Fertig;
-        S.Aktuell = i;
-        S.Knoten[i] = TKnotenphase::Aktuell;
+        ArbeiteAn(S, i);
         S.Gezaehlt = i;
         S.Grad[i] = grad;
         const bool ungerade = IstUngerade(grad);
@@ -94,9 +91,7 @@ public:
     void Beende()
     {
         NeuerSchritt();
-        if (S.Aktuell != 0)
-            S.Knoten[S.Aktuell] = TKnotenphase::Fertig;
-        S.Aktuell = 0;
+        ArbeiteAn(S, 0);
         S.Zeile = ZeileExistenz::Ende;
         S.Text = Ungerade == 0 ? "Fertig: jeder Knoten hat geraden Grad."
                                : "Fertig: " + Anzahl(Ungerade, "Knoten hat", "Knoten haben") + " ungeraden Grad.";

@@ -62,10 +62,7 @@ public:
     void Gefaerbt(std::int32_t v, std::int32_t f)
     {
         NeuerSchritt();
-        if (S.Aktuell != 0)
-            S.Knoten[S.Aktuell] = TKnotenphase::Fertig;
-        S.Aktuell = v;
-        S.Knoten[v] = TKnotenphase::Aktuell;
+        ArbeiteAn(S, v);
         S.Faerbung.Farbe[v] = f;
         S.Faerbung.Nachbarfarben = Z.Nachbarfarben;
         S.Faerbung.Farben = Z.Farben;

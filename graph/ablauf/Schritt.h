@@ -252,6 +252,17 @@ struct TSchritt {
     friend bool operator==(const TSchritt&, const TSchritt&) = default;
 };
 
+// The runs that work through the nodes one at a time: the node worked on
+// before is done, v (0 for none) is the one worked on now.
+inline void ArbeiteAn(TSchritt& S, std::int32_t v)
+{
+    if (S.Aktuell != 0)
+        S.Knoten[S.Aktuell] = TKnotenphase::Fertig;
+    S.Aktuell = v;
+    if (v != 0)
+        S.Knoten[v] = TKnotenphase::Aktuell;
+}
+
 // Odd degrees rule out an Euler circuit.
 constexpr bool IstUngerade(std::int32_t grad)
 {
