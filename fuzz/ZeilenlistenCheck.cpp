@@ -18,7 +18,9 @@ void CheckZeilenlisten(const std::uint8_t* data, std::size_t size)
     // The first byte tells how many of the lines after it, split at LF as
     // the lists give them, are node lines; the others are edge lines.
     const std::size_t knotenzeilen = data[0] % (MaxKnoten + 2);
-    const auto [knoten, kanten] = ListenAus({reinterpret_cast<const char*>(data) + 1, size - 1}, knotenzeilen);
+    const TListen listen = ListenAus({reinterpret_cast<const char*>(data) + 1, size - 1}, knotenzeilen);
+    const Zeilen& knoten = listen.Knoten;
+    const Zeilen& kanten = listen.Kanten;
 
     // The lenient reading, as the views take the lists, and what it tells
     // below a command's result (one command per input): one sentence per

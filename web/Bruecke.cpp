@@ -289,7 +289,7 @@ std::string Listenbild(std::string_view knoten, std::string_view kanten)
 {
     return Antwort([&](TJson& j) {
         const TGraphstand stand{{Zeilenliste(knoten), Zeilenliste(kanten)}, orte_};
-        const TListenlesung L = LiesListen(stand.Listen.Knoten, stand.Listen.Kanten);
+        const TListenlesung L = LiesListen(stand.Listen);
         TAdjazenzmatrix M;
         L.G.Adjazenzmatrix(M);
         const std::int32_t n = GenutzteKnoten(L.G);

@@ -155,7 +155,7 @@ TAufgabe EigeneAufgabe(TBefehl befehl, const TListen& listen, const TAnordnung& 
     TAufgabe aufgabe;
     aufgabe.Wahl = {befehl, TStufe::Mittel, 0, Befehlsart(befehl).MitStart ? start : 1, true};
     aufgabe.Listen = listen;
-    aufgabe.Graph = GraphAusListen(listen.Knoten, listen.Kanten);
+    aufgabe.Graph = GraphAusListen(listen);
     aufgabe.Orte = orte;
     aufgabe.Einwand = Einwand(befehl, aufgabe.Graph, aufgabe.Wahl.Start);
     aufgabe.Frage = Frage(befehl, aufgabe.Graph, aufgabe.Wahl.Start);

@@ -19,7 +19,7 @@ thread_local std::vector<TSchrittnummer> Kreispuffer;
 } // namespace
 
 TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start)
-    : Befehl_(befehl), G_(G), Start_(Befehlsart(befehl).MitStart ? Start : 1)
+    : Befehl_(befehl), G_(WieGelesen(befehl, G)), Start_(Befehlsart(befehl).MitStart ? Start : 1)
 {
     if (!HatAblauf(befehl))
         throw rtl::Exception(std::string("Den Befehl „") + Befehlsname(befehl) +

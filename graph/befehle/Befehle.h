@@ -14,6 +14,7 @@
 #include "graph/befehle/Ergebnis.h"
 #include "graph/befehle/Faerbungsergebnis.h"
 #include "graph/befehle/Fakten.h"
+#include "graph/befehle/Gerichtet.h"
 #include "graph/modell/Befehl.h"
 #include "graph/modell/Kantenregeln.h"
 #include "graph/modell/U_Graph.h"
@@ -119,6 +120,8 @@ struct TBefehlsart {
     // result: the Euler family goes by the names at an edge's ends, the
     // others by the adjacency matrix.
     TKantenregel Kantenregel = Familie == TFamilie::Euler ? TKantenregel::Namen : TKantenregel::Matrix;
+    // What it makes of a directed graph.
+    TPfeile Pfeile = TPfeile::AlsUngerichtet;
 };
 
 // One row per line of Befehle.def, in its order.
@@ -141,7 +144,7 @@ inline constexpr TBefehlsart Befehle[] = {
     {.Befehl = TBefehl::Adjazenzliste, .Familie = TFamilie::Darstellung,
      .Name = "Adjazenzliste", .Aktion = "MI_Adjanzenzliste", .Taste = "F5",
      .Ausfuehren = ErgebnisAdjazenzliste,
-     .Kantenregel = TKantenregel::Liste},
+     .Kantenregel = TKantenregel::Liste, .Pfeile = TPfeile::Folgt},
     {.Befehl = TBefehl::Tiefensuche, .Familie = TFamilie::Traversierung,
      .Name = "Tiefensuche", .Aktion = "MI_Tiefensuche", .Taste = "F6",
      .Ausfuehren = ErgebnisTiefensuche, .Fakten = FaktenTraversierung, .Ergebnisname = "Tiefensuche",
@@ -301,8 +304,12 @@ constexpr std::span<const TPseudozeile> Pseudocode(TBefehl befehl)
 
 // Runs the command on G. A command that asks for a start starts at Start,
 // which must lie within 1 to KnotenAnzahl (PruefeStartknoten); the others
-// start at node 1.
+// start at node 1. On a directed graph the facts end with what the command
+// made of the arcs and with the facts of the arcs themselves.
 TErgebnis FuehreAus(TBefehl befehl, const TGraph& G, std::int32_t Start = 1);
+
+// The graph as the command reads it (WieGelesen by its row).
+TGraph WieGelesen(TBefehl befehl, const TGraph& G);
 
 // The working state of step S as the panel shows it.
 TArbeitsstand Arbeitsstand(const TGraph& G, const TSchritt& S);

@@ -32,7 +32,7 @@ struct TGelesen {
 
 TGelesen Lies(const TListen& listen)
 {
-    TGelesen g{LiesListen(listen.Knoten, listen.Kanten), {}};
+    TGelesen g{LiesListen(listen), {}};
     g.Z = Bildgraph(g.L.G);
     return g;
 }
@@ -129,5 +129,5 @@ TPunkt FreierOrt(const TZeichnung& Z)
 
 TZeichnung Bild(const TGraphstand& stand)
 {
-    return ZeichnungAus(LiesListen(stand.Listen.Knoten, stand.Listen.Kanten).G, stand.Orte, {});
+    return ZeichnungAus(LiesListen(stand.Listen).G, stand.Orte, {});
 }

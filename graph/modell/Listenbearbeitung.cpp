@@ -135,6 +135,20 @@ TBearbeitung Angehaengt(const TListen& listen, TListe liste, std::string zeile)
 
 } // namespace
 
+TGraph GraphAusListen(const TListen& listen)
+{
+    TGraph G = GraphAusListen(listen.Knoten, listen.Kanten);
+    G.Gerichtet = listen.Gerichtet;
+    return G;
+}
+
+TListenlesung LiesListen(const TListen& listen)
+{
+    TListenlesung L = LiesListen(listen.Knoten, listen.Kanten);
+    L.G.Gerichtet = listen.Gerichtet;
+    return L;
+}
+
 TListen Angewandt(const TListen& vorher, const std::vector<TZeilenaenderung>& aenderungen)
 {
     TListen nachher = vorher;
@@ -157,7 +171,7 @@ TListen Angewandt(const TListen& vorher, const std::vector<TZeilenaenderung>& ae
 
 std::optional<char> FreierName(const TListen& listen)
 {
-    const TGraph G = LiesListen(listen.Knoten, listen.Kanten).G;
+    const TGraph G = LiesListen(listen).G;
     for (const auto& [von, bis] : {std::pair{'A', 'Z'}, std::pair{'a', 'z'}})
         for (char name = von; name <= bis; ++name)
             if (!Vergeben(G, name))
@@ -177,7 +191,7 @@ TBearbeitung NeuerKnoten(const TListen& listen)
 
 TBearbeitung MacheKnoten(const TListen& listen, char name)
 {
-    if (ErsterKnoten(LiesListen(listen.Knoten, listen.Kanten).G, name) != 0)
+    if (ErsterKnoten(LiesListen(listen).G, name) != 0)
         return Abgelehnt("Den Knoten " + NameText(name) + " gibt es schon.");
     return Angehaengt(listen, TListe::Knoten, rtl::AnsiToUtf8(Knotenzeile(name)));
 }
@@ -193,7 +207,7 @@ TBearbeitung NeueKante(const TListen& listen, char von, char nach)
 TBearbeitung AendereGewicht(const TListen& listen, std::int32_t zeile, const std::string& gewicht)
 {
     const TListenstelle stelle{TListe::Kanten, zeile};
-    if (KanteDerZeile(LiesListen(listen.Knoten, listen.Kanten), zeile) == 0)
+    if (KanteDerZeile(LiesListen(listen), zeile) == 0)
         return Abgelehnt(KeineZeile(stelle));
     std::string grund;
     const std::optional<std::string> text = Getippt(gewicht, grund);
@@ -217,7 +231,7 @@ TBearbeitung AendereGewicht(const TListen& listen, std::int32_t zeile, const std
 
 TBearbeitung BenenneUm(const TListen& listen, std::int32_t zeile, const std::string& name)
 {
-    const TListenlesung L = LiesListen(listen.Knoten, listen.Kanten);
+    const TListenlesung L = LiesListen(listen);
     const std::int32_t i = KnotenDerZeile(L, zeile);
     if (i == 0)
         return Abgelehnt(KeineZeile({TListe::Knoten, zeile}));
@@ -260,7 +274,7 @@ TBearbeitung BenenneUm(const TListen& listen, std::int32_t zeile, const std::str
 TBearbeitung EntferneKante(const TListen& listen, std::int32_t zeile)
 {
     const TListenstelle stelle{TListe::Kanten, zeile};
-    if (KanteDerZeile(LiesListen(listen.Knoten, listen.Kanten), zeile) == 0)
+    if (KanteDerZeile(LiesListen(listen), zeile) == 0)
         return Abgelehnt(KeineZeile(stelle));
     TBearbeitung b = Mit(listen, {{TListe::Kanten, TArt::Entferne, zeile, {}}});
     b.Meldung = "Entfernt: " + ZeileDer(stelle) + ".";
@@ -269,7 +283,7 @@ TBearbeitung EntferneKante(const TListen& listen, std::int32_t zeile)
 
 TBearbeitung EntferneKnoten(const TListen& listen, std::int32_t zeile)
 {
-    const TListenlesung L = LiesListen(listen.Knoten, listen.Kanten);
+    const TListenlesung L = LiesListen(listen);
     const std::int32_t i = KnotenDerZeile(L, zeile);
     if (i == 0)
         return Abgelehnt(KeineZeile({TListe::Knoten, zeile}));

@@ -16,9 +16,16 @@
 struct TListen {
     Zeilen Knoten;
     Zeilen Kanten;
+    // The graph's kind stands beside its lines: switching it changes no line.
+    bool Gerichtet = false;
 
     friend bool operator==(const TListen&, const TListen&) = default;
 };
+
+// The lists read as GraphAusListen and LiesListen read their lines, the
+// graph of the lists' kind.
+TGraph GraphAusListen(const TListen& listen);
+TListenlesung LiesListen(const TListen& listen);
 
 // One change of one line. Zeile counts from 1 in the list as it stands when
 // the change comes, after the ones before it in the same edit.

@@ -20,9 +20,9 @@ void TGraph::Adjazenzmatrix(TAdjazenzmatrix& M) const
     std::array<std::uint16_t, 256> Stellen{};
     for (int i = 1; i <= MaxKnoten; ++i)
         Stellen[static_cast<unsigned char>(Knoten[i])] |= static_cast<std::uint16_t>(1u << i);
-    // Edge by edge in ascending order, into every cell whose names it joins in
-    // either direction: the last listed of several stays, as when each cell
-    // looks through all edges.
+    // Edge by edge in ascending order, into every cell whose names it joins
+    // (an arc in its own direction only): the last listed of several stays,
+    // as when each cell looks through all edges.
     const int kanten = GenutzteKanten(*this);
     for (int k = 1; k <= kanten; ++k) {
         const TKante& e = Kanten[k];
@@ -33,7 +33,8 @@ void TGraph::Adjazenzmatrix(TAdjazenzmatrix& M) const
             for (unsigned b = nach; b != 0; b &= b - 1) {
                 const int j = std::countr_zero(b);
                 M[i][j] = e.Gewicht;
-                M[j][i] = e.Gewicht;
+                if (!Gerichtet)
+                    M[j][i] = e.Gewicht;
             }
         }
     }

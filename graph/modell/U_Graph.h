@@ -13,8 +13,9 @@ constexpr std::int32_t Unendlich = 0x3FFFFFFF;
 
 // Node names are single bytes of the ANSI code page, compared by code.
 
-// An edge between two node names. In a graph it is undirected; in a result
-// list the pair is ordered and Gewicht is not set.
+// An edge between two node names. In an undirected graph it joins them both
+// ways, in a directed one it is the arc from Von to Nach; in a result list the
+// pair is ordered and Gewicht is not set.
 struct TKante {
     char Von = ' ';
     char Nach = ' ';
@@ -53,12 +54,17 @@ public:
     std::int32_t KantenAnzahl;
     rtl::OneBasedArray<char, MaxKnoten> Knoten;
     rtl::OneBasedArray<TKante, MaxKanten> Kanten;
+    // A graph is undirected or directed as a whole; the edge lines read the
+    // same either way.
+    bool Gerichtet = false;
 
     friend bool operator==(const TGraph&, const TGraph&) = default;
 
     // Fills all cells of M: 0 on the diagonal, Unendlich elsewhere, then the
-    // weight of every edge whose names match the row's and column's node,
-    // in both directions; of parallel edges the last one listed wins.
+    // weight of every edge whose names match the row's and column's node, in
+    // both directions; in a directed graph only from the row's node (the
+    // arc's start) to the column's (its end). Of parallel edges the last one
+    // listed wins.
     void Adjazenzmatrix(TAdjazenzmatrix& M) const;
 
     void LadeAusDatei(const std::filesystem::path& DateiName);

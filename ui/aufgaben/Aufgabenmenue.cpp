@@ -51,7 +51,7 @@ void TAufgabenmenue::MI_ArbeitsblattClick()
     TBlattwahl wahl = blatt_;
     // The current graph is there to choose as long as its lists read.
     wahl.Knotennamen.clear();
-    const TListenlesung lesung = LiesListen(stand.Listen.Knoten, stand.Listen.Kanten);
+    const TListenlesung lesung = LiesListen(stand.Listen);
     for (std::int32_t i = 1; i <= GenutzteKnoten(lesung.G) && !lesung.HatFehler(); ++i)
         wahl.Knotennamen.push_back(Name(lesung.G.Knoten[i]));
     if (!dialogs_.Arbeitsblatt(&fenster_, wahl))

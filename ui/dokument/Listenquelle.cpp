@@ -25,7 +25,7 @@ const TListenlesung& TListenquelle::Lesung() const
 {
     if (!lesung_) {
         const TListen& L = Listen();
-        lesung_ = LiesListen(L.Knoten, L.Kanten);
+        lesung_ = LiesListen(L);
     }
     return *lesung_;
 }

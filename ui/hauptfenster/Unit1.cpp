@@ -245,7 +245,7 @@ TGraph TForm1::GraphAusMemos() const
 {
     // Fresh from the lines as they stand, each time.
     const TListen& L = listen_->Listen();
-    return GraphAusListen(L.Knoten, L.Kanten);
+    return GraphAusListen(L);
 }
 
 void TForm1::GraphInMemos(const TGraph& G)
