@@ -305,3 +305,22 @@ TBearbeitung EntferneKnoten(const TListen& listen, std::int32_t zeile)
     b.Meldung += ".";
     return b;
 }
+
+TBearbeitung KehreUm(const TListen& listen, std::int32_t zeile)
+{
+    const TListenstelle stelle{TListe::Kanten, zeile};
+    if (!listen.Gerichtet)
+        return Abgelehnt("Nur in einem gerichteten Graphen hat eine Kante eine Richtung.");
+    if (KanteDerZeile(LiesListen(listen), zeile) == 0)
+        return Abgelehnt(KeineZeile(stelle));
+    const std::string& alt = listen.Kanten[static_cast<std::size_t>(zeile - 1)];
+    const std::string ansi = Ansi(alt);
+    if (ansi[0] == ansi[1])
+        return Mit(listen, {});
+    // The two names trade places; every byte after them stays as written.
+    const std::string von = rtl::AnsiToUtf8(ansi.substr(0, 1)), nach = rtl::AnsiToUtf8(ansi.substr(1, 1));
+    const std::string neu = nach + von + alt.substr(von.size() + nach.size());
+    TBearbeitung b = Mit(listen, {{TListe::Kanten, TArt::Ersetze, zeile, neu}});
+    b.Meldung = "Umgekehrt: " + ZeileDer(stelle) + " ist jetzt " + Zitat(neu.substr(0, nach.size() + von.size())) + ".";
+    return b;
+}

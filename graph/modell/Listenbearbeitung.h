@@ -91,3 +91,8 @@ TBearbeitung EntferneKante(const TListen& listen, std::int32_t zeile);
 // Node line zeile goes, and with it every edge line that reads and names the
 // node, unless another node line has the same name; Meldung names the lines.
 TBearbeitung EntferneKnoten(const TListen& listen, std::int32_t zeile);
+
+// The arc of edge line zeile turns round: its two names trade places and the
+// rest of the line stays byte for byte; a loop stays as it is. Refused in an
+// undirected graph, where an edge has no direction.
+TBearbeitung KehreUm(const TListen& listen, std::int32_t zeile);

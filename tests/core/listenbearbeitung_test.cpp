@@ -31,6 +31,14 @@ struct Fall {
 // separator, a line that does not read, an empty line, a name beyond ASCII.
 const TListen Gemischt{{"A  Anfang", "Ä", "", "C"}, {"AB,1", "ÄA 3", "AX,x", "CC,2", "", "AC,1234567890xyz"}};
 
+// The same lines as arcs, with a name of three UTF-8 bytes at the end.
+TListen Gerichtet(TListen l)
+{
+    l.Gerichtet = true;
+    return l;
+}
+const TListen Pfeile = Gerichtet({Gemischt.Knoten, {"AB,1", "ÄA 3", "AX,x", "CC,2", "", "AC,1234567890xyz", "€Ä;-7"}});
+
 const Fall Faelle[] = {
     {"a new node takes the first name no node or edge gives",
      {{"A", "C"}, {"AB,1"}}, NeuerKnoten, {{"A", "C", "D"}, {"AB,1"}}},
@@ -73,6 +81,20 @@ const Fall Faelle[] = {
     {"a node whose name another line gives goes alone", {{"A", "B", "A"}, {"AB,1"}},
      [](const TListen& l) { return EntferneKnoten(l, 3); }, {{"A", "B"}, {"AB,1"}},
      "Entfernt: Zeile 3 der Liste der Knoten."},
+    {"an arc turns round, what follows its weight kept", Pfeile, [](const TListen& l) { return KehreUm(l, 6); },
+     Gerichtet({Gemischt.Knoten, {"AB,1", "ÄA 3", "AX,x", "CC,2", "", "CA,1234567890xyz", "€Ä;-7"}}),
+     "Umgekehrt: Zeile 6 der Liste der Kanten ist jetzt „CA“."},
+    {"an arc from a name beyond ASCII", Pfeile, [](const TListen& l) { return KehreUm(l, 2); },
+     Gerichtet({Gemischt.Knoten, {"AB,1", "AÄ 3", "AX,x", "CC,2", "", "AC,1234567890xyz", "€Ä;-7"}}),
+     "Umgekehrt: Zeile 2 der Liste der Kanten ist jetzt „AÄ“."},
+    {"an arc between two names of several bytes, its separator kept", Pfeile,
+     [](const TListen& l) { return KehreUm(l, 7); },
+     Gerichtet({Gemischt.Knoten, {"AB,1", "ÄA 3", "AX,x", "CC,2", "", "AC,1234567890xyz", "Ä€;-7"}}),
+     "Umgekehrt: Zeile 7 der Liste der Kanten ist jetzt „Ä€“."},
+    {"a loop turned round stays", Pfeile, [](const TListen& l) { return KehreUm(l, 4); }, Pfeile},
+    {"an arc turned round twice is the line it was", Pfeile,
+     [](const TListen& l) { return KehreUm(KehreUm(l, 7).Nachher, 7); }, Pfeile,
+     "Umgekehrt: Zeile 7 der Liste der Kanten ist jetzt „€Ä“."},
 };
 
 class Edits : public testing::TestWithParam<Fall> {};
@@ -164,6 +186,14 @@ const Ablehnung Ablehnungen[] = {
      "Zeile 9 der Liste der Knoten nennt keinen Knoten."},
     {"removing an edge line that does not read", Gemischt, [](const TListen& l) { return EntferneKante(l, 5); },
      "Zeile 5 der Liste der Kanten nennt keine Kante."},
+    {"turning an edge of an undirected graph round", Gemischt, [](const TListen& l) { return KehreUm(l, 1); },
+     "Nur in einem gerichteten Graphen hat eine Kante eine Richtung."},
+    {"turning a line round that does not read", Pfeile, [](const TListen& l) { return KehreUm(l, 3); },
+     "Zeile 3 der Liste der Kanten nennt keine Kante."},
+    {"turning a line round beyond the list", Pfeile, [](const TListen& l) { return KehreUm(l, 8); },
+     "Zeile 8 der Liste der Kanten nennt keine Kante."},
+    {"turning line 0 round", Pfeile, [](const TListen& l) { return KehreUm(l, 0); },
+     "Zeile 0 der Liste der Kanten nennt keine Kante."},
 };
 
 class Refusals : public testing::TestWithParam<Ablehnung> {};
