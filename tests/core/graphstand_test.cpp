@@ -83,6 +83,15 @@ TEST(Graphstand, EditsThatKeepTheNodesKeepThePlacesAsTheyWere)
     }
 }
 
+TEST(Graphstand, AnEditKeepsTheKind)
+{
+    TGraphstand vorher = Stand({{"A", "B"}, {"AB,1"}});
+    vorher.Listen.Gerichtet = true;
+    for (const TBearbeitung& b : {NeuerKnoten(vorher.Listen), NeueKante(vorher.Listen, 'B', 'A'), KehreUm(vorher.Listen, 1),
+                                  EntferneKnoten(vorher.Listen, 1)})
+        EXPECT_TRUE(Bearbeitet(vorher, b).Listen.Gerichtet);
+}
+
 TEST(Graphstand, ARefusedEditChangesNothing)
 {
     TGraphstand vorher = Stand({{"A"}, {"AB,1"}});

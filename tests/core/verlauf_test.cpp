@@ -27,6 +27,13 @@ std::vector<TGraphstand> Tag()
             t.Listen.Kanten[0] = "AB,17";
             return t;
         },
+        // The kind switched, no line changed; then an arc turned round.
+        [](const TGraphstand& s) {
+            TGraphstand t = s;
+            t.Listen.Gerichtet = true;
+            return t;
+        },
+        [](const TGraphstand& s) { return Bearbeitet(s, KehreUm(s.Listen, 1)); },
         [](const TGraphstand& s) { return Bearbeitet(s, BenenneUm(s.Listen, 1, "Q")); },
         [](const TGraphstand& s) {
             TGraphstand t = s;
@@ -78,6 +85,17 @@ TEST(Verlauf, TheSameStateIsNoStep)
     TVerlauf v(Anfang);
     EXPECT_FALSE(v.Merke(Anfang));
     EXPECT_FALSE(v.KannZurueck());
+}
+
+TEST(Verlauf, TheKindAloneIsAChange)
+{
+    TVerlauf v(Anfang);
+    TGraphstand gerichtet = Anfang;
+    gerichtet.Listen.Gerichtet = true;
+    EXPECT_TRUE(v.Geaendert(gerichtet));
+    EXPECT_TRUE(v.Merke(gerichtet));
+    EXPECT_EQ(v.Zurueck(), Anfang);
+    EXPECT_EQ(v.Vor(), gerichtet);
 }
 
 TEST(Verlauf, BackToTheSavedStateIsNoChange)

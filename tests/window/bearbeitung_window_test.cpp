@@ -11,6 +11,7 @@
 #include "graph/bild/Bearbeitungstexte.h"
 #include "ui/bild/Zeichnen.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -477,6 +478,67 @@ private slots:
         QTest::keyClick(Memo(form, "M_Knoten"), Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(Memos(form).startsWith(QStringLiteral("A\nB\nC|")));
         QVERIFY(!Memo(form, "M_Knoten")->isUndoRedoEnabled());
+        QVERIFY(d.errors.isEmpty());
+    }
+
+    // A drag draws the arc from where it starts; "Gerichtet" switches the
+    // kind and "Richtung umkehren" turns the chosen arc round, each one step
+    // to undo, and both windows show the one kind the history has.
+    void switchesTheKindAndTurnsAnArcRound()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        OeffneMitZweiKnoten(form);
+        ZieheKante(Knotenpunkt('B'), Knotenpunkt('A'));
+        Tippe(QStringLiteral("3"));
+        QCOMPARE(Memo(form, "M_Kanten")->toPlainText(), QStringLiteral("BA,3"));
+        QCOMPARE(Bearbeitung().Auswahl().Art, TAuswahl::TArt::Kante);
+        QAction* gerichtet = Fenster()[0]->findChild<QAction*>(QStringLiteral("MI_Gerichtet"));
+        QAction* umkehren = Fenster()[0]->findChild<QAction*>(QStringLiteral("MI_Umkehren"));
+        auto* schalter = form.findChild<QCheckBox*>(QStringLiteral("CB_Gerichtet"));
+        QVERIFY(gerichtet && umkehren && schalter);
+        QVERIFY(gerichtet->isCheckable() && !gerichtet->isChecked());
+        QCOMPARE(umkehren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+        // An undirected edge has no direction to turn.
+        QVERIFY(!umkehren->isEnabled());
+
+        const QString zuerst = Zustand(form);
+        gerichtet->trigger();
+        QVERIFY(gerichtet->isChecked() && schalter->isChecked());
+        QCOMPARE(Zustand(form), zuerst);
+        QVERIFY(Fenster()[0]->Lesung().G.Gerichtet);
+        QVERIFY(umkehren->isEnabled());
+        Taste(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(Memo(form, "M_Kanten")->toPlainText(), QStringLiteral("AB,3"));
+        QCOMPARE(Status(), QStringLiteral("Umgekehrt: Zeile 1 der Liste der Kanten ist jetzt „AB“."));
+        // The same edge stays chosen, so turning twice is the line it was.
+        QCOMPARE(Bearbeitung().Auswahl().Art, TAuswahl::TArt::Kante);
+        umkehren->trigger();
+        QCOMPARE(Memo(form, "M_Kanten")->toPlainText(), QStringLiteral("BA,3"));
+
+        Zurueck();
+        QCOMPARE(Memo(form, "M_Kanten")->toPlainText(), QStringLiteral("AB,3"));
+        Zurueck();
+        QCOMPARE(Memo(form, "M_Kanten")->toPlainText(), QStringLiteral("BA,3"));
+        QVERIFY(gerichtet->isChecked());
+        Zurueck();
+        QCOMPARE(Zustand(form), zuerst);
+        QVERIFY(!gerichtet->isChecked() && !schalter->isChecked());
+        QVERIFY(!Fenster()[0]->Lesung().G.Gerichtet);
+        Vor();
+        QVERIFY(gerichtet->isChecked() && schalter->isChecked());
+        QCOMPARE(Zustand(form), zuerst);
+
+        // The main window's box switches it as well, and the item follows.
+        schalter->click();
+        QVERIFY(!gerichtet->isChecked());
+        QVERIFY(!Fenster()[0]->Lesung().G.Gerichtet);
+        Zurueck();
+        QVERIFY(gerichtet->isChecked());
+        // Nothing chosen, nothing to turn.
+        Taste(Qt::Key_Escape);
+        QCOMPARE(Bearbeitung().Auswahl().Art, TAuswahl::TArt::Nichts);
+        QVERIFY(!umkehren->isEnabled());
         QVERIFY(d.errors.isEmpty());
     }
 

@@ -2,12 +2,15 @@
 #include "WindowTestSupport.h"
 
 #include "graph/befehle/Befehle.h"
+#include "graph/bild/Bearbeitungstexte.h"
+#include "ui/dokument/Listenquelle.h"
 #include "ui/hauptfenster/QtDialogs.h"
 #include "ui/zeichnung/Zeichnungsfenster.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,6 +33,16 @@ namespace {
 QString Caption(const QAction* menuAction)
 {
     return QString(menuAction->text()).remove(u'&');
+}
+
+QCheckBox* Gerichtet(TForm1& form)
+{
+    return form.findChild<QCheckBox*>(QStringLiteral("CB_Gerichtet"));
+}
+
+void Rueckgaengig(TForm1& form, Qt::Key taste = Qt::Key_Z)
+{
+    QTest::keyClick(Memo(form, "M_Kanten"), taste, Qt::ControlModifier);
 }
 
 QStringList Grid(TForm1& form)
@@ -72,6 +86,7 @@ private slots:
         QTest::newRow("M_Knoten") << "M_Knoten" << QRect(24, 32, 81, 185);
         QTest::newRow("M_Kanten") << "M_Kanten" << QRect(136, 32, 81, 185);
         QTest::newRow("SG_Matrix") << "SG_Matrix" << QRect(240, 16, 235, 235);
+        QTest::newRow("CB_Gerichtet") << "CB_Gerichtet" << QRect(136, 224, 81, 17);
     }
 
     void placesTheControlsAsStored()
@@ -637,6 +652,140 @@ private slots:
         form.GraphInMemos(TGraph{});
         QCOMPARE(Memo(form, "M_Knoten")->toPlainText(), QString());
         QCOMPARE(Memo(form, "M_Kanten")->toPlainText(), QString());
+    }
+
+    // The box below the edge list stays below it as the window and its
+    // content grow.
+    void theKindsBoxStaysBelowTheEdgeList()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        form.show();
+        const QWidget* kanten = Memo(form, "M_Kanten");
+        for (const QSize groesse : {QSize(900, 700), QSize(1366, 740), QSize(1920, 1050)}) {
+            form.resize(groesse);
+            QTRY_COMPARE(form.size(), groesse);
+            QCOMPARE(Gerichtet(form)->x(), kanten->x());
+            QCOMPARE(Gerichtet(form)->y() - kanten->geometry().bottom(), 224 - 216);
+            QVERIFY2(Gerichtet(form)->geometry().bottom() < form.centralWidget()->height(),
+                     qPrintable(QStringLiteral("%1 %2").arg(Gerichtet(form)->geometry().bottom()).arg(form.centralWidget()->height())));
+        }
+    }
+
+    // The box switches the kind as one step of the history and changes no
+    // line; undo and redo bring each kind back and the box shows it.
+    void theKindsBoxIsOneStepOfTheHistory()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        QCOMPARE(Gerichtet(form)->text(), QString::fromUtf8(Gerichtetschalter));
+        QVERIFY(!Gerichtet(form)->isChecked());
+        const QString memos = Memos(form);
+        Gerichtet(form)->click();
+        QVERIFY(form.GraphAusMemos().Gerichtet);
+        QCOMPARE(Memos(form), memos);
+        QVERIFY(form.GraphAusMemos() == [&] {
+            TGraph G = GraphAusListen(Zeilen(DefaultNodeLines), Zeilen(DefaultEdgeLines));
+            G.Gerichtet = true;
+            return G;
+        }());
+        Rueckgaengig(form);
+        QVERIFY(!Gerichtet(form)->isChecked());
+        QVERIFY(!form.GraphAusMemos().Gerichtet);
+        Rueckgaengig(form, Qt::Key_Y);
+        QVERIFY(Gerichtet(form)->isChecked());
+        QVERIFY(form.GraphAusMemos().Gerichtet);
+
+        // Typing just before the switch is a step of its own.
+        QPlainTextEdit* kanten = Memo(form, "M_Kanten");
+        kanten->moveCursor(QTextCursor::End);
+        QTest::keyClick(kanten, Qt::Key_Return);
+        QTest::keyClicks(kanten, QStringLiteral("AF,2"));
+        Gerichtet(form)->click();
+        QVERIFY(!form.GraphAusMemos().Gerichtet);
+        Rueckgaengig(form);
+        QVERIFY(Gerichtet(form)->isChecked());
+        QCOMPARE(kanten->toPlainText(), DefaultEdges + QStringLiteral("\nAF,2"));
+        Rueckgaengig(form);
+        QVERIFY(Gerichtet(form)->isChecked());
+        QCOMPARE(kanten->toPlainText(), DefaultEdges);
+        // The switch counts as a change to save.
+        Choose(form, "MI_Neu");
+        QCOMPARE(d.questions.size(), 1);
+        QVERIFY(!Gerichtet(form)->isChecked());
+        QVERIFY(d.errors.isEmpty());
+    }
+
+    // A graph that comes in whole brings its kind, and the box shows it;
+    // "Neu" is undirected again.
+    void aGraphThatComesInShowsItsKind()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        TGraph G = form.GraphAusMemos();
+        G.Gerichtet = true;
+        form.GraphInMemos(G);
+        QVERIFY(Gerichtet(form)->isChecked());
+        QVERIFY(form.GraphAusMemos().Gerichtet);
+        d.saveAnswers << SaveAnswer::Discard;
+        Choose(form, "MI_Neu");
+        QVERIFY(!Gerichtet(form)->isChecked());
+        QVERIFY(!form.GraphAusMemos().Gerichtet);
+    }
+
+    // The rows are the arcs' starts, the columns their ends; an undirected
+    // graph's grid reads the same both ways, and says nothing of it.
+    void theGridReadsFromDownTheSideToAcrossTheTop()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("SG_Matrix"));
+        QCOMPARE(grid->accessibleName(), QString::fromUtf8(Matrixname));
+        SetGraph(form, "A\nB\nC", "AB,3\nCA,5\nBB,7");
+        Gerichtet(form)->click();
+        Choose(form, "MI_Adjazenzmatrix");
+        const QStringList gerichtet = {
+            "|A|B|C| | | | | | | ", "A|0|3|---|||||||", "B|---|7|---|||||||", "C|5|---|0|||||||",
+        };
+        QCOMPARE(Grid(form).mid(0, 4), gerichtet);
+        QCOMPARE(Cell(form, 2, 1), QStringLiteral("3"));
+        QCOMPARE(grid->toolTip(), QString::fromUtf8(Matrixrichtung));
+        QCOMPARE(grid->accessibleDescription(), grid->toolTip());
+        // Lines that do not read keep the last graph, and its orientation.
+        Memo(form, "M_Kanten")->appendPlainText(QStringLiteral("ZX,x"));
+        QTRY_VERIFY(grid->toolTip().endsWith(u'\n' + QString::fromUtf8(Matrixrichtung)));
+        QCOMPARE(Grid(form).mid(0, 4), gerichtet);
+        Rueckgaengig(form);
+        QTRY_COMPARE(grid->toolTip(), QString::fromUtf8(Matrixrichtung));
+
+        // Undone, the switch takes the grid back at once.
+        Rueckgaengig(form);
+        QVERIFY(!Gerichtet(form)->isChecked());
+        QCOMPARE(Grid(form).mid(0, 4), (QStringList{
+                                           "|A|B|C| | | | | | | ", "A|0|3|5|||||||", "B|3|7|---|||||||", "C|5|---|0|||||||"}));
+        QVERIFY(grid->toolTip().isEmpty());
+    }
+
+    // The memos' reader gives the lists with the kind beside them, and
+    // tells of a switch once.
+    void theListsSourceCarriesTheKind()
+    {
+        QPlainTextEdit knoten(QStringLiteral("A\nB")), kanten(QStringLiteral("AB,3"));
+        TListenquelle quelle(knoten, kanten);
+        QSignalSpy gewechselt(&quelle, &TListenquelle::ArtGewechselt);
+        QVERIFY(!quelle.Listen().Gerichtet);
+        quelle.SetzeGerichtet(true);
+        quelle.SetzeGerichtet(true);
+        QCOMPARE(gewechselt.size(), 1);
+        QCOMPARE(quelle.Listen(), (TListen{{"A", "B"}, {"AB,3"}, true}));
+        QVERIFY(quelle.Lesung().G.Gerichtet);
+        // A memo's change reads its lines afresh and keeps the kind.
+        kanten.setPlainText(QStringLiteral("BA,3"));
+        QCOMPARE(quelle.Listen(), (TListen{{"A", "B"}, {"BA,3"}, true}));
+        QVERIFY(quelle.Lesung().G.Gerichtet);
+        quelle.SetzeGerichtet(false);
+        QCOMPARE(gewechselt.size(), 2);
+        QVERIFY(!quelle.Lesung().G.Gerichtet);
     }
 
     void beendenClosesTheWindow()

@@ -19,14 +19,24 @@ class TListenquelle : public QObject {
 public:
     TListenquelle(const QPlainTextEdit& knoten, const QPlainTextEdit& kanten, QObject* parent = nullptr);
 
-    // The lines as they stand, UTF-8.
+    // The lines as they stand, UTF-8, with the graph's kind.
     const TListen& Listen() const;
     // Their lenient reading.
     const TListenlesung& Lesung() const;
 
+    // The kind stands beside the memos' lines; only the history and what
+    // replaces the whole graph set it.
+    bool Gerichtet() const { return gerichtet_; }
+    void SetzeGerichtet(bool gerichtet);
+
+signals:
+    // The kind changed, and with it the lists, as a change of a memo changes them.
+    void ArtGewechselt(bool gerichtet);
+
 private:
     const QPlainTextEdit& knoten_;
     const QPlainTextEdit& kanten_;
+    bool gerichtet_ = false;
     mutable std::optional<TListen> listen_;
     mutable std::optional<TListenlesung> lesung_;
 };

@@ -26,7 +26,7 @@ bool Trifft(const QKeyEvent& taste, const QList<QKeySequence>& keys)
 
 } // namespace
 
-TGraphverlauf::TGraphverlauf(QPlainTextEdit& knoten, QPlainTextEdit& kanten, const TListenquelle& listen,
+TGraphverlauf::TGraphverlauf(QPlainTextEdit& knoten, QPlainTextEdit& kanten, TListenquelle& listen,
                              TZeichnungsmodell& modell, int pause, std::function<void()> zeige)
     : knoten_(knoten), kanten_(kanten), listen_(listen), modell_(modell), zeige_(std::move(zeige)),
       verlauf_(TGraphstand{listen.Listen(), modell.Stand().Orte})
@@ -36,6 +36,7 @@ TGraphverlauf::TGraphverlauf(QPlainTextEdit& knoten, QPlainTextEdit& kanten, con
     connect(&tippen_, &QTimer::timeout, this, &TGraphverlauf::Merke);
     for (QPlainTextEdit* memo : {&knoten_, &kanten_})
         Bereite(*memo);
+    connect(&listen_, &TListenquelle::ArtGewechselt, this, &TGraphverlauf::ArtGewechselt);
 }
 
 TGraphverlauf::~TGraphverlauf() = default;
@@ -117,6 +118,7 @@ void TGraphverlauf::Zeige(const TGraphstand& stand)
     SetzeZeilen(knoten_, stand.Listen.Knoten);
     SetzeZeilen(kanten_, stand.Listen.Kanten);
     wendet_ = false;
+    listen_.SetzeGerichtet(stand.Listen.Gerichtet);
     modell_.ErsetzeOrte(stand.Orte);
     Stelle();
     zeige_();
@@ -136,6 +138,20 @@ void TGraphverlauf::Wende(const TBearbeitung& bearbeitung, const TAnordnung& ort
     modell_.ErsetzeOrte(orte);
     Merke();
     zeige_();
+}
+
+void TGraphverlauf::SetzeGerichtet(bool gerichtet)
+{
+    // Typing before the switch is a step of its own.
+    Merke();
+    listen_.SetzeGerichtet(gerichtet);
+    Merke();
+    zeige_();
+}
+
+bool TGraphverlauf::Gerichtet() const
+{
+    return listen_.Gerichtet();
 }
 
 void TGraphverlauf::Gesichert()

@@ -27,7 +27,7 @@ public:
     // listen reads the memos; zeige shows a state that undo, redo or an
     // edit brought, at once; pause is how long typing pauses before it is a
     // step, in ms.
-    TGraphverlauf(QPlainTextEdit& knoten, QPlainTextEdit& kanten, const TListenquelle& listen, TZeichnungsmodell& modell,
+    TGraphverlauf(QPlainTextEdit& knoten, QPlainTextEdit& kanten, TListenquelle& listen, TZeichnungsmodell& modell,
                   int pause, std::function<void()> zeige);
     ~TGraphverlauf() override;
 
@@ -43,6 +43,11 @@ public:
     // Makes an edit of the lists in the memos, line by line, puts the nodes
     // where orte says, and takes it as one step.
     void Wende(const TBearbeitung& bearbeitung, const TAnordnung& orte);
+
+    // The graph becomes directed or undirected, its lines as they are, as
+    // one step; Ctrl+Z brings the other kind back.
+    void SetzeGerichtet(bool gerichtet);
+    bool Gerichtet() const;
 
     // The graph as it stands now was saved or opened.
     void Gesichert();
@@ -61,6 +66,8 @@ signals:
     void Gewechselt();
     // Undo or redo brought another state.
     void Gezeigt();
+    // The graph's kind changed, by whatever hand: what shows it follows.
+    void ArtGewechselt(bool gerichtet);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,7 +80,7 @@ private:
 
     QPlainTextEdit& knoten_;
     QPlainTextEdit& kanten_;
-    const TListenquelle& listen_;
+    TListenquelle& listen_;
     TZeichnungsmodell& modell_;
     std::function<void()> zeige_;
     TVerlauf verlauf_;

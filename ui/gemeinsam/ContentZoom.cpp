@@ -56,9 +56,9 @@ double ContentZoom::Factor() const
     return Zoomstufen[std::size_t(step_)];
 }
 
-void ContentZoom::Grow(QWidget* control, double right, double wider, double higher)
+void ContentZoom::Grow(QWidget* control, double right, double wider, double higher, double lower)
 {
-    growth_[control] = {right, wider, higher};
+    growth_[control] = {right, wider, higher, lower};
 }
 
 namespace {
@@ -100,7 +100,7 @@ void ContentZoom::Fit()
     for (const auto& [control, geometry] : controls_) {
         QRect r = Scaled(geometry, factor);
         if (const auto g = growth_.find(control); g != growth_.end()) {
-            r.translate(qRound(g->right * dx), 0);
+            r.translate(qRound(g->right * dx), qRound(g->lower * dy));
             r.setWidth(r.width() + qRound(g->wider * dx));
             r.setHeight(r.height() + qRound(g->higher * dy));
         }

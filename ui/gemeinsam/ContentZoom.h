@@ -34,9 +34,10 @@ public:
 
     // What a control takes of the room the window has beyond its stored
     // size (at the zoom): shares of the extra width by which it moves right
-    // and grows wider, and of the extra height by which it grows higher.
-    // At the stored size every control stands where it is stored.
-    void Grow(QWidget* control, double right, double wider, double higher);
+    // and grows wider, and of the extra height by which it grows higher and
+    // by which it moves down. At the stored size every control stands where
+    // it is stored.
+    void Grow(QWidget* control, double right, double wider, double higher, double lower = 0);
     // Places the controls again for the window's size, and the grids'
     // columns for what they hold: call after a resize or new cell texts.
     void Fit();
@@ -48,7 +49,7 @@ private:
     QFont font_;
     QList<std::pair<QWidget*, QRect>> controls_;
     struct Growth {
-        double right = 0, wider = 0, higher = 0;
+        double right = 0, wider = 0, higher = 0, lower = 0;
     };
     QHash<QWidget*, Growth> growth_;
     // The window's stored size, from which the room beyond it is counted.

@@ -5,6 +5,7 @@
 #include "graph/datei/Dateifehler.h"
 #include "graph/befehle/Lesehinweise.h"
 #include "graph/befehle/Startknoten.h"
+#include "graph/bild/Bearbeitungstexte.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Fehlertexte.h"
@@ -30,6 +31,7 @@
 #include "ui/dokument/Verlaufsanbindung.h"
 #include "ui/gemeinsam/WholeValueTips.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -90,6 +92,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
             zeichnung_->Aktualisiere();
     });
     verlauf_->Befehle(*this);
+    VerbindeArt();
     zufall_.Startwert = QRandomGenerator::global()->bounded(1u, 100000u);
     ConnectMenu();
     ConnectDesktop();
@@ -124,6 +127,8 @@ void TForm1::PrepareGrid()
         }
     }
     grid.setItemDelegate(new WholeValueTips(&grid));
+    // The 20-pixel corner has no room to say which header is the start.
+    grid.setAccessibleName(Text(Matrixname));
     matrixPalette_ = grid.palette();
     matrixTimer_.setSingleShot(true);
     matrixTimer_.setInterval(TZeichnungsfenster::Verzoegerung);
@@ -252,6 +257,7 @@ void TForm1::GraphInMemos(const TGraph& G)
 {
     SetMemoLines(*ui->M_Kanten, KantenZeilen(G));
     SetMemoLines(*ui->M_Knoten, KnotenZeilen(G));
+    listen_->SetzeGerichtet(G.Gerichtet);
 }
 
 void TForm1::SetCell(int column, int row, const QString& text)
@@ -428,6 +434,8 @@ void TForm1::AddZoomKeys()
     zoom_->Grow(ui->M_Knoten, 0, 0.1, 1);
     zoom_->Grow(ui->Label2, 0.1, 0, 0);
     zoom_->Grow(ui->M_Kanten, 0.1, 0.1, 1);
+    // The switch of the kind stays just below the edge list.
+    zoom_->Grow(ui->CB_Gerichtet, 0.1, 0.1, 0, 1);
     zoom_->Grow(ui->SG_Matrix, 0.2, 0.8, 1);
     // Their words name them in the handbook's list of keys; no menu shows them.
     const auto add = [this](const char* text, const QList<QKeySequence>& keys, void (ContentZoom::*step)()) {
@@ -540,27 +548,33 @@ void TForm1::FolgeMatrix()
     if (!veraltet.isEmpty())
         palette.setColor(QPalette::Text, palette.color(QPalette::Disabled, QPalette::Text));
     grid.setPalette(palette);
-    grid.setToolTip(veraltet);
-    grid.setAccessibleDescription(veraltet);
+    QStringList tipp;
+    for (const QString& teil : {veraltet, matrixRichtung_})
+        if (!teil.isEmpty())
+            tipp << teil;
+    grid.setToolTip(tipp.join(u'\n'));
+    grid.setAccessibleDescription(grid.toolTip());
 }
 
 void TForm1::ZeigeMatrix(const TGraph& G)
 {
     matrixTimer_.stop();
+    matrixRichtung_ = G.Gerichtet ? Text(Matrixrichtung) : QString();
     ui->SG_Matrix->setPalette(matrixPalette_);
-    ui->SG_Matrix->setToolTip(QString());
-    ui->SG_Matrix->setAccessibleDescription(QString());
+    ui->SG_Matrix->setToolTip(matrixRichtung_);
+    ui->SG_Matrix->setAccessibleDescription(matrixRichtung_);
     TAdjazenzmatrix M;
     G.Adjazenzmatrix(M);
-    for (int a = 1; a <= MaxKnoten; ++a) {
-        const QString name = FromAnsi(std::string(1, G.Knoten[a]));
-        SetCell(a, 0, name);
-        SetCell(0, a, name);
-        for (int b = 1; b <= MaxKnoten; ++b) {
+    // Row von, column nach: the cell in row A and column B holds the arc A to B.
+    for (int von = 1; von <= MaxKnoten; ++von) {
+        const QString name = FromAnsi(std::string(1, G.Knoten[von]));
+        SetCell(von, 0, name);
+        SetCell(0, von, name);
+        for (int nach = 1; nach <= MaxKnoten; ++nach) {
             QString text;
-            if (a <= G.KnotenAnzahl && b <= G.KnotenAnzahl)
-                text = M[a][b] == Unendlich ? QStringLiteral("---") : QString::number(M[a][b]);
-            SetCell(a, b, text);
+            if (von <= G.KnotenAnzahl && nach <= G.KnotenAnzahl)
+                text = M[von][nach] == Unendlich ? QStringLiteral("---") : QString::number(M[von][nach]);
+            SetCell(nach, von, text);
         }
     }
     // The columns widen to the new numbers where the grid has room.
@@ -635,6 +649,31 @@ void TForm1::Handbuch(const std::string& seite, QWidget* von)
         handbuch_ = std::make_unique<THandbuch>(
             [this] { return Programmtasten(*this, TZeichnungsfenster::Tasten(TBildbearbeitung::Tasten(), Befehlstasten())); });
     handbuch_->Zeige(QString::fromStdString(seite), von ? von : this);
+}
+
+void TForm1::VerbindeArt()
+{
+    QCheckBox& schalter = *ui->CB_Gerichtet;
+    schalter.setText(Text(Gerichtetschalter));
+    schalter.setToolTip(Text(Gerichtethilfe));
+    schalter.setChecked(verlauf_->Gerichtet());
+    connect(&schalter, &QCheckBox::toggled, this, [this](bool an) { verlauf_->SetzeGerichtet(an); });
+    connect(verlauf_.get(), &TGraphverlauf::ArtGewechselt, this, &TForm1::ArtGewechselt);
+}
+
+void TForm1::ArtGewechselt(bool gerichtet)
+{
+    // Only shown here: the box's own signal would make it another step.
+    {
+        const QSignalBlocker still(ui->CB_Gerichtet);
+        ui->CB_Gerichtet->setChecked(gerichtet);
+    }
+    // The same lines read as another graph: what belonged to the old one goes.
+    zeichnungsmodell_.Vergiss();
+    if (matrixGezeigt_)
+        FolgeMatrix();
+    if (zeichnung_)
+        zeichnung_->ListenGeaendert();
 }
 
 void TForm1::VerbindeZeichnung()

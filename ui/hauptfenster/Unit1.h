@@ -140,6 +140,11 @@ private:
     // active one, since its keys run the commands too.
     QWidget* Vorn();
 
+    // The box below the edge list switches the graph's kind as a step of the
+    // history and shows the kind the history has, whoever changed it.
+    void VerbindeArt();
+    void ArtGewechselt(bool gerichtet);
+
     // The drawing follows the lists and shows each command's result or error.
     void VerbindeZeichnung();
     void ListenGeaendert();
@@ -157,6 +162,9 @@ private:
     bool matrixGezeigt_ = false;
     QTimer matrixTimer_;
     QPalette matrixPalette_;
+    // The grid's word on its orientation, for a directed graph only: an
+    // undirected one's matrix reads the same either way.
+    QString matrixRichtung_;
     // Made on first use.
     std::unique_ptr<TZeichnungsfenster> zeichnung_;
     // Made on first use.

@@ -38,6 +38,8 @@ const TEdit Edits[] = {
     // F2 is "Prüfe Existenz" in both windows, as the commands' row F2 to F9 is.
     {Umbenennbefehl, "MI_Umbenennen", QKeySequence(Qt::Key_F10), &TBildbearbeitung::Aendere},
     {Entfernbefehl, "MI_Entfernen", QKeySequence(Qt::Key_Delete), &TBildbearbeitung::Entferne},
+    // Ctrl+R, for "Richtung": no menu of either window and no list takes it.
+    {Umkehrbefehl, "MI_Umkehren", QKeySequence(Qt::CTRL | Qt::Key_R), &TBildbearbeitung::KehreUm},
 };
 
 } // namespace
@@ -79,7 +81,24 @@ TBildbearbeitung::TBildbearbeitung(TZeichnungsfenster& fenster, TGraphverlauf& v
     neueKante_ = edits[1];
     aendere_ = edits[2];
     entferne_ = edits[3];
+    umkehren_ = edits[4];
     menue.insertSeparator(vorne);
+    // The kind as the history has it; switching it is a step of the history.
+    gerichtet_ = new QAction(Text(Gerichtetbefehl), &fenster);
+    gerichtet_->setObjectName(QStringLiteral("MI_Gerichtet"));
+    gerichtet_->setCheckable(true);
+    gerichtet_->setChecked(verlauf.Gerichtet());
+    gerichtet_->setToolTip(Text(Gerichtethilfe));
+    menue.insertAction(vorne, gerichtet_);
+    menue.insertSeparator(vorne);
+    connect(gerichtet_, &QAction::triggered, this, [this](bool an) {
+        Bereite();
+        verlauf_.SetzeGerichtet(an);
+    });
+    connect(&verlauf, &TGraphverlauf::ArtGewechselt, this, [this](bool an) {
+        gerichtet_->setChecked(an);
+        Stelle();
+    });
 
     connect(&verlauf, &TGraphverlauf::Gezeigt, this, [this] {
         SchliesseEingabe();
@@ -241,6 +260,19 @@ void TBildbearbeitung::Entferne()
         if (Wende(EntferneKnoten(Listen(), Knotenzeile(a.Index))))
             Waehle({});
     }
+}
+
+void TBildbearbeitung::KehreUm()
+{
+    Bereite();
+    const TAuswahl a = Auswahl();
+    if (a.Art != TArt::Kante) {
+        fenster_.Melde(UmkehrBrauchtKante, true);
+        return;
+    }
+    // The line keeps its place in the list, so the same edge stays chosen.
+    if (Wende(::KehreUm(Listen(), Kantenzeile(a.Index))))
+        Waehle(a);
 }
 
 void TBildbearbeitung::Doppelklick(QPointF ort)
@@ -480,6 +512,8 @@ void TBildbearbeitung::Stelle()
     aendere_->setEnabled(frei && a.Art != TArt::Nichts);
     entferne_->setEnabled(frei && a.Art != TArt::Nichts);
     neueKante_->setEnabled(frei && a.Art == TArt::Knoten);
+    umkehren_->setEnabled(frei && a.Art == TArt::Kante && verlauf_.Gerichtet());
+    gerichtet_->setEnabled(frei);
 }
 
 bool TBildbearbeitung::Abgelegt(std::int32_t knoten, std::int32_t auf)

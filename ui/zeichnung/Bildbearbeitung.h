@@ -30,7 +30,8 @@ class TZeichnungsfenster;
 // edge. Esc also clears an error line. Keys, with the picture focused: Tab and Shift+Tab go through the
 // nodes and the edges, Einfg makes a node, Shift+Einfg an edge from the
 // chosen node (Tab to its other end, Enter), F2 renames or edits the
-// weight, Entf removes. No letter keys: in the picture, letters name nodes.
+// weight, Entf removes, Ctrl+R turns the chosen arc of a directed graph
+// round. No letter keys: in the picture, letters name nodes.
 //
 // It belongs to the window it edits in.
 class TBildbearbeitung : public QObject {
@@ -52,6 +53,8 @@ public:
     void NeueKante();
     void Aendere();
     void Entferne();
+    // The chosen arc turns round; in a directed graph only.
+    void KehreUm();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,4 +119,6 @@ private:
     QAction* neueKante_ = nullptr;
     QAction* aendere_ = nullptr;
     QAction* entferne_ = nullptr;
+    QAction* umkehren_ = nullptr;
+    QAction* gerichtet_ = nullptr;
 };
