@@ -170,8 +170,9 @@ void CheckBruecke(const std::uint8_t* data, std::size_t size)
         if (IstFehler(geoeffnet))
             return;
         const std::string knoten = Feld(geoeffnet, "knoten"), kanten = Feld(geoeffnet, "kanten");
-        REQUIRE(IstJson(bruecke::Listenbild(knoten, kanten)));
-        const std::string gespeichert = bruecke::SpeichereDatei(knoten, kanten);
+        const bool gerichtet = geoeffnet.find("\"gerichtet\":true") != std::string::npos;
+        REQUIRE(IstJson(bruecke::Listenbild(knoten, kanten, gerichtet)));
+        const std::string gespeichert = bruecke::SpeichereDatei(knoten, kanten, gerichtet);
         REQUIRE(IstJson(gespeichert) && !IstFehler(gespeichert));
         // One code point per byte: the UTF-8 of 0 to 255 back to bytes.
         std::string bytes;
@@ -192,8 +193,10 @@ void CheckBruecke(const std::uint8_t* data, std::size_t size)
     const std::size_t startteil = kanten.find('\0');
     const std::string_view start = startteil == std::string_view::npos ? "1" : kanten.substr(startteil + 1);
     kanten = kanten.substr(0, startteil);
-    const std::string bild = bruecke::Listenbild(knoten, kanten);
+    // The first byte's top bit is the graph's kind.
+    const bool gerichtet = data[0] >= 0x80;
+    const std::string bild = bruecke::Listenbild(knoten, kanten, gerichtet);
     REQUIRE(IstJson(bild) && !IstFehler(bild));
-    const auto befehl = static_cast<std::int32_t>(data[0] / 2 % (BefehlAnzahl + 1));
-    REQUIRE(IstJson(bruecke::Befehlsergebnis(knoten, kanten, befehl, start)));
+    const auto befehl = static_cast<std::int32_t>((data[0] & 0x7F) / 2 % (BefehlAnzahl + 1));
+    REQUIRE(IstJson(bruecke::Befehlsergebnis(knoten, kanten, befehl, start, gerichtet)));
 }

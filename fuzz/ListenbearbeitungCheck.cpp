@@ -39,18 +39,20 @@ void CheckListenbearbeitung(const std::uint8_t* data, std::size_t size)
 {
     if (size < 5)
         return;
-    // Five bytes: how many lines are node lines, which edit, the line it is
-    // about, two names. Then the lines, split at LF, up to a NUL; after it,
-    // what is typed as a name or a weight.
+    // Five bytes: how many lines are node lines, which edit and the graph's
+    // kind, the line it is about, two names. Then the lines, split at LF, up
+    // to a NUL; after it, what is typed as a name or a weight.
     const std::size_t knotenzeilen = data[0] % (MaxKnoten + 2);
-    const int art = data[1] % 7;
+    const int art = data[1] % 8;
+    const bool gerichtet = data[1] / 8 % 2 == 1;
     const std::int32_t zeile = data[2] % 16;
     const char von = static_cast<char>(data[3]), nach = static_cast<char>(data[4]);
     std::string_view rest(reinterpret_cast<const char*>(data) + 5, size - 5);
     const std::size_t nul = rest.find('\0');
     const std::string getippt(nul == std::string_view::npos ? std::string_view{} : rest.substr(nul + 1));
     rest = rest.substr(0, nul);
-    const TListen vorher = ListenAus(rest, knotenzeilen);
+    TListen vorher = ListenAus(rest, knotenzeilen);
+    vorher.Gerichtet = gerichtet;
 
     TBearbeitung b;
     switch (art) {
@@ -72,6 +74,9 @@ void CheckListenbearbeitung(const std::uint8_t* data, std::size_t size)
     case 5:
         b = EntferneKante(vorher, zeile);
         break;
+    case 6:
+        b = KehreUm(vorher, zeile);
+        break;
     default:
         b = EntferneKnoten(vorher, zeile);
         break;
@@ -82,6 +87,7 @@ void CheckListenbearbeitung(const std::uint8_t* data, std::size_t size)
         return;
     }
     REQUIRE(b.Nachher == Angewandt(vorher, b.Aenderungen));
+    REQUIRE(b.Nachher.Gerichtet == gerichtet);
     // Every change names a line that is there, and every line written reads.
     TListen jetzt = vorher;
     for (const TZeilenaenderung& a : b.Aenderungen) {
@@ -97,7 +103,7 @@ void CheckListenbearbeitung(const std::uint8_t* data, std::size_t size)
     REQUIRE(jetzt == b.Nachher);
     // Lines no change names stay as they were: a rename or a weight keeps
     // the number of lines, and differs only where it says.
-    if (art == 3 || art == 4) {
+    if (art == 3 || art == 4 || art == 6) {
         REQUIRE(b.Nachher.Knoten.size() == vorher.Knoten.size() && b.Nachher.Kanten.size() == vorher.Kanten.size());
         std::size_t anders = 0;
         for (std::size_t n = 0; n < vorher.Knoten.size(); ++n)
@@ -106,6 +112,9 @@ void CheckListenbearbeitung(const std::uint8_t* data, std::size_t size)
             anders += vorher.Kanten[n] != b.Nachher.Kanten[n];
         REQUIRE(anders <= b.Aenderungen.size());
     }
+    // Turned round twice, an arc's line is the line it was, byte for byte.
+    if (art == 6)
+        REQUIRE(KehreUm(b.Nachher, zeile).Nachher == vorher);
 
     // The places after it lie in the square, and one undo gives back the state before.
     const TGraphstand alt{vorher, {}};

@@ -252,6 +252,9 @@ std::string Geoeffnet(TGraphdatei datei)
     return Antwort([&](TJson& j) {
         j.Schluessel("knoten").Text(Listentext(KnotenZeilen(datei.Graph)));
         j.Schluessel("kanten").Text(Listentext(KantenZeilen(datei.Graph)));
+        // Said only of a directed graph, so an undirected one's answer stays as it was.
+        if (datei.Graph.Gerichtet)
+            j.Schluessel("gerichtet").Wahr(true);
     });
 }
 
@@ -285,10 +288,12 @@ std::string Befehlstabelle()
     return j.Zu('}').Fertig();
 }
 
-std::string Listenbild(std::string_view knoten, std::string_view kanten)
+std::string Listenbild(std::string_view knoten, std::string_view kanten, bool gerichtet)
 {
     return Antwort([&](TJson& j) {
-        const TGraphstand stand{{Zeilenliste(knoten), Zeilenliste(kanten)}, orte_};
+        const TGraphstand stand{{Zeilenliste(knoten), Zeilenliste(kanten), gerichtet}, orte_};
+        if (gerichtet)
+            j.Schluessel("gerichtet").Wahr(true);
         const TListenlesung L = LiesListen(stand.Listen);
         TAdjazenzmatrix M;
         L.G.Adjazenzmatrix(M);
@@ -310,15 +315,15 @@ std::string Listenbild(std::string_view knoten, std::string_view kanten)
 }
 
 std::string Befehlsergebnis(std::string_view knoten, std::string_view kanten, std::int32_t befehl,
-                            std::string_view start)
+                            std::string_view start, bool gerichtet)
 {
     return Antwort([&](TJson& j) {
         if (befehl < 0 || befehl >= static_cast<std::int32_t>(BefehlAnzahl))
             throw rtl::Exception("Diesen Befehl gibt es nicht.");
         const TBefehlsart& art = Befehle[befehl];
-        const Zeilen k = Zeilenliste(knoten), e = Zeilenliste(kanten);
+        const TListen listen{Zeilenliste(knoten), Zeilenliste(kanten), gerichtet};
         // As the window runs it: the strict reading, then the start.
-        const TGraph G = GraphAusListen(k, e);
+        const TGraph G = GraphAusListen(listen);
         std::int32_t s = 1;
         if (art.MitStart) {
             s = Startnummer(G, std::string(start));
@@ -326,7 +331,7 @@ std::string Befehlsergebnis(std::string_view knoten, std::string_view kanten, st
         }
         const TErgebnis E = FuehreAus(art.Befehl, G, s);
         j.Schluessel("text").Text(rtl::AnsiToUtf8(E.Text)).Schluessel("fakten").Text(E.Fakten);
-        j.Schluessel("hinweise").Text(Lesehinweise(art.Befehl, LiesListen(k, e)));
+        j.Schluessel("hinweise").Text(Lesehinweise(art.Befehl, LiesListen(listen)));
         BildJson(j, ZeichnungAus(G, orte_, HervorhebungAus(E, G)));
     });
 }
@@ -353,10 +358,10 @@ std::string OeffneBeispiel(std::int32_t beispiel)
     return datei ? Geoeffnet(std::move(*datei)) : fehler;
 }
 
-std::string SpeichereDatei(std::string_view knoten, std::string_view kanten)
+std::string SpeichereDatei(std::string_view knoten, std::string_view kanten, bool gerichtet)
 {
     return Antwort([&](TJson& j) {
-        const TGraph G = GraphAusListen(Zeilenliste(knoten), Zeilenliste(kanten));
+        const TGraph G = GraphAusListen(TListen{Zeilenliste(knoten), Zeilenliste(kanten), gerichtet});
         std::string bytes;
         rtl::MemorySink senke(bytes);
         rtl::TextWriter schreiber(senke);

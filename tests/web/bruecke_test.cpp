@@ -32,6 +32,22 @@ TEST(Bruecke, ReadsTheTextBoxesAsTheWindowReadsItsLists)
     EXPECT_NE(Listenbild("A\n\nB", "").find("\\nZeile 2 der Liste der Knoten ist leer\""), std::string::npos);
 }
 
+// The kind comes beside the lists: the matrix holds an arc in the row of
+// its start only, and the command reads the graph of that kind; an
+// undirected graph's answer is the same bytes as without the kind.
+TEST(Bruecke, CarriesTheKindBesideTheLists)
+{
+    EXPECT_EQ(Listenbild("A\nB", "AB,3", false), Listenbild("A\nB", "AB,3"));
+    EXPECT_EQ(Listenbild("A\nB", "AB,3").find("gerichtet"), std::string::npos);
+    EXPECT_NE(Listenbild("A\nB", "AB,3").find(R"("zellen":[["0","3"],["3","0"]])"), std::string::npos);
+    const std::string pfeil = Listenbild("A\nB", "AB,3", true);
+    EXPECT_EQ(pfeil.rfind(R"({"gerichtet":true,)", 0), 0u) << pfeil;
+    EXPECT_NE(pfeil.find(R"("zellen":[["0","3"],["---","0"]])"), std::string::npos) << pfeil;
+    const std::int32_t liste = Zeile(TBefehl::Adjazenzliste);
+    EXPECT_EQ(Befehlsergebnis("A\nB", "AB,3", liste, "", false), Befehlsergebnis("A\nB", "AB,3", liste, ""));
+    EXPECT_NE(Befehlsergebnis("A\nB", "AB,3", liste, "", true), Befehlsergebnis("A\nB", "AB,3", liste, ""));
+}
+
 // An error is the window's message with the line it is about; a command or
 // an example that is not there is a message too, never a crash.
 TEST(Bruecke, AnswersEveryWrongQuestionWithAMessage)
