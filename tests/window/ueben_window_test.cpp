@@ -172,11 +172,13 @@ private slots:
         QTest::mouseRelease(Flaeche(), Qt::LeftButton, {}, Ort(1) + QPoint(60, 60));
         QCOMPARE(Memo(form, "M_Knoten")->toPlainText(), knoten);
         QCOMPARE(Bild().Knoten[1].Ort.X, vorher.X);
-        for (const char* name : {"MI_NeuerKnoten", "MI_NeueKante", "MI_Umbenennen", "MI_Entfernen"})
+        for (const char* name :
+             {"MI_NeuerKnoten", "MI_NeueKante", "MI_Umbenennen", "MI_Entfernen", "MI_Umkehren", "MI_Gerichtet"})
             QVERIFY2(!Teil<QAction>(name)->isEnabled(), name);
         QTest::keyClick(Fenster()[0], Qt::Key_U, Qt::ControlModifier);
         QVERIFY(!Teil<QCheckBox>("CB_Ueben")->isChecked());
         QVERIFY(Teil<QAction>("MI_NeuerKnoten")->isEnabled());
+        QVERIFY(Teil<QAction>("MI_Gerichtet")->isEnabled());
     }
 
     // Dijkstra's distances go into the table's cells, Tab from cell to cell,

@@ -792,6 +792,7 @@ private slots:
         }
         QVERIFY(bedeutungen.contains(QStringLiteral("F2")));
         QVERIFY(bedeutungen.contains(QStringLiteral("F10")));
+        QVERIFY(bedeutungen.contains(QStringLiteral("Ctrl+R")));
         for (auto i = bedeutungen.cbegin(); i != bedeutungen.cend(); ++i)
             QVERIFY2(i.value().size() == 1, qPrintable(i.key() + u' ' + QStringList(i.value().values()).join(u'/')));
         // The drawing window's menus show the command keys, the same items as the main window's.
