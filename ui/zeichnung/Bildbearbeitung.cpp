@@ -189,6 +189,17 @@ void TBildbearbeitung::WaehleKnotenDerZeile(std::int32_t zeile)
     Waehle({});
 }
 
+bool TBildbearbeitung::WaehleKanteDerZeile(std::int32_t zeile)
+{
+    for (std::size_t j = 0; j < Bild().Kanten.size(); ++j) {
+        if (Kantenzeile(static_cast<std::int32_t>(j)) == zeile) {
+            Waehle({TArt::Kante, static_cast<std::int32_t>(j)});
+            return true;
+        }
+    }
+    return false;
+}
+
 void TBildbearbeitung::NeuerKnotenBei(std::optional<TPunkt> ort)
 {
     if (Wende(::NeuerKnoten(Listen()), ort))
@@ -224,15 +235,8 @@ void TBildbearbeitung::NeueKante()
 void TBildbearbeitung::Kante(std::int32_t von, std::int32_t nach)
 {
     const TBearbeitung b = ::NeueKante(Listen(), Bild().Knoten[von].Name, Bild().Knoten[nach].Name);
-    if (!Wende(b))
-        return;
-    for (std::size_t j = 0; j < Bild().Kanten.size(); ++j) {
-        if (Kantenzeile(static_cast<std::int32_t>(j)) == b.NeueKante) {
-            Waehle({TArt::Kante, static_cast<std::int32_t>(j)});
-            OeffneEingabe(TEingabe::Gewicht, b.NeueKante);
-            return;
-        }
-    }
+    if (Wende(b) && WaehleKanteDerZeile(b.NeueKante))
+        OeffneEingabe(TEingabe::Gewicht, b.NeueKante);
 }
 
 void TBildbearbeitung::Aendere()
@@ -270,9 +274,12 @@ void TBildbearbeitung::KehreUm()
         fenster_.Melde(UmkehrBrauchtKante, true);
         return;
     }
-    // The line keeps its place in the list, so the same edge stays chosen.
-    if (Wende(::KehreUm(Listen(), Kantenzeile(a.Index))))
-        Waehle(a);
+    const std::int32_t zeile = Kantenzeile(a.Index);
+    if (!Wende(::KehreUm(Listen(), zeile)))
+        return;
+    // The line keeps its place in the list; the picture may draw it elsewhere
+    // among the lines between the same two nodes.
+    WaehleKanteDerZeile(zeile);
 }
 
 void TBildbearbeitung::Doppelklick(QPointF ort)

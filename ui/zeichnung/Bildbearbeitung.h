@@ -81,6 +81,8 @@ private:
     void Kante(std::int32_t von, std::int32_t nach);
     void Waehle(TAuswahl auswahl);
     void WaehleKnotenDerZeile(std::int32_t zeile);
+    // The drawn line of an edge line; false where the picture draws none.
+    bool WaehleKanteDerZeile(std::int32_t zeile);
 
     void OeffneEingabe(TEingabe art, std::int32_t zeile);
     // The typed text as an edit; true when the field may close.
