@@ -17,7 +17,7 @@ TListenquelle::TListenquelle(const QPlainTextEdit& knoten, const QPlainTextEdit&
 const TListen& TListenquelle::Listen() const
 {
     if (!listen_)
-        listen_ = TListen{Utf8Lines(MemoLines(knoten_)), Utf8Lines(MemoLines(kanten_))};
+        listen_ = TListen{Utf8Lines(MemoLines(knoten_)), Utf8Lines(MemoLines(kanten_)), gerichtet_};
     return *listen_;
 }
 
@@ -28,4 +28,13 @@ const TListenlesung& TListenquelle::Lesung() const
         lesung_ = LiesListen(L);
     }
     return *lesung_;
+}
+
+void TListenquelle::SetzeGerichtet(bool gerichtet)
+{
+    if (gerichtet == gerichtet_)
+        return;
+    gerichtet_ = gerichtet;
+    listen_.reset();
+    lesung_.reset();
 }

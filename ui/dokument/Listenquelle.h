@@ -23,10 +23,15 @@ public:
     const TListen& Listen() const;
     // Their lenient reading.
     const TListenlesung& Lesung() const;
+    // The kind that stands beside the lines; set before the lines of a graph
+    // that comes with its kind (a file, an example), so that whoever follows
+    // the lines' change reads them as that kind.
+    void SetzeGerichtet(bool gerichtet);
 
 private:
     const QPlainTextEdit& knoten_;
     const QPlainTextEdit& kanten_;
+    bool gerichtet_ = false;
     mutable std::optional<TListen> listen_;
     mutable std::optional<TListenlesung> lesung_;
 };

@@ -250,6 +250,8 @@ TGraph TForm1::GraphAusMemos() const
 
 void TForm1::GraphInMemos(const TGraph& G)
 {
+    // The kind first: the memos' change is followed with it.
+    listen_->SetzeGerichtet(G.Gerichtet);
     SetMemoLines(*ui->M_Kanten, KantenZeilen(G));
     SetMemoLines(*ui->M_Knoten, KnotenZeilen(G));
 }
@@ -357,7 +359,7 @@ void TForm1::MI_ZufallsgraphClick()
     if (!OfferToSave())
         return;
     const TListen listen = Zufallsgraph(vorgabe);
-    const TGraph G = GraphAusZeilen(listen.Knoten, listen.Kanten);
+    const TGraph G = GraphAusListen(listen);
     Ersetze(G, Anordnen(ZeichnungAus(G, {}, {})), Zufallsmeldung(vorgabe));
 }
 
