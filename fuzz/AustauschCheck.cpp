@@ -61,6 +61,8 @@ void KommtZurueck(const TGraph& G, const TZeichnung& Z)
         REQUIRE(!listennamen || (KnotenZeilen(wieder.Graph) == KnotenZeilen(G) &&
                                  KantenZeilen(wieder.Graph) == KantenZeilen(G)));
         REQUIRE(!listennamen || (!wieder.Buchstaben && wieder.Umbenannt.empty()));
+        // Of the same kind, every arc the same way round (the lines above).
+        REQUIRE(wieder.Graph.Gerichtet == G.Gerichtet);
         REQUIRE(listennamen || wieder.Buchstaben);
         // Graphen writes every edge's weight.
         REQUIRE(wieder.OhneGewicht.empty());
@@ -106,8 +108,13 @@ void Pruefe(Leser lies, const std::uint8_t* data, std::size_t size)
         const TPunkt p = E.Orte->Ort(i, gezeichnet);
         REQUIRE(p.X >= Bildrand && p.X <= Bildseite - Bildrand && p.Y >= Bildrand && p.Y <= Bildseite - Bildrand);
     }
-    if (G.KantenAnzahl <= ZurueckBisKanten)
+    if (G.KantenAnzahl <= ZurueckBisKanten) {
         KommtZurueck(G, ZeichnungAus(G, E.Orte.value_or(TAnordnung{}), THervorhebung{}));
+        // The same lines as the other kind come back as that kind.
+        TGraph andere = G;
+        andere.Gerichtet = !G.Gerichtet;
+        KommtZurueck(andere, ZeichnungAus(andere, E.Orte.value_or(TAnordnung{}), THervorhebung{}));
+    }
 }
 
 } // namespace

@@ -48,6 +48,16 @@ bool GleicheOrte(const std::optional<TAnordnung>& a, const std::optional<TAnordn
     return true;
 }
 
+// The file as the program saves the graph with these places: the plain lines,
+// then the block of its kind and places.
+std::string Saved(const TGraph& G, const TAnordnung& orte)
+{
+    std::string bytes = FileBytes(G);
+    for (const std::string& zeile : Ortsblock(G, orte))
+        bytes += zeile + "\r\n";
+    return bytes;
+}
+
 } // namespace
 
 void CheckGraphdatei(const std::uint8_t* data, std::size_t size)
@@ -76,19 +86,20 @@ void CheckGraphdatei(const std::uint8_t* data, std::size_t size)
     const std::int32_t knoten = GenutzteKnoten(whole.graph);
     REQUIRE(GleicheOrte(pieces.orte, whole.orte, knoten));
 
-    // What reads also saves, and opens again as the same graph in the same
-    // bytes; places that were read are saved and read back the same.
-    const std::string saved = FileBytes(whole.graph);
+    // What reads also saves, and opens again as the same graph, of the same
+    // kind, in the same bytes; places that were read are saved and read back
+    // the same. Whatever the kind, the plain reader reads the same lines.
+    const std::string saved = Saved(whole.graph, TAnordnung{});
     const Outcome again = Read(saved);
     REQUIRE(again.read);
     REQUIRE(again.graph == whole.graph);
     REQUIRE(!again.orte);
-    REQUIRE(FileBytes(again.graph) == saved);
+    REQUIRE(Saved(again.graph, TAnordnung{}) == saved);
+    TGraph plain = whole.graph;
+    plain.Gerichtet = false;
+    REQUIRE(FromFileBytes(saved) == plain);
     if (whole.orte) {
-        std::string mitOrten = saved;
-        for (const std::string& zeile : Ortsblock(whole.graph, *whole.orte))
-            mitOrten += zeile + "\r\n";
-        const Outcome platziert = Read(mitOrten);
+        const Outcome platziert = Read(Saved(whole.graph, *whole.orte));
         REQUIRE(platziert.read && platziert.graph == whole.graph);
         REQUIRE(GleicheOrte(platziert.orte, whole.orte, knoten));
     }

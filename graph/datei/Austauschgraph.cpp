@@ -293,6 +293,7 @@ bool Latin1(std::string_view zeichensatz)
 TAusgabe Ausgabe(const TGraph& G, const TZeichnung& Z)
 {
     TAusgabe A;
+    A.Gerichtet = G.Gerichtet;
     std::array<std::int32_t, 256> erster{};
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
         const TBildknoten& k = Z.Knoten[i];
@@ -399,6 +400,7 @@ TEingelesen Uebernimm(const TFremdgraph& F)
 
     TEingelesen E;
     TGraph& G = E.Graph;
+    G.Gerichtet = F.Gerichtet;
     std::vector<std::int32_t> kantenGewicht;
     for (const TFremdkante& kante : F.Kanten)
         if (!kante.Kopie) {

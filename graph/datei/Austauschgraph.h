@@ -62,6 +62,8 @@ struct TAusgabelinie {
 struct TAusgabe {
     std::vector<TAusgabeknoten> Knoten;
     std::vector<TAusgabelinie> Linien;
+    // The graph's: its lines are arcs from Von to Nach.
+    bool Gerichtet = false;
 };
 
 TAusgabe Ausgabe(const TGraph& G, const TZeichnung& Z);
@@ -120,6 +122,9 @@ std::string Kurzgewicht(std::string_view text);
 struct TFremdgraph {
     std::vector<TFremdknoten> Knoten;
     std::vector<TFremdkante> Kanten;
+    // Every edge an arc from Von to Nach; a reader refuses a file that mixes
+    // edges with and without a direction.
+    bool Gerichtet = false;
 };
 
 // How many nodes and lines a reader takes before it refuses the file: a
@@ -151,7 +156,7 @@ struct TEingelesen {
     std::vector<std::string> OhneGewicht;
 };
 
-// The graph of what a reader found. Names: an identifier of one character
+// The graph of what a reader found, directed when the file's is. Names: an identifier of one character
 // that the code page has (a control character's visible sign stands for it)
 // and that is a Listenname stays itself, and so does the first character of a
 // duplicate; every other node takes, in the file's order, the first of its

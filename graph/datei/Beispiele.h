@@ -20,6 +20,8 @@ struct TBeispiel {
 
 inline constexpr const char* Zufallsbefehl = "Zu&fallsgraph...";
 inline constexpr const char* VollstaendigeGraphen = "&Vollständige Graphen";
+// The examples whose files say they are directed (graph/datei/Ortsblock.h).
+inline constexpr const char* GerichteteGraphen = "&Gerichtete Graphen";
 
 // The road distances of the map are the usual motorway routes between the
 // city centres, in km, rounded to 5 km where not known closer; the places
@@ -41,6 +43,13 @@ inline constexpr TBeispiel Beispiele[] = {
     {"&Petersen-Graph", "petersen.txt", nullptr, nullptr},
     {"Ba&um", "baum.txt", nullptr, nullptr},
     {"&Zwei Teile", "zwei-teile.txt", nullptr, nullptr},
+    {"&Anziehen", "anziehen.txt", GerichteteGraphen,
+     "U\u00A0Unterhose, S\u00A0Socken, E\u00A0Hemd, H\u00A0Hose, P\u00A0Pullover, C\u00A0Schuhe, G\u00A0Gürtel, "
+     "M\u00A0Mütze, J\u00A0Jacke; ein Pfeil führt von dem, was vorher angezogen wird"},
+    {"&Einbahnstraßen", "einbahnstrassen.txt", GerichteteGraphen,
+     "A bis I sind Kreuzungen, ein Pfeil ist eine Einbahnstraße, zwei Pfeile gegeneinander sind eine Straße in beide "
+     "Richtungen; die Gewichte sind Fahrzeiten in Minuten"},
+    {"&Zwei starke Komponenten", "zwei-starke-komponenten.txt", GerichteteGraphen, nullptr},
     {"&Deutschlandkarte", "deutschlandkarte.txt", nullptr,
      "B\u00A0Berlin, D\u00A0Dresden, E\u00A0Erfurt, F\u00A0Frankfurt am Main, H\u00A0Hamburg, K\u00A0Köln, L\u00A0Leipzig, M\u00A0München, N\u00A0Nürnberg, "
      "S\u00A0Stuttgart; die Gewichte sind Straßenentfernungen in km"},

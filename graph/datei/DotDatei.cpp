@@ -163,7 +163,7 @@ std::string Linie(const TAusgabelinie& aus, const TAusgabe& A)
     if (!kommentar.empty())
         a.Setze("comment", Q(kommentar));
     const auto kennung = [&](std::int32_t i) { return Kennungstext(A.Knoten[static_cast<std::size_t>(i - 1)].Kennung); };
-    return "\t" + kennung(aus.Von) + " -- " + kennung(aus.Nach) + a.Text() + ";\n";
+    return "\t" + kennung(aus.Von) + (A.Gerichtet ? " -> " : " -- ") + kennung(aus.Nach) + a.Text() + ";\n";
 }
 
 // ---- Reading ----
@@ -492,9 +492,8 @@ public:
             strikt_ = true;
             kopf = w_.Nimm();
         }
-        if (Ist(kopf, "digraph"))
-            Gerichtet(kopf.Zeile);
-        if (!Ist(kopf, "graph"))
+        f_.Gerichtet = Ist(kopf, "digraph");
+        if (!f_.Gerichtet && !Ist(kopf, "graph"))
             Fehler(kopf.Zeile, "eine DOT-Datei beginnt mit „graph“ oder „digraph“.");
         if (w_.Sieh().Art == TArt::Kennung)
             w_.Nimm();
@@ -520,10 +519,19 @@ public:
     }
 
 private:
-    [[noreturn]] static void Gerichtet(std::int64_t zeile)
+    // Graphviz itself refuses an edge of the other kind as a syntax error.
+    [[noreturn]] void FalscheKante(const TWort& op) const
     {
-        throw rtl::Exception("Der Graph in der DOT-Datei ist gerichtet (Zeile " + IntToStr(zeile)
-                             + "); Graphen liest nur ungerichtete Graphen, in DOT „graph“ mit Kanten „--“.");
+        if (f_.Gerichtet)
+            Fehler(op.Zeile, "in einem gerichteten Graphen („digraph“) heißt eine Kante „->“, dort steht „--“.");
+        Fehler(op.Zeile, "in einem ungerichteten Graphen („graph“) heißt eine Kante „--“, dort steht „->“; ein "
+                         "gerichteter Graph beginnt mit „digraph“.");
+    }
+
+    // The key of an edge under "strict": a pair of nodes, ordered only when the edge has no direction.
+    std::pair<std::size_t, std::size_t> Paar(std::size_t von, std::size_t nach) const
+    {
+        return f_.Gerichtet ? std::pair{von, nach} : std::pair{std::min(von, nach), std::max(von, nach)};
     }
 
     [[noreturn]] static void Verschachtelt(std::int64_t zeile)
@@ -622,7 +630,7 @@ private:
 
     void Kante(std::size_t von, std::size_t nach, const TAttribute& a, std::int64_t zeile)
     {
-        const std::pair<std::size_t, std::size_t> paar{std::min(von, nach), std::max(von, nach)};
+        const std::pair<std::size_t, std::size_t> paar = Paar(von, nach);
         TFremdkante* kante = nullptr;
         if (strikt_)
             if (const auto alt = paare_.find(paar); alt != paare_.end())
@@ -676,13 +684,13 @@ private:
         std::int64_t zeile = w.Zeile;
         for (std::size_t von = erster; w_.Sieh().Art == TArt::Kante;) {
             const TWort op = w_.Nimm();
-            if (op.Gerichtet)
-                Gerichtet(op.Zeile);
+            if (op.Gerichtet != f_.Gerichtet)
+                FalscheKante(op);
             zeile = op.Zeile;
             if (Ist(w_.Sieh(), '{') || Ist(w_.Sieh(), "subgraph"))
                 Verschachtelt(w_.Sieh().Zeile);
-            const std::size_t nach = Knoten(Kennung("ein Knoten nach „--“"));
-            const std::pair<std::size_t, std::size_t> paar{std::min(von, nach), std::max(von, nach)};
+            const std::size_t nach = Knoten(Kennung(f_.Gerichtet ? "ein Knoten nach „->“" : "ein Knoten nach „--“"));
+            const std::pair<std::size_t, std::size_t> paar = Paar(von, nach);
             if (!strikt_ || paare.insert(paar).second) {
                 glieder.emplace_back(von, nach);
                 neue += !strikt_ || !paare_.contains(paar);
@@ -723,8 +731,8 @@ std::string Dotdatei(const TGraph& G, const TZeichnung& Z)
     std::string dot = "// " + std::string(Bildtitel) + " aus Graphen";
     if (!Z.Unterschrift.empty())
         dot += ": " + Einzeilig(Z.Unterschrift);
-    dot += "\n// An denselben Orten gezeichnet: neato -n -Tpng datei.gv -o bild.png\n"
-           "graph {\n";
+    dot += "\n// An denselben Orten gezeichnet: neato -n -Tpng datei.gv -o bild.png\n";
+    dot += G.Gerichtet ? "digraph {\n" : "graph {\n";
     TListe graph;
     if (!Z.Unterschrift.empty()) {
         graph.Setze("label", Q(Einzeilig(Z.Unterschrift)));

@@ -116,7 +116,9 @@ TGraph LiesGraph(rtl::TextReader& datei)
 TGraphdatei LiesGraphdatei(rtl::TextReader& datei)
 {
     TGraphdatei gelesen{LiesGraph(datei), std::nullopt};
-    gelesen.Orte = LiesOrtsblock(datei, gelesen.Graph.KnotenAnzahl);
+    TOrtsblock block = LiesOrtsblock(datei, gelesen.Graph.KnotenAnzahl);
+    gelesen.Graph.Gerichtet = block.Gerichtet;
+    gelesen.Orte = std::move(block.Orte);
     return gelesen;
 }
 
@@ -141,7 +143,7 @@ void SchreibeGraph(const TGraph& G, rtl::TextWriter& datei)
 void TGraph::LadeAusDatei(const std::filesystem::path& DateiName)
 {
     rtl::TextReader datei(DateiName);
-    const TGraph G = LiesGraph(datei);
+    const TGraph G = LiesGraphdatei(datei).Graph;
     // Only a file read to its end changes this graph, and only in the
     // entries the file gives.
     KnotenAnzahl = G.KnotenAnzahl;
@@ -150,11 +152,13 @@ void TGraph::LadeAusDatei(const std::filesystem::path& DateiName)
     KantenAnzahl = G.KantenAnzahl;
     for (int k = 1; k <= KantenAnzahl; ++k)
         Kanten[k] = G.Kanten[k];
+    Gerichtet = G.Gerichtet;
 }
 
 void TGraph::SpeichereInDatei(const std::filesystem::path& DateiName) const
 {
-    ::SpeichereInDatei(*this, DateiName, {});
+    // The kind's line only: an undirected graph is saved as the plain format.
+    ::SpeichereInDatei(*this, DateiName, Ortsblock(*this, TAnordnung{}));
 }
 
 void SpeichereInDatei(const TGraph& G, const std::filesystem::path& DateiName, const std::vector<std::string>& anhang)

@@ -27,15 +27,16 @@ inline constexpr const char* AenderungenSichern = "Die Änderungen am Graphen si
 // line. A weight that does not convert raises EConvertError.
 TGraph LiesGraph(rtl::TextReader& datei);
 
-// A graph file as it was read: the graph, and the places of its nodes when a
-// fitting block of them follows its last edge line (graph/datei/Ortsblock.h).
+// A graph file as it was read: the graph, directed when the block after its
+// last edge line says so, and the places of its nodes when a fitting block of
+// them follows that line (graph/datei/Ortsblock.h).
 struct TGraphdatei {
     TGraph Graph;
     std::optional<TAnordnung> Orte;
 };
 
 // Reads the file once, from the start: the graph as LiesGraph reads it, then
-// the block of places. A block that does not fit gives no places; the graph
+// the block of its kind and places. A block that does not fit gives no places; the graph
 // opens as it would without it.
 TGraphdatei LiesGraphdatei(rtl::TextReader& datei);
 TGraphdatei LadeGraphdatei(const std::filesystem::path& DateiName);

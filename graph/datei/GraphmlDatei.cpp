@@ -468,8 +468,7 @@ private:
                 throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + IntToStr(e.Zeile)
                                      + " einen zweiten Graphen; Graphen liest aus einer Datei nur einen.");
             const std::string* richtung = e.Attribut("edgedefault");
-            if (richtung && rtl::LowerCase(rtl::TrimWhiteSpace(*richtung)) == "directed")
-                Gerichtet(e.Zeile, "einen gerichteten Graphen (edgedefault=\"directed\")");
+            vorgabeGerichtet_ = richtung && rtl::LowerCase(rtl::TrimWhiteSpace(*richtung)) == "directed";
             rolle = TRolle::Graph;
         } else if (oben == TRolle::Graph && e.Name == "node") {
             rolle = TRolle::Knoten;
@@ -487,9 +486,7 @@ private:
             const std::string* ziel = e.Attribut("target");
             if (!quelle || !ziel)
                 Fehler(e.Zeile, "eine Kante nennt nicht ihre beiden Knoten (source und target).");
-            const std::string* gerichtet = e.Attribut("directed");
-            if (gerichtet && rtl::LowerCase(rtl::TrimWhiteSpace(*gerichtet)) == "true")
-                Gerichtet(e.Zeile, "eine gerichtete Kante (directed=\"true\")");
+            Kantenart(e);
             if (kanten_.size() == HoechstensFremdkanten)
                 ZuVieleKanten(HoechstensFremdkanten + 1);
             kanten_.push_back({*quelle, *ziel, {}, e.Zeile});
@@ -525,10 +522,27 @@ private:
         }
     }
 
-    [[noreturn]] static void Gerichtet(std::int64_t zeile, const std::string& was)
+    // An edge is directed as the graph's edgedefault says unless its own
+    // attribute "directed" says "true" or "false"; all must be of one kind.
+    void Kantenart(const TEreignis& e)
     {
-        throw rtl::Exception("Die GraphML-Datei enthält in Zeile " + IntToStr(zeile) + " " + was
-                             + "; Graphen liest nur ungerichtete Graphen.");
+        bool gerichtet = vorgabeGerichtet_;
+        if (const std::string* eigene = e.Attribut("directed")) {
+            const std::string wert = rtl::LowerCase(rtl::TrimWhiteSpace(*eigene));
+            if (wert == "true" || wert == "false")
+                gerichtet = wert == "true";
+        }
+        if (!ersteKante_) {
+            ersteKante_ = {gerichtet, e.Zeile};
+            return;
+        }
+        if (gerichtet == ersteKante_->first)
+            return;
+        const auto [mit, ohne] = gerichtet ? std::pair{e.Zeile, ersteKante_->second} : std::pair{ersteKante_->second, e.Zeile};
+        throw rtl::Exception("Die GraphML-Datei enthält gerichtete und ungerichtete Kanten: die Kante in Zeile "
+                             + IntToStr(mit) + " ist gerichtet, die in Zeile " + IntToStr(ohne)
+                             + " nicht. Graphen liest nur Graphen, deren Kanten alle gerichtet oder alle ungerichtet "
+                               "sind.");
     }
 
     static std::optional<double> Zahlwert(std::string_view text)
@@ -654,6 +668,7 @@ private:
     TFremdgraph Graph() const
     {
         TFremdgraph F;
+        F.Gerichtet = ersteKante_ ? ersteKante_->first : vorgabeGerichtet_;
         const TKnotenwerte knotenVorgabe(Vorgaben("node"));
         for (const TRohknoten& roh : knoten_) {
             TKnotenwerte werte(Eigene(roh.Daten));
@@ -700,6 +715,9 @@ private:
     std::string schluessel_, datenSchluessel_, text_;
     int graphen_ = 0;
     int imKnoten_ = 0;
+    bool vorgabeGerichtet_ = false;
+    // Whether the first edge is directed, and its line.
+    std::optional<std::pair<bool, std::int64_t>> ersteKante_;
     std::vector<TRohknoten> knoten_;
     std::map<std::string, std::size_t> nummer_;
     std::vector<TRohkante> kanten_;
@@ -719,7 +737,7 @@ std::string Graphmldatei(const TGraph& G, const TZeichnung& Z)
     for (const TSchluesselart& s : Schluessel)
         xml += std::string("  <key id=\"") + s.Name + "\" for=\"" + s.Fuer + "\" attr.name=\"" + s.Name
                + "\" attr.type=\"" + s.Typ + "\"/>\n";
-    xml += "  <graph id=\"G\" edgedefault=\"undirected\">\n";
+    xml += std::string("  <graph id=\"G\" edgedefault=\"") + (G.Gerichtet ? "directed" : "undirected") + "\">\n";
     if (!Z.Unterschrift.empty())
         xml += "    " + Daten("unterschrift", Z.Unterschrift) + "\n";
     for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -76,11 +77,16 @@ bool Zeile(rtl::TextReader& datei, std::string& zeile, bool& zuLang)
 std::vector<std::string> Ortsblock(const TGraph& G, const TAnordnung& A)
 {
     const std::int32_t knoten = GenutzteKnoten(G);
-    if (!A.Gesetzt(1, knoten))
+    const bool orte = A.Gesetzt(1, knoten);
+    if (!orte && !G.Gerichtet)
         return {};
+    std::vector<std::string> zeilen{Trennzeile};
+    if (G.Gerichtet)
+        zeilen.emplace_back(Gerichtetzeile);
+    if (!orte)
+        return zeilen;
     // Nodes not placed stand on the circle of all drawn nodes, placeholders included.
     const std::int32_t gezeichnet = Bildgraph(G).KnotenAnzahl;
-    std::vector<std::string> zeilen{Trennzeile};
     for (std::int32_t i = 1; i <= knoten; ++i) {
         const TPunkt p = A.Ort(i, gezeichnet);
         zeilen.push_back(rtl::IntToStr(std::lround(p.X)) + " " + rtl::IntToStr(std::lround(p.Y)));
@@ -88,25 +94,58 @@ std::vector<std::string> Ortsblock(const TGraph& G, const TAnordnung& A)
     return zeilen;
 }
 
-std::optional<TAnordnung> LiesOrtsblock(rtl::TextReader& datei, std::int32_t knotenAnzahl)
+namespace {
+
+// The places after the separator (and the kind's line), or none.
+std::optional<TAnordnung> LiesOrte(rtl::TextReader& datei, std::int32_t knotenAnzahl, std::optional<std::string> zeile)
 {
-    if (knotenAnzahl < 1 || knotenAnzahl > MaxKnoten)
-        return std::nullopt;
-    std::string zeile;
+    std::string gelesen;
     bool zuLang = false;
-    if (!Zeile(datei, zeile, zuLang) || zeile != Trennzeile)
-        return std::nullopt;
     TAnordnung A;
     for (std::int32_t i = 1; i <= knotenAnzahl; ++i) {
-        if (!Zeile(datei, zeile, zuLang) || zuLang)
-            return std::nullopt;
-        const auto ort = Ortszeile(zeile);
+        if (!zeile) {
+            if (!Zeile(datei, gelesen, zuLang) || zuLang)
+                return std::nullopt;
+            zeile = gelesen;
+        }
+        const auto ort = Ortszeile(*zeile);
+        zeile.reset();
         if (!ort)
             return std::nullopt;
         A.Setze(i, *ort);
     }
-    while (Zeile(datei, zeile, zuLang))
-        if (zuLang || !Leer(zeile))
+    while (Zeile(datei, gelesen, zuLang))
+        if (zuLang || !Leer(gelesen))
             return std::nullopt;
     return A;
+}
+
+bool IstGerichtetzeile(std::string_view zeile)
+{
+    while (!zeile.empty() && Leerzeichen(zeile.back()))
+        zeile.remove_suffix(1);
+    return zeile == Gerichtetzeile;
+}
+
+} // namespace
+
+TOrtsblock LiesOrtsblock(rtl::TextReader& datei, std::int32_t knotenAnzahl)
+{
+    TOrtsblock block;
+    std::string zeile;
+    bool zuLang = false;
+    if (!Zeile(datei, zeile, zuLang) || zeile != Trennzeile)
+        return block;
+    if (!Zeile(datei, zeile, zuLang))
+        return block;
+    std::optional<std::string> erste;
+    if (!zuLang && IstGerichtetzeile(zeile))
+        block.Gerichtet = true;
+    else if (zuLang)
+        return block;
+    else
+        erste = zeile;
+    if (knotenAnzahl >= 1 && knotenAnzahl <= MaxKnoten)
+        block.Orte = LiesOrte(datei, knotenAnzahl, std::move(erste));
+    return block;
 }

@@ -185,10 +185,13 @@ void Farben(std::string& tex)
 }
 
 // The styles, sized as the drawing: its units times Massstab.
-std::string Stile()
+// A directed graph's lines carry an arrow tip at their end; plain TikZ's
+// stealth tip, so that the picture needs no library.
+std::string Stile(bool gerichtet)
 {
     const std::string r = Mm(2 * Knotenradius);
-    return "  knoten/.style={circle, draw=gUmriss, line width=" + Mm(3) + ", fill=white, minimum size=" + r
+    return std::string(gerichtet ? "  pfeil/.style={->, >=stealth, shorten >=" + Mm(1.5) + "},\n" : "")
+           + "  knoten/.style={circle, draw=gUmriss, line width=" + Mm(3) + ", fill=white, minimum size=" + r
            + ", inner sep=0pt, text=gText, font=\\sffamily\\bfseries\\footnotesize},\n"
              "  platzhalter/.style={draw=gPlatzhalterUmriss, dash pattern=on "
            + Mm(9) + " off " + Mm(6)
@@ -296,9 +299,9 @@ std::string Weg(const TAusgabelinie& aus, const TZeichnung& Z, const std::vector
            + "] " + nach;
 }
 
-std::string Kantenstil(const TBildkante& linie, const TAusgabelinie& aus)
+std::string Kantenstil(const TBildkante& linie, const TAusgabelinie& aus, bool gerichtet)
 {
-    std::string stil = "kante";
+    std::string stil = gerichtet ? "kante, pfeil" : "kante";
     if (linie.Art != TKantenart::Kante)
         stil += ", keinekante";
     if (aus.Kopie)
@@ -315,7 +318,7 @@ std::string Bild(const TGraph& G, const TZeichnung& Z)
     std::string tex = "% " + std::string(Bildtitel) + " aus Graphen";
     if (!Z.Unterschrift.empty())
         tex += ": " + Einzeilig(Z.Unterschrift);
-    tex += "\n\\begin{tikzpicture}[\n" + Stile();
+    tex += "\n\\begin{tikzpicture}[\n" + Stile(G.Gerichtet);
     Farben(tex);
 
     tex += "% Die Knoten in der Reihenfolge der Liste, dann die Platzhalter.\n";
@@ -334,7 +337,7 @@ std::string Bild(const TGraph& G, const TZeichnung& Z)
     tex += "% Jede Kante mit ihrer Zeile in der Liste der Kanten.\n";
     for (const TAusgabelinie& aus : A.Linien) {
         const TBildkante& linie = *aus.Linie;
-        tex += "\\draw[" + Kantenstil(linie, aus) + "] " + Weg(aus, Z, namen) + "; % " + Kantenname(G, linie);
+        tex += "\\draw[" + Kantenstil(linie, aus, A.Gerichtet) + "] " + Weg(aus, Z, namen) + "; % " + Kantenname(G, linie);
         if (aus.Kopie)
             tex += ", noch einmal zum Knoten mit demselben Namen";
         if (const std::string art = Kantenartwort(linie); !art.empty())

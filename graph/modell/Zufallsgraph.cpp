@@ -60,9 +60,17 @@ TListen Zufallsgraph(const TZufallsvorgabe& vorgabe)
     TListen listen;
     for (std::int32_t i = 0; i < v.Knoten; ++i)
         listen.Knoten.push_back(Knotenzeile(name(i)));
+    std::vector<TKante> kanten;
     for (const auto& [a, b] : gewaehlt)
-        listen.Kanten.push_back(
-            Kantenzeile({name(a), name(b), static_cast<std::int32_t>(zufall.Zahl(v.GewichtVon, v.GewichtBis))}));
+        kanten.push_back({name(a), name(b), static_cast<std::int32_t>(zufall.Zahl(v.GewichtVon, v.GewichtBis))});
+    // The directions come after all weights: a directed graph is its
+    // undirected one with arrows, and that one takes no other numbers.
+    listen.Gerichtet = v.Gerichtet;
+    for (TKante& kante : kanten) {
+        if (v.Gerichtet && zufall.Zahl(0, 1) == 1)
+            std::swap(kante.Von, kante.Nach);
+        listen.Kanten.push_back(Kantenzeile(kante));
+    }
     return listen;
 }
 
@@ -71,6 +79,6 @@ std::string Zufallsmeldung(const TZufallsvorgabe& vorgabe)
     const TZufallsvorgabe v = Eingehalten(vorgabe);
     const auto zahl = [](std::int64_t n) { return rtl::IntToStr(n); };
     return "Zufallsgraph mit Startwert " + zahl(v.Startwert) + ": " + zahl(v.Knoten) + " Knoten, " + zahl(v.Kanten)
-           + (v.Kanten == 1 ? " Kante" : " Kanten") + (v.Zusammenhaengend ? ", zusammenhängend" : "") + ", Gewichte "
+           + (v.Kanten == 1 ? " Kante" : " Kanten") + (v.Gerichtet ? ", gerichtet" : "") + (v.Zusammenhaengend ? ", zusammenhängend" : "") + ", Gewichte "
            + (v.GewichtVon == v.GewichtBis ? zahl(v.GewichtVon) : zahl(v.GewichtVon) + " bis " + zahl(v.GewichtBis)) + ".";
 }

@@ -20,6 +20,9 @@ struct TZufallsvorgabe {
     std::int32_t GewichtBis = 9;
     bool Zusammenhaengend = true;
     std::uint32_t Startwert = 1;
+    // Each pair's arc points one way, as the seed decides; connected means
+    // connected when the arrows are not looked at.
+    bool Gerichtet = false;
 
     friend bool operator==(const TZufallsvorgabe&, const TZufallsvorgabe&) = default;
 };
@@ -41,7 +44,10 @@ constexpr std::int32_t Paare(std::int32_t n)
 TZufallsvorgabe Eingehalten(const TZufallsvorgabe& vorgabe);
 
 // Any settings give a graph: they are first held to their ranges. A
-// connected graph is a random tree to which the other edges come.
+// connected graph is a random tree to which the other edges come. A directed
+// graph is the undirected one of the same settings and seed with an arrow on
+// each edge: after all weights the generator draws, edge by edge, whether it
+// points from the earlier node or to it.
 TListen Zufallsgraph(const TZufallsvorgabe& vorgabe);
 
 // What the status line says of the graph made: its seed above all, so
@@ -56,6 +62,7 @@ inline constexpr const char* ZufallDichtewort = "&Dichte (Anteil aller Knotenpaa
 inline constexpr const char* ZufallGewichtwort = "&Gewichte von:";
 inline constexpr const char* ZufallGewichtbiswort = "bis:";
 inline constexpr const char* ZufallZusammenwort = "&zusammenhängend";
+inline constexpr const char* ZufallGerichtetwort = "ge&richtet";
 inline constexpr const char* ZufallStartwort = "&Startwert:";
 inline constexpr const char* ZufallNeuwort = "&Neuer Startwert";
 inline constexpr const char* ZufallStarthilfe =

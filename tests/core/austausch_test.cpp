@@ -361,17 +361,22 @@ TEST(Austausch, RefusesWhatTheListsCannotHoldAndSaysWhy)
         std::string datei;
         std::string meldung;
     } faelle[] = {
-        {"digraph", "digraph { a -> b }",
-         "Der Graph in der DOT-Datei ist gerichtet (Zeile 1); Graphen liest nur ungerichtete Graphen, in DOT „graph“ mit "
-         "Kanten „--“."},
-        {"an arrow", "graph {\n a -> b }", "Der Graph in der DOT-Datei ist gerichtet (Zeile 2); Graphen liest nur "
-                                          "ungerichtete Graphen, in DOT „graph“ mit Kanten „--“."},
-        {"GraphML directed", "<graphml><graph edgedefault='directed'/></graphml>",
-         "Die GraphML-Datei enthält in Zeile 1 einen gerichteten Graphen (edgedefault=\"directed\"); Graphen liest nur "
-         "ungerichtete Graphen."},
-        {"a directed edge", "<graphml><graph><node id='a'/>\n<edge source='a' target='a' directed='true'/></graph></graphml>",
-         "Die GraphML-Datei enthält in Zeile 2 eine gerichtete Kante (directed=\"true\"); Graphen liest nur ungerichtete "
-         "Graphen."},
+        {"an undirected edge in a digraph", "digraph { a -> b\n b -- c }",
+         "Die DOT-Datei lässt sich in Zeile 2 nicht lesen: in einem gerichteten Graphen („digraph“) heißt eine Kante "
+         "„->“, dort steht „--“."},
+        {"an arrow", "graph {\n a -> b }",
+         "Die DOT-Datei lässt sich in Zeile 2 nicht lesen: in einem ungerichteten Graphen („graph“) heißt eine Kante "
+         "„--“, dort steht „->“; ein gerichteter Graph beginnt mit „digraph“."},
+        {"GraphML directed with an undirected edge",
+         "<graphml><graph edgedefault='directed'><node id='a'/>\n<edge source='a' target='a'/>\n"
+         "<edge source='a' target='a' directed='false'/></graph></graphml>",
+         "Die GraphML-Datei enthält gerichtete und ungerichtete Kanten: die Kante in Zeile 2 ist gerichtet, die in "
+         "Zeile 3 nicht. Graphen liest nur Graphen, deren Kanten alle gerichtet oder alle ungerichtet sind."},
+        {"GraphML undirected with a directed edge",
+         "<graphml><graph><node id='a'/>\n<edge source='a' target='a'/>\n<edge source='a' target='a' "
+         "directed=' TRUE '/></graph></graphml>",
+         "Die GraphML-Datei enthält gerichtete und ungerichtete Kanten: die Kante in Zeile 3 ist gerichtet, die in "
+         "Zeile 2 nicht. Graphen liest nur Graphen, deren Kanten alle gerichtet oder alle ungerichtet sind."},
         {"11 nodes", "graph { a; b; c; d; e; f; g; h; i; j; k }",
          "Der Graph in der Datei hat 11 Knoten, erlaubt sind höchstens 10."},
         {"101 edges", Kette(101), "Der Graph in der Datei hat 101 Kanten, erlaubt sind höchstens 100."},
@@ -586,6 +591,62 @@ TEST(Austausch, OpensAGraphFileFromTheDiskAsBeforeWhateverItsSize)
                              "100 Kanten.");
     }
     EXPECT_THROW(LadeEingabe(ordner / "fehlt.gv"), rtl::EInOutError);
+}
+
+// Directed graphs go out as digraph and edgedefault="directed", and come
+// back directed with every arc the same way round.
+TEST(Austausch, ADirectedGraphComesBackDirected)
+{
+    for (int nummer = 0; nummer < 100; ++nummer) {
+        TGraph G = ErzeugterGraph(nummer, nummer % 2 == 0);
+        for (std::int32_t k = 1; k <= G.KantenAnzahl; ++k)
+            if (rtl::IntToStr(G.Kanten[k].Gewicht).size() > GewichtLaenge)
+                G.Kanten[k].Gewicht = 7;
+        G.Gerichtet = true;
+        const TZeichnung Z = ZeichnungAus(G, TAnordnung{}, THervorhebung{});
+        const std::string dot = Dotdatei(G, Z);
+        const std::string xml = Graphmldatei(G, Z);
+        EXPECT_TRUE(Enthaelt(dot, "\ndigraph {\n"));
+        EXPECT_FALSE(Enthaelt(dot, "\" -- \""));
+        EXPECT_TRUE(Enthaelt(xml, "<graph id=\"G\" edgedefault=\"directed\">"));
+        for (const std::string& datei : {dot, xml}) {
+            const TEingelesen E = LiesEingabe(datei);
+            ASSERT_EQ(Liste(E.Graph), Liste(G)) << nummer << "\n" << datei;
+            EXPECT_TRUE(E.Graph.Gerichtet) << nummer;
+        }
+    }
+}
+
+TEST(Austausch, ReadsTheKindOfAForeignGraph)
+{
+    const struct {
+        const char* name;
+        std::string datei;
+        bool gerichtet;
+        const char* liste;
+    } faelle[] = {
+        {"digraph", "digraph { a -> b -> c [label=2]; c -> a }", true, "a b c | ab,2 bc,2 ca,1"},
+        {"strict digraph keeps both ways", "strict digraph { a -> b; b -> a; a -> b [label=5] }", true, "a b | ab,5 ba,1"},
+        {"strict graph joins both ways", "strict graph { a -- b; b -- a [label=5] }", false, "a b | ab,5"},
+        {"graph", "graph { a -- b }", false, "a b | ab,1"},
+        {"GraphML directed", "<graphml><graph edgedefault='directed'><node id='a'/><node id='b'/>"
+                             "<edge source='b' target='a'/></graph></graphml>", true, "a b | ba,1"},
+        {"GraphML every edge directed", "<graphml><graph edgedefault='undirected'><node id='a'/><node id='b'/>"
+                                        "<edge source='b' target='a' directed='true'/></graph></graphml>", true, "a b | ba,1"},
+        {"GraphML every edge undirected", "<graphml><graph edgedefault='directed'><node id='a'/><node id='b'/>"
+                                          "<edge source='b' target='a' directed='false'/></graph></graphml>", false, "a b | ba,1"},
+        {"GraphML directed without edges", "<graphml><graph edgedefault='DIRECTED'><node id='a'/></graph></graphml>", true, "a |"},
+        {"GraphML without edgedefault", "<graphml><graph><node id='a'/><node id='b'/><edge source='a' target='b'/>"
+                                        "</graph></graphml>", false, "a b | ab,1"},
+        {"GraphML other directed value", "<graphml><graph><node id='a'/><node id='b'/>"
+                                         "<edge source='a' target='b' directed='ja'/></graph></graphml>", false, "a b | ab,1"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TEingelesen E = LiesEingabe(f.datei);
+        EXPECT_EQ(E.Graph.Gerichtet, f.gerichtet);
+        EXPECT_EQ(Liste(E.Graph), f.liste);
+    }
 }
 
 } // namespace

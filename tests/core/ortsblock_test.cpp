@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -115,6 +117,126 @@ TEST(Ortsblock, IgnoresEveryBlockThatDoesNotFit)
     WriteFile(folder / "kaputt.txt", "x\r\n");
     EXPECT_THROW(LadeGraphdatei(folder / "kaputt.txt"), rtl::Exception);
     EXPECT_THROW(LadeGraphdatei(folder / "fehlt.txt"), rtl::Exception);
+}
+
+// The block as Graphen read it before graphs had a kind: exactly the
+// separator and one place line of two numbers per node, then blank lines.
+bool AlterBlockPasst(const std::string& datei, int knoten)
+{
+    std::vector<std::string> zeilen;
+    std::size_t pos = 0;
+    while (pos < datei.size()) {
+        std::size_t ende = datei.find('\n', pos);
+        if (ende == std::string::npos)
+            ende = datei.size();
+        std::string zeile = datei.substr(pos, ende - pos);
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.pop_back();
+        zeilen.push_back(zeile);
+        pos = ende + 1;
+    }
+    // Count line, nodes, separator, count line, edges.
+    std::size_t z = 1 + static_cast<std::size_t>(knoten) + 1;
+    z += 1 + static_cast<std::size_t>(std::stoi(zeilen[z]));
+    if (z >= zeilen.size() || zeilen[z] != Trenner)
+        return false;
+    for (int i = 1; i <= knoten; ++i) {
+        int x = 0, y = 0;
+        char rest = 0;
+        if (++z >= zeilen.size() || std::sscanf(zeilen[z].c_str(), "%d %d%c", &x, &y, &rest) != 2)
+            return false;
+    }
+    for (++z; z < zeilen.size(); ++z)
+        if (zeilen[z].find_first_not_of(" \t") != std::string::npos)
+            return false;
+    return true;
+}
+
+TEST(Ortsblock, ADirectedGraphKeepsItsKindWithAndWithoutPlaces)
+{
+    TGraph G = MakeGraph("ABC", {"AB,1", "BC,2", "CA,5", "CX,7"});
+    G.Gerichtet = true;
+    TAnordnung ohne, mit;
+    mit.Setze(2, {250, 750});
+    const std::string kanten = "4\r\nAB,1\r\nBC,2\r\nCA,5\r\nCX,7\r\n";
+    const std::string graph = "3\r\nA\r\nB\r\nC\r\n" + Trenner + "\r\n" + kanten;
+    for (const TAnordnung* A : {&ohne, &mit}) {
+        SCOPED_TRACE(A == &mit ? "with places" : "without places");
+        TempFolder folder;
+        SpeichereInDatei(G, folder / "g.txt", Ortsblock(G, *A));
+        const std::string bytes = ReadFile(folder / "g.txt");
+        EXPECT_EQ(bytes.rfind(graph + Trenner + "\r\ngerichtet\r\n", 0), 0u);
+
+        const TGraphdatei gelesen = LadeGraphdatei(folder / "g.txt");
+        EXPECT_EQ(gelesen.Graph, G);
+        ASSERT_EQ(gelesen.Orte.has_value(), A == &mit);
+        if (gelesen.Orte) {
+            EXPECT_EQ(gelesen.Orte->Ort(2, 4), (TPunkt{250, 750}));
+            for (int i : {1, 3}) {
+                const TPunkt kreis = Kreisort(i, 4);
+                EXPECT_EQ(gelesen.Orte->Ort(i, 4), (TPunkt{std::round(kreis.X), std::round(kreis.Y)})) << i;
+            }
+        }
+
+        // The plain reader and an older Graphen: the same lines as edges, no places.
+        TGraph ungerichtet = G;
+        ungerichtet.Gerichtet = false;
+        EXPECT_EQ(FromFileBytes(bytes), ungerichtet);
+        EXPECT_FALSE(AlterBlockPasst(bytes, 3));
+    }
+    // The old rule itself: the undirected graph's block fits it.
+    TempFolder folder;
+    TGraph U = G;
+    U.Gerichtet = false;
+    SpeichereInDatei(U, folder / "u.txt", Ortsblock(U, mit));
+    EXPECT_TRUE(AlterBlockPasst(ReadFile(folder / "u.txt"), 3));
+
+    // The graph alone saves and opens with its kind too; undirected as ever.
+    G.SpeichereInDatei(folder / "allein.txt");
+    EXPECT_EQ(ReadFile(folder / "allein.txt"), graph + Trenner + "\r\ngerichtet\r\n");
+    TGraph wieder;
+    wieder.LadeAusDatei(folder / "allein.txt");
+    EXPECT_EQ(wieder, G);
+    U.SpeichereInDatei(folder / "u-allein.txt");
+    EXPECT_EQ(ReadFile(folder / "u-allein.txt"), graph);
+}
+
+TEST(Ortsblock, ReadsTheKindWhereverThePlacesDoNotFit)
+{
+    const std::string graph = "2\r\nA\r\nB\r\n" + Trenner + "\r\n1\r\nAB,1\r\n";
+    const struct {
+        const char* name;
+        std::string nachGraph;
+        bool gerichtet;
+        bool orte;
+    } faelle[] = {
+        {"the kind alone", Trenner + "\r\ngerichtet\r\n", true, false},
+        {"no last line end, blanks after the word", Trenner + "\r\ngerichtet \t", true, false},
+        {"the kind and places", Trenner + "\r\ngerichtet\r\n100 200\r\n300 400\r\n\r\n", true, true},
+        {"the kind and one place short", Trenner + "\r\ngerichtet\r\n100 200\r\n", true, false},
+        {"the kind and text after the places", Trenner + "\r\ngerichtet\r\n1 2\r\n3 4\r\nx\r\n", true, false},
+        {"the word twice", Trenner + "\r\ngerichtet\r\ngerichtet\r\n1 2\r\n3 4\r\n", true, false},
+        {"another case", Trenner + "\r\nGerichtet\r\n", false, false},
+        {"blanks before the word", Trenner + "\r\n gerichtet\r\n", false, false},
+        {"the word without the separator", "gerichtet\r\n", false, false},
+        {"the word after the places", Trenner + "\r\n1 2\r\n3 4\r\ngerichtet\r\n", false, false},
+        {"a long line", Trenner + "\r\ngerichtet" + std::string(100, ' ') + "\r\n", false, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TempFolder folder;
+        WriteFile(folder / "g.txt", graph + f.nachGraph);
+        const TGraphdatei gelesen = LadeGraphdatei(folder / "g.txt");
+        EXPECT_EQ(gelesen.Graph.Gerichtet, f.gerichtet);
+        EXPECT_EQ(gelesen.Orte.has_value(), f.orte);
+        EXPECT_EQ(KantenZeilen(gelesen.Graph), Zeilen{"AB,1"});
+    }
+    // Without nodes, too, the kind is read.
+    TempFolder folder;
+    WriteFile(folder / "leer.txt", "0\r\n" + Trenner + "\r\n1\r\nXY,4\r\n" + Trenner + "\r\ngerichtet\r\n");
+    const TGraphdatei leer = LadeGraphdatei(folder / "leer.txt");
+    EXPECT_TRUE(leer.Graph.Gerichtet);
+    EXPECT_FALSE(leer.Orte);
 }
 
 } // namespace

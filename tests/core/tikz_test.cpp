@@ -131,4 +131,26 @@ TEST(Tikz, BendsParallelLinesAsTheDrawingDoes)
     EXPECT_NE(zwei.find("\\draw[kante] (B) to[bend "), std::string::npos);
 }
 
+// An arc is drawn from its start to its end, with the arrow tip at the end;
+// an undirected graph's picture has no arrow style at all.
+TEST(Tikz, DrawsArcsWithArrowTipsFromStartToEnd)
+{
+    TGraph G = MakeGraph("ABC", {"AB,1", "CB,2", "BA,3", "CC,4"});
+    const std::string ohne = Tikzbild(G, ZeichnungAus(G, TAnordnung{}, THervorhebung{}));
+    EXPECT_EQ(Anzahl(ohne, "pfeil"), 0u) << ohne;
+    EXPECT_EQ(Anzahl(ohne, "->"), 0u);
+    G.Gerichtet = true;
+    const std::string bild = Tikzbild(G, ZeichnungAus(G, TAnordnung{}, THervorhebung{}));
+    EXPECT_EQ(Anzahl(bild, "  pfeil/.style={->, >=stealth"), 1u) << bild;
+    EXPECT_EQ(Anzahl(bild, "\\draw[kante, pfeil]"), 4u);
+    for (const char* weg : {"] (A) to[bend ", "] (C) -- (B);", "] (B) to[bend ", "] (C) to[out="})
+        EXPECT_EQ(Anzahl(bild, weg), 1u) << weg;
+    // Apart from the arrows, the same picture.
+    std::string ohnePfeile = bild;
+    for (const std::string teil : {", pfeil", "  pfeil/.style={->, >=stealth, shorten >="})
+        for (std::size_t pos; (pos = ohnePfeile.find(teil)) != std::string::npos;)
+            ohnePfeile.erase(pos, teil == ", pfeil" ? teil.size() : ohnePfeile.find('\n', pos) + 1 - pos);
+    EXPECT_EQ(ohnePfeile, ohne);
+}
+
 } // namespace

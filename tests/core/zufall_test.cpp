@@ -1,3 +1,4 @@
+#include "graph/modell/Listenbearbeitung.h"
 #include "graph/modell/Zeilenlisten.h"
 #include "graph/modell/Zufallsgraph.h"
 #include "rtl/Zufall.h"
@@ -146,6 +147,48 @@ TEST(Zufallsgraph, SettingsComeToTheirRanges)
     EXPECT_EQ(v.GewichtBis, 5);
     EXPECT_EQ(Eingehalten({10, true, 0, 50, 1, 1, false, 0}).Kanten, 23);
     EXPECT_EQ(Eingehalten({10, false, 99, 0, 1, 1, false, 0}).Kanten, 45);
+}
+
+TEST(Zufallsgraph, DirectedPutsAnArrowOnEachEdgeOfTheUndirectedGraph)
+{
+    int vorwaerts = 0, rueckwaerts = 0;
+    for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+        TZufallsvorgabe v;
+        v.Knoten = 2 + static_cast<std::int32_t>(seed % 9);
+        v.NachDichte = true;
+        v.Dichte = 60;
+        v.Startwert = seed;
+        const TListen ungerichtet = Zufallsgraph(v);
+        v.Gerichtet = true;
+        const TListen gerichtet = Zufallsgraph(v);
+        EXPECT_FALSE(ungerichtet.Gerichtet);
+        EXPECT_TRUE(gerichtet.Gerichtet);
+        EXPECT_EQ(gerichtet.Knoten, ungerichtet.Knoten);
+        const TGraph U = GraphAusListen(ungerichtet);
+        const TGraph G = GraphAusListen(gerichtet);
+        ASSERT_EQ(G.KantenAnzahl, U.KantenAnzahl) << seed;
+        for (int k = 1; k <= G.KantenAnzahl; ++k) {
+            const TKante& a = G.Kanten[k];
+            const TKante& e = U.Kanten[k];
+            EXPECT_EQ(a.Gewicht, e.Gewicht);
+            EXPECT_EQ(std::minmax(a.Von, a.Nach), std::minmax(e.Von, e.Nach));
+            ++(a.Von == e.Von ? vorwaerts : rueckwaerts);
+        }
+    }
+    // Both ways come out, about as often.
+    EXPECT_GT(vorwaerts, 300);
+    EXPECT_GT(rueckwaerts, 300);
+
+    // Pinned, as the undirected lines are.
+    TZufallsvorgabe v;
+    v.Startwert = 4711;
+    v.Gerichtet = true;
+    const TListen listen = Zufallsgraph(v);
+    EXPECT_EQ(listen.Kanten, (Zeilen{"AB,3", "AC,3", "EA,3", "CB,7", "BE,6", "DC,7", "FD,5", "EF,3"}));
+    EXPECT_EQ(Zufallsmeldung(v),
+              "Zufallsgraph mit Startwert 4711: 6 Knoten, 8 Kanten, gerichtet, zusammenhängend, Gewichte 1 bis 9.");
+    v.Gerichtet = false;
+    EXPECT_EQ(Zufallsmeldung(v), "Zufallsgraph mit Startwert 4711: 6 Knoten, 8 Kanten, zusammenhängend, Gewichte 1 bis 9.");
 }
 
 } // namespace

@@ -198,14 +198,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString name = dir.filePath("pfeile.gv");
-        WriteFile(name, "digraph { a -> b }");
+        WriteFile(name, "digraph { a -- b }");
         FakeDialogs d;
         TForm1 form(d);
         SetGraph(form, "X\nY", "XY,1");
         d.fileAnswers << name;
         Choose(form, "MI_Oeffnen");
-        QCOMPARE(d.errors, QStringList{QString::fromUtf8("Der Graph in der DOT-Datei ist gerichtet (Zeile 1); Graphen liest "
-                                                         "nur ungerichtete Graphen, in DOT „graph“ mit Kanten „--“.")});
+        QCOMPARE(d.errors, QStringList{QString::fromUtf8("Die DOT-Datei lässt sich in Zeile 1 nicht lesen: in einem "
+                                                         "gerichteten Graphen („digraph“) heißt eine Kante „->“, dort "
+                                                         "steht „--“.")});
         QCOMPARE(d.errorDetails, QStringList{QString::fromUtf8("Datei: „") + name + QString::fromUtf8("“.")});
         QCOMPARE(Memos(form), QStringLiteral("X\nY|XY,1"));
         QVERIFY(d.messages.isEmpty());

@@ -6,6 +6,7 @@
 #include "graph/datei/Graphdatei.h"
 #include "graph/modell/Zufallsgraph.h"
 #include "ui/hauptfenster/Beispielmenue.h"
+#include "ui/hauptfenster/Zufallsdialog.h"
 #include "ui/zeichnung/Bildbearbeitung.h"
 
 #include "graph/bild/Bearbeitungstexte.h"
@@ -617,6 +618,23 @@ private slots:
         QCOMPARE(d.zufallsdialoge[1], v);
         QCOMPARE(Memo(form, "M_Kanten")->toPlainText(), MemoText(erwartet.Kanten));
         QVERIFY(d.questions.isEmpty());
+    }
+
+    void theRandomGraphsDialogAsksWhetherItIsDirected()
+    {
+        TZufallsvorgabe v;
+        v.Startwert = 77;
+        for (const bool gerichtet : {false, true}) {
+            v.Gerichtet = gerichtet;
+            TZufallsdialog dialog(v, nullptr);
+            auto* feld = dialog.findChild<QCheckBox*>(QStringLiteral("CB_Gerichtet"));
+            QVERIFY(feld);
+            QCOMPARE(feld->text(), QString::fromUtf8(ZufallGerichtetwort));
+            QCOMPARE(feld->isChecked(), gerichtet);
+            QCOMPARE(dialog.Vorgabe(), v);
+            feld->setChecked(!gerichtet);
+            QCOMPARE(dialog.Vorgabe().Gerichtet, !gerichtet);
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 #include "RealDialogs.h"
 #include "WindowTestSupport.h"
 
+#include "graph/modell/Zufallsgraph.h"
 #include "ui/hauptfenster/QtDialogs.h"
 
 #include <QAbstractButton>
@@ -148,6 +149,48 @@ private slots:
         Choose(form, "MI_Oeffnen");
         QVERIFY(d.errors.isEmpty());
         QCOMPARE(Memos(form), QString::fromUtf8("Ä\nb|Äb,-7\nbb,2147483647"));
+    }
+
+    // The kind comes with whatever brings a graph (a graph file, a DOT file,
+    // an example, a random graph) and leaves with the saved file.
+    void theKindTravelsFromWhatWasOpenedToTheSavedFile()
+    {
+        QTemporaryDir dir;
+        const QByteArray gerichtet = "3\r\nA\r\nB\r\nC\r\n---------------------\r\n2\r\nAB,1\r\nBC,2\r\n"
+                                     "---------------------\r\ngerichtet\r\n";
+        const QByteArray ungerichtet = "1\r\nX\r\n---------------------\r\n1\r\nXY,1\r\n";
+        WriteFile(dir.filePath("gerichtet.txt"), gerichtet);
+        WriteFile(dir.filePath("ungerichtet.txt"), ungerichtet);
+        WriteFile(dir.filePath("pfeile.gv"), "digraph { a -> b }");
+        FakeDialogs d;
+        TForm1 form(d);
+        const auto oeffneUndSichere = [&](const QString& datei) {
+            d.fileAnswers << dir.filePath(datei) << dir.filePath("gesichert.txt");
+            Choose(form, "MI_Oeffnen");
+            Choose(form, "MI_Speichern");
+            return ReadFile(dir.filePath("gesichert.txt"));
+        };
+        QCOMPARE(oeffneUndSichere("gerichtet.txt"), gerichtet);
+        QCOMPARE(oeffneUndSichere("ungerichtet.txt"), ungerichtet);
+        QCOMPARE(oeffneUndSichere("pfeile.gv"),
+                 QByteArray("2\r\na\r\nb\r\n---------------------\r\n1\r\nab,1\r\n---------------------\r\ngerichtet\r\n"));
+        QVERIFY(d.errors.isEmpty());
+
+        const auto sichere = [&] {
+            d.fileAnswers << dir.filePath("gesichert.txt");
+            Choose(form, "MI_Speichern");
+            return ReadFile(dir.filePath("gesichert.txt"));
+        };
+        Choose(form, "MI_Beispiel_anziehen");
+        QVERIFY(sichere().contains("\r\n---------------------\r\ngerichtet\r\n"));
+        Choose(form, "MI_Neu");
+        QVERIFY(!sichere().contains("gerichtet"));
+        TZufallsvorgabe v;
+        v.Gerichtet = true;
+        d.zufallsantworten << v;
+        Choose(form, "MI_Zufallsgraph");
+        QVERIFY(sichere().contains("\r\n---------------------\r\ngerichtet\r\n"));
+        QVERIFY(d.errors.isEmpty());
     }
 
     // A failed load leaves both memos as they were and has closed the file,

@@ -23,7 +23,6 @@ public:
     const TListen& Listen() const;
     // Their lenient reading.
     const TListenlesung& Lesung() const;
-
     // The kind stands beside the memos' lines; only the history and what
     // replaces the whole graph set it.
     bool Gerichtet() const { return gerichtet_; }

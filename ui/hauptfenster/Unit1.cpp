@@ -255,9 +255,10 @@ TGraph TForm1::GraphAusMemos() const
 
 void TForm1::GraphInMemos(const TGraph& G)
 {
+    // The kind first: the memos' change is followed with it.
+    listen_->SetzeGerichtet(G.Gerichtet);
     SetMemoLines(*ui->M_Kanten, KantenZeilen(G));
     SetMemoLines(*ui->M_Knoten, KnotenZeilen(G));
-    listen_->SetzeGerichtet(G.Gerichtet);
 }
 
 void TForm1::SetCell(int column, int row, const QString& text)
@@ -363,7 +364,7 @@ void TForm1::MI_ZufallsgraphClick()
     if (!OfferToSave())
         return;
     const TListen listen = Zufallsgraph(vorgabe);
-    const TGraph G = GraphAusZeilen(listen.Knoten, listen.Kanten);
+    const TGraph G = GraphAusListen(listen);
     Ersetze(G, Anordnen(ZeichnungAus(G, {}, {})), Zufallsmeldung(vorgabe));
 }
 

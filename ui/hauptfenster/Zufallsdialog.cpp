@@ -48,6 +48,9 @@ TZufallsdialog::TZufallsdialog(const TZufallsvorgabe& vorgabe, QWidget* owner) :
     CB_Zusammenhaengend = new QCheckBox(Text(ZufallZusammenwort), this);
     CB_Zusammenhaengend->setObjectName(QStringLiteral("CB_Zusammenhaengend"));
     CB_Zusammenhaengend->setChecked(v.Zusammenhaengend);
+    CB_Gerichtet = new QCheckBox(Text(ZufallGerichtetwort), this);
+    CB_Gerichtet->setObjectName(QStringLiteral("CB_Gerichtet"));
+    CB_Gerichtet->setChecked(v.Gerichtet);
     SE_Startwert = Feld(this, "SE_Startwert", 0, std::numeric_limits<int>::max(),
                         static_cast<int>(std::min<std::uint32_t>(v.Startwert, std::numeric_limits<int>::max())));
     SE_Startwert->setToolTip(Text(ZufallStarthilfe));
@@ -67,6 +70,7 @@ TZufallsdialog::TZufallsdialog(const TZufallsvorgabe& vorgabe, QWidget* owner) :
     gewichte->addWidget(SE_GewichtBis);
     form->addRow(Text(ZufallGewichtwort), gewichte);
     form->addRow(QString(), CB_Zusammenhaengend);
+    form->addRow(QString(), CB_Gerichtet);
     auto* start = new QHBoxLayout;
     start->addWidget(SE_Startwert, 1);
     start->addWidget(neu);
@@ -117,6 +121,7 @@ TZufallsvorgabe TZufallsdialog::Vorgabe() const
     v.GewichtVon = SE_GewichtVon->value();
     v.GewichtBis = SE_GewichtBis->value();
     v.Zusammenhaengend = CB_Zusammenhaengend->isChecked();
+    v.Gerichtet = CB_Gerichtet->isChecked();
     v.Startwert = static_cast<std::uint32_t>(SE_Startwert->value());
     return v;
 }

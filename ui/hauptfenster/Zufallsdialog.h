@@ -30,5 +30,6 @@ private:
     QSpinBox* SE_GewichtVon;
     QSpinBox* SE_GewichtBis;
     QCheckBox* CB_Zusammenhaengend;
+    QCheckBox* CB_Gerichtet;
     QSpinBox* SE_Startwert;
 };
