@@ -54,7 +54,44 @@ std::optional<std::int64_t> Ganzzahl(std::string_view text)
     return wert;
 }
 
+// The names of text read one by one by the answer field's rules, into
+// a.Namen and a.Knoten; false with the message where one is no name.
+template <class IstName>
+bool Namen(const TGraph& G, std::string_view text, const IstName& istName, TAntwort& a, std::string& meldung)
+{
+    const std::optional<std::string> ansi = rtl::Utf8ToAnsi(text);
+    if (!ansi) {
+        meldung = Zitat(text) + " enthält Zeichen, die kein Knoten als Namen hat.";
+        return false;
+    }
+    for (char c : *ansi) {
+        // "b" for B, where no node is called b.
+        const char anders = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A')
+                            : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a')
+                                                   : c;
+        if (!istName(c) && istName(anders))
+            c = anders;
+        if (istName(c)) {
+            a.Namen += c;
+            a.Knoten.push_back(ErsterKnoten(G, c));
+        } else if (!IstTrenner(c)) {
+            meldung = "Kein Knoten heißt " + Zitat(Anzeigename(c)) + ".";
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+TGetippteFolge LiesKnotenfolge(const TGraph& G, std::string_view text)
+{
+    TGetippteFolge folge;
+    TAntwort a;
+    if (Namen(G, text, [&](char c) { return ErsterKnoten(G, c) != 0; }, a, folge.Meldung))
+        folge.Knoten = std::move(a.Knoten);
+    return folge;
+}
 
 TLesung LiesNamen(const TGraph& G, const TFrage& F, std::string_view text, bool abgeschickt, std::string_view laenge)
 {
@@ -62,27 +99,9 @@ TLesung LiesNamen(const TGraph& G, const TFrage& F, std::string_view text, bool 
     // Before Enter nothing is read: a typo is no answer yet.
     if (!abgeschickt)
         return L;
-    const std::optional<std::string> ansi = rtl::Utf8ToAnsi(text);
-    if (!ansi) {
-        L.Meldung = Zitat(text) + " enthält Zeichen, die kein Knoten als Namen hat.";
-        return L;
-    }
     TAntwort a;
-    for (char c : *ansi) {
-        // "b" for B, where no node is called b.
-        const char anders = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A')
-                            : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a')
-                                                   : c;
-        if (!IstName(G, F, c) && IstName(G, F, anders))
-            c = anders;
-        if (IstName(G, F, c)) {
-            a.Namen += c;
-            a.Knoten.push_back(ErsterKnoten(G, c));
-        } else if (!IstTrenner(c)) {
-            L.Meldung = "Kein Knoten heißt " + Zitat(Anzeigename(c)) + ".";
-            return L;
-        }
-    }
+    if (!Namen(G, text, [&](char c) { return IstName(G, F, c); }, a, L.Meldung))
+        return L;
     const std::size_t namen = a.Namen.size();
     switch (F.Art) {
     case TAntwortart::Knoten:

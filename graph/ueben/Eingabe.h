@@ -29,5 +29,13 @@ struct TLesung {
 TLesung LiesNamen(const TGraph& G, const TFrage& F, std::string_view text, bool abgeschickt,
                   std::string_view laenge = {});
 
+// Nodes typed in order (UTF-8), by the same rules: their numbers, or the
+// message why a character is no name of a node.
+struct TGetippteFolge {
+    std::vector<std::int32_t> Knoten;
+    std::string Meldung;
+};
+TGetippteFolge LiesKnotenfolge(const TGraph& G, std::string_view text);
+
 // The texts of the open cells, by node: whole numbers, and for a distance ∞.
 TLesung LiesZellen(const TGraph& G, const TFrage& F, const std::vector<std::pair<std::int32_t, std::string>>& zellen);
