@@ -82,6 +82,12 @@ std::string Schritt(std::int64_t k);
 // Practice on the run: its first question; an answer typed, sent or not.
 std::string Ueben();
 std::string Antworte(std::string_view text, bool abgeschickt);
+// A choice of the open question, by its place from 0.
+std::string Waehle(std::int32_t wahl);
+// A click in the picture: a drawn node (art 1) or a line (art 2).
+std::string Klicke(std::int32_t art, std::int32_t index);
+// The open cells' texts, "knoten=text" each, parted by LF.
+std::string Trage(std::string_view zellen);
 
 // A task from the seed into the lists, with its question.
 std::string Aufgabe(std::int32_t befehl, std::int32_t stufe, std::int64_t startwert, std::int32_t start);

@@ -76,6 +76,10 @@ EMSCRIPTEN_KEEPALIVE const char* graphen_antworte(const char* text, int abgeschi
     return Gib(bruecke::Antworte(text, abgeschickt != 0));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* graphen_waehle(int wahl) { return Gib(bruecke::Waehle(wahl)); }
+EMSCRIPTEN_KEEPALIVE const char* graphen_klicke(int art, int index) { return Gib(bruecke::Klicke(art, index)); }
+EMSCRIPTEN_KEEPALIVE const char* graphen_trage(const char* zellen) { return Gib(bruecke::Trage(zellen)); }
+
 EMSCRIPTEN_KEEPALIVE const char* graphen_aufgabe(int befehl, int stufe, double startwert, int start)
 {
     return Gib(bruecke::Aufgabe(befehl, stufe, Ganz(startwert), start));

@@ -120,6 +120,19 @@ void UebungJson(TJson& j)
     for (const std::string& f : u.Falsche())
         j.Text(f);
     j.Zu(']');
+    // How the open question is answered: by a node or an edge (clicked or
+    // typed), numbers in cells of the first table, a choice, a round trip.
+    const TFrage* F = u.Frage();
+    j.Schluessel("art").Zahl(F ? static_cast<std::int32_t>(F->Art) : -1);
+    j.Schluessel("spalte").Zahl(F ? F->Spalte : 0).Schluessel("zellen").Auf('[');
+    if (F && F->Art == TAntwortart::Zahlen)
+        for (const std::int32_t k : F->Zellen)
+            j.Zahl(k);
+    j.Zu(']').Schluessel("wahlen").Auf('[');
+    if (F && F->Art == TAntwortart::Wahl)
+        for (const std::string& w : F->Wahlen)
+            j.Text(w);
+    j.Zu(']');
     SchrittJson(j, u.Schritt());
 }
 
@@ -165,6 +178,13 @@ std::uint32_t Startwert(std::int64_t startwert)
     if (startwert < 0 || startwert > GroessterStartwert)
         throw rtl::Exception("Der Startwert muss zwischen 0 und " + rtl::IntToStr(GroessterStartwert) + " liegen.");
     return static_cast<std::uint32_t>(startwert);
+}
+
+TUebung& Geuebt()
+{
+    if (!Sitzung().Uebung)
+        throw rtl::Exception("Es wird nicht geübt.");
+    return *Sitzung().Uebung;
 }
 
 TBefehl Aufgabenbefehl(std::int32_t befehl)
@@ -322,9 +342,52 @@ std::string Ueben()
 std::string Antworte(std::string_view text, bool abgeschickt)
 {
     return Antwort([&](TJson& j) {
-        if (!Sitzung().Uebung)
-            throw rtl::Exception("Es wird nicht geübt.");
-        Sitzung().Uebung->Tippe(text, abgeschickt);
+        Geuebt().Tippe(text, abgeschickt);
+        UebungJson(j);
+    });
+}
+
+std::string Waehle(std::int32_t wahl)
+{
+    return Antwort([&](TJson& j) {
+        TAntwort a;
+        a.Wahl = wahl;
+        Geuebt().Antworte(a);
+        UebungJson(j);
+    });
+}
+
+std::string Klicke(std::int32_t art, std::int32_t index)
+{
+    return Antwort([&](TJson& j) {
+        TUebung& u = Geuebt();
+        const TZeichnung Z = ZeichnungAus(u.Ablauf()->Graph(), Sitzung().Verlauf.Stand().Orte, {});
+        TAntwort a;
+        if (art == 1 && index >= 1 && index <= Z.KnotenAnzahl && Z.Knoten[index].Knoten != 0)
+            a.Knoten = {Z.Knoten[index].Knoten};
+        else if (art == 2 && index >= 0 && static_cast<std::size_t>(index) < Z.Kanten.size())
+            a.Kante = Z.Kanten[static_cast<std::size_t>(index)].Kante;
+        else
+            throw rtl::Exception("Hier ist nichts, das eine Antwort gibt.");
+        u.Antworte(a);
+        UebungJson(j);
+    });
+}
+
+std::string Trage(std::string_view zellen)
+{
+    return Antwort([&](TJson& j) {
+        // "knoten=text" per open cell, the cells parted by LF.
+        std::vector<std::pair<std::int32_t, std::string>> werte;
+        for (const std::string& zeile : Zeilenliste(zellen)) {
+            const std::size_t gleich = zeile.find('=');
+            std::int32_t k = 0;
+            const auto [rest, fehler] = std::from_chars(zeile.data(), zeile.data() + std::min(gleich, zeile.size()), k);
+            if (gleich == std::string::npos || fehler != std::errc{} || rest != zeile.data() + gleich)
+                throw rtl::Exception("Eine Zelle ist „Knoten=Wert“.");
+            werte.emplace_back(k, zeile.substr(gleich + 1));
+        }
+        Geuebt().Trage(werte);
         UebungJson(j);
     });
 }

@@ -78,7 +78,7 @@ export class Ablaufpanel {
     this.laeuft = true;
     this.uebt = false;
     $<HTMLSelectElement>('ablaufbefehl').value = String(befehl);
-    $('code').innerHTML = lauf.code.map((z) => `<li>${esc('    '.repeat(z.tiefe) + z.text)}</li>`).join('');
+    $('code').innerHTML = lauf.code.map((z) => `<li style="padding-left:${1.2 + 1.5 * z.tiefe}em">${esc(z.text)}</li>`).join('');
     $('schrittleiste').hidden = false;
     $('uebung').hidden = true;
     $('ueben').removeAttribute('disabled');
@@ -129,9 +129,26 @@ export class Ablaufpanel {
     $('antwort').focus();
   }
 
+  // A click in the picture answers a question for a node or an edge.
+  klicke(art: 'knoten' | 'kante', index: number): boolean {
+    if (!this.uebt || !this.offen || (this.offen.art !== 0 && this.offen.art !== 1)) return false;
+    const u = this.kern.klicke(art === 'knoten' ? 1 : 2, index);
+    if (!u.fehler) this.zeigeUebung(u as Uebung);
+    return true;
+  }
+
+  private offen: Uebung | null = null;
+
   private antworte(abgeschickt: boolean): void {
     if (!this.uebt) return;
     const feld = $<HTMLInputElement>('antwort');
+    const zellen = [...document.querySelectorAll<HTMLInputElement>('#tafeln input[data-knoten]')];
+    if (this.offen?.art === 2 && zellen.length > 0) {
+      if (!abgeschickt) return;
+      const u = this.kern.trage(zellen.map((z): [number, string] => [Number(z.dataset.knoten), z.value]));
+      if (!this.fehler(u)) this.zeigeUebung(u as Uebung);
+      return;
+    }
     const u = this.kern.antworte(feld.value, abgeschickt);
     if (this.fehler(u)) return;
     const uebung = u as Uebung;
@@ -141,13 +158,47 @@ export class Ablaufpanel {
   }
 
   private zeigeUebung(u: Uebung): void {
+    this.offen = u;
     $('uebungsfrage').textContent = u.frage;
     $('anleitung').textContent = u.anleitung;
+    // A choice is a row of buttons, one per choice.
+    const wahlen = document.createElement('div');
+    u.wahlen.forEach((w, i) => {
+      const knopf = document.createElement('button');
+      knopf.type = 'button';
+      knopf.textContent = w;
+      knopf.addEventListener('click', () => {
+        const a = this.kern.waehle(i);
+        if (!this.fehler(a)) this.zeigeUebung(a as Uebung);
+      });
+      wahlen.append(knopf);
+    });
+    $('anleitung').append(wahlen);
     const r = $('rueckmeldung');
     r.textContent = u.rueckmeldung;
     r.className = u.folge === 2 ? 'richtig' : u.folge >= 3 ? 'falsch' : '';
     $('punktestand').textContent = [u.stand, ...u.falsche].filter(Boolean).join('\n');
     $('antwortform').hidden = u.fertig;
     this.zeigeSchritt(u);
+    // Numbers go into the open cells of the first table, Enter checks them.
+    if (u.art === 2) {
+      const tafel = $('tafeln').querySelector('table.tafel');
+      for (const k of u.zellen) {
+        const zeile = tafel?.querySelectorAll('tr')[k];
+        const zelle = zeile?.querySelectorAll('td,th')[u.spalte];
+        if (!zelle) continue;
+        const feld = document.createElement('input');
+        feld.dataset.knoten = String(k);
+        feld.size = 4;
+        feld.setAttribute('aria-label', `${zeile?.firstElementChild?.textContent ?? ''} ${tafel?.querySelectorAll('th')[u.spalte]?.textContent ?? ''}`);
+        feld.addEventListener('keydown', (ev) => {
+          if (ev.key !== 'Enter') return;
+          ev.preventDefault();
+          this.antworte(true);
+        });
+        zelle.replaceChildren(feld);
+      }
+      (tafel?.querySelector('input') as HTMLInputElement | null)?.focus();
+    }
   }
 }

@@ -11,6 +11,8 @@ interface Zug { art: 'ziehen' | 'kante'; von: number; x0: number; y0: number; be
 
 export class Bildbearbeitung {
   wahl: Wahl = { art: '', index: 0 };
+  // While practising, a click on a node or an edge is an answer.
+  antwort: (art: 'knoten' | 'kante', index: number) => boolean = () => false;
   private zug: Zug | null = null;
   private linie: SVGElement | null = null;
 
@@ -46,6 +48,7 @@ export class Bildbearbeitung {
     this.vorher();
     this.svg.focus();
     const t = this.treffer(ev);
+    if (t.art !== '' && this.antwort(t.art, t.index)) return;
     if (t.art !== 'knoten') {
       this.waehle(t);
       return;

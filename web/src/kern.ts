@@ -57,6 +57,9 @@ export interface Schritt { schritt: number; anzahl: number; text: string; zeile:
 export interface Ablauf extends Schritt { titel: string; code: { tiefe: number; text: string }[] }
 export interface Uebung extends Schritt {
   frage: string; anleitung: string; rueckmeldung: string; stand: string; folge: number; fertig: boolean; falsche: string[];
+  // How the open question is answered (graph/ueben/Frage.h): 0 a node, 1 an edge, 2 numbers in the first
+  // table's cells, 3 a choice, 4 a round trip; -1 at the end.
+  art: number; spalte: number; zellen: number[]; wahlen: string[];
 }
 export interface Aufgabe extends Stand { frage: string }
 export interface Formteil { art: 'tabelle' | 'kaestchen' | 'antwort' | 'hinweis'; titel: string; kopf: string[]; zeilen: { text: string; markiert: boolean }[][] }
@@ -130,6 +133,16 @@ export class Kern {
 
   antworte(text: string, abgeschickt: boolean): Antwort<Uebung> {
     return this.frage('graphen_antworte', ['string', 'number'], [text, abgeschickt ? 1 : 0]);
+  }
+
+  waehle(wahl: number): Antwort<Uebung> { return this.frage('graphen_waehle', ['number'], [wahl]); }
+
+  klicke(art: 1 | 2, index: number): Antwort<Uebung> {
+    return this.frage('graphen_klicke', ['number', 'number'], [art, index]);
+  }
+
+  trage(zellen: [number, string][]): Antwort<Uebung> {
+    return this.frage('graphen_trage', ['string'], [zellen.map(([k, t]) => `${k}=${t.replace(/\n/g, ' ')}`).join('\n')]);
   }
 
   aufgabe(befehl: number, stufe: number, startwert: number, start: number): Antwort<Aufgabe> {

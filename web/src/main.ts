@@ -140,6 +140,7 @@ async function start(): Promise<void> {
 
   const bearbeitung = new Bildbearbeitung(svg, kern, uebernimm, () => bild && zeichne(svg, bild, bearbeitung.wahl), merke);
   const ablauf = new Ablaufpanel(kern, tabelle, zeige, fehler, merke);
+  bearbeitung.antwort = (art, index) => ablauf.klicke(art, index);
   const handbuch = new Handbuch($<HTMLDialogElement>('handbuch'), $('handbuchinhalt'));
 
   const getippt = () => {

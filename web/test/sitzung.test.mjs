@@ -198,13 +198,52 @@ test('the round trip of K10 runs step by step in the page', async () => {
   await neueSeite();
   await beispiel('K10');
   await page.selectOption('#ablaufbefehl', { label: 'TSP' });
-  const ms = await page.evaluate(() => {
-    const knopf = document.getElementById('ablaufstarten');
-    const t0 = performance.now();
-    for (let i = 0; i < 5; ++i) knopf.click();
-    return (performance.now() - t0) / 5;
-  });
-  console.log(`K10 TSP step run in the page: ${ms.toFixed(1)} ms per start (run, first step, its picture)`);
+  await page.click('#ablaufstarten');
   assert.ok(Number((await page.textContent('#schrittzahl')).split(' / ')[1]) > 1000);
+  // The core's run alone, on the benchmark's K10 (weights k * 17 % 46, as
+  // BM_AblaufBereit/TSP has them), in a module of its own.
+  const ms = await page.evaluate(async () => {
+    const m = await GraphenKern();
+    const namen = 'ABCDEFGHIJ';
+    let kanten = '';
+    let k = 0;
+    for (let i = 0; i < 10; ++i) for (let j = i + 1; j < 10; ++j) kanten += `${namen[i]}${namen[j]},${++k * 17 % 46}\n`;
+    m.ccall('graphen_merke', 'string', ['string', 'string'], [namen.split('').join('\n'), kanten]);
+    const zeiten = [];
+    for (let n = 0; n < 9; ++n) {
+      const t0 = performance.now();
+      m.ccall('graphen_ablauf', 'string', ['number', 'string'], [8, '']);
+      zeiten.push(performance.now() - t0);
+    }
+    return zeiten.sort((a, b) => a - b)[4];
+  });
+  console.log(`K10 TSP step run in the page: ${ms.toFixed(2)} ms (median of 9; compare BM_AblaufBereit/TSP of the release build)`);
+  await page.close();
+});
+
+test('practice takes numbers in the table cells and nodes clicked in the picture', async () => {
+  await neueSeite();
+  await tippe('A\nB\nC\n', 'AB,2\nBC,1\nAC,5\n');
+  await page.selectOption('#ablaufbefehl', { label: 'Dijkstra' });
+  await page.click('#ablaufstarten');
+  await page.click('#ueben');
+  const zellen = page.locator('#tafeln input[data-knoten]');
+  assert.equal(await zellen.count(), 2);
+  await zellen.nth(0).fill('3');
+  await zellen.nth(1).fill('5');
+  await zellen.nth(1).press('Enter');
+  assert.equal(await page.getAttribute('#rueckmeldung', 'class'), 'falsch');
+  await zellen.nth(0).fill('2');
+  await zellen.nth(1).fill('5');
+  await zellen.nth(0).press('Enter');
+  assert.equal(await page.getAttribute('#rueckmeldung', 'class'), 'richtig');
+  // Breadth-first search asks for nodes: a click on B answers.
+  await page.selectOption('#ablaufbefehl', { label: 'Breitensuche mit Queue' });
+  await page.click('#ablaufstarten');
+  await page.click('#ueben');
+  const b = await mitte(2);
+  await page.mouse.click(b.x, b.y);
+  assert.equal(await page.getAttribute('#rueckmeldung', 'class'), 'richtig');
+  assert.equal(await page.inputValue('#knoten'), 'A\nB\nC\n');
   await page.close();
 });
