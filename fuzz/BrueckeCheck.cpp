@@ -4,6 +4,8 @@
 #include "graph/befehle/Befehle.h"
 #include "web/Bruecke.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -155,6 +157,116 @@ std::string Feld(const std::string& json, std::string_view name)
     return wert;
 }
 
+// The rest of the input read as the page's questions in turn: a byte for
+// each, its numbers and text after it.
+class TFragen {
+public:
+    explicit TFragen(std::string_view bytes) : b_(bytes) {}
+
+    bool Da() const { return i_ < b_.size(); }
+    std::uint8_t Byte() { return Da() ? static_cast<std::uint8_t>(b_[i_++]) : 0; }
+    std::int32_t Klein() { return static_cast<std::int8_t>(Byte()); }
+    // Places, now and then beyond the picture or no number at all.
+    double Ort()
+    {
+        static constexpr double Besondere[] = {0, 1000, -1e300, 1e300, std::numeric_limits<double>::quiet_NaN(),
+                                               std::numeric_limits<double>::infinity()};
+        const std::uint8_t b = Byte();
+        return b < 6 ? Besondere[b] : b * 4.0;
+    }
+    // A text up to the next byte 0.
+    std::string_view Text()
+    {
+        const std::size_t ende = std::min(b_.find('\0', i_), b_.size());
+        const std::string_view t = b_.substr(i_, ende - i_);
+        i_ = std::min(ende + 1, b_.size());
+        return t;
+    }
+
+private:
+    std::string_view b_;
+    std::size_t i_ = 0;
+};
+
+std::string Listen(const std::string& antwort)
+{
+    return Feld(antwort, "knoten") + '\0' + Feld(antwort, "kanten") +
+           (antwort.find("\"gerichtet\":true") != std::string::npos ? "G" : "U");
+}
+
+// Questions of the page in any order: each answer is JSON, and the history
+// goes back and forth to the same lists.
+void Sitzung(std::string_view bytes)
+{
+    TFragen f(bytes);
+    // The last answer that gave the lists.
+    std::string letzte;
+    for (int n = 0; f.Da() && n < 24; ++n) {
+        std::string antwort;
+        switch (f.Byte() % 12) {
+        case 0: {
+            const std::string_view knoten = f.Text();
+            antwort = bruecke::Merke(knoten, f.Text());
+            break;
+        }
+        case 1:
+            antwort = bruecke::Zurueck();
+            // Back one step and forth again is where the history stood.
+            if (!letzte.empty() && antwort.find("\"vor\":true") != std::string::npos) {
+                antwort = bruecke::Vor();
+                REQUIRE(Listen(antwort) == Listen(letzte));
+            }
+            break;
+        case 2:
+            antwort = bruecke::Vor();
+            break;
+        case 3: {
+            const double x = f.Ort();
+            antwort = bruecke::Treffer(x, f.Ort());
+            break;
+        }
+        case 4: {
+            const std::int32_t edit = f.Klein() % 10, a = f.Klein(), b = f.Klein();
+            const double x = f.Ort(), y = f.Ort();
+            antwort = bruecke::Bearbeite(edit, a, b, x, y, f.Text());
+            break;
+        }
+        case 5: {
+            const std::int32_t befehl = f.Klein();
+            antwort = bruecke::Ablauf(befehl, f.Text());
+            break;
+        }
+        case 6:
+            antwort = bruecke::Schritt(static_cast<std::int64_t>(f.Klein()) * 97);
+            break;
+        case 7:
+            antwort = bruecke::Ueben();
+            break;
+        case 8: {
+            const bool ab = f.Byte() % 2 != 0;
+            antwort = bruecke::Antworte(f.Text(), ab);
+            break;
+        }
+        case 9: {
+            const std::int32_t befehl = f.Klein(), stufe = f.Klein() % 4;
+            antwort = bruecke::Aufgabe(befehl, stufe, f.Klein(), f.Klein());
+            break;
+        }
+        case 10: {
+            const std::int32_t stufe = f.Klein() % 4, anzahl = f.Klein() % 8;
+            antwort = bruecke::Arbeitsblatt(f.Text(), stufe, f.Klein(), anzahl);
+            break;
+        }
+        default:
+            antwort = bruecke::Export(f.Text());
+            break;
+        }
+        REQUIRE(IstJson(antwort));
+        if (!IstFehler(antwort) && antwort.find("\"zurueck\":") != std::string::npos)
+            letzte = antwort;
+    }
+}
+
 } // namespace
 
 void CheckBruecke(const std::uint8_t* data, std::size_t size)
@@ -185,6 +297,8 @@ void CheckBruecke(const std::uint8_t* data, std::size_t size)
         REQUIRE(Feld(wieder, "knoten") == knoten && Feld(wieder, "kanten") == kanten);
         return;
     }
+    if (data[0] % 4 == 3)
+        return Sitzung(rest);
     // The two text boxes, parted at the first byte 0, and a start typed
     // after a second: the lists' view and a command's answer are JSON.
     const std::size_t teil = rest.find('\0');

@@ -1,6 +1,10 @@
 #include "web/Bruecke.h"
+#include "web/Json.h"
+#include "web/Sitzung.h"
 
+#include "graph/aufgaben/Aufgabe.h"
 #include "graph/befehle/Befehle.h"
+#include "graph/handbuch/Hilfetexte.h"
 #include "graph/befehle/Lesehinweise.h"
 #include "graph/befehle/Startknoten.h"
 #include "graph/bild/Hervorhebung.h"
@@ -8,6 +12,7 @@
 #include "graph/bild/Zeichnung.h"
 #include "graph/datei/Austauschgraph.h"
 #include "graph/datei/Beispiele.h"
+#include "graph/datei/Fremdformate.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/datei/Ortsblock.h"
 #include "graph/dokument/Graphstand.h"
@@ -23,238 +28,28 @@
 #include <new>
 #include <optional>
 
+
 namespace bruecke {
 
 namespace {
 
-// A byte as two small hex digits, for colours and JSON escapes alike.
-void HexByte(std::string& text, std::uint8_t b)
-{
-    static constexpr char Ziffern[] = "0123456789abcdef";
-    text += Ziffern[b >> 4];
-    text += Ziffern[b & 0xF];
-}
-
-// A colour as the page writes it: "#rrggbb".
-std::string Hex(TFarbe f)
-{
-    std::string text = "#";
-    for (const std::uint8_t teil : {f.R, f.G, f.B})
-        HexByte(text, teil);
-    return text;
-}
-
-// The places of the last opened file: the picture keeps them, as the
-// window does, until another file comes.
-TAnordnung orte_;
 std::string beispielordner_ = "/beispiele";
 
-// A JSON text written in order; strings are UTF-8 and pass as they are,
-// only quotes, backslashes and control characters are escaped.
-class TJson {
-public:
-    TJson& Text(std::string_view s)
-    {
-        Komma();
-        Roh(s);
-        return *this;
-    }
-    TJson& Schluessel(std::string_view name)
-    {
-        Komma();
-        Roh(name);
-        out_ += ':';
-        erstes_ = true;
-        return *this;
-    }
-    TJson& Zahl(std::int64_t z)
-    {
-        Komma();
-        out_ += rtl::IntToStr(z);
-        return *this;
-    }
-    TJson& Wert(double v)
-    {
-        Komma();
-        out_ += Dezimal(v, 2);
-        return *this;
-    }
-    TJson& Wahr(bool b)
-    {
-        Komma();
-        out_ += b ? "true" : "false";
-        return *this;
-    }
-    TJson& Auf(char klammer)
-    {
-        Komma();
-        out_ += klammer;
-        erstes_ = true;
-        return *this;
-    }
-    TJson& Zu(char klammer)
-    {
-        out_ += klammer;
-        erstes_ = false;
-        return *this;
-    }
-    std::string Fertig() { return std::move(out_); }
-
-private:
-    void Komma()
-    {
-        if (!erstes_)
-            out_ += ',';
-        erstes_ = false;
-    }
-    void Roh(std::string_view s)
-    {
-        out_ += '"';
-        for (const char c : s) {
-            const auto b = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                out_ += '\\';
-                out_ += c;
-            } else if (c == '\n') {
-                out_ += "\\n";
-            } else if (c == '\r') {
-                out_ += "\\r";
-            } else if (c == '\t') {
-                out_ += "\\t";
-            } else if (b < 0x20) {
-                out_ += "\\u00";
-                HexByte(out_, b);
-            } else {
-                out_ += c;
-            }
-        }
-        out_ += '"';
-    }
-
-    std::string out_;
-    bool erstes_ = true;
-};
-
-Zeilen Zeilenliste(std::string_view text)
+// A graph that comes whole replaces the lists: the next state of the history.
+std::string Geoeffnet(const TGraph& G, const std::optional<TAnordnung>& orte, const std::string& meldung = {})
 {
-    Zeilen zeilen;
-    std::size_t anfang = 0;
-    while (anfang <= text.size()) {
-        const std::size_t ende = std::min(text.find('\n', anfang), text.size());
-        std::string_view zeile = text.substr(anfang, ende - anfang);
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.remove_suffix(1);
-        zeilen.emplace_back(zeile);
-        anfang = ende + 1;
-    }
-    if (!zeilen.empty() && zeilen.back().empty())
-        zeilen.pop_back();
-    return zeilen;
-}
-
-std::string Listentext(const Zeilen& ansi)
-{
-    std::string text;
-    for (const std::string& zeile : ansi)
-        text += rtl::AnsiToUtf8(zeile) + "\n";
-    return text;
-}
-
-// The menu's words without the marks of their access keys.
-std::string OhneTastenmarke(std::string_view wort)
-{
-    std::string ohne;
-    for (std::size_t i = 0; i < wort.size(); ++i) {
-        if (wort[i] == '&' && i + 1 < wort.size())
-            ++i;
-        ohne += wort[i];
-    }
-    return ohne;
-}
-
-void Punkt(TJson& j, const char* x, const char* y, TPunkt p)
-{
-    j.Schluessel(x).Wert(p.X).Schluessel(y).Wert(p.Y);
-}
-
-void BildJson(TJson& j, const TZeichnung& Z)
-{
-    j.Schluessel("bild").Auf('{');
-    j.Schluessel("seite").Wert(Bildseite).Schluessel("hoehe").Wert(Bildhoehe);
-    j.Schluessel("radius").Wert(Knotenradius).Schluessel("schrift").Wert(Z.Schriftmass);
-    j.Schluessel("knoten").Auf('[');
-    for (std::int32_t i = 1; i <= Z.KnotenAnzahl; ++i) {
-        const TBildknoten& k = Z.Knoten[i];
-        j.Auf('{').Schluessel("name").Text(k.Anzeige).Schluessel("platzhalter").Wahr(k.Knoten == 0);
-        Punkt(j, "x", "y", k.Ort);
-        j.Schluessel("zustand").Zahl(static_cast<int>(k.Marke.Zustand)).Schluessel("start").Wahr(k.Marke.Start);
-        j.Schluessel("aktuell").Wahr(k.Marke.Aktuell).Schluessel("nummer").Zahl(k.Marke.Nummer);
-        j.Schluessel("wert").Text(k.Marke.Wert);
-        // A colouring's, a part's or a side's colour, and the name's on it;
-        // empty for a plain node.
-        const bool farbig = k.Marke.Farbe > 0;
-        j.Schluessel("farbe").Text(farbig ? Hex(Palettenfarbe(k.Marke.Farbe)) : "");
-        j.Schluessel("schriftfarbe").Text(farbig ? Hex(Schriftfarbe(Palettenfarbe(k.Marke.Farbe))) : "");
-        Punkt(j, "wx", "wy", k.WertFeld.Mitte);
-        j.Zu('}');
-    }
-    j.Zu(']').Schluessel("kanten").Auf('[');
-    for (const TBildkante& k : Z.Kanten) {
-        j.Auf('{').Schluessel("von").Zahl(k.Von).Schluessel("nach").Zahl(k.Nach);
-        j.Schluessel("kurve").Auf('[');
-        for (const TPunkt& p : {k.Kurve.A, k.Kurve.C1, k.Kurve.C2, k.Kurve.B})
-            j.Wert(p.X).Wert(p.Y);
-        j.Zu(']').Schluessel("gewicht").Text(k.Gewicht);
-        Punkt(j, "ex", "ey", k.Etikett.Mitte);
-        j.Schluessel("markiert").Wahr(k.Markiert).Schluessel("aktuell").Wahr(k.Zustand == TKantenzustand::Aktuell);
-        j.Schluessel("nummern").Auf('[');
-        for (const TNummernschild& n : k.Nummern)
-            j.Auf('[').Zahl(n.Nummer).Wert(n.Ort.X).Wert(n.Ort.Y).Zu(']');
-        j.Zu(']').Zu('}');
-    }
-    j.Zu(']').Schluessel("unterschrift").Text(Z.Unterschrift);
-    j.Schluessel("knotennummern").Text(Z.Knotennummern).Schluessel("knotenwerte").Text(Z.Knotenwerte);
-    j.Zu('}');
-}
-
-// Runs a question; an error gives {"fehler": {...}} as the window's message
-// box would show it, with the line of the list it is about.
-std::string Antwort(const std::function<void(TJson&)>& frage)
-{
-    TJson j;
-    std::string meldung, details;
-    std::optional<TListenstelle> stelle;
-    try {
-        j.Auf('{');
-        frage(j);
-        j.Zu('}');
-        return j.Fertig();
-    } catch (const rtl::Exception& e) {
-        meldung = e.Message;
-        details = e.Details;
-        if (const auto* s = dynamic_cast<const TListenstelle*>(&e))
-            stelle = *s;
-    } catch (const std::bad_alloc&) {
-        meldung = KeinArbeitsspeicher;
-    } catch (const std::exception& e) {
-        meldung = e.what();
-    }
-    TJson f;
-    f.Auf('{').Schluessel("fehler").Auf('{').Schluessel("meldung").Text(meldung).Schluessel("details").Text(details);
-    if (stelle)
-        f.Schluessel("liste").Text(stelle->Liste == TListe::Knoten ? "knoten" : "kanten").Schluessel("zeile").Zahl(stelle->Zeile);
-    return f.Zu('}').Zu('}').Fertig();
-}
-
-std::string Geoeffnet(TGraphdatei datei)
-{
-    orte_ = datei.Orte.value_or(TAnordnung{});
+    const std::string knoten = Listentext(KnotenZeilen(G)), kanten = Listentext(KantenZeilen(G));
+    TListen listen{Zeilenliste(knoten), Zeilenliste(kanten)};
+    listen.Gerichtet = G.Gerichtet;
+    Uebernimm({std::move(listen), orte.value_or(TAnordnung{})});
     return Antwort([&](TJson& j) {
-        j.Schluessel("knoten").Text(Listentext(KnotenZeilen(datei.Graph)));
-        j.Schluessel("kanten").Text(Listentext(KantenZeilen(datei.Graph)));
-        // Said only of a directed graph, so an undirected one's answer stays as it was.
-        if (datei.Graph.Gerichtet)
+        j.Schluessel("knoten").Text(knoten).Schluessel("kanten").Text(kanten);
+        // Said only where there is something to say, so an undirected graph's
+        // answer stays as it was.
+        if (G.Gerichtet)
             j.Schluessel("gerichtet").Wahr(true);
+        if (!meldung.empty())
+            j.Schluessel("meldung").Text(meldung);
     });
 }
 
@@ -274,6 +69,7 @@ std::string Befehlstabelle()
         j.Auf('{').Schluessel("name").Text(b.Name).Schluessel("aktion").Text(b.Aktion);
         j.Schluessel("familie").Zahl(static_cast<std::int64_t>(familie)).Schluessel("taste").Text(b.Taste);
         j.Schluessel("mitStart").Wahr(b.MitStart).Schluessel("schrittlauf").Wahr(b.Spiele != nullptr);
+        j.Schluessel("aufgaben").Wahr(HatAufgaben(b.Befehl)).Schluessel("seite").Text(Seitenname(b.Befehl));
         j.Zu('}');
     }
     j.Zu(']').Schluessel("startfrage").Auf('{').Schluessel("titel").Text(Startfrage.Titel);
@@ -285,14 +81,18 @@ std::string Befehlstabelle()
         j.Schluessel("legende").Text(b.Legende ? b.Legende : "").Zu('}');
     }
     j.Zu(']').Schluessel("listen").Auf('[').Text(ListeDerKnoten).Text(ListeDerKanten).Zu(']');
+    j.Schluessel("stufen").Auf('[');
+    for (const TStufe stufe : Stufen)
+        j.Text(Stufenname(stufe));
+    j.Zu(']');
     return j.Zu('}').Fertig();
 }
 
-std::string Listenbild(std::string_view knoten, std::string_view kanten, bool gerichtet)
+std::string Listenbild(std::string_view knoten, std::string_view kanten, std::optional<bool> gerichtet)
 {
     return Antwort([&](TJson& j) {
-        const TGraphstand stand{{Zeilenliste(knoten), Zeilenliste(kanten), gerichtet}, orte_};
-        if (gerichtet)
+        const TGraphstand stand = Getippt(knoten, kanten, gerichtet);
+        if (stand.Listen.Gerichtet)
             j.Schluessel("gerichtet").Wahr(true);
         const TListenlesung L = LiesListen(stand.Listen);
         TAdjazenzmatrix M;
@@ -315,15 +115,15 @@ std::string Listenbild(std::string_view knoten, std::string_view kanten, bool ge
 }
 
 std::string Befehlsergebnis(std::string_view knoten, std::string_view kanten, std::int32_t befehl,
-                            std::string_view start, bool gerichtet)
+                            std::string_view start, std::optional<bool> gerichtet)
 {
     return Antwort([&](TJson& j) {
         if (befehl < 0 || befehl >= static_cast<std::int32_t>(BefehlAnzahl))
             throw rtl::Exception("Diesen Befehl gibt es nicht.");
         const TBefehlsart& art = Befehle[befehl];
-        const TListen listen{Zeilenliste(knoten), Zeilenliste(kanten), gerichtet};
+        const TGraphstand stand = Getippt(knoten, kanten, gerichtet);
         // As the window runs it: the strict reading, then the start.
-        const TGraph G = GraphAusListen(listen);
+        const TGraph G = GraphAusListen(stand.Listen);
         std::int32_t s = 1;
         if (art.MitStart) {
             s = Startnummer(G, std::string(start));
@@ -331,20 +131,17 @@ std::string Befehlsergebnis(std::string_view knoten, std::string_view kanten, st
         }
         const TErgebnis E = FuehreAus(art.Befehl, G, s);
         j.Schluessel("text").Text(rtl::AnsiToUtf8(E.Text)).Schluessel("fakten").Text(E.Fakten);
-        j.Schluessel("hinweise").Text(Lesehinweise(art.Befehl, LiesListen(listen)));
-        BildJson(j, ZeichnungAus(G, orte_, HervorhebungAus(E, G)));
+        j.Schluessel("hinweise").Text(Lesehinweise(art.Befehl, LiesListen(stand.Listen)));
+        BildJson(j, ZeichnungAus(G, stand.Orte, HervorhebungAus(E, G)));
     });
 }
 
 std::string OeffneDatei(std::string_view bytes)
 {
-    rtl::MemorySource quelle(bytes);
-    std::optional<TGraphdatei> datei;
-    const std::string fehler = Antwort([&](TJson&) {
-        rtl::TextReader leser(quelle);
-        datei = LiesGraphdatei(leser);
-    });
-    return datei ? Geoeffnet(std::move(*datei)) : fehler;
+    // A graph file, DOT or GraphML, told apart by what they hold.
+    std::optional<TEingelesen> datei;
+    const std::string fehler = Antwort([&](TJson&) { datei = LiesEingabe(bytes); });
+    return datei ? Geoeffnet(datei->Graph, datei->Orte, Umbenennungsmeldung(*datei)) : fehler;
 }
 
 std::string OeffneBeispiel(std::int32_t beispiel)
@@ -355,18 +152,19 @@ std::string OeffneBeispiel(std::int32_t beispiel)
             throw rtl::Exception("Dieses Beispiel gibt es nicht.");
         datei = LadeGraphdatei(beispielordner_ + "/" + Beispiele[beispiel].Datei);
     });
-    return datei ? Geoeffnet(std::move(*datei)) : fehler;
+    return datei ? Geoeffnet(datei->Graph, datei->Orte) : fehler;
 }
 
-std::string SpeichereDatei(std::string_view knoten, std::string_view kanten, bool gerichtet)
+std::string SpeichereDatei(std::string_view knoten, std::string_view kanten, std::optional<bool> gerichtet)
 {
     return Antwort([&](TJson& j) {
-        const TGraph G = GraphAusListen(TListen{Zeilenliste(knoten), Zeilenliste(kanten), gerichtet});
+        const TGraphstand stand = Getippt(knoten, kanten, gerichtet);
+        const TGraph G = GraphAusListen(stand.Listen);
         std::string bytes;
         rtl::MemorySink senke(bytes);
         rtl::TextWriter schreiber(senke);
         SchreibeGraph(G, schreiber);
-        for (const std::string& zeile : Ortsblock(G, orte_))
+        for (const std::string& zeile : Ortsblock(G, stand.Orte))
             schreiber.WriteLine(zeile);
         schreiber.Close();
         // One code point per byte: the page makes the file's bytes of them.

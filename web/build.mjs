@@ -1,14 +1,14 @@
 // Bundles the page's TypeScript and inlines it with the core's module (the
 // wasm inside as base64) into one HTML file that opens from file://.
 import { build } from 'esbuild';
-import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { readFileSync, writeFileSync, mkdirSync, readdirSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const hier = dirname(fileURLToPath(import.meta.url));
-const [kernDatei, ziel] = process.argv.slice(2);
-if (!kernDatei || !ziel) {
-  console.error('usage: node build.mjs graphen_kern.js graphen.html');
+const [kernDatei, ziel, hilfe] = process.argv.slice(2);
+if (!kernDatei || !ziel || !hilfe) {
+  console.error('usage: node build.mjs graphen_kern.js graphen.html HANDBUCHSEITEN');
   process.exit(2);
 }
 const seite = await build({
@@ -17,7 +17,12 @@ const seite = await build({
 });
 // A script's text may not hold its own end tag.
 const inline = (js) => `<script>${js.replace(/<\/script/gi, '<\\/script')}</script>`;
+// The handbook's pages as the native build filled them.
+const seiten = Object.fromEntries(readdirSync(hilfe).filter((n) => n.endsWith('.md')).sort()
+  .map((n) => [n, readFileSync(resolve(hilfe, n), 'utf8')]));
+const handbuch = `<script type="application/json" id="handbuchseiten">${JSON.stringify(seiten).replace(/<\//g, '<\\/')}</script>`;
 const html = readFileSync(resolve(hier, 'seite.html'), 'utf8')
+  .replace('<!--HANDBUCH-->', () => handbuch)
   .replace('<!--KERN-->', () => inline(readFileSync(kernDatei, 'utf8')))
   .replace('<!--SEITE-->', () => inline(seite.outputFiles[0].text));
 mkdirSync(dirname(ziel), { recursive: true });

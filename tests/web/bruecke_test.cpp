@@ -84,3 +84,79 @@ TEST(Bruecke, SavesTheFileBytesOneCodePointEach)
 }
 
 } // namespace
+
+namespace {
+
+bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+// The page's graph is one history: typing, drawing, opening and the kind are
+// each a whole step, undone and redone as such.
+TEST(BrueckeSitzung, EveryChangeIsOneStepOfOneHistory)
+{
+    bruecke::Merke("A\nB", "");
+    const std::string kante = bruecke::Bearbeite(static_cast<std::int32_t>(bruecke::TEdit::NeueKante), 1, 2, 0, 0, "");
+    EXPECT_TRUE(Enthaelt(kante, "\"knoten\":\"A\\nB\\n\",\"kanten\":\"AB,1\\n\"")) << kante;
+    const std::string knoten = bruecke::Bearbeite(static_cast<std::int32_t>(bruecke::TEdit::NeuerKnoten), 0, 0, 300, 300, "");
+    EXPECT_TRUE(Enthaelt(knoten, "\"knoten\":\"A\\nB\\nC\\n\"")) << knoten;
+    const std::string gerichtet = bruecke::Bearbeite(static_cast<std::int32_t>(bruecke::TEdit::Gerichtet), 1, 0, 0, 0, "");
+    EXPECT_TRUE(Enthaelt(gerichtet, "\"gerichtet\":true")) << gerichtet;
+    EXPECT_TRUE(Enthaelt(bruecke::Zurueck(), "\"knoten\":\"A\\nB\\nC\\n\",\"kanten\":\"AB,1\\n\",\"gerichtet\":false"));
+    EXPECT_TRUE(Enthaelt(bruecke::Zurueck(), "\"knoten\":\"A\\nB\\n\",\"kanten\":\"AB,1\\n\""));
+    EXPECT_TRUE(Enthaelt(bruecke::Zurueck(), "\"knoten\":\"A\\nB\\n\",\"kanten\":\"\""));
+    EXPECT_TRUE(Enthaelt(bruecke::Vor(), "\"kanten\":\"AB,1\\n\",\"gerichtet\":false,\"zurueck\":true,\"vor\":true"));
+    // A refused edit and a node that is not there are messages, and change nothing.
+    const std::string falsch = bruecke::Bearbeite(static_cast<std::int32_t>(bruecke::TEdit::EntferneKnoten), 9, 0, 0, 0, "");
+    EXPECT_EQ(falsch.rfind("{\"fehler\":", 0), 0u) << falsch;
+    EXPECT_EQ(bruecke::Bearbeite(99, 0, 0, 0, 0, "").rfind("{\"fehler\":", 0), 0u);
+}
+
+// A step run is gone through in both directions; its last step is the
+// command's result, and a step beyond the ends is the nearest one.
+TEST(BrueckeSitzung, AStepRunEndsInTheCommandsResult)
+{
+    bruecke::Merke("A\nB\nC", "AB,2\nBC,1\nAC,5");
+    const std::string lauf = bruecke::Ablauf(static_cast<std::int32_t>(TBefehl::Dijkstra), "1");
+    ASSERT_TRUE(Enthaelt(lauf, "\"code\":[{\"tiefe\":")) << lauf;
+    ASSERT_TRUE(Enthaelt(lauf, "\"schritt\":0,")) << lauf;
+    const std::string ende = bruecke::Schritt(1'000'000);
+    EXPECT_FALSE(Enthaelt(ende, "\"schritt\":1000000")) << ende;
+    EXPECT_TRUE(Enthaelt(ende, "\"tafeln\":[{\"titel\":")) << ende;
+    EXPECT_EQ(bruecke::Schritt(-5), bruecke::Schritt(0));
+    EXPECT_EQ(bruecke::Ablauf(static_cast<std::int32_t>(TBefehl::Adjazenzliste), "").rfind("{\"fehler\":", 0), 0u);
+}
+
+// Practice asks before each step; a wrong answer is told why, and the open
+// question's step is as far as the pupil may look.
+TEST(BrueckeSitzung, PracticeTellsRightFromWrong)
+{
+    bruecke::Merke("A\nB\nC", "AB,1\nAC,1");
+    bruecke::Ablauf(static_cast<std::int32_t>(TBefehl::BreitensucheMitQueue), "");
+    const std::string frage = bruecke::Ueben();
+    EXPECT_TRUE(Enthaelt(frage, "\"frage\":\"Frage 1 von")) << frage;
+    const std::string falsch = bruecke::Antworte("C", true);
+    const std::string richtig = bruecke::Antworte("B", true);
+    EXPECT_NE(falsch, richtig);
+    EXPECT_FALSE(Enthaelt(falsch, "\"rueckmeldung\":\"\"")) << falsch;
+    EXPECT_EQ(bruecke::Antworte("", false).rfind("{\"frage\":", 0), 0u);
+}
+
+TEST(BrueckeSitzung, TasksWorksheetsAndExportsComeFromTheCore)
+{
+    const std::string aufgabe = bruecke::Aufgabe(static_cast<std::int32_t>(TBefehl::Dijkstra), 1, 5, 1);
+    EXPECT_TRUE(Enthaelt(aufgabe, "\"frage\":\"")) << aufgabe;
+    EXPECT_TRUE(Enthaelt(aufgabe, "\"zurueck\":true")) << aufgabe;
+    const std::string blatt = bruecke::Arbeitsblatt("9,4", 0, 7, 2);
+    EXPECT_TRUE(Enthaelt(blatt, "\"aufgaben\":[{\"titel\":\"Aufgabe 1: Dijkstra\"")) << blatt.substr(0, 300);
+    EXPECT_TRUE(Enthaelt(blatt, "\"loesungstitel\":\"Lösung zu Aufgabe 2: Tiefensuche\"")) << blatt.substr(0, 300);
+    EXPECT_EQ(bruecke::Arbeitsblatt("9,x", 0, 7, 2).rfind("{\"fehler\":", 0), 0u);
+    EXPECT_EQ(bruecke::Arbeitsblatt("3", 0, 7, 2).rfind("{\"fehler\":", 0), 0u);
+    EXPECT_EQ(bruecke::Aufgabe(static_cast<std::int32_t>(TBefehl::Dijkstra), 1, -1, 1).rfind("{\"fehler\":", 0), 0u);
+    for (const char* format : {"tikz", "dot", "graphml"})
+        EXPECT_EQ(bruecke::Export(format).rfind("{\"text\":\"", 0), 0u) << format;
+    EXPECT_EQ(bruecke::Export("png").rfind("{\"fehler\":", 0), 0u);
+    // A DOT file opens as the window opens it, with the names it gave.
+    const std::string dot = bruecke::OeffneDatei("graph { Berlin -- Hamburg [weight=3] }");
+    EXPECT_TRUE(Enthaelt(dot, "\"kanten\":\"BH,3\\n\"")) << dot;
+}
+
+} // namespace
