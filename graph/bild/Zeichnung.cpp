@@ -28,6 +28,7 @@ std::vector<std::int32_t> Traeger(const TZeichnung& Z, char name)
 TZeichnung Bildgraph(const TGraph& G)
 {
     TZeichnung Z;
+    Z.Gerichtet = G.Gerichtet;
     const std::int32_t knoten = GenutzteKnoten(G);
     const std::int32_t kanten = GenutzteKanten(G);
     for (std::int32_t i = 1; i <= knoten; ++i)

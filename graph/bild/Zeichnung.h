@@ -86,6 +86,8 @@ struct TBildkante {
 };
 
 struct TZeichnung {
+    // As TGraph::Gerichtet: each line is an arc, drawn with its arrowhead.
+    bool Gerichtet = false;
     std::int32_t KnotenAnzahl = 0;
     rtl::OneBasedArray<TBildknoten, MaxBildknoten> Knoten{};
     std::vector<TBildkante> Kanten;

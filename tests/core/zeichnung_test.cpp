@@ -241,4 +241,14 @@ TEST(Anzeigename, GivesBlanksAndControlCharactersAVisibleSign)
     EXPECT_EQ(Anzeigename('\x81'), "\uFFFD");
 }
 
+// The picture says what kind of graph it shows, for every painter and export.
+TEST(Bildgraph, SaysWhetherTheGraphIsDirected)
+{
+    TGraph G = MakeGraph("AB", {"AB,1"});
+    EXPECT_FALSE(Bildgraph(G).Gerichtet);
+    G.Gerichtet = true;
+    EXPECT_TRUE(Bildgraph(G).Gerichtet);
+    EXPECT_TRUE(ZeichnungAus(G, {}, {}).Gerichtet);
+}
+
 } // namespace
