@@ -183,18 +183,20 @@ bool ImQuadrat(const TRechteck& r)
 }
 
 // Whether the loops of node i, going out in the direction richtung, stay
-// inside the square with their lines; mitSchildern, also with room for the
+// inside the square with their lines and heads; mitSchildern, also with room for the
 // numbered circles all along them and for their weights beyond their far
 // ends.
 bool HatRaum(const TZeichnung& Z, std::int32_t i, TPunkt richtung, bool mitSchildern)
 {
     const double radius = Nummernradius * Z.Schriftmass;
+    // An arrowhead's corners stand beside a point of its curve.
+    const double breite = Z.Gerichtet ? HalbePfeilbreite(Pfeillaenge(MarkierteLinienbreite, Z.Knotenmass)) : HalbeLinienbreite;
     for (const TBildkante& linie : Z.Kanten) {
         if (!linie.Schleife() || linie.Von != i)
             continue;
         const TKurve k = Schleifenkurve(Z.Knoten[i].Ort, richtung, linie, Z.Kreisradius());
         TRechteck umriss = Kurvenumriss(k);
-        const double rand = mitSchildern && !linie.Nummern.empty() ? std::max(HalbeLinienbreite, radius) : HalbeLinienbreite;
+        const double rand = mitSchildern && !linie.Nummern.empty() ? std::max(breite, radius) : breite;
         umriss.HalbeBreite += rand;
         umriss.HalbeHoehe += rand;
         if (!ImQuadrat(umriss))
