@@ -274,8 +274,10 @@ TAnordnung Paar(double winkel, double abstand = 300)
 double AbstandZurKurve(const TKurve& k, TPunkt p)
 {
     double naechster = 1e9;
-    for (int s = 0; s <= 2000; ++s)
-        naechster = std::min(naechster, std::hypot(Kurvenpunkt(k, s / 2000.0).X - p.X, Kurvenpunkt(k, s / 2000.0).Y - p.Y));
+    for (int s = 0; s <= 2000; ++s) {
+        const TPunkt q = Kurvenpunkt(k, s / 2000.0);
+        naechster = std::min(naechster, std::hypot(q.X - p.X, q.Y - p.Y));
+    }
     return naechster;
 }
 
@@ -288,6 +290,16 @@ bool Innen(const TRechteck& r, TPunkt p)
 double Seite(TPunkt a, TPunkt b, TPunkt q)
 {
     return (b.X - a.X) * (q.Y - a.Y) - (b.Y - a.Y) * (q.X - a.X);
+}
+
+// A part of a curve runs through the curve's own points, bowed and straight.
+TEST(Teilkurve, FollowsTheCurveBetweenItsEnds)
+{
+    const TKurve kurven[] = {{{0, 0}, {100, 300}, {400, -200}, {500, 100}}, {{10, 10}, {40, 40}, {70, 70}, {100, 100}}};
+    for (const TKurve& k : kurven)
+        for (const auto& [von, bis] : {std::pair(0.0, 1.0), std::pair(0.0, 0.8), std::pair(0.25, 0.5), std::pair(0.9, 1.0)})
+            for (double u = 0; u <= 1; u += 0.1)
+                ExpectNear(Kurvenpunkt(Teilkurve(k, von, bis), u), Kurvenpunkt(k, von + (bis - von) * u));
 }
 
 // Each head sits on its curve with the tip on the target's rim (its circle
@@ -366,39 +378,42 @@ TEST(Pfeile, MeetTheRimOfLoopsStartsAndNoneWhereCirclesOverlap)
 // a line or a head picks that arc.
 TEST(Pfeile, ArcAndReverseBowApartWithTheirOwnLabelsAndClicks)
 {
-    for (const double knotenmass : {1.0, 1.5}) {
-        for (const double schriftmass : {1.0, 2.0}) {
-            for (int n = 0; n < 16; ++n) {
-                const double winkel = 2 * std::numbers::pi * n / 16 + 0.3;
-                const TZeichnung Z = ZeichnungAus(Gerichtet("AB", {"AB,3", "BA,15"}), Paar(winkel), {}, schriftmass,
-                                                  knotenmass);
-                SCOPED_TRACE("zoom " + std::to_string(knotenmass) + " type " + std::to_string(schriftmass) + " angle "
-                             + std::to_string(n));
-                ASSERT_EQ(Z.Kanten.size(), 2u);
-                const TBildkante &hin = Z.Kanten[0], &her = Z.Kanten[1];
-                EXPECT_EQ(std::pair(hin.Von, hin.Nach), std::pair(1, 2));
-                EXPECT_EQ(std::pair(her.Von, her.Nach), std::pair(2, 1));
-                const TPunkt a = Z.Knoten[1].Ort, b = Z.Knoten[2].Ort;
-                EXPECT_EQ(hin.Kurve.A, a);
-                EXPECT_EQ(her.Kurve.A, b);
-                EXPECT_LT(Seite(a, b, Kurvenpunkt(hin.Kurve, 0.5)) * Seite(a, b, Kurvenpunkt(her.Kurve, 0.5)), 0);
-                for (const auto& [eine, andere] : {std::pair(&hin, &her), std::pair(&her, &hin)}) {
-                    for (int s = 0; s <= 400; ++s)
-                        ASSERT_FALSE(Innen(eine->Etikett, Kurvenpunkt(andere->Kurve, s / 400.0))) << s;
-                    // Its own label is nearer its own bend than the other one's.
-                    const TPunkt mitte = eine->Etikett.Mitte;
-                    EXPECT_LT(AbstandZurKurve(eine->Kurve, mitte), AbstandZurKurve(andere->Kurve, mitte));
-                }
-                for (std::int32_t j = 0; j < 2; ++j) {
-                    const TBildkante& linie = Z.Kanten[static_cast<std::size_t>(j)];
-                    const TAuswahl gewaehlt{TAuswahl::TArt::Kante, j};
-                    EXPECT_EQ(AuswahlBei(Z, linie.Etikett.Mitte), gewaehlt);
-                    const TPunkt kopf = (linie.Pfeil->Spitze + linie.Pfeil->Links + linie.Pfeil->Rechts) * (1.0 / 3);
-                    EXPECT_EQ(KanteBei(Z, kopf), gewaehlt);
-                    for (const double t : {0.3, 0.7}) {
-                        const TPunkt p = Kurvenpunkt(linie.Kurve, t);
-                        if (!Innen(linie.Etikett, p) && !Innen(Z.Kanten[1 - j].Etikett, p))
-                            EXPECT_EQ(KanteBei(Z, p), gewaehlt) << t;
+    for (const double abstand : {500.0, 300.0, 180.0}) {
+        for (const double knotenmass : {1.0, 1.5}) {
+            for (const double schriftmass : {1.0, 2.0}) {
+                for (int n = 0; n < 16; ++n) {
+                    const double winkel = 2 * std::numbers::pi * n / 16 + 0.3;
+                    const TZeichnung Z = ZeichnungAus(Gerichtet("AB", {"AB,3", "BA,15"}), Paar(winkel, abstand), {},
+                                                      schriftmass, knotenmass);
+                    SCOPED_TRACE("apart " + std::to_string(abstand) + " zoom " + std::to_string(knotenmass) + " type "
+                                 + std::to_string(schriftmass) + " angle " + std::to_string(n));
+                    ASSERT_EQ(Z.Kanten.size(), 2u);
+                    const TBildkante &hin = Z.Kanten[0], &her = Z.Kanten[1];
+                    EXPECT_EQ(std::pair(hin.Von, hin.Nach), std::pair(1, 2));
+                    EXPECT_EQ(std::pair(her.Von, her.Nach), std::pair(2, 1));
+                    const TPunkt a = Z.Knoten[1].Ort, b = Z.Knoten[2].Ort;
+                    EXPECT_EQ(hin.Kurve.A, a);
+                    EXPECT_EQ(her.Kurve.A, b);
+                    EXPECT_LT(Seite(a, b, Kurvenpunkt(hin.Kurve, 0.5)) * Seite(a, b, Kurvenpunkt(her.Kurve, 0.5)), 0);
+                    for (const auto& [eine, andere] : {std::pair(&hin, &her), std::pair(&her, &hin)}) {
+                        for (int s = 0; s <= 400; ++s)
+                            ASSERT_FALSE(Innen(eine->Etikett, Kurvenpunkt(andere->Kurve, s / 400.0))) << s;
+                        // Its own label is nearer its own bend than the other one's.
+                        const TPunkt mitte = eine->Etikett.Mitte;
+                        EXPECT_LT(AbstandZurKurve(eine->Kurve, mitte), AbstandZurKurve(andere->Kurve, mitte));
+                    }
+                    for (std::int32_t j = 0; j < 2; ++j) {
+                        const TBildkante& linie = Z.Kanten[static_cast<std::size_t>(j)];
+                        const TAuswahl gewaehlt{TAuswahl::TArt::Kante, j};
+                        EXPECT_EQ(AuswahlBei(Z, linie.Etikett.Mitte), gewaehlt);
+                        const TPunkt kopf = (linie.Pfeil->Spitze + linie.Pfeil->Links + linie.Pfeil->Rechts) * (1.0 / 3);
+                        EXPECT_EQ(KanteBei(Z, kopf), gewaehlt);
+                        for (const double t : {0.3, 0.7}) {
+                            const TPunkt p = Kurvenpunkt(linie.Kurve, t);
+                            if (!Innen(linie.Etikett, p) && !Innen(Z.Kanten[1 - j].Etikett, p)) {
+                                EXPECT_EQ(KanteBei(Z, p), gewaehlt) << t;
+                            }
+                        }
                     }
                 }
             }
@@ -410,7 +425,9 @@ TEST(Pfeile, ArcAndReverseBowApartWithTheirOwnLabelsAndClicks)
 // too; an arc against the order of its nodes is the same curve run backwards.
 TEST(Pfeile, ArcsOneWayFollowTheUndirectedCurves)
 {
-    const Zeilen faelle[] = {{"AB,1"}, {"AB,1", "AB,2"}, {"AB,1", "AB,2", "AB,3"}, {"BA,1", "BA,2", "BA,3", "BA,4"}, {"AA,1", "AA,2", "AB,3"}};
+    const Zeilen faelle[] = {
+        {"AB,1"}, {"AB,1", "AB,2"}, {"AB,1", "AB,2", "AB,3"}, {"BA,1", "BA,2", "BA,3", "BA,4"}, {"AA,1", "AA,2", "AB,3"},
+    };
     for (const Zeilen& kanten : faelle) {
         const TZeichnung U = ZeichnungAus(MakeGraph("AB", kanten), Paar(0.4), {});
         const TZeichnung D = ZeichnungAus(Gerichtet("AB", kanten), Paar(0.4), {});
