@@ -183,14 +183,15 @@ bool ImQuadrat(const TRechteck& r)
 }
 
 // Whether the loops of node i, going out in the direction richtung, stay
-// inside the square with their lines and heads; mitSchildern, also with room for the
-// numbered circles all along them and for their weights beyond their far
-// ends.
+// inside the square with their lines and heads; mitSchildern, also with
+// room for the numbered circles all along them and for their weights beyond
+// their far ends.
 bool HatRaum(const TZeichnung& Z, std::int32_t i, TPunkt richtung, bool mitSchildern)
 {
     const double radius = Nummernradius * Z.Schriftmass;
     // An arrowhead's corners stand beside a point of its curve.
-    const double breite = Z.Gerichtet ? HalbePfeilbreite(Pfeillaenge(MarkierteLinienbreite, Z.Knotenmass)) : HalbeLinienbreite;
+    const double breite
+        = Z.Gerichtet ? HalbePfeilbreite(Pfeillaenge(MarkierteLinienbreite, Z.Knotenmass)) : HalbeLinienbreite;
     for (const TBildkante& linie : Z.Kanten) {
         if (!linie.Schleife() || linie.Von != i)
             continue;
@@ -239,7 +240,8 @@ void Kurven(TZeichnung& Z)
             continue;
         }
         const TPunkt d = q - p;
-        const double abstand = std::min(1.6 * Z.Kreisradius(), 0.8 * Laenge(d) / (linie.Parallelen + linie.Gegenlaeufige));
+        const double abstand
+            = std::min(1.6 * Z.Kreisradius(), 0.8 * Laenge(d) / (linie.Parallelen + linie.Gegenlaeufige));
         // Measured from the first drawn node to the second: arcs both ways
         // bow apart, those from the first at +1/2, +3/2, ..., the others at
         // -1/2, -3/2, ...

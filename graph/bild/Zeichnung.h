@@ -85,7 +85,7 @@ struct TBildkante {
     // The edge's number in G.
     std::int32_t Kante = 0;
     // The drawn nodes it joins, Von <= Nach; equal for a loop. In a directed
-    // picture the arc's start and end, in either order.
+    // picture the arc's start and end, whichever of them is drawn first.
     std::int32_t Von = 0;
     std::int32_t Nach = 0;
     TKantenart Art = TKantenart::Kante;

@@ -99,8 +99,7 @@ bool Gerade(const TKurve& k)
 
 // The part of a straight line between the circles of its nodes; empty when
 // they overlap. Only that part shows, and each row of a line costs the
-// rasteriser time.
-// An arc's line ends under its head.
+// rasteriser time. An arc's line ends under its head.
 QLineF Sichtbar(const TBildkante& linie, double kreisradius)
 {
     const TKurve& k = linie.Kurve;
@@ -121,19 +120,24 @@ void Spitze(QPainter& p, const TBildkante& linie, const QColor& farbe)
     p.drawPolygon(ecken, 3);
 }
 
+// The plain straight lines share one pen and go to the rasteriser at once.
+bool Schlicht(const TBildkante& linie)
+{
+    return !linie.Markiert && linie.Art == TKantenart::Kante && Gerade(linie.Kurve);
+}
+
 void Linien(QPainter& p, const TZeichnung& Z)
 {
-    // The plain straight lines share one pen and go to the rasteriser at once.
     QVarLengthArray<QLineF, MaxKanten> gerade;
     for (const TBildkante& linie : Z.Kanten)
-        if (!linie.Markiert && linie.Art == TKantenart::Kante && Gerade(linie.Kurve))
+        if (Schlicht(linie))
             if (const QLineF l = Sichtbar(linie, Z.Kreisradius()); !l.isNull())
                 gerade.append(l);
     p.setPen(QPen(Farbe::Kante, Linienbreite, Qt::SolidLine, Qt::FlatCap));
     p.drawLines(gerade.constData(), static_cast<int>(gerade.size()));
     if (Z.Gerichtet)
         for (const TBildkante& linie : Z.Kanten)
-            if (!linie.Markiert && linie.Art == TKantenart::Kante && Gerade(linie.Kurve))
+            if (Schlicht(linie))
                 Spitze(p, linie, Farbe::Kante);
 
     // Marked lines over the others, what is looked at now on top.
@@ -142,9 +146,9 @@ void Linien(QPainter& p, const TZeichnung& Z)
             const int eigene = !linie.Markiert ? 0 : linie.Zustand == TKantenzustand::Gewaehlt ? 1 : 2;
             if (eigene != lage)
                 continue;
-            const bool gerade = Gerade(linie.Kurve);
-            if (lage == 0 && linie.Art == TKantenart::Kante && gerade)
+            if (Schlicht(linie))
                 continue;
+            const bool gerade = Gerade(linie.Kurve);
             const QPen stift = Stift(linie);
             p.setPen(stift);
             if (gerade) {
