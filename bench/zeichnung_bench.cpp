@@ -26,9 +26,9 @@
 namespace {
 
 // Painting the picture, as the window does on every repaint.
-void BM_MaleK10MitTSP(benchmark::State& state)
+void Male(benchmark::State& state, const TGraph& G)
 {
-    const TZeichnung Z = ZeichnungAus(K10(), {}, TSP());
+    const TZeichnung Z = ZeichnungAus(G, {}, TSP());
     QImage bild(1280, 900, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&bild);
@@ -39,12 +39,48 @@ void BM_MaleK10MitTSP(benchmark::State& state)
 }
 
 // Building the picture, as the window does when the lists change or a node is dragged.
-void BM_BaueK10MitTSP(benchmark::State& state)
+void Baue(benchmark::State& state, const TGraph& G)
 {
     for (auto _ : state) {
-        TZeichnung Z = ZeichnungAus(K10(), {}, TSP());
+        TZeichnung Z = ZeichnungAus(G, {}, TSP());
         benchmark::DoNotOptimize(Z);
     }
+}
+
+void BM_MaleK10MitTSP(benchmark::State& state)
+{
+    Male(state, K10());
+}
+
+void BM_BaueK10MitTSP(benchmark::State& state)
+{
+    Baue(state, K10());
+}
+
+// The K10's edges as arcs both ways, each pair two bent arrows with their
+// heads, the round trip still marked on the first of each pair.
+const TGraph& K10Gerichtet()
+{
+    static const TGraph G = [] {
+        TGraph D = K10();
+        D.Gerichtet = true;
+        const std::int32_t kanten = GenutzteKanten(D);
+        for (std::int32_t k = 1; k <= kanten; ++k)
+            D.Kanten[kanten + k] = {D.Kanten[k].Nach, D.Kanten[k].Von, D.Kanten[k].Gewicht};
+        D.KantenAnzahl = 2 * kanten;
+        return D;
+    }();
+    return G;
+}
+
+void BM_MaleK10Gerichtet(benchmark::State& state)
+{
+    Male(state, K10Gerichtet());
+}
+
+void BM_BaueK10Gerichtet(benchmark::State& state)
+{
+    Baue(state, K10Gerichtet());
 }
 
 void BM_AnordnenK10(benchmark::State& state)
@@ -199,6 +235,8 @@ void BM_TasteBisBild(benchmark::State& state)
 BENCHMARK(BM_MaleK10MitTSP)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaueK10MitTSP)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnordnenK10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaleK10Gerichtet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaueK10Gerichtet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TSPBereitImFenster)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SprungImFenster)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WeiterImFenster)->Unit(benchmark::kMillisecond);

@@ -62,6 +62,8 @@ void CheckZeichnung(const std::uint8_t* data, std::size_t size)
     const double mass = Masse[data[0] % std::size(Masse)];
     // The screen's circles grow with the zoom, an export's keep their size.
     const double knotenmass = (data[0] / std::size(Masse)) % 2 == 0 ? mass : 1.0;
+    // The lists of a directed graph, each line an arc with its head.
+    const bool gerichtet = (data[0] / (2 * std::size(Masse))) % 2 == 1;
     const std::size_t orte = data[4] & 0x7F;
     const bool ausbreiten = (data[4] & 0x80) != 0;
     std::size_t pos = Kopf;
@@ -78,8 +80,9 @@ void CheckZeichnung(const std::uint8_t* data, std::size_t size)
     if (pos >= size)
         return;
     const std::size_t knotenzeilen = data[pos] % (MaxKnoten + 2);
-    const TListen L = ListenAus({reinterpret_cast<const char*>(data) + pos + 1, size - pos - 1}, knotenzeilen);
-    const TGraph G = LiesListen(L.Knoten, L.Kanten).G;
+    TListen L = ListenAus({reinterpret_cast<const char*>(data) + pos + 1, size - pos - 1}, knotenzeilen);
+    L.Gerichtet = gerichtet;
+    const TGraph G = LiesListen(L).G;
     // Placing labels costs the square of the lines; the pictures of large
     // graphs are the property test's (tests/core/zeichnung_test.cpp).
     if (G.KantenAnzahl > LinienBis)

@@ -62,6 +62,19 @@ TPunkt Kurvenpunkt(const TKurve& k, double t)
     return k.A * (u * u * u) + k.C1 * (3 * u * u * t) + k.C2 * (3 * u * t * t) + k.B * (t * t * t);
 }
 
+TKurve Teilkurve(const TKurve& k, double von, double bis)
+{
+    // The derivative scales with the part's length in the parameter; the
+    // controls lie a third of it along from each end.
+    const auto ableitung = [&](double t) {
+        const double u = 1 - t;
+        return (k.C1 - k.A) * (3 * u * u) + (k.C2 - k.C1) * (6 * u * t) + (k.B - k.C2) * (3 * t * t);
+    };
+    const double f = (bis - von) / 3;
+    const TPunkt a = Kurvenpunkt(k, von), b = Kurvenpunkt(k, bis);
+    return {a, a + ableitung(von) * f, b - ableitung(bis) * f, b};
+}
+
 TRechteck Kurvenumriss(const TKurve& k)
 {
     std::vector<TPunkt> punkte{k.A, k.B};

@@ -78,5 +78,8 @@ struct TKurve {
 
 TPunkt Kurvenpunkt(const TKurve& k, double t);
 
+// The part of k from the parameter von to bis, as a curve of its own.
+TKurve Teilkurve(const TKurve& k, double von, double bis);
+
 // The least box around the curve.
 TRechteck Kurvenumriss(const TKurve& k);

@@ -28,6 +28,7 @@ std::vector<std::int32_t> Traeger(const TZeichnung& Z, char name)
 TZeichnung Bildgraph(const TGraph& G)
 {
     TZeichnung Z;
+    Z.Gerichtet = G.Gerichtet;
     const std::int32_t knoten = GenutzteKnoten(G);
     const std::int32_t kanten = GenutzteKanten(G);
     for (std::int32_t i = 1; i <= knoten; ++i)
@@ -46,11 +47,12 @@ TZeichnung Bildgraph(const TGraph& G)
     for (std::int32_t k = 1; k <= kanten; ++k) {
         const TKante& kante = G.Kanten[k];
         const auto von = Traeger(Z, kante.Von), nach = Traeger(Z, kante.Nach);
-        // Each pair once, also where the two names are one.
+        // Each pair once, also where the two names are one; an arc keeps
+        // its way.
         std::vector<std::pair<std::int32_t, std::int32_t>> paare;
         for (std::int32_t a : von)
             for (std::int32_t b : nach)
-                paare.emplace_back(std::min(a, b), std::max(a, b));
+                paare.emplace_back(G.Gerichtet ? a : std::min(a, b), G.Gerichtet ? b : std::max(a, b));
         std::sort(paare.begin(), paare.end());
         paare.erase(std::unique(paare.begin(), paare.end()), paare.end());
         for (const auto& [a, b] : paare) {
@@ -64,8 +66,12 @@ TZeichnung Bildgraph(const TGraph& G)
             Z.Kanten.push_back(std::move(linie));
         }
     }
-    for (TBildkante& linie : Z.Kanten)
+    for (TBildkante& linie : Z.Kanten) {
         linie.Parallelen = parallelen[{linie.Von, linie.Nach}];
+        if (!linie.Schleife())
+            if (const auto gegen = parallelen.find({linie.Nach, linie.Von}); gegen != parallelen.end())
+                linie.Gegenlaeufige = gegen->second;
+    }
     return Z;
 }
 
@@ -78,13 +84,19 @@ TBildkante* Gezeichnet(TZeichnung& Z, const TKantenmarke& m)
     const auto passt = [&](std::int32_t drawn, std::int32_t knoten) {
         return knoten == 0 ? Z.Knoten[drawn].Knoten == 0 : drawn == knoten;
     };
+    TBildkante* gegen = nullptr;
     for (TBildkante& linie : Z.Kanten) {
         if (linie.Kante != m.Kante)
             continue;
-        if ((passt(linie.Von, m.Von) && passt(linie.Nach, m.Nach)) || (passt(linie.Von, m.Nach) && passt(linie.Nach, m.Von)))
+        if (passt(linie.Von, m.Von) && passt(linie.Nach, m.Nach))
             return &linie;
+        // A command that reads arcs as edges may name one against its way;
+        // where the arc is drawn both ways, at a name given twice, the
+        // line its own way goes first.
+        if (!gegen && passt(linie.Von, m.Nach) && passt(linie.Nach, m.Von))
+            gegen = &linie;
     }
-    return nullptr;
+    return gegen;
 }
 
 void Markiere(TZeichnung& Z, const THervorhebung& H)
@@ -171,18 +183,21 @@ bool ImQuadrat(const TRechteck& r)
 }
 
 // Whether the loops of node i, going out in the direction richtung, stay
-// inside the square with their lines; mitSchildern, also with room for the
-// numbered circles all along them and for their weights beyond their far
-// ends.
+// inside the square with their lines and heads; mitSchildern, also with
+// room for the numbered circles all along them and for their weights beyond
+// their far ends.
 bool HatRaum(const TZeichnung& Z, std::int32_t i, TPunkt richtung, bool mitSchildern)
 {
     const double radius = Nummernradius * Z.Schriftmass;
+    // An arrowhead's corners stand beside a point of its curve.
+    const double breite
+        = Z.Gerichtet ? HalbePfeilbreite(Pfeillaenge(MarkierteLinienbreite, Z.Knotenmass)) : HalbeLinienbreite;
     for (const TBildkante& linie : Z.Kanten) {
         if (!linie.Schleife() || linie.Von != i)
             continue;
         const TKurve k = Schleifenkurve(Z.Knoten[i].Ort, richtung, linie, Z.Kreisradius());
         TRechteck umriss = Kurvenumriss(k);
-        const double rand = mitSchildern && !linie.Nummern.empty() ? std::max(HalbeLinienbreite, radius) : HalbeLinienbreite;
+        const double rand = mitSchildern && !linie.Nummern.empty() ? std::max(breite, radius) : breite;
         umriss.HalbeBreite += rand;
         umriss.HalbeHoehe += rand;
         if (!ImQuadrat(umriss))
@@ -225,17 +240,72 @@ void Kurven(TZeichnung& Z)
             continue;
         }
         const TPunkt d = q - p;
-        const double abstand = std::min(1.6 * Z.Kreisradius(), 0.8 * Laenge(d) / linie.Parallelen);
-        // 0, +1, -1, +2, ... for an odd count; +1/2, -1/2, +3/2, ... for an even one.
+        const double abstand
+            = std::min(1.6 * Z.Kreisradius(), 0.8 * Laenge(d) / (linie.Parallelen + linie.Gegenlaeufige));
+        // Measured from the first drawn node to the second: arcs both ways
+        // bow apart, those from the first at +1/2, +3/2, ..., the others at
+        // -1/2, -3/2, ...
         const std::int32_t g = linie.Parallele;
-        const double stufe = linie.Parallelen % 2 == 1 ? (g + 1) / 2 * (g % 2 == 1 ? 1.0 : -1.0)
-                                                       : (g / 2 + 0.5) * (g % 2 == 0 ? 1.0 : -1.0);
+        const bool umgekehrt = linie.Von > linie.Nach;
+        // 0, +1, -1, +2, ... for an odd count; +1/2, -1/2, +3/2, ... for an even one.
+        const double stufe = linie.Gegenlaeufige > 0 ? (g + 0.5) * (umgekehrt ? -1.0 : 1.0)
+                             : linie.Parallelen % 2 == 1 ? (g + 1) / 2 * (g % 2 == 1 ? 1.0 : -1.0)
+                                                         : (g / 2 + 0.5) * (g % 2 == 0 ? 1.0 : -1.0);
+        const TPunkt a = umgekehrt ? q : p, b = umgekehrt ? p : q;
         // A quadratic curve with its control at twice the bow, as a cubic one.
-        const TPunkt s = (p + q) * 0.5 + Quer(Richtung(d)) * (2 * stufe * abstand);
-        linie.Kurve = {p, p + (s - p) * (2.0 / 3), q + (s - q) * (2.0 / 3), q};
+        const TPunkt s = (a + b) * 0.5 + Quer(Richtung(b - a)) * (2 * stufe * abstand);
+        linie.Kurve = {a, a + (s - a) * (2.0 / 3), b + (s - b) * (2.0 / 3), b};
+        if (umgekehrt)
+            linie.Kurve = {linie.Kurve.B, linie.Kurve.C2, linie.Kurve.C1, linie.Kurve.A};
     }
 }
 
+// Going back along k from the parameter bis, where it is inside the circle
+// of radius r around c, the parameter where it leaves the circle; none
+// where it stays inside.
+std::optional<double> Austritt(const TKurve& k, double bis, TPunkt c, double r)
+{
+    constexpr int Schritte = 64;
+    double innen = bis;
+    for (int n = 1; n <= Schritte; ++n) {
+        double aussen = bis * (1 - static_cast<double>(n) / Schritte);
+        if (Laenge(Kurvenpunkt(k, aussen) - c) < r) {
+            innen = aussen;
+            continue;
+        }
+        for (int halbiert = 0; halbiert < 40; ++halbiert) {
+            const double t = (innen + aussen) / 2;
+            (Laenge(Kurvenpunkt(k, t) - c) < r ? innen : aussen) = t;
+        }
+        return aussen;
+    }
+    return std::nullopt;
+}
+
+// Each arc's head where its curve meets the target's rim, pointing along
+// the curve's last stretch.
+void Pfeile(TZeichnung& Z)
+{
+    for (TBildkante& linie : Z.Kanten) {
+        const TBildknoten& ziel = Z.Knoten[linie.Nach];
+        const TKurve& k = linie.Kurve;
+        // A straight line between overlapping circles is not drawn.
+        if (!linie.Schleife() && Laenge(k.B - k.A) <= 2 * Z.Kreisradius())
+            continue;
+        const double laenge = Pfeillaenge(linie.Markiert ? MarkierteLinienbreite : Linienbreite, Z.Knotenmass);
+        const auto spitze = Austritt(k, 1, ziel.Ort, Umrissradius(ziel, Z.Kreisradius()));
+        if (!spitze)
+            continue;
+        const TPunkt tip = Kurvenpunkt(k, *spitze);
+        const auto basis = Austritt(k, *spitze, tip, laenge);
+        const auto ansatz = Austritt(k, *spitze, tip, 0.6 * laenge);
+        if (!basis || !ansatz)
+            continue;
+        const TPunkt achse = Richtung(tip - Kurvenpunkt(k, *basis));
+        const TPunkt mitte = tip - achse * laenge, quer = Quer(achse) * HalbePfeilbreite(laenge);
+        linie.Pfeil = TPfeilspitze{tip, mitte - quer, mitte + quer, *ansatz};
+    }
+}
 
 constexpr int Kurvenstuecke = 16;
 
@@ -253,12 +323,16 @@ public:
         for (const TBildkante& linie : Z.Kanten) {
             std::vector<TPunkt> punkte;
             // The middle one of parallel lines is straight: its ends say all.
-            const bool gerade = !linie.Schleife() && linie.Parallelen % 2 == 1 && linie.Parallele == 0;
+            const bool gerade = !linie.Schleife() && linie.Parallelen % 2 == 1 && linie.Parallele == 0
+                                && linie.Gegenlaeufige == 0;
             const int stuecke = gerade ? 1 : Kurvenstuecke;
             for (int s = 0; s <= stuecke; ++s)
                 punkte.push_back(Kurvenpunkt(linie.Kurve, static_cast<double>(s) / stuecke));
             rahmen_.push_back(Umriss(punkte));
             punkte_.push_back(std::move(punkte));
+            // Labels keep off the arrowheads, which tell the arcs' ways.
+            if (linie.Pfeil)
+                belegt_.push_back(Umriss({linie.Pfeil->Spitze, linie.Pfeil->Links, linie.Pfeil->Rechts}));
         }
     }
 
@@ -417,6 +491,8 @@ TZeichnung ZeichnungAus(const TGraph& G, const TAnordnung& A, const THervorhebun
         Z.Knoten[i].Ort = A.Ort(i, Z.KnotenAnzahl);
     Markiere(Z, H);
     Kurven(Z);
+    if (Z.Gerichtet)
+        Pfeile(Z);
     Beschrifte(Z);
     return Z;
 }
@@ -426,6 +502,22 @@ TPunkt Knotennummernort(const TBildknoten& k, double schriftmass, double kreisra
     const double ab = 0.75 * (kreisradius + (schriftmass - 1) * Nummernradius);
     const double radius = Nummernradius * schriftmass;
     return k.Ort + TPunkt{k.Ort.X + ab + radius <= Bildseite ? ab : -ab, k.Ort.Y - ab - radius >= 0 ? -ab : ab};
+}
+
+double Umrissradius(const TBildknoten& k, double kreisradius)
+{
+    if (k.Marke.Start)
+        return kreisradius + Startabstand + Startrand / 2;
+    const double rand = k.Knoten == 0     ? Knotenrand
+                        : k.Marke.Aktuell ? AktuellerKnotenrand
+                        : k.Marke.Zustand == TKnotenzustand::Markiert ? MarkierterKnotenrand
+                                                                      : Knotenrand;
+    return kreisradius + rand / 2;
+}
+
+double Pfeillaenge(double linienbreite, double knotenmass)
+{
+    return (16 + 4 * linienbreite / 3) * knotenmass;
 }
 
 std::int32_t KnotenBei(const TZeichnung& Z, TPunkt p)

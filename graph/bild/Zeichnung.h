@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,19 @@ inline constexpr double Wertschrift = 26;
 inline constexpr double Nummernschrift = 22;
 inline constexpr double Unterschriftsschrift = 30;
 inline constexpr double Nummernradius = 17;
+// The widths of the lines the painter draws, plain and marked.
+inline constexpr double Linienbreite = 3;
+inline constexpr double MarkierteLinienbreite = 9;
 // Half the width of the widest line the painter draws, a marked one.
-inline constexpr double HalbeLinienbreite = 4.5;
+inline constexpr double HalbeLinienbreite = MarkierteLinienbreite / 2;
+// The rims the painter draws centred on a node's circle, plain, marked and
+// current, and the start's second ring: its distance from the circle and
+// its width.
+inline constexpr double Knotenrand = 3;
+inline constexpr double MarkierterKnotenrand = 6;
+inline constexpr double AktuellerKnotenrand = 8;
+inline constexpr double Startabstand = 9;
+inline constexpr double Startrand = 4;
 // What keeps a numbered circle apart from a box beside it, so that the two
 // never read as one number.
 inline constexpr double Nummernluft = 8;
@@ -60,23 +72,39 @@ struct TNummernschild {
     TPunkt Ort;
 };
 
+// The head of an arc's arrow: its tip on the target's rim, the corners of
+// its base, and where along the arc's curve the line ends under it.
+struct TPfeilspitze {
+    TPunkt Spitze;
+    TPunkt Links;
+    TPunkt Rechts;
+    double Ansatz = 1;
+};
+
 struct TBildkante {
     // The edge's number in G.
     std::int32_t Kante = 0;
-    // The drawn nodes it joins, Von <= Nach; equal for a loop.
+    // The drawn nodes it joins, Von <= Nach; equal for a loop. In a directed
+    // picture the arc's start and end, whichever of them is drawn first.
     std::int32_t Von = 0;
     std::int32_t Nach = 0;
     TKantenart Art = TKantenart::Kante;
     // Its place among the lines that join the same two drawn nodes, from 0
-    // in the order of the edge list, and how many there are.
+    // in the order of the edge list, and how many there are; in a directed
+    // picture among the arcs from Von to Nach, beside those the other way.
     std::int32_t Parallele = 0;
     std::int32_t Parallelen = 1;
+    std::int32_t Gegenlaeufige = 0;
     std::string Gewicht;
 
     // The middle one of parallel lines is straight, the others bow to
     // alternating sides; a loop stands beside its node, away from its other
-    // edges.
+    // edges. Where arcs run both ways between two nodes, each way bows to
+    // its own side. The curve runs from Von to Nach.
     TKurve Kurve;
+    // In a directed picture, where the arc meets its target; none where the
+    // two circles overlap and no line shows.
+    std::optional<TPfeilspitze> Pfeil;
     TRechteck Etikett;
     bool Markiert = false;
     TKantenzustand Zustand = TKantenzustand::Gewaehlt;
@@ -86,6 +114,8 @@ struct TBildkante {
 };
 
 struct TZeichnung {
+    // As TGraph::Gerichtet: each line is an arc, drawn with its arrowhead.
+    bool Gerichtet = false;
     std::int32_t KnotenAnzahl = 0;
     rtl::OneBasedArray<TBildknoten, MaxBildknoten> Knoten{};
     std::vector<TBildkante> Kanten;
@@ -125,6 +155,15 @@ TRechteck Etikettfeld(TPunkt mitte, const std::string& utf8, double schrift);
 // its circle of radius kreisradius: above the node to the right, but below
 // or to the left where the square leaves the circle no room.
 TPunkt Knotennummernort(const TBildknoten& k, double schriftmass, double kreisradius = Knotenradius);
+
+// How far from its middle a drawn node is painted, rim and start ring
+// included, its circle of radius kreisradius.
+double Umrissradius(const TBildknoten& k, double kreisradius);
+
+// The length of an arrowhead on a line of the given width, its circles at
+// knotenmass, and half its base.
+double Pfeillaenge(double linienbreite, double knotenmass);
+inline double HalbePfeilbreite(double pfeillaenge) { return 0.42 * pfeillaenge; }
 
 // The drawn node under p, the one painted last where nodes overlap; 0 for none.
 std::int32_t KnotenBei(const TZeichnung& Z, TPunkt p);

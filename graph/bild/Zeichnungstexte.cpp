@@ -22,7 +22,7 @@ std::string Linie(const TZeichnung& Z, const TBildkante& linie)
 {
     if (linie.Schleife())
         return "Schleife an " + Z.Knoten[linie.Von].Anzeige;
-    return Z.Knoten[linie.Von].Anzeige + "–" + Z.Knoten[linie.Nach].Anzeige;
+    return Z.Knoten[linie.Von].Anzeige + (Z.Gerichtet ? "→" : "–") + Z.Knoten[linie.Nach].Anzeige;
 }
 
 const char* Artwort(TKantenart art)

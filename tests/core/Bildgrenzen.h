@@ -6,7 +6,8 @@
 
 // What of a picture reaches beyond its square. Every node's circle with its
 // start ring, weight box, numbered circle and value box lies wholly inside
-// it, and so does every loop with its line; each part that does not is
+// it, and so does every loop with its line, and the arrowhead of every loop
+// and straight line; each part that does not is
 // named, for a failure's message, and the text is empty where all is inside.
 inline std::string Hinausragend(const TZeichnung& Z)
 {
@@ -24,6 +25,11 @@ inline std::string Hinausragend(const TZeichnung& Z)
         pruefe(linie.Etikett, "weight of " + kante);
         for (const TNummernschild& n : linie.Nummern)
             pruefe({n.Ort, radius, radius}, "number " + std::to_string(n.Nummer) + " on " + kante);
+        // Bowed lines between two nodes may leave the square at its edge,
+        // and their heads with them; loops and straight lines may not.
+        const bool gerade = linie.Parallelen % 2 == 1 && linie.Parallele == 0 && linie.Gegenlaeufige == 0;
+        if (linie.Pfeil && (gerade || linie.Schleife()))
+            pruefe(Umriss({linie.Pfeil->Spitze, linie.Pfeil->Links, linie.Pfeil->Rechts}), "head of " + kante);
         if (!linie.Schleife())
             continue;
         // Its line, as wide as a marked one, named once.

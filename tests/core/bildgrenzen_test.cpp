@@ -156,20 +156,24 @@ TEST(ZeichnungAus, KeepsEveryLabelAndCircleInsideTheSquare)
     for (int nummer = 0; nummer < 160; ++nummer) {
         SCOPED_TRACE(nummer);
         Zufall z(static_cast<std::uint64_t>(nummer) + 1000);
-        const TGraph G = nummer % 2 == 0 ? Schleifengraph(z) : ErzeugterGraph(nummer, true);
+        TGraph G = nummer % 2 == 0 ? Schleifengraph(z) : ErzeugterGraph(nummer, true);
         const TZeichnung kreis = Bildgraph(G);
         TAnordnung A;
         if (nummer % 4 == 1)
             A = Anordnen(ZeichnungAus(G, {}, {}));
         else if (nummer % 4 >= 2)
             A = AmRand(z, kreis.KnotenAnzahl);
-        int n = 0;
-        for (const THervorhebung& H : Ergebnisse(G, StartFor(nummer, G))) {
-            const double mass = Masse[static_cast<std::size_t>(nummer + n++) % std::size(Masse)];
-            // The screen's circles grow with the zoom; exports keep theirs.
-            for (const double knotenmass : {1.0, mass})
-                ASSERT_EQ(Hinausragend(ZeichnungAus(G, A, H, mass, knotenmass)), "")
-                    << "mass " << mass << ", circles " << knotenmass << ", result " << n;
+        // The same lines as arcs, with their heads.
+        for (const bool gerichtet : {false, true}) {
+            G.Gerichtet = gerichtet;
+            int n = 0;
+            for (const THervorhebung& H : Ergebnisse(G, StartFor(nummer, G))) {
+                const double mass = Masse[static_cast<std::size_t>(nummer + n++) % std::size(Masse)];
+                // The screen's circles grow with the zoom; exports keep theirs.
+                for (const double knotenmass : {1.0, mass})
+                    ASSERT_EQ(Hinausragend(ZeichnungAus(G, A, H, mass, knotenmass)), "")
+                        << "mass " << mass << ", circles " << knotenmass << ", result " << n << ", directed " << gerichtet;
+            }
         }
     }
 }
@@ -214,18 +218,22 @@ TEST(ZeichnungAus, GrowsItsCirclesAndLabelsWithTheZoom)
 // and at every size of the labels.
 TEST(ZeichnungAus, KeepsLoopsAtTheSquaresEdgesInside)
 {
-    const TGraph G = MakeGraph("ABCDEFGH", {"AA,1",  "AA,22", "AB,3",   "BB,-2147483648", "CC,5", "CC,6",
-                                            "CC,7",  "CD,8",  "DD,999", "EE,10",          "FF,0", "FF,12",
-                                            "FG,13", "GG,14", "HH,15",  "HH,16",          "HA,17"});
+    TGraph G = MakeGraph("ABCDEFGH", {"AA,1",  "AA,22", "AB,3",   "BB,-2147483648", "CC,5", "CC,6",
+                                      "CC,7",  "CD,8",  "DD,999", "EE,10",          "FF,0", "FF,12",
+                                      "FG,13", "GG,14", "HH,15",  "HH,16",          "HA,17"});
     const TPunkt orte[] = {{0, 0}, {500, 0}, {Bildseite, 0}, {Bildseite, 500}, {Bildseite, Bildseite}, {500, Bildseite},
                            {0, Bildseite}, {0, 500}};
     TAnordnung A;
     for (std::int32_t i = 1; i <= 8; ++i)
         A.Setze(i, orte[i - 1]);
-    for (const THervorhebung& H : Ergebnisse(G, 1))
-        for (const double mass : Masse)
-            for (const double knotenmass : {1.0, mass})
-                EXPECT_EQ(Hinausragend(ZeichnungAus(G, A, H, mass, knotenmass)), "") << mass << " " << knotenmass;
+    for (const bool gerichtet : {false, true}) {
+        G.Gerichtet = gerichtet;
+        for (const THervorhebung& H : Ergebnisse(G, 1))
+            for (const double mass : Masse)
+                for (const double knotenmass : {1.0, mass})
+                    EXPECT_EQ(Hinausragend(ZeichnungAus(G, A, H, mass, knotenmass)), "")
+                        << mass << " " << knotenmass << " " << gerichtet;
+    }
 }
 
 } // namespace

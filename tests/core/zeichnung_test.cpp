@@ -3,12 +3,16 @@
 #include "graph/modell/Grundtexte.h"
 #include "graph/bild/Anordnen.h"
 #include "graph/bild/Anordnung.h"
+#include "graph/bild/Bildauswahl.h"
 #include "graph/modell/Kantenregeln.h"
 #include "graph/bild/Zeichnung.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
 #include <set>
 #include <vector>
 
@@ -239,6 +243,223 @@ TEST(Anzeigename, GivesBlanksAndControlCharactersAVisibleSign)
     EXPECT_EQ(Anzeigename(' '), "␣");
     EXPECT_EQ(Anzeigename('\t'), "␉");
     EXPECT_EQ(Anzeigename('\x81'), "\uFFFD");
+}
+
+// The picture says what kind of graph it shows, for every painter and export.
+TEST(Bildgraph, SaysWhetherTheGraphIsDirected)
+{
+    TGraph G = MakeGraph("AB", {"AB,1"});
+    EXPECT_FALSE(Bildgraph(G).Gerichtet);
+    G.Gerichtet = true;
+    EXPECT_TRUE(Bildgraph(G).Gerichtet);
+    EXPECT_TRUE(ZeichnungAus(G, {}, {}).Gerichtet);
+}
+
+TGraph Gerichtet(std::string_view names, const Zeilen& edgeLines)
+{
+    TGraph G = MakeGraph(names, edgeLines);
+    G.Gerichtet = true;
+    return G;
+}
+
+// Node 1 in the middle, node 2 around it at the given angle.
+TAnordnung Paar(double winkel, double abstand = 300)
+{
+    TAnordnung A;
+    A.Setze(1, Bildmitte);
+    A.Setze(2, Bildmitte + TPunkt{std::cos(winkel), std::sin(winkel)} * abstand);
+    return A;
+}
+
+double AbstandZurKurve(const TKurve& k, TPunkt p)
+{
+    double naechster = 1e9;
+    for (int s = 0; s <= 2000; ++s) {
+        const TPunkt q = Kurvenpunkt(k, s / 2000.0);
+        naechster = std::min(naechster, std::hypot(q.X - p.X, q.Y - p.Y));
+    }
+    return naechster;
+}
+
+bool Innen(const TRechteck& r, TPunkt p)
+{
+    return std::abs(p.X - r.Mitte.X) < r.HalbeBreite && std::abs(p.Y - r.Mitte.Y) < r.HalbeHoehe;
+}
+
+// Whether q lies left or right of the way from a to b.
+double Seite(TPunkt a, TPunkt b, TPunkt q)
+{
+    return (b.X - a.X) * (q.Y - a.Y) - (b.Y - a.Y) * (q.X - a.X);
+}
+
+// A part of a curve runs through the curve's own points, bowed and straight.
+TEST(Teilkurve, FollowsTheCurveBetweenItsEnds)
+{
+    const TKurve kurven[] = {{{0, 0}, {100, 300}, {400, -200}, {500, 100}}, {{10, 10}, {40, 40}, {70, 70}, {100, 100}}};
+    for (const TKurve& k : kurven)
+        for (const auto& [von, bis] : {std::pair(0.0, 1.0), std::pair(0.0, 0.8), std::pair(0.25, 0.5), std::pair(0.9, 1.0)})
+            for (double u = 0; u <= 1; u += 0.1)
+                ExpectNear(Kurvenpunkt(Teilkurve(k, von, bis), u), Kurvenpunkt(k, von + (bis - von) * u));
+}
+
+// Each head sits on its curve with the tip on the target's rim (its circle
+// grows with the zoom, the rim adds half its width), points into the
+// target and stays outside it; it grows with the zoom and with a marked line.
+TEST(Pfeile, TipLiesOnTheTargetsRimForEveryAngleAndZoom)
+{
+    const struct {
+        const char* name;
+        Zeilen kanten;
+    } graphen[] = {
+        {"single arc", {"AB,1"}},
+        {"arc and its reverse", {"AB,1", "BA,2"}},
+        {"three parallel arcs", {"AB,1", "AB,2", "AB,3"}},
+        {"two ways, unevenly", {"BA,1", "AB,2", "BA,3"}},
+    };
+    for (const auto& g : graphen) {
+        for (const double knotenmass : {1.0, 1.2, 1.5}) {
+            for (int n = 0; n < 24; ++n) {
+                const double winkel = 2 * std::numbers::pi * n / 24 + 0.1;
+                for (const bool markiert : {false, true}) {
+                    THervorhebung H;
+                    if (markiert)
+                        H.Kanten.push_back({1, 1, 2, TKantenzustand::Gewaehlt, 0});
+                    const TZeichnung Z = ZeichnungAus(Gerichtet("AB", g.kanten), Paar(winkel), H, 1, knotenmass);
+                    const double rand = 36 * knotenmass + 1.5;
+                    for (const TBildkante& linie : Z.Kanten) {
+                        SCOPED_TRACE(std::string(g.name) + " zoom " + std::to_string(knotenmass) + " angle " + std::to_string(n));
+                        ASSERT_TRUE(linie.Pfeil);
+                        const TPfeilspitze& p = *linie.Pfeil;
+                        const TPunkt ziel = Z.Knoten[linie.Nach].Ort;
+                        EXPECT_NEAR(std::hypot(p.Spitze.X - ziel.X, p.Spitze.Y - ziel.Y), rand, 1e-6);
+                        EXPECT_LT(AbstandZurKurve(linie.Kurve, p.Spitze), 0.5);
+                        const TPunkt basis = (p.Links + p.Rechts) * 0.5;
+                        EXPECT_GT((p.Spitze - basis).X * (ziel - p.Spitze).X + (p.Spitze - basis).Y * (ziel - p.Spitze).Y, 0);
+                        for (const TPunkt ecke : {p.Links, p.Rechts})
+                            EXPECT_GT(std::hypot(ecke.X - ziel.X, ecke.Y - ziel.Y), rand);
+                        const double laenge = std::hypot(p.Spitze.X - basis.X, p.Spitze.Y - basis.Y);
+                        EXPECT_NEAR(laenge, Pfeillaenge(linie.Markiert ? 9 : 3, knotenmass), 1e-6);
+                        // The line ends under the head, between its base and its tip.
+                        const TPunkt ende = Kurvenpunkt(linie.Kurve, p.Ansatz);
+                        EXPECT_LT(std::hypot(ende.X - p.Spitze.X, ende.Y - p.Spitze.Y), laenge);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_LT(Pfeillaenge(3, 1), Pfeillaenge(9, 1));
+    EXPECT_LT(Pfeillaenge(3, 1), Pfeillaenge(3, 1.5));
+}
+
+// A loop's head comes back into its node; a start's ring moves the tip out
+// to it; overlapping circles show no line and no head.
+TEST(Pfeile, MeetTheRimOfLoopsStartsAndNoneWhereCirclesOverlap)
+{
+    THervorhebung H;
+    H.Knoten[2].Start = true;
+    const TZeichnung Z = ZeichnungAus(Gerichtet("AB", {"AB,1", "AA,2"}), Paar(0.7), H);
+    ASSERT_EQ(Z.Kanten.size(), 2u);
+    const TPunkt b = Z.Knoten[2].Ort, a = Z.Knoten[1].Ort;
+    ASSERT_TRUE(Z.Kanten[0].Pfeil && Z.Kanten[1].Pfeil);
+    const TPunkt tip = Z.Kanten[0].Pfeil->Spitze, schleife = Z.Kanten[1].Pfeil->Spitze;
+    EXPECT_NEAR(std::hypot(tip.X - b.X, tip.Y - b.Y), 36 + 9 + 2, 1e-6);
+    EXPECT_NEAR(std::hypot(schleife.X - a.X, schleife.Y - a.Y), 36 + 1.5, 1e-6);
+    // Near the loop's end, where it comes back, not where it leaves.
+    EXPECT_LT(AbstandZurKurve(Teilkurve(Z.Kanten[1].Kurve, 0.5, 1), schleife), 0.5);
+    EXPECT_GT(AbstandZurKurve(Teilkurve(Z.Kanten[1].Kurve, 0, 0.5), schleife), 5);
+
+    const TZeichnung eng = ZeichnungAus(Gerichtet("AB", {"AB,1"}), Paar(0, 60), {});
+    EXPECT_FALSE(eng.Kanten[0].Pfeil);
+    EXPECT_FALSE(ZeichnungAus(MakeGraph("AB", {"AB,1"}), Paar(0.7), {}).Kanten[0].Pfeil);
+}
+
+// An arc and its reverse bow to opposite sides, each with its own weight at
+// its own bend; neither crosses the other's label, and a click on a label,
+// a line or a head picks that arc.
+TEST(Pfeile, ArcAndReverseBowApartWithTheirOwnLabelsAndClicks)
+{
+    for (const double abstand : {500.0, 300.0, 180.0}) {
+        for (const double knotenmass : {1.0, 1.5}) {
+            for (const double schriftmass : {1.0, 2.0}) {
+                for (int n = 0; n < 16; ++n) {
+                    const double winkel = 2 * std::numbers::pi * n / 16 + 0.3;
+                    const TZeichnung Z = ZeichnungAus(Gerichtet("AB", {"AB,3", "BA,15"}), Paar(winkel, abstand), {},
+                                                      schriftmass, knotenmass);
+                    SCOPED_TRACE("apart " + std::to_string(abstand) + " zoom " + std::to_string(knotenmass) + " type "
+                                 + std::to_string(schriftmass) + " angle " + std::to_string(n));
+                    ASSERT_EQ(Z.Kanten.size(), 2u);
+                    const TBildkante &hin = Z.Kanten[0], &her = Z.Kanten[1];
+                    EXPECT_EQ(std::pair(hin.Von, hin.Nach), std::pair(1, 2));
+                    EXPECT_EQ(std::pair(her.Von, her.Nach), std::pair(2, 1));
+                    const TPunkt a = Z.Knoten[1].Ort, b = Z.Knoten[2].Ort;
+                    EXPECT_EQ(hin.Kurve.A, a);
+                    EXPECT_EQ(her.Kurve.A, b);
+                    EXPECT_LT(Seite(a, b, Kurvenpunkt(hin.Kurve, 0.5)) * Seite(a, b, Kurvenpunkt(her.Kurve, 0.5)), 0);
+                    for (const auto& [eine, andere] : {std::pair(&hin, &her), std::pair(&her, &hin)}) {
+                        for (int s = 0; s <= 400; ++s)
+                            ASSERT_FALSE(Innen(eine->Etikett, Kurvenpunkt(andere->Kurve, s / 400.0))) << s;
+                        // Its own label is nearer its own bend than the other one's.
+                        const TPunkt mitte = eine->Etikett.Mitte;
+                        EXPECT_LT(AbstandZurKurve(eine->Kurve, mitte), AbstandZurKurve(andere->Kurve, mitte));
+                    }
+                    for (std::int32_t j = 0; j < 2; ++j) {
+                        const TBildkante& linie = Z.Kanten[static_cast<std::size_t>(j)];
+                        const TAuswahl gewaehlt{TAuswahl::TArt::Kante, j};
+                        EXPECT_EQ(AuswahlBei(Z, linie.Etikett.Mitte), gewaehlt);
+                        const TPunkt kopf = (linie.Pfeil->Spitze + linie.Pfeil->Links + linie.Pfeil->Rechts) * (1.0 / 3);
+                        EXPECT_EQ(KanteBei(Z, kopf), gewaehlt);
+                        for (const double t : {0.3, 0.7}) {
+                            const TPunkt p = Kurvenpunkt(linie.Kurve, t);
+                            if (!Innen(linie.Etikett, p) && !Innen(Z.Kanten[1 - j].Etikett, p)) {
+                                EXPECT_EQ(KanteBei(Z, p), gewaehlt) << t;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Arcs one way only are drawn as the same edges undirected, parallel ones
+// too; an arc against the order of its nodes is the same curve run backwards.
+TEST(Pfeile, ArcsOneWayFollowTheUndirectedCurves)
+{
+    const Zeilen faelle[] = {
+        {"AB,1"}, {"AB,1", "AB,2"}, {"AB,1", "AB,2", "AB,3"}, {"BA,1", "BA,2", "BA,3", "BA,4"}, {"AA,1", "AA,2", "AB,3"},
+    };
+    for (const Zeilen& kanten : faelle) {
+        const TZeichnung U = ZeichnungAus(MakeGraph("AB", kanten), Paar(0.4), {});
+        const TZeichnung D = ZeichnungAus(Gerichtet("AB", kanten), Paar(0.4), {});
+        ASSERT_EQ(U.Kanten.size(), D.Kanten.size());
+        for (std::size_t j = 0; j < U.Kanten.size(); ++j) {
+            const TKurve& u = U.Kanten[j].Kurve;
+            const TKurve& d = D.Kanten[j].Kurve;
+            const bool umgekehrt = D.Kanten[j].Von > D.Kanten[j].Nach;
+            for (double t = 0; t <= 1; t += 0.125)
+                ExpectNear(Kurvenpunkt(d, t), Kurvenpunkt(u, umgekehrt ? 1 - t : t));
+        }
+    }
+}
+
+// A mark against an arc's way still finds it; where a name given twice draws
+// the arc both ways, each way is found by its own mark.
+TEST(Pfeile, MarksFindTheArcTheyName)
+{
+    THervorhebung gegen;
+    gegen.Kanten.push_back({1, 2, 1, TKantenzustand::Gewaehlt, 1});
+    const TZeichnung Z = ZeichnungAus(Gerichtet("AB", {"AB,1"}), {}, gegen);
+    EXPECT_TRUE(Z.Kanten[0].Markiert);
+    EXPECT_EQ(Z.Kanten[0].Nummern.size(), 1u);
+
+    for (const auto& [von, nach] : {std::pair(1, 2), std::pair(2, 1)}) {
+        THervorhebung H;
+        H.Kanten.push_back({1, von, nach, TKantenzustand::Gewaehlt, 0});
+        const TZeichnung doppelt = ZeichnungAus(Gerichtet("AA", {"AA,1"}), {}, H);
+        ASSERT_EQ(doppelt.Kanten.size(), 4u);
+        for (const TBildkante& linie : doppelt.Kanten)
+            EXPECT_EQ(linie.Markiert, linie.Von == von && linie.Nach == nach) << linie.Von << linie.Nach;
+    }
 }
 
 } // namespace

@@ -48,6 +48,12 @@ TEST(Bildbeschreibung, StatesTheGraphAndTheResultInWords)
                                                               " Wartend: C. Fertig: A. Nummern an den Knoten: C 1."
                                                               " Betrachtete Kante: B–C.");
     EXPECT_EQ(Bildbeschreibung(ZeichnungAus(TGraph(), {}, {})), "Graph mit 0 Knoten und 0 Kanten.");
+
+    // Arcs are read in their way, also against the order of the nodes.
+    TGraph R = MakeGraph("ABC", {"AB,2", "CA,3", "BA,4", "CC,1"});
+    R.Gerichtet = true;
+    EXPECT_EQ(Bildbeschreibung(ZeichnungAus(R, {}, {})),
+              "Graph mit 3 Knoten und 4 Kanten. Knoten: A, B, C. Kanten mit Gewicht: A→B 2, C→A 3, B→A 4, Schleife an C 1.");
 }
 
 TEST(Statuszeilen, PutErrorsFirstAndCountWhatIsLeftOut)

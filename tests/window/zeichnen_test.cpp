@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -97,6 +98,60 @@ private slots:
         };
         QCOMPARE(farbe(Z.Kanten[0]), QColor(0xD5, 0x5E, 0x00));
         QCOMPARE(farbe(Z.Kanten[1]), QColor(0x5A, 0x5A, 0x5A));
+    }
+
+    // An arc's head shows beside its line just outside the target's circle,
+    // in the line's colour, plain or marked, at any angle; nothing of the
+    // kind at its start, nor on an undirected edge.
+    void paintsArrowheadsAtTheTarget_data()
+    {
+        QTest::addColumn<double>("winkel");
+        QTest::addColumn<bool>("markiert");
+        for (const double winkel : {0.0, 0.8, 2.0, 3.6, 5.1})
+            for (const bool markiert : {false, true})
+                QTest::addRow("%.1f %s", winkel, markiert ? "marked" : "plain") << winkel << markiert;
+    }
+
+    void paintsArrowheadsAtTheTarget()
+    {
+        QFETCH(double, winkel);
+        QFETCH(bool, markiert);
+        TAnordnung A;
+        const TPunkt von{500, 500}, nach{500 + 320 * std::cos(winkel), 500 + 320 * std::sin(winkel)};
+        A.Setze(1, von);
+        A.Setze(2, nach);
+        THervorhebung H;
+        if (markiert)
+            H.Kanten.push_back({1, 1, 2, TKantenzustand::Gewaehlt, 0});
+        TGraph G = MakeGraph("AB", {"AB,1"});
+        const QColor farbe = markiert ? QColor(0xD5, 0x5E, 0x00) : QColor(0x5A, 0x5A, 0x5A);
+        const QRectF ziel(0, 0, 1000, 1070);
+        // Pixels of the line's colour in a ring just outside a node's circle,
+        // clear of the line itself.
+        const auto beiDerLinie = [&](const QImage& bild, const TZeichnung& Z, std::int32_t knoten) {
+            const TPunkt mitte = Z.Knoten[knoten].Ort, p = Z.Knoten[1].Ort, q = Z.Knoten[2].Ort;
+            const double radius = Z.Kreisradius(), halbeLinie = (markiert ? 9 : 3) / 2.0;
+            int anzahl = 0;
+            for (int y = static_cast<int>(mitte.Y) - 70; y <= mitte.Y + 70; ++y) {
+                for (int x = static_cast<int>(mitte.X) - 70; x <= mitte.X + 70; ++x) {
+                    const double dx = x + 0.5 - mitte.X, dy = y + 0.5 - mitte.Y;
+                    const double r = std::hypot(dx, dy);
+                    const double quer = std::abs((q.X - p.X) * (y + 0.5 - p.Y) - (q.Y - p.Y) * (x + 0.5 - p.X))
+                                        / std::hypot(q.X - p.X, q.Y - p.Y);
+                    if (r > radius + 3 && r < radius + 30 && quer > halbeLinie + 1.5 && bild.pixelColor(x, y) == farbe)
+                        ++anzahl;
+                }
+            }
+            return anzahl;
+        };
+        G.Gerichtet = true;
+        const TZeichnung gerichtet = ZeichnungAus(G, A, H);
+        const QImage pfeil = Gemalt(gerichtet, ziel.size().toSize());
+        QVERIFY2(beiDerLinie(pfeil, gerichtet, 2) > (markiert ? 40 : 15), qPrintable(QString::number(beiDerLinie(pfeil, gerichtet, 2))));
+        QCOMPARE(beiDerLinie(pfeil, gerichtet, 1), 0);
+        G.Gerichtet = false;
+        const TZeichnung ungerichtet = ZeichnungAus(G, A, H);
+        QCOMPARE(beiDerLinie(Gemalt(ungerichtet, ziel.size().toSize()), ungerichtet, 2), 0);
     }
 
     // A colouring fills each node with its number's colour over its state,

@@ -76,10 +76,10 @@ void Mittig(QPainter& p, const QPointF& mitte, const QString& text)
 // straight lines with flat caps by far the fastest.
 QPen Stift(const TBildkante& linie)
 {
-    QPen pen(Farbe::Kante, 3, Qt::SolidLine, Qt::FlatCap);
+    QPen pen(Farbe::Kante, Linienbreite, Qt::SolidLine, Qt::FlatCap);
     if (linie.Markiert) {
         pen.setColor(linie.Zustand == TKantenzustand::Aktuell ? Farbe::Aktuell : Farbe::Gewaehlt);
-        pen.setWidthF(9);
+        pen.setWidthF(MarkierteLinienbreite);
         if (linie.Zustand == TKantenzustand::Aktuell)
             pen.setDashPattern({2.5, 1.2});
     } else if (linie.Art != TKantenart::Kante) {
@@ -99,25 +99,46 @@ bool Gerade(const TKurve& k)
 
 // The part of a straight line between the circles of its nodes; empty when
 // they overlap. Only that part shows, and each row of a line costs the
-// rasteriser time.
-QLineF Sichtbar(const TKurve& k, double kreisradius)
+// rasteriser time. An arc's line ends under its head.
+QLineF Sichtbar(const TBildkante& linie, double kreisradius)
 {
+    const TKurve& k = linie.Kurve;
     const TPunkt rand = Richtung(k.B - k.A) * kreisradius;
     if (Laenge(k.B - k.A) <= 2 * kreisradius)
         return {};
-    return {Punkt(k.A + rand), Punkt(k.B - rand)};
+    return {Punkt(k.A + rand), Punkt(linie.Pfeil ? Kurvenpunkt(k, linie.Pfeil->Ansatz) : k.B - rand)};
+}
+
+// Filled in the line's colour, without an outline that would blunt its tip.
+void Spitze(QPainter& p, const TBildkante& linie, const QColor& farbe)
+{
+    if (!linie.Pfeil)
+        return;
+    const QPointF ecken[] = {Punkt(linie.Pfeil->Spitze), Punkt(linie.Pfeil->Links), Punkt(linie.Pfeil->Rechts)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(farbe);
+    p.drawPolygon(ecken, 3);
+}
+
+// The plain straight lines share one pen and go to the rasteriser at once.
+bool Schlicht(const TBildkante& linie)
+{
+    return !linie.Markiert && linie.Art == TKantenart::Kante && Gerade(linie.Kurve);
 }
 
 void Linien(QPainter& p, const TZeichnung& Z)
 {
-    // The plain straight lines share one pen and go to the rasteriser at once.
     QVarLengthArray<QLineF, MaxKanten> gerade;
     for (const TBildkante& linie : Z.Kanten)
-        if (!linie.Markiert && linie.Art == TKantenart::Kante && Gerade(linie.Kurve))
-            if (const QLineF l = Sichtbar(linie.Kurve, Z.Kreisradius()); !l.isNull())
+        if (Schlicht(linie))
+            if (const QLineF l = Sichtbar(linie, Z.Kreisradius()); !l.isNull())
                 gerade.append(l);
-    p.setPen(QPen(Farbe::Kante, 3, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(Farbe::Kante, Linienbreite, Qt::SolidLine, Qt::FlatCap));
     p.drawLines(gerade.constData(), static_cast<int>(gerade.size()));
+    if (Z.Gerichtet)
+        for (const TBildkante& linie : Z.Kanten)
+            if (Schlicht(linie))
+                Spitze(p, linie, Farbe::Kante);
 
     // Marked lines over the others, what is looked at now on top.
     for (int lage = 0; lage < 3; ++lage) {
@@ -125,18 +146,21 @@ void Linien(QPainter& p, const TZeichnung& Z)
             const int eigene = !linie.Markiert ? 0 : linie.Zustand == TKantenzustand::Gewaehlt ? 1 : 2;
             if (eigene != lage)
                 continue;
+            if (Schlicht(linie))
+                continue;
             const bool gerade = Gerade(linie.Kurve);
-            if (lage == 0 && linie.Art == TKantenart::Kante && gerade)
-                continue;
-            p.setPen(Stift(linie));
+            const QPen stift = Stift(linie);
+            p.setPen(stift);
             if (gerade) {
-                if (const QLineF l = Sichtbar(linie.Kurve, Z.Kreisradius()); !l.isNull())
+                if (const QLineF l = Sichtbar(linie, Z.Kreisradius()); !l.isNull())
                     p.drawLine(l);
-                continue;
+            } else {
+                const TKurve k = linie.Pfeil ? Teilkurve(linie.Kurve, 0, linie.Pfeil->Ansatz) : linie.Kurve;
+                QPainterPath pfad(Punkt(k.A));
+                pfad.cubicTo(Punkt(k.C1), Punkt(k.C2), Punkt(k.B));
+                p.strokePath(pfad, p.pen());
             }
-            QPainterPath pfad(Punkt(linie.Kurve.A));
-            pfad.cubicTo(Punkt(linie.Kurve.C1), Punkt(linie.Kurve.C2), Punkt(linie.Kurve.B));
-            p.strokePath(pfad, p.pen());
+            Spitze(p, linie, stift.color());
         }
     }
 }
@@ -216,18 +240,18 @@ void Knoten(QPainter& p, const TZeichnung& Z)
         const TBildknoten& k = Z.Knoten[i];
         // A second ring: the start shows without colour.
         if (k.Marke.Start)
-            Scheibe(p, k.Ort, radius + 9, 4, Farbe::Umriss, Farbe::Hintergrund);
+            Scheibe(p, k.Ort, radius + Startabstand, Startrand, Farbe::Umriss, Farbe::Hintergrund);
         if (k.Knoten == 0) {
-            QPen pen(Farbe::PlatzhalterUmriss, 3);
+            QPen pen(Farbe::PlatzhalterUmriss, Knotenrand);
             pen.setDashPattern({3, 2});
             p.setPen(pen);
             p.setBrush(Farbe::Platzhalter);
             p.drawEllipse(Punkt(k.Ort), radius, radius);
         } else if (k.Marke.Aktuell) {
-            Scheibe(p, k.Ort, radius, 8, Farbe::Aktuell, Fuellung(k.Marke));
+            Scheibe(p, k.Ort, radius, AktuellerKnotenrand, Farbe::Aktuell, Fuellung(k.Marke));
         } else {
-            Scheibe(p, k.Ort, radius, k.Marke.Zustand == TKnotenzustand::Markiert ? 6 : 3, Farbe::Umriss,
-                    Fuellung(k.Marke));
+            Scheibe(p, k.Ort, radius, k.Marke.Zustand == TKnotenzustand::Markiert ? MarkierterKnotenrand : Knotenrand,
+                    Farbe::Umriss, Fuellung(k.Marke));
         }
         p.setFont(name);
         p.setPen(k.Knoten == 0 ? Farbe::PlatzhalterUmriss : Farbwert(Schriftfarbe(Fuellfarbe(k.Marke))));
