@@ -38,3 +38,17 @@ TReihenfolgepruefung PruefeReihenfolge(TBefehl befehl, const TGraph& G, std::str
 // The same for an order already read as node numbers.
 TReihenfolgepruefung PruefeReihenfolge(TBefehl befehl, const TGraph& G, const std::vector<std::int32_t>& folge,
                                        std::int32_t start = 1);
+
+// The window of the check, its words (UTF-8).
+inline constexpr const char* Reihenfolgebefehl = "Reihenfolge &prüfen...";
+inline constexpr const char* Reihenfolgetitel = "Reihenfolge prüfen";
+inline constexpr const char* Reihenfolgealgorithmus = "&Algorithmus:";
+inline constexpr const char* Reihenfolgestart = "&Start:";
+inline constexpr const char* Reihenfolgefeld = "&Reihenfolge:";
+inline constexpr const char* Reihenfolgebeispiel = "z. B. A, C, B, E, D";
+inline constexpr const char* Reihenfolgeerklaerung =
+    "Ist diese Reihenfolge möglich, wenn die Nachbarn in irgendeiner Reihenfolge drankommen, nicht nur "
+    "alphabetisch? Die Suchen beginnen beim ersten Knoten der Liste und, wenn es nicht weitergeht, neu beim "
+    "niedrigsten unbesuchten Knoten; bei Dijkstra zählt die Reihenfolge, in der die Knoten fertig werden, "
+    "Gleichstand in jeder Richtung.";
+inline constexpr const char* Reihenfolgeleer = "Eine Reihenfolge von Knoten eintippen; sie wird sofort geprüft.";

@@ -8,6 +8,8 @@
 #include "ui/schritte/Ablaufansicht.h"
 #include "ui/aufgaben/Aufgabendialog.h"
 #include "ui/schritte/Uebungsfeld.h"
+#include "graph/befehle/Befehle.h"
+#include "graph/ueben/Reihenfolge.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -88,7 +90,43 @@ private slots:
         for (const QAction* a : menue->actions())
             eintraege << a->objectName() + u' ' + a->text();
         QCOMPARE(eintraege, (QStringList{"MI_Aufgabe " + Text(Aufgabenbefehl),
-                                         "MI_Arbeitsblatt " + Text(Arbeitsblattbefehl)}));
+                                         "MI_Arbeitsblatt " + Text(Arbeitsblattbefehl),
+                                         "MI_Reihenfolge " + Text(Reihenfolgebefehl)}));
+    }
+
+    // The order typed is checked at once on the graph as it stands, and again
+    // when the graph changes while the window is open; one window each time.
+    void anOrderTypedIsCheckedAtOnceAndFollowsTheGraph()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        SetGraph(form, "A\nB\nC\nD", "AB,1\nAC,1\nBD,1");
+        auto* reihenfolge = Teil<QAction>("MI_Reihenfolge");
+        QVERIFY(reihenfolge);
+        reihenfolge->trigger();
+        auto* dialog = Teil<QDialog>("Reihenfolgedialog");
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        auto* feld = Kind<QLineEdit>(*dialog, "E_Reihenfolge");
+        auto* antwort = Kind<QLabel>(*dialog, "L_Antwort");
+        auto* algorithmus = Kind<QComboBox>(*dialog, "CB_Algorithmus");
+        QCOMPARE(antwort->text(), Text(Reihenfolgeleer));
+        QTest::keyClicks(feld, QStringLiteral("A B C"));
+        QCOMPARE(antwort->text(), Text("Nach A, B kann C nicht kommen: C ist kein Nachbar von B, und B hat noch den "
+                                       "unbesuchten Nachbarn D."));
+        QCOMPARE(antwort->accessibleName(), antwort->text());
+        // The queue takes C after B.
+        algorithmus->setCurrentIndex(algorithmus->findText(Text(Befehlsname(TBefehl::BreitensucheMitQueue))));
+        feld->setText(QStringLiteral("A B C D"));
+        QCOMPARE(antwort->text(), Text("Die Reihenfolge A, B, C, D ist möglich."));
+        // The graph changes: the answer follows it.
+        Memo(form, "M_Kanten")->setPlainText(QStringLiteral("AB,1\nAD,1\nBC,1"));
+        Choose(form, "MI_Adjanzenzliste");
+        QTRY_COMPARE(antwort->text(), Text("Nach A, B kann C nicht kommen: C ist kein Nachbar von A (vorn in der "
+                                           "Queue), und A hat noch den unbesuchten Nachbarn D."));
+        reihenfolge->trigger();
+        QCOMPARE(Fenster()[0]->findChildren<QDialog*>(QStringLiteral("Reihenfolgedialog")).size(), 1);
     }
 
     // OK puts the task's lines and places into the lists as one step of the

@@ -7,6 +7,8 @@
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/aufgaben/Arbeitsblattdruck.h"
 #include "ui/aufgaben/Aufgabendialog.h"
+#include "ui/aufgaben/Reihenfolgedialog.h"
+#include "graph/ueben/Reihenfolge.h"
 #include "ui/gemeinsam/Dialogs.h"
 #include "ui/gemeinsam/FileHistory.h"
 #include "ui/dokument/Verlaufsanbindung.h"
@@ -32,6 +34,17 @@ TAufgabenmenue::TAufgabenmenue(TZeichnungsfenster& fenster, Dialogs& dialogs, co
     };
     befehl(Aufgabenbefehl, "MI_Aufgabe", &TAufgabenmenue::MI_AufgabeClick);
     befehl(Arbeitsblattbefehl, "MI_Arbeitsblatt", &TAufgabenmenue::MI_ArbeitsblattClick);
+    befehl(Reihenfolgebefehl, "MI_Reihenfolge", &TAufgabenmenue::MI_ReihenfolgeClick);
+}
+
+void TAufgabenmenue::MI_ReihenfolgeClick()
+{
+    if (!reihenfolge_)
+        reihenfolge_ = new TReihenfolgedialog(verlauf_, &fenster_);
+    reihenfolge_->Pruefe();
+    reihenfolge_->show();
+    reihenfolge_->raise();
+    reihenfolge_->activateWindow();
 }
 
 TAufgabenmenue::~TAufgabenmenue() = default;

@@ -10,12 +10,14 @@
 
 class QPrinter;
 class TGraphverlauf;
+class TReihenfolgedialog;
 class TZeichnungsfenster;
 
 // The drawing window's menu "Übungen": "Aufgabe..." makes a task from its
 // dialog and hands it to the main window, which puts it into the lists;
 // "Arbeitsblatt..." makes a sheet of tasks, of seeds or of the current
-// graph, as a PDF file or on the printer.
+// graph, as a PDF file or on the printer; "Reihenfolge prüfen..." checks an
+// order a pupil types against every order of visiting neighbours.
 class TAufgabenmenue : public QObject {
     Q_OBJECT
 
@@ -31,6 +33,8 @@ public:
 
     void MI_AufgabeClick();
     void MI_ArbeitsblattClick();
+    // Opens the check of an order beside the drawing, the same window each time.
+    void MI_ReihenfolgeClick();
 
 private:
     TZeichnungsfenster& fenster_;
@@ -44,4 +48,6 @@ private:
     TDateiDialog datei_;
     // Made on the first print, so that the choices in its dialog stay.
     std::unique_ptr<QPrinter> drucker_;
+    // Made on first use.
+    TReihenfolgedialog* reihenfolge_ = nullptr;
 };
