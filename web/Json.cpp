@@ -1,5 +1,7 @@
 #include "web/Json.h"
 
+#include "graph/bild/Bildgeometrie.h"
+
 #include "graph/modell/Fehlertexte.h"
 #include "rtl/AnsiCodePage.h"
 #include "rtl/Bytes.h"
@@ -72,6 +74,8 @@ void Punkt(TJson& j, const char* x, const char* y, TPunkt p)
 void BildJson(TJson& j, const TZeichnung& Z)
 {
     j.Schluessel("bild").Auf('{');
+    if (Z.Gerichtet)
+        j.Schluessel("gerichtet").Wahr(true);
     j.Schluessel("seite").Wert(Bildseite).Schluessel("hoehe").Wert(Bildhoehe);
     j.Schluessel("radius").Wert(Knotenradius).Schluessel("schrift").Wert(Z.Schriftmass);
     j.Schluessel("knoten").Auf('[');
@@ -93,10 +97,19 @@ void BildJson(TJson& j, const TZeichnung& Z)
     j.Zu(']').Schluessel("kanten").Auf('[');
     for (const TBildkante& k : Z.Kanten) {
         j.Auf('{').Schluessel("von").Zahl(k.Von).Schluessel("nach").Zahl(k.Nach);
+        // An arc's line ends under its head, as the window paints it.
+        const TKurve kurve = k.Pfeil ? Teilkurve(k.Kurve, 0, k.Pfeil->Ansatz) : k.Kurve;
         j.Schluessel("kurve").Auf('[');
-        for (const TPunkt& p : {k.Kurve.A, k.Kurve.C1, k.Kurve.C2, k.Kurve.B})
+        for (const TPunkt& p : {kurve.A, kurve.C1, kurve.C2, kurve.B})
             j.Wert(p.X).Wert(p.Y);
-        j.Zu(']').Schluessel("gewicht").Text(k.Gewicht);
+        j.Zu(']');
+        if (k.Pfeil) {
+            j.Schluessel("pfeil").Auf('[');
+            for (const TPunkt& p : {k.Pfeil->Spitze, k.Pfeil->Links, k.Pfeil->Rechts})
+                j.Wert(p.X).Wert(p.Y);
+            j.Zu(']');
+        }
+        j.Schluessel("gewicht").Text(k.Gewicht);
         Punkt(j, "ex", "ey", k.Etikett.Mitte);
         j.Schluessel("markiert").Wahr(k.Markiert).Schluessel("aktuell").Wahr(k.Zustand == TKantenzustand::Aktuell);
         j.Schluessel("nummern").Auf('[');

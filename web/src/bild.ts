@@ -22,23 +22,21 @@ export function zeichne(svg: SVGSVGElement, b: Bild, wahl: Wahl = { art: '', ind
   svg.replaceChildren();
   svg.setAttribute('viewBox', `0 0 ${b.seite} ${b.hoehe}`);
   const s = b.schrift;
-  // Arcs end in a head at their target's circle.
-  const defs = el('defs', {});
-  const spitze = el('marker', { id: 'spitze', viewBox: '0 0 10 10', refX: 10, refY: 5, markerWidth: 7, markerHeight: 7, orient: 'auto-start-reverse', markerUnits: 'strokeWidth' });
-  spitze.append(el('path', { d: 'M0 0L10 5L0 10z', fill: 'context-stroke' }));
-  defs.append(spitze);
-  if (b.gerichtet) svg.append(defs);
   b.kanten.forEach((k, i) => {
     const [ax, ay, c1x, c1y, c2x, c2y, bx, by] = k.kurve;
     const g = el('g', { 'data-linie': i });
     if (wahl.art === 'kante' && wahl.index === i)
       g.append(el('path', { d: `M${ax} ${ay}C${c1x} ${c1y} ${c2x} ${c2y} ${bx} ${by}`, fill: 'none', stroke: '#6aa7ff', 'stroke-width': 18, 'stroke-opacity': 0.6 }));
-    const linie = el('path', {
+    const farbe = k.aktuell ? '#e07000' : k.markiert ? '#c00000' : '#000';
+    g.append(el('path', {
       d: `M${ax} ${ay}C${c1x} ${c1y} ${c2x} ${c2y} ${bx} ${by}`, fill: 'none',
-      stroke: k.aktuell ? '#e07000' : k.markiert ? '#c00000' : '#000', 'stroke-width': k.markiert || k.aktuell ? 8 : 3,
-    });
-    if (b.gerichtet) linie.setAttribute('marker-end', 'url(#spitze)');
-    g.append(linie);
+      stroke: farbe, 'stroke-width': k.markiert || k.aktuell ? 8 : 3,
+    }));
+    // An arc's head, where the core puts it.
+    if (k.pfeil) {
+      const [sx, sy, lx, ly, rx, ry] = k.pfeil;
+      g.append(el('polygon', { points: `${sx},${sy} ${lx},${ly} ${rx},${ry}`, fill: farbe, class: 'pfeil' }));
+    }
     if (k.gewicht)
       g.append(el('text', { x: k.ex, y: k.ey, class: 'gewicht', 'font-size': 26 * s }, k.gewicht));
     for (const [n, x, y] of k.nummern) {

@@ -26,6 +26,8 @@ export interface Bildknoten {
 export interface Bildkante {
   von: number; nach: number; kurve: number[]; gewicht: string; ex: number; ey: number;
   markiert: boolean; aktuell: boolean; nummern: [number, number, number][];
+  // An arc's head: its tip and the corners of its base.
+  pfeil?: number[];
 }
 
 export interface Bild {

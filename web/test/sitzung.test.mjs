@@ -247,3 +247,22 @@ test('practice takes numbers in the table cells and nodes clicked in the picture
   assert.equal(await page.inputValue('#knoten'), 'A\nB\nC\n');
   await page.close();
 });
+
+test('a directed graph shows its arrows, and the kind is one step of the history', async () => {
+  await neueSeite();
+  await tippe('A\nB\nC\n', 'AB,1\nBA,2\nBC,3\n');
+  await page.waitForTimeout(500);
+  assert.equal(await page.locator('#bild polygon.pfeil').count(), 0);
+  await page.check('#gerichtet');
+  assert.equal(await page.locator('#bild polygon.pfeil').count(), 3);
+  // The matrix reads "von" down the side: row B, column A holds BA's weight.
+  assert.deepEqual(await page.$$eval('#matrix tr', (rs) => rs.map((r) => [...r.children].map((c) => c.textContent))).then((z) => [z[1][2], z[2][1], z[3][2]]), ['1', '2', '---']);
+  await page.keyboard.press('Control+z');
+  assert.equal(await page.isChecked('#gerichtet'), false);
+  assert.equal(await page.locator('#bild polygon.pfeil').count(), 0);
+  // A directed example opens directed.
+  await beispiel('Anziehen');
+  assert.equal(await page.isChecked('#gerichtet'), true);
+  assert.ok(await page.locator('#bild polygon.pfeil').count() > 0);
+  await page.close();
+});
