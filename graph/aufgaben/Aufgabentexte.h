@@ -10,6 +10,12 @@ inline constexpr const char* Uebungsmenue = "&Übungen";
 inline constexpr const char* Aufgabenbefehl = "&Aufgabe...";
 inline constexpr const char* Arbeitsblattbefehl = "A&rbeitsblatt...";
 
+// Before the question of a task on a directed graph.
+inline constexpr const char* GerichteteFrage =
+    "Der Graph ist gerichtet: jede Kante ist ein Pfeil und gilt nur in seiner Richtung.";
+// The check box of the task and sheet dialogs.
+inline constexpr const char* Gerichtetwort = "&gerichtet";
+
 // The question above the picture, for a screen reader.
 inline constexpr const char* Fragename = "Frage der Aufgabe";
 
