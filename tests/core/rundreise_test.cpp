@@ -1,6 +1,8 @@
 #include "TestGraphs.h"
 
 #include "graph/befehle/Befehle.h"
+#include "graph/ueben/Uebung.h"
+#include "rtl/Convert.h"
 #include "graph/verfahren/Ergebnistexte.h"
 
 #include <gtest/gtest.h>
@@ -319,6 +321,45 @@ TEST(Rundreise, FollowsTheArcsAndSaysWhyNoneCloses)
         EXPECT_EQ(E.Text, fall.text);
         EXPECT_EQ(E.Fakten.rfind(fall.fakt, 0), 0u) << E.Fakten;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Practising TSP along the arcs: the better way round is a round trip of its
+// own, named as it goes, and a step against an arc is called so.
+TEST(Rundreise, IsPractisedAlongTheArcs)
+{
+    TGraph G = MakeGraph("ABC", {"AB,5", "BC,5", "CA,5", "AC,1", "CB,1", "BA,1"});
+    G.Gerichtet = true;
+    TUebung U(std::make_shared<const TAblauf>(TBefehl::TSP, G, 1));
+    bool umgekehrt = false;
+    while (const TFrage* F = U.Frage()) {
+        if (F->Grund != TFragegrund::Verbesserung) {
+            U.Antworte(RichtigeAntwort(*F));
+            continue;
+        }
+        // A–C–B–A, whose reverse A–B–C–A the search met first and is longer.
+        umgekehrt = umgekehrt || F->Folge == std::vector<std::int32_t>{1, 3, 2};
+        std::string namen;
+        for (const std::int32_t k : F->Folge)
+            namen += G.Knoten[k];
+        ASSERT_TRUE(F->Laenge);
+        EXPECT_EQ(U.Tippe(namen, true, rtl::IntToStr(*F->Laenge)), TAntwortfolge::Richtig) << namen << " "
+                                                                                          << U.Rueckmeldung();
+    }
+    EXPECT_TRUE(umgekehrt);
+    EXPECT_EQ(U.Richtige(), U.Fragen().size());
+
+    TGraph kreis = MakeGraph("ABC", {"AB,1", "BC,1", "CA,1"});
+    kreis.Gerichtet = true;
+    TUebung P(std::make_shared<const TAblauf>(TBefehl::TSP, kreis, 1));
+    ASSERT_TRUE(P.Frage() && P.Frage()->Grund == TFragegrund::Wegknoten);
+    // From A the arc leads to B only; C–A points the other way.
+    EXPECT_EQ(P.Tippe("C", true), TAntwortfolge::NochEinmal);
+    EXPECT_NE(P.Rueckmeldung().find("Von A, dem Ende des Weges, führt kein Pfeil zu C."), std::string::npos)
+        << P.Rueckmeldung();
 }
 
 } // namespace
