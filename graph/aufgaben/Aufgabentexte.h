@@ -57,5 +57,6 @@ std::string BlattGedruckt(std::size_t aufgaben);
 inline constexpr const char* BlattNichtGedruckt =
     "Das Arbeitsblatt konnte nicht gedruckt werden: der Drucker nimmt keinen Auftrag an.";
 
-// What the dialog shows of the task it would make.
-std::string Aufgabenvorschau(const std::string& frage, std::int32_t knoten, std::int32_t kanten);
+// What the dialog shows of the task it would make; a directed graph's lines
+// are counted as arcs.
+std::string Aufgabenvorschau(const std::string& frage, std::int32_t knoten, std::int32_t kanten, bool pfeile = false);

@@ -448,6 +448,7 @@ private slots:
         gerichtet->setChecked(true);
         QVERIFY(dialog.Wahl().Gerichtet);
         QVERIFY(frage->text().startsWith(Text(GerichteteFrage)));
+        QVERIFY(frage->text().contains(QStringLiteral(" Pfeile)")));
         auto* befehl = Kind<QComboBox>(dialog, "CB_Befehl");
         Waehle(befehl, befehl->findData(static_cast<int>(TBefehl::Kruskal)));
         QVERIFY(!gerichtet->isEnabled());

@@ -163,7 +163,8 @@ void TAufgabendialog::Folge()
     CB_Gerichtet->setEnabled(HatGerichteteAufgaben(wahl.Befehl));
     try {
         const TAufgabe aufgabe = Aufgabe(Wahl());
-        L_Frage->setText(Text(Aufgabenvorschau(aufgabe.Frage, aufgabe.Graph.KnotenAnzahl, aufgabe.Graph.KantenAnzahl)));
+        L_Frage->setText(Text(Aufgabenvorschau(aufgabe.Frage, aufgabe.Graph.KnotenAnzahl, aufgabe.Graph.KantenAnzahl,
+                                               aufgabe.Graph.Gerichtet)));
     } catch (const rtl::Exception& e) {
         L_Frage->setText(Text(e.Message));
     }
