@@ -638,6 +638,12 @@ TEST(Aufgabe, GerichteteAufgabenHaltenIhreRegelAufDenPfeilen)
                         zurueck = zurueck || (a.Graph.Kanten[l].Von == e.Nach && a.Graph.Kanten[l].Nach == e.Von);
                     ++(zurueck ? beideRichtungen : eineRichtung);
                 }
+                if (befehl == TBefehl::Hamilton || befehl == TBefehl::TSP) {
+                    // The key does not offer the reverse, which is another round trip here.
+                    const std::string hinweis = Teil(Formular(a), TFormteilart::Hinweis).Titel;
+                    EXPECT_NE(hinweis.find("entlang der Pfeile"), std::string::npos) << hinweis;
+                    EXPECT_EQ(hinweis.find("ebenso richtig"), std::string::npos) << hinweis;
+                }
                 if (befehl == TBefehl::Hamilton) {
                     EXPECT_EQ(Rundreisen(a.Graph).size(), 1u);
                     EXPECT_EQ(Kaestchen(Formular(a)).size(), static_cast<std::size_t>(a.Graph.KnotenAnzahl) + 1);
