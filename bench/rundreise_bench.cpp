@@ -8,6 +8,19 @@
 
 namespace {
 
+// The K10 directed: each pair joined by an arc either way, the two of
+// different weights, so that no circuit costs what its reverse does.
+TGraph GerichteterK10()
+{
+    TGraph G = VollstaendigerGraph();
+    G.Gerichtet = true;
+    const int paare = G.KantenAnzahl;
+    for (int k = 1; k <= paare; ++k)
+        G.Kanten[paare + k] = {G.Kanten[k].Nach, G.Kanten[k].Von, 1 + k * 29 % 43};
+    G.KantenAnzahl = 2 * paare;
+    return G;
+}
+
 template <class Suche>
 void Run(benchmark::State& state, Suche suche)
 {
@@ -31,6 +44,21 @@ void BM_Hamiltonkreis(benchmark::State& state)
 void BM_TSP(benchmark::State& state)
 {
     const TGraph G = VollstaendigerGraph();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FuehreAus(TBefehl::TSP, G));
+}
+
+// The same on the directed K10: as fast, with the arcs' facts below.
+void BM_HamiltonkreisGerichtet(benchmark::State& state)
+{
+    const TGraph G = GerichteterK10();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FuehreAus(TBefehl::Hamilton, G));
+}
+
+void BM_TSPGerichtet(benchmark::State& state)
+{
+    const TGraph G = GerichteterK10();
     for (auto _ : state)
         benchmark::DoNotOptimize(FuehreAus(TBefehl::TSP, G));
 }
@@ -65,3 +93,5 @@ BENCHMARK(BM_HamiltonkreisSuche)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TSPSuche)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeldKarpHamilton)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeldKarpTSP)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HamiltonkreisGerichtet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TSPGerichtet)->Unit(benchmark::kMicrosecond);

@@ -142,6 +142,18 @@ void CheckRoundTrips(const TGraph& G)
         REQUIRE(GleichePaare(suche, tsp));
     }
     PaarText(tsp, "-");
+    // The same lines as arcs: the same properties, and both circuits follow
+    // the arcs, each step an arc from its node to the next.
+    if (!G.Gerichtet) {
+        TGraph D = G;
+        D.Gerichtet = true;
+        CheckRoundTrips(D);
+        TAdjazenzmatrix M;
+        D.Adjazenzmatrix(M);
+        for (const THeldKarp& R : {HeldKarpHamilton(D), HeldKarpTSP(D)})
+            for (int i = 1; R.Gefunden && i <= n; ++i)
+                REQUIRE(IstMatrixkante(M[R.Pfad[i]][R.Pfad[i < n ? i + 1 : 1]]));
+    }
 }
 
 // The tree's entries name nodes; only with distinct names, none of them the
@@ -250,6 +262,18 @@ std::int64_t Schwerste(const TAdjazenzmatrix& M, int n, const std::vector<std::a
 // left out is lighter than the heaviest on the path it would close.
 void CheckSpannbaum(const TGraph& G)
 {
+    // Arcs: both say they are for undirected graphs, with no tree and a run
+    // of that one step.
+    if (G.Gerichtet) {
+        for (const TBefehl befehl : {TBefehl::Kruskal, TBefehl::Prim}) {
+            const TErgebnis E = FuehreAus(befehl, G);
+            REQUIRE(E.Liste.Anzahl == 0 && !E.ListeGezeigt && !E.Gewicht && E.Baeume == 0);
+            const TAblauf A(befehl, G, 1);
+            REQUIRE(A.Anzahl() == 1 && A.Liste().Anzahl == 0);
+            Arbeitsstand(A.Graph(), A.Schritt(0));
+        }
+        return;
+    }
     const int n = UsedNodes(G);
     TAdjazenzmatrix M;
     G.Adjazenzmatrix(M);
@@ -283,6 +307,9 @@ void CheckSpannbaum(const TGraph& G)
             REQUIRE(schwerste >= 1 && schwerste <= w);
         }
     }
+    TGraph D = G;
+    D.Gerichtet = true;
+    CheckSpannbaum(D);
 }
 
 // The commands as the window runs them, observed: the same text as the plain
@@ -338,7 +365,7 @@ void CheckAblaeufe(const TGraph& G, std::uint64_t auswahl)
             continue;
         const TAblauf A(befehl, G, 1);
         const TErgebnis E = FuehreAus(befehl, G, 1);
-        REQUIRE(A.Anzahl() >= 2);
+        REQUIRE(A.Anzahl() >= 2 || (G.Gerichtet && Befehlsart(befehl).Pfeile == TPfeile::NurUngerichtet));
         if (befehl != TBefehl::ExistenzEulerkreis)
             REQUIRE(GleichePaare(A.Liste(), E.Liste));
         // A result that ends with a sentence shows no route, nor does its end.

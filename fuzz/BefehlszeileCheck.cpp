@@ -31,6 +31,8 @@ std::vector<std::string> Argumente(const TAufgabenauftrag& u)
                                   Stufenname(u.Stufe), "--seed", std::to_string(u.Startwert), "--ausgabe", u.Ausgabe};
     if (u.Arbeitsblatt)
         args.insert(args.end(), {"--anzahl", std::to_string(u.Anzahl)});
+    if (u.Gerichtet)
+        args.emplace_back("--gerichtet");
     return args;
 }
 
@@ -72,7 +74,7 @@ void CheckBefehlszeile(const std::uint8_t* data, std::size_t size)
     REQUIRE(r.fileName.empty() && !u.Ausgabe.empty());
     REQUIRE(!u.Befehle.empty() && u.Befehle.size() <= u.Anzahl && u.Anzahl <= MaxAufgaben);
     for (const TBefehl b : u.Befehle)
-        REQUIRE(HatAufgaben(b));
+        REQUIRE(HatAufgaben(b) && (!u.Gerichtet || HatGerichteteAufgaben(b)));
     REQUIRE(u.Arbeitsblatt || (u.Befehle.size() == 1 && u.Anzahl == 1));
     REQUIRE(u.Startwert <= GroessterStartwert);
     REQUIRE(Lies(Argumente(u)).uebung == u);

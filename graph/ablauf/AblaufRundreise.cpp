@@ -291,10 +291,15 @@ std::string TRundreiseschrittbeobachter::VollstaendigText() const
     const std::int32_t k = Pfad[Tiefe];
     std::string text = "Der Weg enthält alle Knoten: vollständiger Weg " + rtl::IntToStr(Wege) + " von höchstens " +
                        rtl::IntToStr(Fakultaet(G.KnotenAnzahl - 1));
+    // Along the arcs only the way back from k counts.
     if (Ereignis == TEreignis::Vollstaendig)
-        return text + ", aber " + Name(G, k) + " ist nicht mit " + Name(G, 1) + " verbunden.";
+        return text + ", aber " +
+               (G.Gerichtet ? "von " + Name(G, k) + " führt kein Pfeil zu " + Name(G, 1)
+                            : Name(G, k) + " ist nicht mit " + Name(G, 1) + " verbunden") + ".";
     if (!Tsp)
-        return text + ", und " + Name(G, k) + " ist mit " + Name(G, 1) + " verbunden: " +
+        return text + ", und " +
+               (G.Gerichtet ? "von " + Name(G, k) + " führt ein Pfeil zu " + Name(G, 1)
+                            : Name(G, k) + " ist mit " + Name(G, 1) + " verbunden") + ": " +
                (Kreise == 1 ? std::string("der erste Hamiltonkreis.")
                             : "der " + rtl::IntToStr(Kreise) + ". Hamiltonkreis, er ersetzt den vorigen.");
     const std::string rundreise = text + "; zurück nach " + Name(G, 1) + " eine Rundreise der Länge " +

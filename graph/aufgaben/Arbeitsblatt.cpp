@@ -35,7 +35,7 @@ std::string Seitenangabe(std::int32_t seite, std::int32_t seiten)
 }
 
 TArbeitsblatt Arbeitsblatt(const std::vector<TBefehl>& befehle, TStufe stufe, std::uint32_t startwert,
-                           std::size_t anzahl)
+                           std::size_t anzahl, bool gerichtet)
 {
     TArbeitsblatt blatt;
     blatt.Titel = Blatttitel;
@@ -43,6 +43,7 @@ TArbeitsblatt Arbeitsblatt(const std::vector<TBefehl>& befehle, TStufe stufe, st
         TAufgabenwahl wahl;
         wahl.Befehl = befehle[i % befehle.size()];
         wahl.Stufe = stufe;
+        wahl.Gerichtet = gerichtet;
         // Past the greatest seed, the count goes on from 0.
         wahl.Startwert = static_cast<std::uint32_t>((startwert + i) % (GroessterStartwert + 1));
         blatt.Aufgaben.push_back(Aufgabe(wahl));

@@ -60,6 +60,6 @@ TArbeitsblatt Arbeitsblatt(const TBlattwahl& wahl, const TListen& listen, const 
 
 // A sheet as the command line asks for it: anzahl tasks, the commands taken
 // in turn, the first with the seed startwert, each next one with the seed
-// after it.
+// after it; all of them directed where gerichtet.
 TArbeitsblatt Arbeitsblatt(const std::vector<TBefehl>& befehle, TStufe stufe, std::uint32_t startwert,
-                           std::size_t anzahl);
+                           std::size_t anzahl, bool gerichtet = false);

@@ -7,6 +7,7 @@
 #include "graph/modell/Zeilenlisten.h"
 #include "graph/verfahren/Ergebnistexte.h"
 #include "graph/aufgaben/Aufgabenarten.h"
+#include "graph/aufgaben/Aufgabentexte.h"
 #include "graph/aufgaben/Eindeutigkeit.h"
 #include "rtl/Convert.h"
 #include "rtl/Exceptions.h"
@@ -57,11 +58,28 @@ bool Gewuenscht(TGradwunsch wunsch, const TGraph& G, bool ja)
     return (FuehreAus(TBefehl::Bipartit, G).Text != NichtBipartit) == ja;
 }
 
+// Each edge (a, b) becomes an arc one way or the other, or both ways; a
+// pair (b, a) is the arc from b to a, and Listen gives each its own weight.
+TKantenwahl Richtungen(rtl::TZufall& zufall, const TKantenwahl& kanten)
+{
+    TKantenwahl pfeile;
+    for (const auto& [a, b] : kanten) {
+        const std::int64_t richtung = zufall.Zahl(0, 2);
+        if (richtung != 1)
+            pfeile.emplace_back(a, b);
+        if (richtung != 0)
+            pfeile.emplace_back(b, a);
+    }
+    return pfeile;
+}
+
 TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwert, std::int32_t start,
                  const TAufgabenwahl& wahl)
 {
     if (!HatAufgaben(befehl))
         throw rtl::Exception(std::string("Zum Befehl „") + Befehlsname(befehl) + "“ gibt es keine Aufgaben.");
+    if (wahl.Gerichtet && !HatGerichteteAufgaben(befehl))
+        throw rtl::Exception(OhneGerichteteAufgaben(befehl));
     const std::int32_t n = std::clamp(groesse.Knoten, 2, MaxKnoten);
     if (start < 1 || start > n)
         throw rtl::Exception("Den Startknoten " + rtl::IntToStr(start) + " gibt es nicht; die Aufgabe hat " +
@@ -91,9 +109,13 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
         if (!Gewuenscht(art.Gradwunsch, kanten, n, ja))
             continue;
         TAufgabe aufgabe;
-        aufgabe.Listen = Listen(zufall, geruest, kanten, groesse.GewichtVon, groesse.GewichtBis);
+        aufgabe.Listen = Listen(zufall, geruest, wahl.Gerichtet ? Richtungen(zufall, kanten) : kanten,
+                                groesse.GewichtVon, groesse.GewichtBis);
+        aufgabe.Listen.Gerichtet = wahl.Gerichtet;
         aufgabe.Graph = GraphAusZeilen(aufgabe.Listen.Knoten, aufgabe.Listen.Kanten);
-        if (!Gewuenscht(art.Gradwunsch, aufgabe.Graph, ja) || (art.Lohnend && !art.Lohnend(aufgabe.Graph, start)))
+        aufgabe.Graph.Gerichtet = wahl.Gerichtet;
+        if (!Gewuenscht(art.Gradwunsch, aufgabe.Graph, ja) ||
+            (art.Lohnend && !art.Lohnend(WieGelesen(befehl, aufgabe.Graph), start)))
             continue;
         if (!Einwand(befehl, aufgabe.Graph, start).empty())
             continue;
@@ -136,6 +158,35 @@ bool ZaehltGewichte(TBefehl befehl)
     return HatAufgaben(befehl) && Aufgabenart(befehl).ZaehltGewichte;
 }
 
+bool HatGerichteteAufgaben(TBefehl befehl)
+{
+    if (!HatAufgaben(befehl))
+        return false;
+    switch (Befehlsart(befehl).Familie) {
+    case TFamilie::Traversierung:
+    case TFamilie::KuerzesteWege:
+    case TFamilie::Rundreise:
+        return true;
+    case TFamilie::Euler:
+    case TFamilie::Darstellung:
+    case TFamilie::Faerbung:
+    case TFamilie::Struktur:
+    case TFamilie::Spannbaum:
+        break;
+    }
+    return false;
+}
+
+std::string OhneGerichteteAufgaben(TBefehl befehl)
+{
+    std::string welche;
+    for (const TBefehlsart& art : Befehle)
+        if (HatGerichteteAufgaben(art.Befehl))
+            welche += (welche.empty() ? "„" : ", „") + std::string(art.Name) + "“";
+    return std::string("Zum Befehl „") + Befehlsname(befehl) +
+           "“ gibt es keine Aufgaben auf gerichteten Graphen; die gibt es zu " + welche + ".";
+}
+
 TAufgabe Aufgabe(const TAufgabenwahl& wahl)
 {
     TAufgabenwahl w = wahl;
@@ -147,13 +198,13 @@ TAufgabe Aufgabe(const TAufgabenwahl& wahl)
 
 TAufgabe Aufgabe(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwert, std::int32_t start)
 {
-    return Erzeuge(befehl, groesse, startwert, start, {befehl, TStufe::Mittel, startwert, start, false});
+    return Erzeuge(befehl, groesse, startwert, start, {befehl, TStufe::Mittel, startwert, start, false, false});
 }
 
 TAufgabe EigeneAufgabe(TBefehl befehl, const TListen& listen, const TAnordnung& orte, std::int32_t start)
 {
     TAufgabe aufgabe;
-    aufgabe.Wahl = {befehl, TStufe::Mittel, 0, Befehlsart(befehl).MitStart ? start : 1, true};
+    aufgabe.Wahl = {befehl, TStufe::Mittel, 0, Befehlsart(befehl).MitStart ? start : 1, true, listen.Gerichtet};
     aufgabe.Listen = listen;
     aufgabe.Graph = GraphAusListen(listen);
     aufgabe.Orte = orte;
@@ -164,8 +215,10 @@ TAufgabe EigeneAufgabe(TBefehl befehl, const TListen& listen, const TAnordnung& 
 
 std::string Frage(TBefehl befehl, const TGraph& G, std::int32_t start)
 {
-    return HatAufgaben(befehl) ? Aufgabenart(befehl).Frage(Name(G, Befehlsart(befehl).MitStart ? start : 1))
-                               : std::string();
+    if (!HatAufgaben(befehl))
+        return {};
+    const std::string frage = Aufgabenart(befehl).Frage(Name(G, Befehlsart(befehl).MitStart ? start : 1));
+    return G.Gerichtet ? GerichteteFrage + (" " + frage) : frage;
 }
 
 std::string Aufgabenkennung(const TAufgabenwahl& wahl)
@@ -176,6 +229,8 @@ std::string Aufgabenkennung(const TAufgabenwahl& wahl)
     text += std::string(", ") + Stufenname(wahl.Stufe) + ", Startwert " + rtl::IntToStr(wahl.Startwert);
     if (Befehlsart(wahl.Befehl).MitStart && wahl.Start != 1)
         text += ", Start " + Name(static_cast<char>('A' + wahl.Start - 1));
+    if (wahl.Gerichtet)
+        text += ", gerichtet";
     return text;
 }
 

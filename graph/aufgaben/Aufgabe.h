@@ -36,6 +36,13 @@ TGroesse Groesse(TBefehl befehl, TStufe stufe);
 // Whether the weights belong to the question, and so to its picture.
 bool ZaehltGewichte(TBefehl befehl);
 
+// The traversals, Dijkstra and the round trips have tasks on directed graphs
+// too; the other commands are asked about edges.
+bool HatGerichteteAufgaben(TBefehl befehl);
+// Why a command has no directed tasks (UTF-8): „Kruskal“ and the commands
+// that have them.
+std::string OhneGerichteteAufgaben(TBefehl befehl);
+
 inline constexpr std::int64_t GroessterStartwert = 2147483647;
 
 // What is chosen for a task: in the dialog, on a sheet, on the command line.
@@ -47,6 +54,8 @@ struct TAufgabenwahl {
     std::int32_t Start = 1;
     // The graph of the lists instead of one made from the seed.
     bool Eigener = false;
+    // A directed graph, for the commands with directed tasks.
+    bool Gerichtet = false;
 
     friend bool operator==(const TAufgabenwahl&, const TAufgabenwahl&) = default;
 };
@@ -64,18 +73,23 @@ struct TAufgabe {
 };
 
 // The task made from the seed; refuses, with a message, a command without
-// tasks and a start beyond the level's nodes.
+// tasks, a start beyond the level's nodes and a directed task of a command
+// without them. A directed task draws its arcs' directions from the same
+// seed after the edges: each edge one way or the other, or both ways with a
+// weight of its own.
 TAufgabe Aufgabe(const TAufgabenwahl& wahl);
 // The same with a size of one's own, as a benchmark wants it.
 TAufgabe Aufgabe(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwert, std::int32_t start = 1);
 // The lists as the window holds them (UTF-8) as the task, with their places.
 TAufgabe EigeneAufgabe(TBefehl befehl, const TListen& listen, const TAnordnung& orte, std::int32_t start);
 
-// The question of befehl on G from start.
+// The question of befehl on G from start; on a directed graph it says so
+// first.
 std::string Frage(TBefehl befehl, const TGraph& G, std::int32_t start);
 
 // What makes the task again: "Dijkstra, mittel, Startwert 5", with ", Start C"
-// where the start is not A; "Dijkstra, eigener Graph" for the user's own.
+// where the start is not A and ", gerichtet" for a directed task; "Dijkstra,
+// eigener Graph" for the user's own.
 std::string Aufgabenkennung(const TAufgabenwahl& wahl);
 // For the drawing's status line while the task is in the lists; it names
 // the start of a command that has one.

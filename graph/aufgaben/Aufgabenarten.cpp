@@ -63,8 +63,9 @@ bool KruskalLohnend(const TGraph& G, std::int32_t)
 
 bool TspLohnend(const TGraph& G, std::int32_t)
 {
-    // Each round trip counts in both directions.
-    return HeldKarpTSP(G).Kreise >= 2 * MindestRundreisen;
+    // Each round trip along edges counts in both directions; along arcs a
+    // round trip and its reverse are two.
+    return HeldKarpTSP(G).Kreise >= (G.Gerichtet ? 1 : 2) * MindestRundreisen;
 }
 
 // Components: two parts at least, so that the search starts one anew.

@@ -14,9 +14,10 @@ std::string BlattGedruckt(std::size_t aufgaben)
            " und Lösungen an den Drucker gegeben.";
 }
 
-std::string Aufgabenvorschau(const std::string& frage, std::int32_t knoten, std::int32_t kanten)
+std::string Aufgabenvorschau(const std::string& frage, std::int32_t knoten, std::int32_t kanten, bool pfeile)
 {
-    return frage + "\n(" + Anzahl(knoten, "Knoten", "Knoten") + ", " + Anzahl(kanten, "Kante", "Kanten") + ")";
+    return frage + "\n(" + Anzahl(knoten, "Knoten", "Knoten") + ", " +
+           (pfeile ? Anzahl(kanten, "Pfeil", "Pfeile") : Anzahl(kanten, "Kante", "Kanten")) + ")";
 }
 
 std::string Startabweichung(const std::string& lauf, const std::string& aufgabe)

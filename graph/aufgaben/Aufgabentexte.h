@@ -10,6 +10,12 @@ inline constexpr const char* Uebungsmenue = "&Übungen";
 inline constexpr const char* Aufgabenbefehl = "&Aufgabe...";
 inline constexpr const char* Arbeitsblattbefehl = "A&rbeitsblatt...";
 
+// Before the question of a task on a directed graph.
+inline constexpr const char* GerichteteFrage =
+    "Der Graph ist gerichtet: jede Kante ist ein Pfeil und gilt nur in seiner Richtung.";
+// The check box of the task and sheet dialogs.
+inline constexpr const char* Gerichtetwort = "&gerichtet";
+
 // The question above the picture, for a screen reader.
 inline constexpr const char* Fragename = "Frage der Aufgabe";
 
@@ -51,5 +57,6 @@ std::string BlattGedruckt(std::size_t aufgaben);
 inline constexpr const char* BlattNichtGedruckt =
     "Das Arbeitsblatt konnte nicht gedruckt werden: der Drucker nimmt keinen Auftrag an.";
 
-// What the dialog shows of the task it would make.
-std::string Aufgabenvorschau(const std::string& frage, std::int32_t knoten, std::int32_t kanten);
+// What the dialog shows of the task it would make; a directed graph's lines
+// are counted as arcs.
+std::string Aufgabenvorschau(const std::string& frage, std::int32_t knoten, std::int32_t kanten, bool pfeile = false);

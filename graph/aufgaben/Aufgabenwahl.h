@@ -30,6 +30,8 @@ struct TAufgabenauftrag {
     // The sheet's tasks; one for a task's file.
     std::size_t Anzahl = 1;
     std::string Ausgabe;
+    // Directed graphs, for the commands with directed tasks.
+    bool Gerichtet = false;
 
     friend bool operator==(const TAufgabenauftrag&, const TAufgabenauftrag&) = default;
 };

@@ -147,9 +147,11 @@ std::string EinwandHamilton(TBefehl, const TGraph& G, std::int32_t)
     const THeldKarp H = HeldKarpHamilton(G);
     if (!H.Gefunden)
         return "Der Graph hat keinen Hamiltonkreis.";
-    // Each circuit is counted once in each direction.
-    if (H.Kreise > 2)
-        return "Der Graph hat " + IntToStr(H.Kreise / 2) + " verschiedene Hamiltonkreise.";
+    // Each circuit along edges is counted once in each direction; along arcs
+    // a circuit and its reverse are two.
+    const std::int64_t kreise = G.Gerichtet ? H.Kreise : H.Kreise / 2;
+    if (kreise > 1)
+        return "Der Graph hat " + IntToStr(kreise) + " verschiedene Hamiltonkreise.";
     return "";
 }
 
@@ -299,5 +301,8 @@ std::string Einwand(TBefehl befehl, const TGraph& G, std::int32_t start)
         return "Den Startknoten " + IntToStr(start) + " gibt es nicht.";
     if (!HatAblauf(befehl))
         return std::string("Zum Befehl „") + Befehlsname(befehl) + "“ gibt es keine Aufgabe.";
-    return Regeln[Ablaufnummer(befehl)].Regel(befehl, G, start);
+    // Each rule reads the graph as its command does.
+    if (G.Gerichtet && Befehlsart(befehl).Pfeile == TPfeile::NurUngerichtet)
+        return NurFuerUngerichtete(Befehlsname(befehl));
+    return Regeln[Ablaufnummer(befehl)].Regel(befehl, WieGelesen(befehl, G), start);
 }

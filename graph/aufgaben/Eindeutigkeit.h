@@ -22,7 +22,7 @@
 //   twice.
 // - Eulerkreis, Eulerweg: the graph has one, as the construction finds.
 // - Hamilton: exactly one circuit through all nodes (Held and Karp count
-//   each in both directions).
+//   each in both directions, along arcs a circuit and its reverse are two).
 // - TSP: a round trip exists, and leaving out any edge of the shortest one
 //   makes every round trip longer, so no other is as short.
 // - Kruskal: the graph hangs together, and each edge that Kruskal looks at
@@ -42,6 +42,8 @@
 //   that any colouring with as many colours is as right as its own.
 
 // Why the task of befehl on G from start (a node number) is not a task with
-// one answer, in German (UTF-8); empty when it is one.
+// one answer, in German (UTF-8); empty when it is one. On a directed graph
+// each rule reads the graph as its command does, and a command for
+// undirected graphs only says that it is one.
 std::string Einwand(TBefehl befehl, const TGraph& G, std::int32_t start);
 

@@ -176,7 +176,13 @@ void Rundreise(const TGraph& G, const TErgebnis& E, bool tsp, TFormular& F)
     F.Teile.push_back(Kaestchen(tsp ? "Kürzeste Rundreise" : "Hamiltonkreis", std::move(folge)));
     if (tsp)
         F.Teile.push_back(Antwort("Länge der Rundreise:", E.Laenge ? IntToStr(*E.Laenge) : ""));
-    if (E.ListeGezeigt)
+    // Along arcs the reverse is another round trip: none, or a longer one.
+    if (E.ListeGezeigt && G.Gerichtet)
+        F.Teile.push_back(Hinweis(tsp ? "Es gibt nur diese eine kürzeste Rundreise entlang der Pfeile; in der "
+                                        "Gegenrichtung ist sie keine oder eine längere."
+                                      : "Es gibt nur diesen einen Hamiltonkreis entlang der Pfeile; in der "
+                                        "Gegenrichtung folgt er ihnen nicht."));
+    else if (E.ListeGezeigt)
         F.Teile.push_back(Hinweis(tsp ? "Es gibt nur diese eine kürzeste Rundreise; in der Gegenrichtung ist sie ebenso "
                                         "richtig."
                                       : "Es gibt nur diesen einen Hamiltonkreis; in der Gegenrichtung ist er ebenso "

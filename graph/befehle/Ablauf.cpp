@@ -5,6 +5,8 @@
 #include "rtl/Exceptions.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -15,6 +17,31 @@ namespace {
 constexpr std::size_t BehaltenerPuffer = std::size_t{1} << 20;
 
 thread_local std::vector<TSchrittnummer> Kreispuffer;
+
+// A command for undirected graphs only runs on a directed one as a single
+// step that says so, at its listing's last "fertig" line, with every node a
+// part of its own and nothing chosen; the list stays empty.
+class TVerweigerung : public TSchrittbeobachter<TVerweigerung> {
+public:
+    TVerweigerung(const TGraph& G, TBefehl befehl, TWiedergabe& W) : TSchrittbeobachter(W)
+    {
+        S.Befehl = befehl;
+        S.Text = NurFuerUngerichtete(Befehlsname(befehl));
+        const std::span<const TPseudozeile> code = Pseudocode(befehl);
+        for (std::size_t i = 0; i < code.size(); ++i)
+            if (std::string_view(code[i].Text).starts_with("fertig"))
+                S.Zeile = static_cast<std::int32_t>(i);
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+            S.Kruskal.Komponente[i] = i;
+        W.Liste = TKantenliste{};
+        Schluss();
+    }
+
+    TSchritt Zustand() const { return S; }
+
+private:
+    TSchritt S;
+};
 
 } // namespace
 
@@ -45,7 +72,10 @@ TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start)
 
 void TAblauf::Spiele(TWiedergabe& W) const
 {
-    Befehlsart(Befehl_).Spiele(G_, Start_, W);
+    if (G_.Gerichtet && Befehlsart(Befehl_).Pfeile == TPfeile::NurUngerichtet)
+        TVerweigerung(G_, Befehl_, W);
+    else
+        Befehlsart(Befehl_).Spiele(G_, Start_, W);
 }
 
 TSchritt TAblauf::Schritt(TSchrittnummer k) const

@@ -323,10 +323,70 @@ TSaetze Traversierung(const TGraph& G, const TErgebnis& E)
     return saetze;
 }
 
+// How many complete paths from the first node there are when none closes,
+// along the edges or along the arcs.
+std::string Wegesatz(const std::string& erster, std::int64_t wege, bool pfeile)
+{
+    const std::string entlang = pfeile ? " entlang der Pfeile" : "";
+    if (wege == 0)
+        return "Kein Weg von " + erster + " aus führt" + entlang + " durch alle Knoten.";
+    if (wege == 1)
+        return "Von " + erster + " aus führt ein Weg" + entlang + " durch alle Knoten, doch von seinem Ende führt " +
+               (pfeile ? "kein Pfeil" : "keine Kante") + " zurück zu " + erster + ".";
+    return "Von " + erster + " aus führen " + IntToStr(wege) + " Wege" + entlang +
+           " durch alle Knoten, doch von keinem Ende führt " + (pfeile ? "ein Pfeil" : "eine Kante") + " zurück zu " +
+           erster + ".";
+}
+
+// On a directed graph a round trip follows the arcs: it needs an arc into
+// and one out of every node, and a circuit and its reverse are two.
+TSaetze RundreiseGerichtet(const TGraph& G, const TErgebnis& E, bool tsp, const TAdjazenzmatrix& M)
+{
+    const std::int32_t n = GenutzteKnoten(G);
+    const std::string Ein = tsp ? "Eine Rundreise" : "Ein Hamiltonkreis";
+    const std::string erster = Name(G.Knoten[1]);
+    TSaetze saetze;
+    if (n == 1) {
+        saetze.push_back("Bei nur einem Knoten braucht " + std::string(tsp ? "eine Rundreise" : "ein Hamiltonkreis") +
+                         " einen Pfeil von " + erster + " zu sich selbst.");
+        return saetze;
+    }
+    TTeile ohneEin, ohneAus;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        bool ein = false, aus = false;
+        for (std::int32_t j = 1; j <= n; ++j) {
+            ein = ein || (j != i && IstMatrixkante(M[j][i]));
+            aus = aus || (j != i && IstMatrixkante(M[i][j]));
+        }
+        if (ErsteStelle(G, i)) {
+            if (!ein)
+                ohneEin.push_back(Name(G.Knoten[i]));
+            if (!aus)
+                ohneAus.push_back(Name(G.Knoten[i]));
+        }
+    }
+    if (!ohneEin.empty())
+        saetze.push_back(Ein + " braucht an jedem Knoten einen Pfeil hinein; keiner führt in "
+                         + Aufzaehlung(ohneEin) + ".");
+    if (!ohneAus.empty())
+        saetze.push_back(Ein + " braucht an jedem Knoten einen Pfeil hinaus; keiner führt aus "
+                         + Aufzaehlung(ohneAus) + ".");
+    if (saetze.empty())
+        saetze.push_back(Wegesatz(erster, E.VollstaendigeWege, true));
+    return saetze;
+}
+
 TSaetze Rundreise(const TGraph& G, const TErgebnis& E, bool tsp)
 {
-    if (E.ListeGezeigt && E.Laenge)
-        return {(tsp ? "Gesamtlänge der Rundreise: " : "Gesamtlänge des Hamiltonkreises: ") + IntToStr(*E.Laenge) + "."};
+    if (E.ListeGezeigt && E.Laenge) {
+        TSaetze saetze{(tsp ? "Gesamtlänge der Rundreise: " : "Gesamtlänge des Hamiltonkreises: ") + IntToStr(*E.Laenge) + "."};
+        if (G.Gerichtet)
+            saetze.push_back(tsp ? "Die Rundreise folgt den Pfeilen; in Gegenrichtung wäre sie eine andere, die es "
+                                   "nicht geben muss."
+                                 : "Der Hamiltonkreis folgt den Pfeilen; in Gegenrichtung wäre er ein anderer, den es "
+                                   "nicht geben muss.");
+        return saetze;
+    }
 
     const std::int32_t n = GenutzteKnoten(G);
     if (n == 0)
@@ -338,7 +398,9 @@ TSaetze Rundreise(const TGraph& G, const TErgebnis& E, bool tsp)
     G.Adjazenzmatrix(M);
 
     TSaetze saetze;
-    if (n == 1) {
+    if (G.Gerichtet) {
+        saetze = RundreiseGerichtet(G, E, tsp, M);
+    } else if (n == 1) {
         saetze.push_back("Bei nur einem Knoten braucht " + ein + " eine Kante von " + erster + " zu sich selbst.");
     } else if (n == 2) {
         saetze.push_back(erster + " und " + Name(G.Knoten[2]) + " sind durch keine Kante verbunden.");
@@ -358,16 +420,7 @@ TSaetze Rundreise(const TGraph& G, const TErgebnis& E, bool tsp)
             Getrennt(G, teil, teile, saetze);
         if (saetze.empty()) {
             // Every complete path was followed; none closes to node 1.
-            const std::int64_t wege = E.VollstaendigeWege;
-            if (wege == 0)
-                saetze.push_back("Kein Weg von " + erster + " aus führt durch alle Knoten.");
-            else if (wege == 1)
-                saetze.push_back("Von " + erster + " aus führt ein Weg durch alle Knoten, doch von seinem Ende führt "
-                                 "keine Kante zurück zu " + erster + ".");
-            else
-                saetze.push_back("Von " + erster + " aus führen " + IntToStr(wege)
-                                 + " Wege durch alle Knoten, doch von keinem Ende führt eine Kante zurück zu " + erster
-                                 + ".");
+            saetze.push_back(Wegesatz(erster, E.VollstaendigeWege, false));
         }
     }
     Matrixregel(G, saetze);

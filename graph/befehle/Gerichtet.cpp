@@ -12,12 +12,23 @@ namespace {
 // Bit j of Nachfolger[i]: an arc from node i to node j.
 using TNachfolger = std::array<std::uint16_t, MaxKnoten + 1>;
 
+// ErsterKnoten of every name at once, 0 for a name no node has: a K10's 90
+// arcs look up their ends without a search each.
+std::array<std::int8_t, 256> ErsteKnoten(const TGraph& G)
+{
+    std::array<std::int8_t, 256> erste{};
+    for (std::int32_t i = GenutzteKnoten(G); i >= 1; --i)
+        erste[static_cast<unsigned char>(G.Knoten[i])] = static_cast<std::int8_t>(i);
+    return erste;
+}
+
 TNachfolger Nachfolger(const TGraph& G)
 {
     TNachfolger n{};
+    const auto erste = ErsteKnoten(G);
     for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
-        const std::int32_t von = ErsterKnoten(G, G.Kanten[k].Von);
-        const std::int32_t nach = ErsterKnoten(G, G.Kanten[k].Nach);
+        const std::int32_t von = erste[static_cast<unsigned char>(G.Kanten[k].Von)];
+        const std::int32_t nach = erste[static_cast<unsigned char>(G.Kanten[k].Nach)];
         if (von != 0 && nach != 0)
             n[von] |= static_cast<std::uint16_t>(1u << nach);
     }
@@ -109,9 +120,10 @@ std::string FaktenGerichtet(const TGraph& G)
 {
     const std::int32_t knoten = GenutzteKnoten(G);
     std::array<std::int32_t, MaxKnoten + 1> ein{}, aus{};
+    const auto erste = ErsteKnoten(G);
     for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
-        const std::int32_t von = ErsterKnoten(G, G.Kanten[k].Von);
-        const std::int32_t nach = ErsterKnoten(G, G.Kanten[k].Nach);
+        const std::int32_t von = erste[static_cast<unsigned char>(G.Kanten[k].Von)];
+        const std::int32_t nach = erste[static_cast<unsigned char>(G.Kanten[k].Nach)];
         if (von != 0 && nach != 0) {
             ++aus[von];
             ++ein[nach];
@@ -120,8 +132,13 @@ std::string FaktenGerichtet(const TGraph& G)
     std::string grade = "Eingrad/Ausgrad:";
     std::vector<std::int32_t> quellen, senken;
     for (std::int32_t i = 1; i <= knoten; ++i) {
-        grade += std::string(i > 1 ? ", " : " ") + Name(G, i) + " " + rtl::IntToStr(ein[i]) + "/" +
-                 rtl::IntToStr(aus[i]);
+        // Piece by piece: a sum of strings makes a temporary per plus.
+        grade += i > 1 ? ", " : " ";
+        grade += Name(G, i);
+        grade += ' ';
+        grade += rtl::IntToStr(ein[i]);
+        grade += '/';
+        grade += rtl::IntToStr(aus[i]);
         if (ein[i] == 0)
             quellen.push_back(i);
         if (aus[i] == 0)

@@ -112,14 +112,16 @@ TGenannteRundreise GenannteRundreise(const TUebungsgraph& U, const TFrage& F, co
     for (std::size_t i = 0; i < folge.size(); ++i) {
         const std::int32_t von = folge[i], nach = folge[(i + 1) % folge.size()];
         if (!IstMatrixpaar(U, von, nach)) {
-            R.Fehler = "Zwischen " + Name(G, von) + " und " + Name(G, nach) + " gibt es keine Kante.";
+            R.Fehler = G.Gerichtet ? "Von " + Name(G, von) + " nach " + Name(G, nach) + " führt kein Pfeil."
+                                   : "Zwischen " + Name(G, von) + " und " + Name(G, nach) + " gibt es keine Kante.";
             return R;
         }
         R.Laenge += U.M[von][nach];
     }
     // The search meets a round trip first with the smaller of its two
     // second nodes; TSP keeps only the first meeting, as a shorter one.
-    if (F.Grund == TFragegrund::Verbesserung && folge.size() > 2 && folge[1] > folge.back())
+    // Along arcs the reverse is another round trip, met on its own.
+    if (F.Grund == TFragegrund::Verbesserung && !G.Gerichtet && folge.size() > 2 && folge[1] > folge.back())
         std::reverse(folge.begin() + 1, folge.end());
     R.Folge = std::move(folge);
     return R;
@@ -136,7 +138,8 @@ std::string HinweisWegknoten(const TUebungsgraph& U, const TFrage& F, const TAnt
     if (AufDemWeg(F.Vorher, x))
         return X + " liegt schon auf dem Weg.";
     if (!IstMatrixpaar(U, k, x))
-        return X + " ist kein Nachbar von " + K + ", dem Ende des Weges.";
+        return G.Gerichtet ? "Von " + K + ", dem Ende des Weges, führt kein Pfeil zu " + X + "."
+                           : X + " ist kein Nachbar von " + K + ", dem Ende des Weges.";
     if (x > F.Knoten)
         return "Die Nachbarn von " + K + " kommen aufsteigend dran, der mit der kleinsten Nummer zuerst.";
     return "Von " + K + " aus sind die Wege über " + X + " schon versucht; keiner enthält alle Knoten.";

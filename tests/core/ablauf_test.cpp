@@ -6,6 +6,7 @@
 #include "graph/verfahren/Eulerkreis.h"
 #include "graph/verfahren/Rundreise.h"
 #include "graph/verfahren/Traversierung.h"
+#include "rtl/AnsiCodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -427,6 +428,76 @@ TEST(Ablauf, RefusesWhatHasNoRun)
     EXPECT_FALSE(HatAblauf(TBefehl::Adjazenzliste));
     EXPECT_THROW(TAblauf(TBefehl::Adjazenzliste, DefaultGraph()), rtl::Exception);
     EXPECT_THROW(TAblauf(TBefehl::Dijkstra, DefaultGraph(), 7), rtl::Exception);
+}
+
+} // namespace
+
+namespace {
+
+// On a directed graph the round trips' step runs end in the command's
+// circuit, whose every entry is the arc in travel direction: of two arcs
+// between the same nodes, the one that starts where the entry starts.
+TEST(Ablauf, TheRoundTripsFollowTheArcsToTheCommandsResult)
+{
+    int kreise = 0;
+    for (int nummer = 0; nummer < 300; ++nummer) {
+        SCOPED_TRACE(nummer);
+        TGraph G = ErzeugterGraph(nummer, true);
+        if (G.KnotenAnzahl > 7)
+            continue;
+        G.Gerichtet = true;
+        // Most edges become arcs both ways, the way back mostly heavier by one.
+        for (int k = GenutzteKanten(G); k >= 1 && G.KantenAnzahl < MaxKanten; --k)
+            if ((k + nummer) % 3 != 0)
+                G.Kanten[++G.KantenAnzahl] = {G.Kanten[k].Nach, G.Kanten[k].Von,
+                                              std::min(G.Kanten[k].Gewicht, SchwersteKante - 1) + 1};
+        for (TBefehl befehl : {TBefehl::Hamilton, TBefehl::TSP}) {
+            SCOPED_TRACE(Befehlsname(befehl));
+            const TAblauf A(befehl, G, 1);
+            const TErgebnis E = FuehreAus(befehl, G, 1);
+            const TSchritt S = A.Schritt(A.Letzter());
+            ASSERT_TRUE(GleichePaare(A.Liste(), E.Liste));
+            ASSERT_EQ(S.Kanten.Anzahl, E.ListeGezeigt ? E.Liste.Anzahl : 0);
+            ASSERT_EQ(S.Rundreise.Wege, E.VollstaendigeWege);
+            ASSERT_EQ(S.Rundreise.BesteLaenge, E.Laenge);
+            PruefeVerbesserungen(A, E);
+            kreise += E.ListeGezeigt ? 1 : 0;
+            for (int i = 1; i <= S.Kanten.Anzahl; ++i) {
+                ASSERT_EQ(S.Kanten.Eintrag[i], E.Kanten[i]) << i;
+                const TKante& bogen = G.Kanten[E.Kanten[i].Kante];
+                EXPECT_EQ(bogen.Von, G.Knoten[E.Kanten[i].Von]) << i;
+                EXPECT_EQ(bogen.Nach, G.Knoten[E.Kanten[i].Nach]) << i;
+            }
+        }
+    }
+    EXPECT_GT(kreise, 20);
+}
+
+// Kruskal and Prim are for undirected graphs: on a directed one the command
+// says so without a result, and the step run is that one sentence.
+TEST(Ablauf, TheSpanningTreesRefuseADirectedGraphInOneStep)
+{
+    TGraph G = MakeGraph("ABC", {"AB,1", "BC,2", "CA,3"});
+    G.Gerichtet = true;
+    for (TBefehl befehl : {TBefehl::Kruskal, TBefehl::Prim}) {
+        SCOPED_TRACE(Befehlsname(befehl));
+        const std::string satz = NurFuerUngerichtete(Befehlsname(befehl));
+        const TErgebnis E = FuehreAus(befehl, G);
+        EXPECT_FALSE(E.ListeGezeigt);
+        EXPECT_EQ(E.Liste.Anzahl, 0);
+        EXPECT_EQ(rtl::AnsiToUtf8(E.Text), satz);
+        const TAblauf A(befehl, G, 1);
+        ASSERT_EQ(A.Anzahl(), 1);
+        EXPECT_EQ(A.Liste().Anzahl, 0);
+        const TSchritt S = A.Schritt(0);
+        EXPECT_EQ(S.Text, satz);
+        EXPECT_EQ(Codezeile(S).rfind("fertig", 0), 0u);
+        EXPECT_EQ(S.Kanten.Anzahl, 0);
+        EXPECT_EQ(A.Schritte(0, 0), std::vector<TSchritt>{S});
+        // The panel's state of that step reads as before any edge is taken.
+        const TArbeitsstand stand = Arbeitsstand(G, S);
+        EXPECT_FALSE(stand.Tafeln.empty());
+    }
 }
 
 } // namespace

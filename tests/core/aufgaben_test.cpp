@@ -7,10 +7,12 @@
 #include "graph/modell/Grundtexte.h"
 #include "graph/aufgaben/Arbeitsblatt.h"
 #include "graph/aufgaben/Aufgabe.h"
+#include "graph/aufgaben/Aufgabentexte.h"
 #include "graph/aufgaben/Aufgabenwahl.h"
 #include "graph/aufgaben/Eindeutigkeit.h"
 #include "graph/aufgaben/Formular.h"
 #include "rtl/Convert.h"
+#include "rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +138,8 @@ std::vector<std::int64_t> Rundreisen(const TGraph& G)
     std::iota(weg.begin(), weg.end(), 2);
     std::vector<std::int64_t> laengen;
     do {
-        if (weg.front() > weg.back())
+        // Along edges a round trip and its reverse are one; along arcs two.
+        if (!G.Gerichtet && weg.front() > weg.back())
             continue;
         std::int64_t laenge = 0;
         bool geht = true;
@@ -601,3 +604,149 @@ TEST(Tafeltext, TextMitTabulatorenUndHtml)
     EXPECT_NE(html.find("<th>Knoten</th><th>a&lt;b</th>"), std::string::npos);
     EXPECT_NE(html.find("<tr><td><b>A</b></td><td>B&amp;C</td></tr>"), std::string::npos);
 }
+
+namespace {
+
+// Directed tasks: the graph is directed in the lists too, the question says
+// so first, the footer names it, and the command's own rule holds on the
+// arcs; for the round trips a brute force over the arcs finds the one answer.
+TEST(Aufgabe, GerichteteAufgabenHaltenIhreRegelAufDenPfeilen)
+{
+    std::int32_t beideRichtungen = 0, eineRichtung = 0;
+    for (const TBefehl befehl : SchrittweiseBefehle) {
+        if (!HatGerichteteAufgaben(befehl))
+            continue;
+        for (const TStufe stufe : Stufen)
+            for (std::uint32_t startwert = 0; startwert < 8; ++startwert) {
+                const TAufgabenwahl wahl{befehl, stufe, startwert, 1, false, true};
+                SCOPED_TRACE(Aufgabenkennung(wahl));
+                const TAufgabe a = Aufgabe(wahl);
+                ASSERT_TRUE(a.Graph.Gerichtet);
+                ASSERT_TRUE(a.Listen.Gerichtet);
+                EXPECT_EQ(a.Graph, GraphAusListen(a.Listen));
+                EXPECT_TRUE(a.Frage.starts_with(std::string(GerichteteFrage) + " "));
+                EXPECT_EQ(a.Frage.substr(std::string(GerichteteFrage).size() + 1),
+                          Frage(befehl, GraphAusListen(TListen{a.Listen.Knoten, a.Listen.Kanten}), 1));
+                EXPECT_TRUE(Aufgabenkennung(a.Wahl).ends_with(", gerichtet"));
+                EXPECT_EQ(Einwand(befehl, a.Graph, a.Wahl.Start), "");
+                EXPECT_EQ(GenutzteKnoten(a.Graph), Groesse(befehl, stufe).Knoten);
+                // Each edge of the picture is an arc one way, the other or both.
+                for (std::int32_t k = 1; k <= a.Graph.KantenAnzahl; ++k) {
+                    const TKante& e = a.Graph.Kanten[k];
+                    bool zurueck = false;
+                    for (std::int32_t l = 1; l <= a.Graph.KantenAnzahl; ++l)
+                        zurueck = zurueck || (a.Graph.Kanten[l].Von == e.Nach && a.Graph.Kanten[l].Nach == e.Von);
+                    ++(zurueck ? beideRichtungen : eineRichtung);
+                }
+                if (befehl == TBefehl::Hamilton || befehl == TBefehl::TSP) {
+                    // The key does not offer the reverse, which is another round trip here.
+                    const std::string hinweis = Teil(Formular(a), TFormteilart::Hinweis).Titel;
+                    EXPECT_NE(hinweis.find("entlang der Pfeile"), std::string::npos) << hinweis;
+                    EXPECT_EQ(hinweis.find("ebenso richtig"), std::string::npos) << hinweis;
+                }
+                if (befehl == TBefehl::Hamilton) {
+                    EXPECT_EQ(Rundreisen(a.Graph).size(), 1u);
+                    EXPECT_EQ(Kaestchen(Formular(a)).size(), static_cast<std::size_t>(a.Graph.KnotenAnzahl) + 1);
+                }
+                if (befehl == TBefehl::TSP) {
+                    const std::vector<std::int64_t> laengen = Rundreisen(a.Graph);
+                    ASSERT_FALSE(laengen.empty());
+                    const std::int64_t kuerzeste = *std::min_element(laengen.begin(), laengen.end());
+                    EXPECT_EQ(std::count(laengen.begin(), laengen.end(), kuerzeste), 1);
+                    EXPECT_EQ(Teil(Formular(a), TFormteilart::Antwort).Zeilen[0][0].Text, rtl::IntToStr(kuerzeste));
+                }
+            }
+    }
+    EXPECT_GT(beideRichtungen, 100);
+    EXPECT_GT(eineRichtung, 100);
+
+    // The same seed gives the same directed task, and another than the
+    // undirected one; the undirected one stays as it was.
+    const TAufgabenwahl gerichtet{TBefehl::TSP, TStufe::Mittel, 2, 1, false, true};
+    EXPECT_EQ(Aufgabe(gerichtet).Listen, Aufgabe(gerichtet).Listen);
+    EXPECT_NE(Aufgabe(gerichtet).Listen.Kanten, Aufgabe({TBefehl::TSP, TStufe::Mittel, 2, 1, false}).Listen.Kanten);
+    EXPECT_FALSE(Aufgabe({TBefehl::TSP, TStufe::Mittel, 2, 1, false}).Graph.Gerichtet);
+}
+
+TEST(Aufgabe, BefehleOhneGerichteteAufgabenLehnenSieAb)
+{
+    std::set<TBefehl> mit;
+    for (const TBefehl befehl : SchrittweiseBefehle) {
+        if (HatGerichteteAufgaben(befehl)) {
+            mit.insert(befehl);
+            continue;
+        }
+        SCOPED_TRACE(Befehlsname(befehl));
+        try {
+            Aufgabe({befehl, TStufe::Leicht, 1, 1, false, true});
+            ADD_FAILURE() << "no refusal";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message, OhneGerichteteAufgaben(befehl));
+        }
+    }
+    EXPECT_EQ(mit, (std::set<TBefehl>{TBefehl::Tiefensuche, TBefehl::TiefensucheMitStack,
+                                      TBefehl::BreitensucheMitQueue, TBefehl::Hamilton, TBefehl::TSP,
+                                      TBefehl::Dijkstra}));
+    EXPECT_EQ(OhneGerichteteAufgaben(TBefehl::Kruskal),
+              "Zum Befehl „Kruskal“ gibt es keine Aufgaben auf gerichteten Graphen; die gibt es zu „Tiefensuche“, "
+              "„Tiefensuche mit Stack“, „Breitensuche mit Queue“, „Hamilton“, „TSP“, „Dijkstra“.");
+}
+
+// The rules on arcs: a circuit and its reverse are two Hamilton circuits;
+// the spanning trees say they are for undirected graphs.
+TEST(Aufgabe, EinwandAufPfeilen)
+{
+    const struct {
+        TBefehl Befehl;
+        Zeilen Kanten;
+        const char* Einwand;
+    } faelle[] = {
+        {TBefehl::Hamilton, {"AB,1", "BC,1", "CA,1"}, ""},
+        {TBefehl::Hamilton, {"AB,1", "BC,1", "CA,1", "BA,1", "CB,1", "AC,1"}, "Der Graph hat 2 verschiedene Hamiltonkreise."},
+        {TBefehl::Hamilton, {"AB,1", "BC,1", "AC,1"}, "Der Graph hat keinen Hamiltonkreis."},
+        {TBefehl::TSP, {"AB,1", "BC,1", "CA,1", "BA,2", "CB,2", "AC,2"}, ""},
+        {TBefehl::TSP, {"AB,1", "BC,1", "CA,1", "BA,1", "CB,1", "AC,1"}, "Es gibt mehrere kürzeste Rundreisen der Länge 3."},
+        {TBefehl::Kruskal, {"AB,1", "BC,2"}, "„Kruskal“ ist für ungerichtete Graphen gemacht"},
+        {TBefehl::Prim, {"AB,1", "BC,2"}, "„Prim“ ist für ungerichtete Graphen gemacht"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(Befehlsname(fall.Befehl));
+        TGraph G = MakeGraph("ABC", fall.Kanten);
+        G.Gerichtet = true;
+        const std::string einwand = Einwand(fall.Befehl, G, 1);
+        if (std::string(fall.Einwand).empty())
+            EXPECT_EQ(einwand, "");
+        else
+            EXPECT_TRUE(einwand.starts_with(fall.Einwand)) << einwand;
+    }
+    // Along edges the triangle has one circuit.
+    EXPECT_EQ(Einwand(TBefehl::Hamilton, MakeGraph("ABC", {"AB,1", "BC,1", "CA,1"}), 1), "");
+}
+
+TEST(Arbeitsblatt, GerichtetWieDieBefehlszeileEsWill)
+{
+    const TArbeitsblatt blatt =
+        Arbeitsblatt({TBefehl::Dijkstra, TBefehl::Hamilton, TBefehl::Tiefensuche}, TStufe::Leicht, 4, 3, true);
+    ASSERT_EQ(blatt.Aufgaben.size(), 3u);
+    for (const TAufgabe& a : blatt.Aufgaben) {
+        EXPECT_TRUE(a.Wahl.Gerichtet);
+        EXPECT_TRUE(a.Graph.Gerichtet);
+        EXPECT_TRUE(a.Frage.starts_with(GerichteteFrage));
+    }
+    EXPECT_EQ(Fusszeile(blatt), "Aufgaben: 1 Dijkstra, leicht, Startwert 4, gerichtet · 2 Hamilton, leicht, Startwert 5, "
+                                "gerichtet · 3 Tiefensuche, leicht, Startwert 6, gerichtet. Gemacht mit Graphen.");
+    EXPECT_THROW(Arbeitsblatt({TBefehl::Dijkstra, TBefehl::Prim}, TStufe::Leicht, 4, 2, true), rtl::Exception);
+    // The user's own directed graph is its own task, directed as its lists.
+    TBlattwahl wahl;
+    wahl.Anzahl = 1;
+    wahl.Aufgaben[0] = {TBefehl::Hamilton, TStufe::Leicht, 0, 1, true};
+    TListen listen{{"A", "B", "C"}, {"AB,1", "BC,1", "CA,1"}};
+    listen.Gerichtet = true;
+    const TArbeitsblatt eigenes = Arbeitsblatt(wahl, listen, {});
+    ASSERT_EQ(eigenes.Aufgaben.size(), 1u);
+    EXPECT_TRUE(eigenes.Aufgaben[0].Graph.Gerichtet);
+    EXPECT_EQ(eigenes.Aufgaben[0].Einwand, "");
+    EXPECT_TRUE(eigenes.Aufgaben[0].Frage.starts_with(GerichteteFrage));
+}
+
+} // namespace

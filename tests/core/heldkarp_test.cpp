@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 void PrintTo(const THeldKarp& R, std::ostream* os)
@@ -197,6 +200,103 @@ TEST(HeldKarp, AgreesWithTheSearchOnNineAndTenNodesWithManyTies)
         }
         ErwarteGleich(G);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Directed graphs: arcs one way or both ways with their own weights, now
+// and then a weight that is no arc, a loop or a later arc that overrides an
+// earlier one. Names are distinct.
+TGraph Pfeilgraph(Zufall& z, int knoten)
+{
+    static constexpr std::int32_t gewichte[] = {1, 2, 3, 4, 1, 2, 3, 5, 0, -1, Unendlich, SchwersteKante};
+    TGraph G = MakeGraph(std::string_view("ABCDEFGHIJ", static_cast<std::size_t>(knoten)), {});
+    G.Gerichtet = true;
+    const int dichte = 30 + z.Bis(61);
+    for (int i = 1; i <= knoten; ++i) {
+        for (int j = 1; j <= knoten && G.KantenAnzahl < MaxKanten; ++j) {
+            if (z.Bis(100) >= (i == j ? 5 : dichte))
+                continue;
+            const std::int32_t w = gewichte[z.Bis(static_cast<int>(std::size(gewichte)))];
+            G.Kanten[++G.KantenAnzahl] = TKante{G.Knoten[i], G.Knoten[j], w};
+        }
+    }
+    if (G.KantenAnzahl >= 2 && G.KantenAnzahl < MaxKanten && z.Bis(4) == 0) {
+        const TKante& frueher = G.Kanten[1 + z.Bis(G.KantenAnzahl)];
+        G.Kanten[G.KantenAnzahl + 1] = {frueher.Von, frueher.Nach, 1 + z.Bis(5)};
+        ++G.KantenAnzahl;
+    }
+    return G;
+}
+
+// Every order of the nodes 2..n, read off the edge table itself: an arc
+// counts from its first name to its second only, the last listed of the
+// same two names in that order holding the weight.
+THeldKarp Durchprobiert(const TGraph& G, bool tsp)
+{
+    const int n = G.KnotenAnzahl;
+    const auto bogen = [&](int von, int nach) -> std::int64_t {
+        std::int64_t w = -1;
+        for (int k = 1; k <= G.KantenAnzahl; ++k)
+            if (G.Kanten[k].Von == G.Knoten[von] && G.Kanten[k].Nach == G.Knoten[nach])
+                w = G.Kanten[k].Gewicht;
+        return w >= 1 && w <= SchwersteKante ? w : -1;
+    };
+    THeldKarp R;
+    std::vector<int> folge(static_cast<std::size_t>(n));
+    std::iota(folge.begin(), folge.end(), 1);
+    std::int64_t beste = std::numeric_limits<std::int64_t>::max();
+    do {
+        std::int64_t summe = 0;
+        bool weg = true;
+        for (int s = 0; s + 1 < n && weg; ++s) {
+            const std::int64_t w = bogen(folge[s], folge[s + 1]);
+            weg = w > 0;
+            summe += w;
+        }
+        if (!weg)
+            continue;
+        ++R.Wege;
+        const std::int64_t zurueck = bogen(folge.back(), 1);
+        if (zurueck < 0)
+            continue;
+        ++R.Kreise;
+        summe += zurueck;
+        if (!tsp || summe < beste) {
+            beste = summe;
+            R.Gefunden = true;
+            R.Laenge = summe;
+            for (int s = 0; s < n; ++s)
+                R.Pfad[s + 1] = folge[static_cast<std::size_t>(s)];
+        }
+    } while (std::next_permutation(folge.begin() + 1, folge.end()));
+    return R;
+}
+
+TEST(HeldKarp, FollowsTheArcsOfGeneratedDirectedGraphsLikeTheSearchAndABruteForce)
+{
+    Zufall z(3141);
+    int mitKreis = 0, nurUngerichtet = 0;
+    for (int nummer = 0; nummer < 700; ++nummer) {
+        SCOPED_TRACE(nummer);
+        const TGraph G = Pfeilgraph(z, 1 + nummer % 8);
+        ErwarteGleich(G);
+        for (bool tsp : {false, true}) {
+            SCOPED_TRACE(tsp ? "TSP" : "Hamilton");
+            EXPECT_EQ(tsp ? HeldKarpTSP(G) : HeldKarpHamilton(G), Durchprobiert(G, tsp));
+        }
+        TGraph ungerichtet = G;
+        ungerichtet.Gerichtet = false;
+        mitKreis += HeldKarpHamilton(G).Gefunden ? 1 : 0;
+        nurUngerichtet += HeldKarpHamilton(ungerichtet).Gefunden && !HeldKarpHamilton(G).Gefunden ? 1 : 0;
+    }
+    // Both outcomes come often, and often the arcs alone give no circuit
+    // where the edges would.
+    EXPECT_GT(mitKreis, 100);
+    EXPECT_LT(mitKreis, 600);
+    EXPECT_GT(nurUngerichtet, 50);
 }
 
 } // namespace

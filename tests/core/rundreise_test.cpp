@@ -1,5 +1,8 @@
 #include "TestGraphs.h"
 
+#include "graph/befehle/Befehle.h"
+#include "graph/ueben/Uebung.h"
+#include "rtl/Convert.h"
 #include "graph/verfahren/Ergebnistexte.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +276,90 @@ TEST(Rundreise, AgreesWithABruteForceOnGeneratedGraphs)
     // The generator must reach both outcomes often.
     EXPECT_GT(mitKreis, 150);
     EXPECT_LT(mitKreis, 500);
+}
+
+} // namespace
+
+namespace {
+
+// On a directed graph the round trips follow the arcs, and the facts say
+// what keeps the arcs from closing a circuit.
+TEST(Rundreise, FollowsTheArcsAndSaysWhyNoneCloses)
+{
+    struct Fall {
+        TBefehl befehl;
+        Zeilen kanten;
+        const char* text;
+        const char* fakt;
+    };
+    const Fall faelle[] = {
+        // The way back is dearer: the circuit and its reverse are two.
+        {TBefehl::TSP, {"AB,1", "BA,5", "BC,1", "CB,5", "CA,1", "AC,5"}, "AB-BC-CA-",
+         "Gesamtlänge der Rundreise: 3.\nDie Rundreise folgt den Pfeilen"},
+        {TBefehl::TSP, {"BA,1", "AB,5", "CB,1", "BC,5", "AC,1", "CA,5"}, "AC-CB-BA-", "Gesamtlänge der Rundreise: 3."},
+        {TBefehl::Hamilton, {"AC,1", "CB,1", "BA,1"}, "AC-CB-BA-", "Gesamtlänge des Hamiltonkreises: 3.\nDer Hamiltonkreis folgt den Pfeilen"},
+        // As edges these would close a triangle.
+        {TBefehl::Hamilton, {"AB,1", "BC,1", "AC,1"}, "Es gibt keinen Hamiltonkreis",
+         "Ein Hamiltonkreis braucht an jedem Knoten einen Pfeil hinein; keiner führt in A.\n"
+         "Ein Hamiltonkreis braucht an jedem Knoten einen Pfeil hinaus; keiner führt aus C."},
+        {TBefehl::TSP, {"AB,1", "BA,1", "BC,1", "CB,1"}, "Es gibt keine Rundreise",
+         "Von A aus führt ein Weg entlang der Pfeile durch alle Knoten, doch von seinem Ende führt kein Pfeil "
+         "zurück zu A."},
+        {TBefehl::Hamilton, {"AB,1", "BA,1", "AC,1", "CA,1", "BC,1", "CB,1", "AD,1", "DA,1"},
+         "Es gibt keinen Hamiltonkreis",
+         "Kein Weg von A aus führt entlang der Pfeile durch alle Knoten."},
+    };
+    for (const Fall& fall : faelle) {
+        TGraph G = MakeGraph(std::count_if(fall.kanten.begin(), fall.kanten.end(),
+                                           [](const std::string& z) { return z.find('D') != std::string::npos; })
+                                 ? "ABCD"
+                                 : "ABC",
+                             fall.kanten);
+        G.Gerichtet = true;
+        SCOPED_TRACE(Verbinde(fall.kanten));
+        const TErgebnis E = FuehreAus(fall.befehl, G);
+        EXPECT_EQ(E.Text, fall.text);
+        EXPECT_EQ(E.Fakten.rfind(fall.fakt, 0), 0u) << E.Fakten;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Practising TSP along the arcs: the better way round is a round trip of its
+// own, named as it goes, and a step against an arc is called so.
+TEST(Rundreise, IsPractisedAlongTheArcs)
+{
+    TGraph G = MakeGraph("ABC", {"AB,5", "BC,5", "CA,5", "AC,1", "CB,1", "BA,1"});
+    G.Gerichtet = true;
+    TUebung U(std::make_shared<const TAblauf>(TBefehl::TSP, G, 1));
+    bool umgekehrt = false;
+    while (const TFrage* F = U.Frage()) {
+        if (F->Grund != TFragegrund::Verbesserung) {
+            U.Antworte(RichtigeAntwort(*F));
+            continue;
+        }
+        // A–C–B–A, whose reverse A–B–C–A the search met first and is longer.
+        umgekehrt = umgekehrt || F->Folge == std::vector<std::int32_t>{1, 3, 2};
+        std::string namen;
+        for (const std::int32_t k : F->Folge)
+            namen += G.Knoten[k];
+        ASSERT_TRUE(F->Laenge);
+        EXPECT_EQ(U.Tippe(namen, true, rtl::IntToStr(*F->Laenge)), TAntwortfolge::Richtig) << namen << " "
+                                                                                          << U.Rueckmeldung();
+    }
+    EXPECT_TRUE(umgekehrt);
+    EXPECT_EQ(U.Richtige(), U.Fragen().size());
+
+    TGraph kreis = MakeGraph("ABC", {"AB,1", "BC,1", "CA,1"});
+    kreis.Gerichtet = true;
+    TUebung P(std::make_shared<const TAblauf>(TBefehl::TSP, kreis, 1));
+    ASSERT_TRUE(P.Frage() && P.Frage()->Grund == TFragegrund::Wegknoten);
+    // From A the arc leads to B only; C–A points the other way.
+    EXPECT_EQ(P.Tippe("C", true), TAntwortfolge::NochEinmal);
+    EXPECT_NE(P.Rueckmeldung().find("Von A, dem Ende des Weges, führt kein Pfeil zu C."), std::string::npos)
+        << P.Rueckmeldung();
 }
 
 } // namespace

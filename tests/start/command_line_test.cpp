@@ -134,6 +134,24 @@ TEST(CommandLine, ReadsTheExercisesAndRefusesWrongValues)
                        "nennt --ausgabe."},
         {"a value for an option without one", {"--help=ja"}, std::nullopt,
          "graphen: --help nimmt keinen Wert: „--help=ja“"},
+        {"a directed task",
+         {"--aufgabe", "tsp", "--gerichtet", "--stufe", "mittel", "--seed", "7", "--ausgabe", "a.txt"},
+         TAufgabenauftrag{false, {TBefehl::TSP}, TStufe::Mittel, 7, 1, "a.txt", true}, ""},
+        {"a directed sheet, the option first",
+         {"--gerichtet", "--arbeitsblatt", "dijkstra,tiefensuche", "--stufe", "leicht", "--seed", "5", "--ausgabe",
+          "b.pdf"},
+         TAufgabenauftrag{true, {TBefehl::Dijkstra, TBefehl::Tiefensuche}, TStufe::Leicht, 5, 2, "b.pdf", true}, ""},
+        {"a directed sheet with a command for undirected graphs only",
+         {"--arbeitsblatt", "tsp,prim", "--stufe", "leicht", "--seed", "5", "--gerichtet", "--ausgabe", "b.pdf"},
+         std::nullopt,
+         "graphen: Zum Befehl „Prim“ gibt es keine Aufgaben auf gerichteten Graphen; die gibt es zu „Tiefensuche“, "
+         "„Tiefensuche mit Stack“, „Breitensuche mit Queue“, „Hamilton“, „TSP“, „Dijkstra“."},
+        {"directed twice", {"--aufgabe", "tsp", "--gerichtet", "--gerichtet"}, std::nullopt,
+         "graphen: --gerichtet ist zweimal angegeben."},
+        {"directed without an exercise", {"--gerichtet"}, std::nullopt,
+         "graphen: --gerichtet gehört zu --arbeitsblatt oder --aufgabe."},
+        {"directed with a value", {"--aufgabe", "tsp", "--gerichtet=ja"}, std::nullopt,
+         "graphen: --gerichtet nimmt keinen Wert: „--gerichtet=ja“"},
     };
     for (const ExerciseCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,7 +10,9 @@
 #include "ui/schritte/Uebungsfeld.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/ueben/Reihenfolge.h"
+#include "ui/dokument/Zeichnungsmodell.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -470,6 +472,68 @@ private slots:
         QGuiApplication::clipboard()->clear();
         Teil<QAction>("MI_Kopieren")->trigger();
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+    }
+
+    // "gerichtet" is there for the commands with directed tasks only; a
+    // command without them keeps the box's state for the next.
+    void theDialogsAskForDirectedTasksWhereTheCommandHasThem()
+    {
+        TAufgabendialog dialog({TBefehl::TSP, TStufe::Leicht, 3, 1, false}, nullptr);
+        auto* gerichtet = Kind<QCheckBox>(dialog, "CB_Gerichtet");
+        auto* frage = Kind<QLabel>(dialog, "L_Frage");
+        QVERIFY(gerichtet->isEnabled() && !gerichtet->isChecked());
+        QVERIFY(!frage->text().startsWith(Text(GerichteteFrage)));
+        gerichtet->setChecked(true);
+        QVERIFY(dialog.Wahl().Gerichtet);
+        QVERIFY(frage->text().startsWith(Text(GerichteteFrage)));
+        QVERIFY(frage->text().contains(QStringLiteral(" Pfeile)")));
+        auto* befehl = Kind<QComboBox>(dialog, "CB_Befehl");
+        Waehle(befehl, befehl->findData(static_cast<int>(TBefehl::Kruskal)));
+        QVERIFY(!gerichtet->isEnabled());
+        QVERIFY(!dialog.Wahl().Gerichtet);
+        QVERIFY(frage->text().startsWith(QStringLiteral("Bestimme mit dem Algorithmus von Kruskal")));
+        Waehle(befehl, befehl->findData(static_cast<int>(TBefehl::Dijkstra)));
+        QCOMPARE(dialog.Wahl(), (TAufgabenwahl{TBefehl::Dijkstra, TStufe::Leicht, 3, 1, false, true}));
+
+        TBlattwahl wahl;
+        wahl.Anzahl = 2;
+        wahl.Knotennamen = {"P", "Q"};
+        wahl.Aufgaben[0] = {TBefehl::Hamilton, TStufe::Leicht, 4, 1, false, true};
+        wahl.Aufgaben[1] = {TBefehl::Prim, TStufe::Leicht, 5, 1, false};
+        TArbeitsblattdialog blatt(wahl, nullptr);
+        QVERIFY(Kind<QCheckBox>(blatt, "CB_Gerichtet1")->isChecked());
+        QVERIFY(!Kind<QCheckBox>(blatt, "CB_Gerichtet2")->isEnabled());
+        QVERIFY(!Kind<QCheckBox>(blatt, "CB_Gerichtet3")->isEnabled());
+        Kind<QCheckBox>(blatt, "CB_Gerichtet2")->setChecked(true);
+        QVERIFY(!blatt.Wahl().Aufgaben[1].Gerichtet);
+        auto* graph = Kind<QComboBox>(blatt, "CB_Graph1");
+        Waehle(graph, graph->count() - 1);
+        QVERIFY(!Kind<QCheckBox>(blatt, "CB_Gerichtet1")->isEnabled());
+        QVERIFY(!blatt.Wahl().Aufgaben[0].Gerichtet);
+        Waehle(graph, 0);
+        QVERIFY(blatt.Wahl().Aufgaben[0].Gerichtet);
+    }
+
+    // The spanning trees' run on a directed graph is their one sentence,
+    // also while practising; TSP is stepped and practised along the arcs.
+    // (The window's lists hold no kind yet, so the panel reads arcs here.)
+    void theStepPanelTakesADirectedGraph()
+    {
+        TGraph G = MakeGraph("ABC", {"AB,1", "BC,2", "CA,3", "BA,4"});
+        G.Gerichtet = true;
+        TZeichnungsmodell modell;
+        TAblaufansicht panel(modell, [G] { return G; }, [] {}, [](const std::function<void()>& f) { f(); }, nullptr);
+        for (const TBefehl befehl : {TBefehl::Kruskal, TBefehl::Prim, TBefehl::TSP}) {
+            panel.WaehleBefehl(befehl);
+            QCOMPARE(panel.GezeigterBefehl(), std::optional(befehl));
+            bool satz = false;
+            for (const QLabel* l : panel.findChildren<QLabel*>())
+                satz = satz || l->text().contains(QStringLiteral("ist für ungerichtete Graphen gemacht"));
+            QCOMPARE(satz, befehl != TBefehl::TSP);
+            panel.Uebe(true);
+            panel.Folge(G);
+            panel.Uebe(false);
+        }
     }
 };
 

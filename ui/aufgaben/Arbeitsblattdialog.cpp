@@ -5,6 +5,7 @@
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/aufgaben/Aufgabendialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -79,6 +80,10 @@ TArbeitsblattdialog::TArbeitsblattdialog(const TBlattwahl& wahl, QWidget* owner)
         z.Wuerfeln->setAutoDefault(false);
         z.Start = new QComboBox(this);
         z.Start->setObjectName(Name("CB_Start", i));
+        z.Gerichtet = Gerichtetfeld(this, a.Gerichtet);
+        z.Gerichtet->setObjectName(Name("CB_Gerichtet", i));
+        // Six boxes of the same words share no key either.
+        z.Gerichtet->setText(Text(Gerichtetwort).remove(u'&'));
         const int r = static_cast<int>(i) + 1;
         tafel->addWidget(new QLabel(QString::number(r) + u'.', this), r, 0);
         tafel->addWidget(z.Befehl, r, 1);
@@ -86,6 +91,7 @@ TArbeitsblattdialog::TArbeitsblattdialog(const TBlattwahl& wahl, QWidget* owner)
         tafel->addWidget(z.Startwert, r, 3);
         tafel->addWidget(z.Wuerfeln, r, 4);
         tafel->addWidget(z.Start, r, 5);
+        tafel->addWidget(z.Gerichtet, r, 6);
         QSpinBox* startwert = z.Startwert;
         connect(z.Wuerfeln, &QPushButton::clicked, this, [startwert] { startwert->setValue(NeuerStartwert()); });
         connect(z.Befehl, &QComboBox::currentIndexChanged, this, &TArbeitsblattdialog::Folge);
@@ -135,6 +141,8 @@ void TArbeitsblattdialog::Folge()
                     : Namen(Groesse(befehl, static_cast<TStufe>(std::max(z.Graph->currentIndex(), 0))).Knoten);
         FuelleStarts(*z.Start, namen, z.Start->currentIndex() + 1);
         z.Start->setEnabled(i < anzahl && Befehlsart(befehl).MitStart);
+        // The current graph is as directed as the lists say.
+        z.Gerichtet->setEnabled(i < anzahl && !eigener && HatGerichteteAufgaben(befehl));
     }
 }
 
@@ -154,6 +162,7 @@ TBlattwahl TArbeitsblattdialog::Wahl() const
             a.Stufe = static_cast<TStufe>(z.Graph->currentIndex());
         a.Startwert = static_cast<std::uint32_t>(z.Startwert->value());
         a.Start = Befehlsart(a.Befehl).MitStart ? z.Start->currentIndex() + 1 : 1;
+        a.Gerichtet = z.Gerichtet->isChecked() && !a.Eigener && HatGerichteteAufgaben(a.Befehl);
     }
     return wahl;
 }

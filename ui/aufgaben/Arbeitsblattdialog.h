@@ -6,14 +6,16 @@
 
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
 // "Arbeitsblatt...": the title, class and date, and up to six tasks, each its
-// command, its graph (a level, or the current graph) with its seed, and its
-// start; then the sheet goes to a PDF file or to the printer.
+// command, its graph (a level, or the current graph) with its seed, its
+// start, and whether a graph made from the seed is directed; then the sheet
+// goes to a PDF file or to the printer.
 class TArbeitsblattdialog : public QDialog {
     Q_OBJECT
 
@@ -29,6 +31,7 @@ private:
         QSpinBox* Startwert;
         QPushButton* Wuerfeln;
         QComboBox* Start;
+        QCheckBox* Gerichtet;
     };
 
     // Rows beyond the count hide; a row's seed and start follow its graph.

@@ -88,6 +88,7 @@ int FuehreAufgabenAus(const TAufgabenauftrag& auftrag, int& argc, char** argv, s
             wahl.Befehl = auftrag.Befehle.front();
             wahl.Stufe = auftrag.Stufe;
             wahl.Startwert = auftrag.Startwert;
+            wahl.Gerichtet = auftrag.Gerichtet;
             const TAufgabe aufgabe = Aufgabe(wahl);
             SpeichereAufgabe(aufgabe, std::filesystem::path(auftrag.Ausgabe));
             out << aufgabe.Frage << '\n' << std::flush;
@@ -110,7 +111,7 @@ int FuehreAufgabenAus(const TAufgabenauftrag& auftrag, int& argc, char** argv, s
         if (FesterZeitpunkt())
             qputenv("TZ", "UTC");
         QGuiApplication app(argc, argv);
-        const TArbeitsblatt blatt = Arbeitsblatt(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl);
+        const TArbeitsblatt blatt = Arbeitsblatt(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl, auftrag.Gerichtet);
         SchreibeBlatt(blatt, std::filesystem::path(auftrag.Ausgabe));
         return 0;
     } catch (const rtl::EInOutError& e) {

@@ -5,6 +5,7 @@
 #include "rtl/Exceptions.h"
 #include "ui/gemeinsam/AnsiText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -67,6 +68,15 @@ void FuelleStarts(QComboBox& feld, const std::vector<std::string>& namen, std::i
     feld.setCurrentIndex(std::clamp(gewaehlt, 1, std::max<std::int32_t>(1, feld.count())) - 1);
 }
 
+QCheckBox* Gerichtetfeld(QWidget* eltern, bool wert)
+{
+    auto* feld = new QCheckBox(Text(Gerichtetwort), eltern);
+    feld->setObjectName(QStringLiteral("CB_Gerichtet"));
+    feld->setChecked(wert);
+    feld->setToolTip(Text(GerichteteFrage));
+    return feld;
+}
+
 } // namespace aufgabenwahl
 
 TAufgabendialog::TAufgabendialog(const TAufgabenwahl& wahl, QWidget* owner) : QDialog(owner)
@@ -91,6 +101,7 @@ TAufgabendialog::TAufgabendialog(const TAufgabenwahl& wahl, QWidget* owner) : QD
     CB_Start = new QComboBox(this);
     CB_Start->setObjectName(QStringLiteral("CB_Start"));
     FuelleStarts(*CB_Start, Namen(Groesse(wahl.Befehl, wahl.Stufe).Knoten), wahl.Start);
+    CB_Gerichtet = Gerichtetfeld(this, wahl.Gerichtet);
 
     L_Frage = new QLabel(this);
     L_Frage->setObjectName(QStringLiteral("L_Frage"));
@@ -108,6 +119,7 @@ TAufgabendialog::TAufgabendialog(const TAufgabenwahl& wahl, QWidget* owner) : QD
     startwert->addWidget(neu);
     form->addRow(Text(Startwertwort), startwert);
     form->addRow(Text(Startknotenwort), CB_Start);
+    form->addRow(QString(), CB_Gerichtet);
     if (auto* label = qobject_cast<QLabel*>(form->labelForField(startwert)))
         label->setBuddy(SE_Startwert);
     auto* frage = new QLabel(Text(Fragewort), this);
@@ -126,6 +138,7 @@ TAufgabendialog::TAufgabendialog(const TAufgabenwahl& wahl, QWidget* owner) : QD
     connect(CB_Stufe, &QComboBox::currentIndexChanged, this, &TAufgabendialog::Folge);
     connect(SE_Startwert, &QSpinBox::valueChanged, this, &TAufgabendialog::Folge);
     connect(CB_Start, &QComboBox::currentIndexChanged, this, &TAufgabendialog::Folge);
+    connect(CB_Gerichtet, &QCheckBox::toggled, this, &TAufgabendialog::Folge);
     Folge();
 }
 
@@ -136,6 +149,8 @@ TAufgabenwahl TAufgabendialog::Wahl() const
     wahl.Stufe = static_cast<TStufe>(CB_Stufe->currentIndex());
     wahl.Startwert = static_cast<std::uint32_t>(SE_Startwert->value());
     wahl.Start = Befehlsart(wahl.Befehl).MitStart ? CB_Start->currentIndex() + 1 : 1;
+    // A command without directed tasks keeps the box's state for the next.
+    wahl.Gerichtet = CB_Gerichtet->isChecked() && HatGerichteteAufgaben(wahl.Befehl);
     return wahl;
 }
 
@@ -145,9 +160,11 @@ void TAufgabendialog::Folge()
     aufgabenwahl::FuelleStarts(*CB_Start, aufgabenwahl::Namen(Groesse(wahl.Befehl, wahl.Stufe).Knoten),
                                CB_Start->currentIndex() + 1);
     CB_Start->setEnabled(Befehlsart(wahl.Befehl).MitStart);
+    CB_Gerichtet->setEnabled(HatGerichteteAufgaben(wahl.Befehl));
     try {
         const TAufgabe aufgabe = Aufgabe(Wahl());
-        L_Frage->setText(Text(Aufgabenvorschau(aufgabe.Frage, aufgabe.Graph.KnotenAnzahl, aufgabe.Graph.KantenAnzahl)));
+        L_Frage->setText(Text(Aufgabenvorschau(aufgabe.Frage, aufgabe.Graph.KnotenAnzahl, aufgabe.Graph.KantenAnzahl,
+                                               aufgabe.Graph.Gerichtet)));
     } catch (const rtl::Exception& e) {
         L_Frage->setText(Text(e.Message));
     }

@@ -4,13 +4,15 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QSpinBox;
 
 // "Aufgabe...": the command, the level, the seed with a button for a new
-// one, and the start where the command asks for one; below, the question of
-// the task they make.
+// one, the start where the command asks for one and, for a command with
+// directed tasks, whether the graph is directed; below, the question of the
+// task they make.
 class TAufgabendialog : public QDialog {
     Q_OBJECT
 
@@ -27,6 +29,7 @@ private:
     QComboBox* CB_Stufe;
     QSpinBox* SE_Startwert;
     QComboBox* CB_Start;
+    QCheckBox* CB_Gerichtet;
     QLabel* L_Frage;
 };
 
@@ -43,5 +46,7 @@ int NeuerStartwert();
 // The nodes A, B, ... of a graph of n nodes, or the names given.
 void FuelleStarts(QComboBox& feld, const std::vector<std::string>& namen, std::int32_t gewaehlt);
 std::vector<std::string> Namen(std::int32_t n);
+// The check box for directed tasks.
+QCheckBox* Gerichtetfeld(QWidget* eltern, bool wert);
 
 } // namespace aufgabenwahl

@@ -40,6 +40,10 @@ constexpr std::array Rows{
     CommandLineRow{Action::Output, "", "--ausgabe", {"DATEI", "FILE"},
                    {"die Datei, die geschrieben wird; eine vorhandene wird ersetzt",
                     "the file to write; one that exists is replaced"}},
+    CommandLineRow{Action::Directed, "", "--gerichtet", {},
+                   {"die Graphen sind gerichtet: jede Kante ist ein Pfeil; für Traversierungen, Dijkstra, Hamilton "
+                    "und TSP",
+                    "the graphs are directed: each edge is an arc; for the traversals, Dijkstra, Hamilton and TSP"}},
     // The names are the menu items' words (Kurzname), put in from the table
     // of commands by CommandLineRows.
     CommandLineRow{Action::Values, "", "", {"BEFEHL", "COMMAND"}, {}},
@@ -56,10 +60,10 @@ constexpr Wording SummaryText{
     "Without a window it writes a worksheet with its answer key as PDF, or a task as a graph file.\n"};
 
 constexpr std::array<Wording, 2> ExerciseCalls{
-    Wording{"graphen --arbeitsblatt BEFEHL[,BEFEHL…] --stufe STUFE --seed N [--anzahl K] --ausgabe DATEI",
-            "graphen --arbeitsblatt COMMAND[,COMMAND…] --stufe LEVEL --seed N [--anzahl K] --ausgabe FILE"},
-    Wording{"graphen --aufgabe BEFEHL --stufe STUFE --seed N --ausgabe DATEI",
-            "graphen --aufgabe COMMAND --stufe LEVEL --seed N --ausgabe FILE"}};
+    Wording{"graphen --arbeitsblatt BEFEHL[,BEFEHL…] --stufe STUFE --seed N [--anzahl K] [--gerichtet] --ausgabe DATEI",
+            "graphen --arbeitsblatt COMMAND[,COMMAND…] --stufe LEVEL --seed N [--anzahl K] [--gerichtet] --ausgabe FILE"},
+    Wording{"graphen --aufgabe BEFEHL --stufe STUFE --seed N [--gerichtet] --ausgabe DATEI",
+            "graphen --aufgabe COMMAND --stufe LEVEL --seed N [--gerichtet] --ausgabe FILE"}};
 
 // How the exercises are called, for a refusal of theirs.
 std::string ExerciseUsage()
@@ -151,6 +155,7 @@ struct Exercise {
     std::optional<std::uint32_t> seed;
     std::optional<std::size_t> count;
     std::optional<std::string> output;
+    bool directed = false;
     // The first of the options other than the mode, for a refusal without one.
     std::string_view firstOption;
 
@@ -213,6 +218,10 @@ struct Exercise {
         if (commands->size() > MaxAufgaben)
             return "ein Arbeitsblatt hat höchstens " + std::to_string(MaxAufgaben) + " Aufgaben, angegeben sind " +
                    std::to_string(commands->size()) + " Befehle.";
+        if (directed)
+            for (const TBefehl befehl : *commands)
+                if (!HatGerichteteAufgaben(befehl))
+                    return OhneGerichteteAufgaben(befehl);
         if (count && *count < commands->size())
             return "--anzahl " + std::to_string(*count) + " ist kleiner als die Zahl der Befehle, " +
                    std::to_string(commands->size()) + ".";
@@ -222,7 +231,7 @@ struct Exercise {
             return "--seed " + std::to_string(*seed) + " mit " + std::to_string(tasks) +
                    " Aufgaben geht über den größten Startwert hinaus; erlaubt sind 0 bis " +
                    std::to_string(GroessterStartwert - static_cast<std::int64_t>(tasks - 1)) + ".";
-        auftrag = {sheet, *commands, *level, *seed, tasks, *output};
+        auftrag = {sheet, *commands, *level, *seed, tasks, *output, directed};
         return std::nullopt;
     }
 };
@@ -319,8 +328,10 @@ StartRequest ReadCommandLine(const std::vector<std::string_view>& args, std::str
             exerciseGiven = true;
             continue;
         }
-        if (equals != std::string_view::npos)
-            return Refused(std::string(name) + " nimmt keinen Wert: „" + std::string(arg) + "“");
+        if (equals != std::string_view::npos) {
+            const std::string refusal = std::string(name) + " nimmt keinen Wert: „" + std::string(arg) + "“";
+            return row->action == Action::Directed ? RefusedExercise(refusal) : Refused(refusal);
+        }
         switch (row->action) {
         case Action::OptionsEnd:
             optionsEnd = true;
@@ -329,6 +340,14 @@ StartRequest ReadCommandLine(const std::vector<std::string_view>& args, std::str
             return Finished(HelpText(Language::German));
         case Action::Version:
             return Finished("graphen " + std::string(version) + "\n");
+        case Action::Directed:
+            if (exercise.directed)
+                return RefusedExercise("--gerichtet ist zweimal angegeben.");
+            exercise.directed = true;
+            if (exercise.firstOption.empty())
+                exercise.firstOption = row->longName;
+            exerciseGiven = true;
+            break;
         default:
             // An operand has no name to be called by.
             break;

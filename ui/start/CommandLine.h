@@ -50,6 +50,8 @@ enum class Action {
     Seed,
     Count,
     Output,
+    // The exercises' option without a value: directed graphs.
+    Directed,
     // Not an option: the values an option's argument may take.
     Values,
 };
