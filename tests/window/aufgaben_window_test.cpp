@@ -7,10 +7,16 @@
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/schritte/Ablaufansicht.h"
 #include "ui/aufgaben/Aufgabendialog.h"
+#include "ui/aufgaben/Moodledialog.h"
 #include "ui/schritte/Uebungsfeld.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -88,7 +94,8 @@ private slots:
         for (const QAction* a : menue->actions())
             eintraege << a->objectName() + u' ' + a->text();
         QCOMPARE(eintraege, (QStringList{"MI_Aufgabe " + Text(Aufgabenbefehl),
-                                         "MI_Arbeitsblatt " + Text(Arbeitsblattbefehl)}));
+                                         "MI_Arbeitsblatt " + Text(Arbeitsblattbefehl),
+                                         "MI_Moodle " + Text(Moodlebefehl)}));
     }
 
     // OK puts the task's lines and places into the lists as one step of the
@@ -432,6 +439,78 @@ private slots:
         QGuiApplication::clipboard()->clear();
         Teil<QAction>("MI_Kopieren")->trigger();
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+    }
+
+    // The pool holds a category per command and a question per seed, each
+    // with its picture as a PNG that decodes, and Dijkstra's blanks are the
+    // cells of the key of the same seed, in order.
+    void aPoolForMoodleHoldsTheTasksWithTheirPictures()
+    {
+        QTemporaryDir dir;
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        Teil<QAction>("MI_Moodle")->trigger();
+        QCOMPARE(d.moodledialoge.size(), 1);
+        QVERIFY(d.fileDialogs.isEmpty());
+
+        d.moodleantworten << TMoodlewahl{{TBefehl::Dijkstra, TBefehl::TSP}, TStufe::Leicht, 9, 2};
+        d.fileAnswers << dir.filePath(QStringLiteral("fragen"));
+        Teil<QAction>("MI_Moodle")->trigger();
+        QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
+        QCOMPARE(d.moodledialoge.size(), 2);
+        QFile datei(dir.filePath(QStringLiteral("fragen.xml")));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&datei);
+        QStringList typen, namen;
+        QList<QString> texte;
+        int bilder = 0;
+        while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == u"question") {
+                typen << xml.attributes().value(QStringLiteral("type")).toString();
+            } else if (xml.name() == u"name") {
+                xml.readNextStartElement();
+                namen << xml.readElementText();
+            } else if (xml.name() == u"questiontext") {
+                xml.readNextStartElement();
+                texte << xml.readElementText();
+            } else if (xml.name() == u"file") {
+                const QImage bild = QImage::fromData(QByteArray::fromBase64(xml.readElementText().toLatin1()), "PNG");
+                QVERIFY(!bild.isNull());
+                QVERIFY(bild.width() >= 300);
+                ++bilder;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(typen, (QStringList{"category", "cloze", "cloze", "category", "cloze", "cloze"}));
+        QCOMPARE(bilder, 4);
+        TAufgabenwahl wahl{TBefehl::Dijkstra, TStufe::Leicht, 10, 1, false};
+        QCOMPARE(namen.value(1), Text(Aufgabenkennung(wahl)));
+        QStringList erste;
+        const QRegularExpression luecke(QStringLiteral("\\{1:(?:SHORTANSWER|NUMERICAL):=([^~}:]*)"));
+        for (auto m = luecke.globalMatch(texte.value(1)); m.hasNext();)
+            erste << m.next().captured(1);
+        QCOMPARE(erste, Antworten(Aufgabe(wahl)));
+    }
+
+    void theMoodleDialogHandsBackItsChoiceAndWantsACommand()
+    {
+        const TMoodlewahl wahl{{TBefehl::Prim, TBefehl::Kruskal}, TStufe::Schwer, 2147483600, 48};
+        TMoodledialog dialog(wahl, nullptr);
+        TMoodlewahl zurueck = dialog.Wahl();
+        // In the table's order.
+        QCOMPARE(zurueck, (TMoodlewahl{{TBefehl::Kruskal, TBefehl::Prim}, TStufe::Schwer, 2147483600, 48}));
+        auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QVERIFY(ok->isEnabled());
+        auto* liste = Kind<QListWidget>(dialog, "LB_Befehle");
+        for (int i = 0; i < liste->count(); ++i)
+            liste->item(i)->setCheckState(Qt::Unchecked);
+        QVERIFY(!ok->isEnabled());
+        // The last question's seed stays the greatest at most.
+        Kind<QSpinBox>(dialog, "SE_Anzahl")->setValue(50);
+        QCOMPARE(Kind<QSpinBox>(dialog, "SE_Startwert")->value(), 2147483598);
     }
 };
 

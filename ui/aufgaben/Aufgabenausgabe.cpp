@@ -3,7 +3,9 @@
 #include "graph/datei/Dateifehler.h"
 #include "rtl/Exceptions.h"
 #include "rtl/FileBytes.h"
+#include "graph/aufgaben/Moodle.h"
 #include "ui/aufgaben/Arbeitsblattdruck.h"
+#include "ui/aufgaben/Moodleausgabe.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -80,10 +82,11 @@ void SchreibeBlatt(const TArbeitsblatt& blatt, const std::filesystem::path& date
 
 } // namespace
 
-int FuehreAufgabenAus(const TAufgabenauftrag& auftrag, int& argc, char** argv, std::ostream& out, std::ostream& err)
+int FuehreAufgabenAus(const TAufgabenauftrag& auftrag, int& argc, char** argv, std::ostream& out, std::ostream& err,
+                      std::string_view version)
 {
     try {
-        if (!auftrag.Arbeitsblatt) {
+        if (!auftrag.Arbeitsblatt && !auftrag.Moodle) {
             TAufgabenwahl wahl;
             wahl.Befehl = auftrag.Befehle.front();
             wahl.Stufe = auftrag.Stufe;
@@ -110,6 +113,14 @@ int FuehreAufgabenAus(const TAufgabenauftrag& auftrag, int& argc, char** argv, s
         if (FesterZeitpunkt())
             qputenv("TZ", "UTC");
         QGuiApplication app(argc, argv);
+        if (auftrag.Moodle) {
+            const std::string xml =
+                MoodleXml(Moodleaufgaben(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl), version, Moodlepng);
+            rtl::FileSink ziel{std::filesystem::path(auftrag.Ausgabe)};
+            ziel.Write(xml);
+            ziel.Close();
+            return 0;
+        }
         const TArbeitsblatt blatt = Arbeitsblatt(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl);
         SchreibeBlatt(blatt, std::filesystem::path(auftrag.Ausgabe));
         return 0;

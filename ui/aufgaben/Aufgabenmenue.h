@@ -15,7 +15,8 @@ class TZeichnungsfenster;
 // The drawing window's menu "Übungen": "Aufgabe..." makes a task from its
 // dialog and hands it to the main window, which puts it into the lists;
 // "Arbeitsblatt..." makes a sheet of tasks, of seeds or of the current
-// graph, as a PDF file or on the printer.
+// graph, as a PDF file or on the printer; "Für Moodle exportieren..." writes
+// tasks as a question pool that Moodle imports.
 class TAufgabenmenue : public QObject {
     Q_OBJECT
 
@@ -31,6 +32,7 @@ public:
 
     void MI_AufgabeClick();
     void MI_ArbeitsblattClick();
+    void MI_MoodleClick();
 
 private:
     TZeichnungsfenster& fenster_;
@@ -42,6 +44,8 @@ private:
     TAufgabenwahl aufgabe_;
     TBlattwahl blatt_;
     TDateiDialog datei_;
+    TMoodlewahl moodle_;
+    TDateiDialog moodledatei_;
     // Made on the first print, so that the choices in its dialog stay.
     std::unique_ptr<QPrinter> drucker_;
 };
