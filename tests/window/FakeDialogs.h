@@ -27,6 +27,7 @@ public:
     QList<TAufgabenwahl> aufgabendialoge;         // the choice each task dialog showed
     QList<TBlattwahl> blattdialoge;               // the settings each sheet dialog showed
     QList<TMoodlewahl> moodledialoge;             // the choice each Moodle dialog showed
+    QList<TFolienwahl> foliendialoge;             // the choice each slides dialog showed
 
     // Answers; an empty queue means Cancel, except for the question before
     // typed lists are lost, which the user then answers with "Verwerfen".
@@ -42,6 +43,7 @@ public:
     QQueue<TAufgabenwahl> aufgabenantworten;
     QQueue<TBlattwahl> blattantworten;
     QQueue<TMoodlewahl> moodleantworten;
+    QQueue<TFolienwahl> folienantworten;
 
     void Message(QWidget*, const QString& text, const QString& details = {}) override
     {
@@ -92,6 +94,7 @@ public:
     bool Aufgabe(QWidget*, TAufgabenwahl& wahl) override { return Answer(aufgabendialoge, aufgabenantworten, wahl); }
     bool Arbeitsblatt(QWidget*, TBlattwahl& wahl) override { return Answer(blattdialoge, blattantworten, wahl); }
     bool Moodle(QWidget*, TMoodlewahl& wahl) override { return Answer(moodledialoge, moodleantworten, wahl); }
+    bool Folien(QWidget*, TFolienwahl& wahl) override { return Answer(foliendialoge, folienantworten, wahl); }
 
 private:
     template <class T>

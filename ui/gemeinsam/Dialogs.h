@@ -3,6 +3,7 @@
 #include "graph/modell/Zufallsgraph.h"
 #include "graph/aufgaben/Arbeitsblatt.h"
 #include "graph/aufgaben/Moodle.h"
+#include "graph/bild/Folien.h"
 
 #include <QString>
 
@@ -62,4 +63,7 @@ public:
     // The choice of a question pool for Moodle, shown as given; true when
     // the user chose to write it, the choice then as made.
     virtual bool Moodle(QWidget* owner, TMoodlewahl& wahl) = 0;
+    // Which steps of a run become slides, shown as given; true when the
+    // user chose to write them, the choice then as made.
+    virtual bool Folien(QWidget* owner, TFolienwahl& wahl) = 0;
 };

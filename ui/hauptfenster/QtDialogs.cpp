@@ -3,6 +3,7 @@
 #include "ui/aufgaben/Arbeitsblattdialog.h"
 #include "ui/aufgaben/Aufgabendialog.h"
 #include "ui/aufgaben/Moodledialog.h"
+#include "ui/zeichnung/Foliendialog.h"
 #include "ui/hauptfenster/Zufallsdialog.h"
 
 #include <QAbstractButton>
@@ -361,4 +362,9 @@ bool QtDialogs::Arbeitsblatt(QWidget* owner, TBlattwahl& wahl)
 bool QtDialogs::Moodle(QWidget* owner, TMoodlewahl& wahl)
 {
     return Einstellen<TMoodledialog>(owner, wahl, &TMoodledialog::Wahl);
+}
+
+bool QtDialogs::Folien(QWidget* owner, TFolienwahl& wahl)
+{
+    return Einstellen<TFoliendialog>(owner, wahl, &TFoliendialog::Wahl);
 }
