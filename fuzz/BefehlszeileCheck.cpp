@@ -3,6 +3,7 @@
 
 #include "graph/aufgaben/Arbeitsblatt.h"
 #include "graph/aufgaben/Aufgabenwahl.h"
+#include "graph/aufgaben/Fassung.h"
 #include "graph/aufgaben/Moodle.h"
 #include "ui/start/CommandLine.h"
 
@@ -33,6 +34,8 @@ std::vector<std::string> Argumente(const TAufgabenauftrag& u)
                                   u.Ausgabe};
     if (u.Arbeitsblatt || u.Moodle)
         args.insert(args.end(), {"--anzahl", std::to_string(u.Anzahl)});
+    if (u.Arbeitsblatt)
+        args.insert(args.end(), {"--fassungen", std::to_string(u.Fassungen)});
     return args;
 }
 
@@ -88,5 +91,6 @@ void CheckBefehlszeile(const std::uint8_t* data, std::size_t size)
         REQUIRE(u.Arbeitsblatt || (u.Befehle.size() == 1 && u.Anzahl == 1));
     }
     REQUIRE(u.Startwert <= GroessterStartwert);
+    REQUIRE(u.Fassungen >= 1 && u.Fassungen <= MaxFassungen && (u.Arbeitsblatt || u.Fassungen == 1));
     REQUIRE(Lies(Argumente(u)).uebung == u);
 }

@@ -34,6 +34,8 @@ struct TAufgabenauftrag {
     std::string Ausgabe;
     // A pool for Moodle; Arbeitsblatt is then false.
     bool Moodle = false;
+    // The sheet's versions A, B, ... (Fassung.h).
+    std::size_t Fassungen = 1;
 
     friend bool operator==(const TAufgabenauftrag&, const TAufgabenauftrag&) = default;
 };

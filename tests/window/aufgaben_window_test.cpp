@@ -3,6 +3,7 @@
 
 #include "graph/datei/Graphdatei.h"
 #include "graph/aufgaben/Aufgabentexte.h"
+#include "graph/aufgaben/Fassung.h"
 #include "ui/aufgaben/Arbeitsblattdialog.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/schritte/Ablaufansicht.h"
@@ -346,6 +347,50 @@ private slots:
         QVERIFY(seiten[3].contains(QStringLiteral("Lösung zu Aufgabe 1: Kruskal (Fortsetzung)")));
         QVERIFY(seiten[3].contains(QStringLiteral("AJ")));
         QVERIFY(seiten[3].contains(QStringLiteral("Seite 4 von 4")));
+    }
+
+    // Versions come one after the other, each with its letter on every page
+    // and its own key, the current graph's task renamed too.
+    void aSheetInVersionsHoldsEachWithItsKey()
+    {
+        QTemporaryDir dir;
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        TBlattwahl wahl;
+        wahl.Anzahl = 2;
+        wahl.Fassungen = 3;
+        wahl.Aufgaben[0] = {TBefehl::Kruskal, TStufe::Leicht, 8, 1, false};
+        wahl.Aufgaben[1] = {TBefehl::Prim, TStufe::Leicht, 0, 1, true};
+        d.blattantworten << wahl;
+        d.fileAnswers << dir.filePath(QStringLiteral("fassungen.pdf"));
+        Teil<QAction>("MI_Arbeitsblatt")->trigger();
+        QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
+        const QStringList seiten = Seiten(dir.filePath(QStringLiteral("fassungen.pdf")));
+        QCOMPARE(seiten.size() % 3, 0);
+        const qsizetype je = seiten.size() / 3;
+        // A version of a task hangs on the task alone.
+        TArbeitsblatt blatt;
+        blatt.Aufgaben = {Aufgabe(wahl.Aufgaben[0])};
+        const std::vector<TArbeitsblatt> fassungen = Fassungen(blatt, 3);
+        for (qsizetype i = 0; i < seiten.size(); ++i) {
+            const QString fuss = QStringLiteral("Fassung %1 · Aufgaben:").arg(QChar(static_cast<char16_t>(u'A' + i / je)));
+            QVERIFY2(seiten[i].contains(fuss), qPrintable(seiten[i]));
+            QVERIFY(seiten[i].contains(QStringLiteral("Seite %1 von %2").arg(i % je + 1).arg(je)));
+        }
+        // Each version's key holds its own Kruskal order.
+        for (qsizetype f = 0; f < 3; ++f) {
+            QString schluessel;
+            for (qsizetype i = f * je + je / 2; i < (f + 1) * je; ++i)
+                schluessel += seiten[i];
+            for (const QString& antwort : Antworten(fassungen[static_cast<std::size_t>(f)].Aufgaben[0]))
+                QVERIFY2(schluessel.contains(antwort), qPrintable(antwort));
+        }
+
+        TArbeitsblattdialog dialog(wahl, nullptr);
+        QCOMPARE(dialog.Wahl().Fassungen, std::size_t{3});
+        Kind<QSpinBox>(dialog, "SE_Fassungen")->setValue(9);
+        QCOMPARE(dialog.Wahl().Fassungen, MaxFassungen);
     }
 
     void aSheetCanBePrinted()

@@ -3,6 +3,7 @@
 #include "graph/datei/Dateifehler.h"
 #include "rtl/Exceptions.h"
 #include "rtl/FileBytes.h"
+#include "graph/aufgaben/Fassung.h"
 #include "graph/aufgaben/Moodle.h"
 #include "ui/aufgaben/Arbeitsblattdruck.h"
 #include "ui/aufgaben/Moodleausgabe.h"
@@ -66,12 +67,12 @@ void SetzeErstellungsdatum(QByteArray& pdf, std::chrono::sys_seconds zeit)
 // answer: a device such as /dev/null takes the bytes in place, a file is
 // replaced only once all of it is written, a failure is said in the same
 // words.
-void SchreibeBlatt(const TArbeitsblatt& blatt, const std::filesystem::path& datei)
+void SchreibeBlatt(const std::vector<TArbeitsblatt>& fassungen, const std::filesystem::path& datei)
 {
     QByteArray pdf;
     QBuffer puffer(&pdf);
     puffer.open(QIODevice::WriteOnly);
-    if (!SchreibeArbeitsblattPdf(puffer, blatt))
+    if (!SchreibeArbeitsblaetterPdf(puffer, fassungen))
         throw rtl::Exception("Das Arbeitsblatt ließ sich nicht als PDF malen.");
     if (const auto zeit = FesterZeitpunkt())
         SetzeErstellungsdatum(pdf, *zeit);
@@ -122,7 +123,7 @@ int FuehreAufgabenAus(const TAufgabenauftrag& auftrag, int& argc, char** argv, s
             return 0;
         }
         const TArbeitsblatt blatt = Arbeitsblatt(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl);
-        SchreibeBlatt(blatt, std::filesystem::path(auftrag.Ausgabe));
+        SchreibeBlatt(Fassungen(blatt, auftrag.Fassungen), std::filesystem::path(auftrag.Ausgabe));
         return 0;
     } catch (const rtl::EInOutError& e) {
         // The runtime's words are English; the German line says it all, as

@@ -3,6 +3,7 @@
 #include "graph/modell/Grundtexte.h"
 #include "graph/modell/Zeilenlisten.h"
 #include "graph/aufgaben/Aufgabentexte.h"
+#include "graph/aufgaben/Fassung.h"
 #include "rtl/Exceptions.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/aufgaben/Arbeitsblattdruck.h"
@@ -65,6 +66,7 @@ void TAufgabenmenue::MI_ArbeitsblattClick()
         return;
     blatt_ = wahl;
     const TArbeitsblatt blatt = Arbeitsblatt(wahl, stand.Listen, stand.Orte);
+    const std::vector<TArbeitsblatt> fassungen = Fassungen(blatt, wahl.Fassungen);
     if (wahl.Drucken) {
         if (!drucker_)
             drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -72,7 +74,7 @@ void TAufgabenmenue::MI_ArbeitsblattClick()
         RichteBlatt(*drucker_);
         if (!dialogs_.Print(&fenster_, *drucker_))
             return;
-        if (!MaleArbeitsblatt(*drucker_, blatt))
+        if (!MaleArbeitsblaetter(*drucker_, fassungen))
             throw rtl::Exception(BlattNichtGedruckt);
         fenster_.Melde(BlattGedruckt(blatt.Aufgaben.size()), false);
         return;
@@ -83,7 +85,7 @@ void TAufgabenmenue::MI_ArbeitsblattClick()
         return;
     if (QFileInfo(datei_.FileName).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
         datei_.FileName += QStringLiteral(".pdf");
-    SpeichereArbeitsblatt(datei_.FileName, blatt);
+    SpeichereArbeitsblaetter(datei_.FileName, fassungen);
     fenster_.Melde(BlattGespeichert(blatt.Aufgaben.size(), datei_.FileName.toStdString()), false);
 }
 

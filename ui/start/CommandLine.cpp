@@ -1,6 +1,7 @@
 #include "ui/start/CommandLine.h"
 
 #include "graph/aufgaben/Arbeitsblatt.h"
+#include "graph/aufgaben/Fassung.h"
 #include "graph/aufgaben/Moodle.h"
 
 #include <algorithm>
@@ -46,6 +47,11 @@ constexpr std::array Rows{
                     "--moodle so viele Fragen je BEFEHL, 1 bis 50, mit den Startwerten N, N+1 und so fort",
                     "so many tasks, 1 to 6, the commands in turn; without the option one for each COMMAND; with "
                     "--moodle so many questions for each COMMAND, 1 to 50, with the seeds N, N+1 and so on"}},
+    CommandLineRow{Action::Versions, "", "--fassungen", {"F", "F"},
+                   {"so viele Fassungen des Arbeitsblatts, 1 bis 4: A, B, … mit umbenannten Knoten und gedrehtem "
+                    "Bild, jede mit ihren Lösungen",
+                    "so many versions of the worksheet, 1 to 4: A, B, … with the nodes renamed and the picture "
+                    "turned, each with its answer key"}},
     CommandLineRow{Action::Output, "", "--ausgabe", {"DATEI", "FILE"},
                    {"die Datei, die geschrieben wird; eine vorhandene wird ersetzt",
                     "the file to write; one that exists is replaced"}},
@@ -67,8 +73,10 @@ constexpr Wording SummaryText{
     "or questions for Moodle.\n"};
 
 constexpr std::array<Wording, 3> ExerciseCalls{
-    Wording{"graphen --arbeitsblatt BEFEHL[,BEFEHL…] --stufe STUFE --seed N [--anzahl K] --ausgabe DATEI",
-            "graphen --arbeitsblatt COMMAND[,COMMAND…] --stufe LEVEL --seed N [--anzahl K] --ausgabe FILE"},
+    Wording{"graphen --arbeitsblatt BEFEHL[,BEFEHL…] --stufe STUFE --seed N [--anzahl K] [--fassungen F] --ausgabe "
+            "DATEI",
+            "graphen --arbeitsblatt COMMAND[,COMMAND…] --stufe LEVEL --seed N [--anzahl K] [--fassungen F] --ausgabe "
+            "FILE"},
     Wording{"graphen --aufgabe BEFEHL --stufe STUFE --seed N --ausgabe DATEI",
             "graphen --aufgabe COMMAND --stufe LEVEL --seed N --ausgabe FILE"},
     Wording{"graphen --moodle BEFEHL[,BEFEHL…] --stufe STUFE --seed N --anzahl K --ausgabe DATEI",
@@ -163,6 +171,8 @@ std::string Wanted(Action action)
     case Action::Count:
         return "eine ganze Zahl von 1 bis " + std::to_string(MaxAufgaben) + ", bei --moodle bis " +
                std::to_string(MaxMoodlefragen);
+    case Action::Versions:
+        return "eine ganze Zahl von 1 bis " + std::to_string(MaxFassungen);
     default:
         return "ein Dateiname";
     }
@@ -178,6 +188,7 @@ struct Exercise {
     // As it was given, for a refusal once the mode says the count's bounds.
     std::string_view countText;
     std::optional<std::string> output;
+    std::optional<std::size_t> versions;
     // The first of the options other than the mode, for a refusal without one.
     std::string_view firstOption;
 
@@ -213,6 +224,13 @@ struct Exercise {
             return take(level, LiesStufe);
         case Action::Seed:
             return take(seed, LiesStartwert);
+        case Action::Versions:
+            return take(versions, [](std::string_view text) {
+                auto gelesen = LiesAnzahl(text, MaxFassungen);
+                if (!gelesen.Wert)
+                    gelesen.Fehler = "die Zahl der Fassungen " + gelesen.Fehler.substr(gelesen.Fehler.find("„"));
+                return gelesen;
+            });
         case Action::Count:
             // A pool takes more than a sheet; before the mode is known, the
             // larger bound, and the sheet's is checked once it is.
@@ -246,6 +264,8 @@ struct Exercise {
                 for (const CommandLineRow& row : CommandLineRows())
                     if (row.action == action)
                         return "es fehlt " + std::string(row.longName) + " " + std::string(row.argument.german) + ".";
+        if (versions && !sheet)
+            return std::string("--fassungen gehört zu --arbeitsblatt.");
         if (pool)
             return CompletePool(auftrag);
         if (!sheet && commands->size() != 1)
@@ -267,7 +287,7 @@ struct Exercise {
             return "--seed " + std::to_string(*seed) + " mit " + std::to_string(tasks) +
                    " Aufgaben geht über den größten Startwert hinaus; erlaubt sind 0 bis " +
                    std::to_string(GroessterStartwert - static_cast<std::int64_t>(tasks - 1)) + ".";
-        auftrag = {sheet, *commands, *level, *seed, tasks, *output};
+        auftrag = {sheet, *commands, *level, *seed, tasks, *output, false, versions.value_or(1)};
         return std::nullopt;
     }
 

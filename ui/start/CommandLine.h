@@ -51,6 +51,7 @@ enum class Action {
     Level,
     Seed,
     Count,
+    Versions,
     Output,
     // Not an option: the values an option's argument may take.
     Values,
