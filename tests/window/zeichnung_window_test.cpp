@@ -11,12 +11,14 @@
 #include "graph/ueben/Uebentexte.h"
 #include "graph/bild/Schritthervorhebung.h"
 #include "ui/schritte/Ablaufansicht.h"
+#include "ui/zeichnung/Foliendialog.h"
 #include "ui/schritte/Schrittleiste.h"
 #include "graph/bild/Legende.h"
 #include "ui/gemeinsam/ContentZoom.h"
 #include "ui/bild/Legendenleiste.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QLabel>
@@ -900,6 +902,19 @@ private slots:
         QCOMPARE(Pdfangabe(datei, QStringLiteral("Pages")), QString::number(MaxFolien + 1));
         QCOMPARE(d.messages.size(), 1);
         QVERIFY(d.messages[0].contains(QStringLiteral("höchstens 500")));
+    }
+
+    void theSlidesDialogHandsBackItsChoice()
+    {
+        const TFolienwahl wahl{TFolienart::JederKte, 7, false};
+        TFoliendialog dialog(wahl, nullptr);
+        QCOMPARE(dialog.Wahl(), wahl);
+        auto* abstand = dialog.findChild<QSpinBox*>(QStringLiteral("SE_Abstand"));
+        QVERIFY(abstand->isEnabled());
+        dialog.findChild<QRadioButton*>(QStringLiteral("RB_Aenderungen"))->setChecked(true);
+        QVERIFY(!abstand->isEnabled());
+        QCOMPARE(dialog.Wahl().Art, TFolienart::Aenderungen);
+        QCOMPARE(TFoliendialog(TFolienwahl{}, nullptr).Wahl(), (TFolienwahl{TFolienart::Alle, 2, true}));
     }
 
     void slidesWantARun()
