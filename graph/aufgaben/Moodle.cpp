@@ -404,7 +404,12 @@ void Frage(std::string& xml, const TMoodlefrage& F, const std::string& png)
     for (const TMoodleteil& t : F.Teile)
         if (t.Luecke)
             einzige = &*t.Luecke;
-    const std::string typ = !einzeln ? "cloze" : einzige->Zahl ? "numerical" : "shortanswer";
+    // Without a blank, as for a graph of the user's own that has no answer,
+    // the question only shows the task and its key.
+    const std::string typ = luecken == 0 ? "description"
+                            : !einzeln   ? "cloze"
+                            : einzige->Zahl ? "numerical"
+                                            : "shortanswer";
     const std::string bild = Bildname(F.Wahl);
     std::string text = F.Frage + "<p><img src=\"@@PLUGINFILE@@/" + bild + "\" alt=\"Graph der Aufgabe\"></p>";
     for (const TMoodleteil& t : F.Teile) {
@@ -424,12 +429,12 @@ void Frage(std::string& xml, const TMoodlefrage& F, const std::string& png)
     xml += "    <generalfeedback format=\"html\">\n";
     Element(xml, "text", Xml(F.Rueckmeldung), "      ");
     xml += "    </generalfeedback>\n";
-    Element(xml, "defaultgrade", IntToStr(static_cast<std::int64_t>(std::max<std::size_t>(luecken, 1))));
+    Element(xml, "defaultgrade", IntToStr(static_cast<std::int64_t>(luecken == 0 ? 0 : std::max<std::size_t>(luecken, 1))));
     Element(xml, "penalty", "0.3333333");
     Element(xml, "hidden", "0");
     if (typ == "shortanswer")
         Element(xml, "usecase", "0");
-    if (typ != "cloze")
+    if (typ == "shortanswer" || typ == "numerical")
         for (const std::string& a : einzige->Antworten)
             Antwort(xml, a, einzige->Zahl);
     xml += "  </question>\n";

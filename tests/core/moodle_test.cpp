@@ -271,6 +271,7 @@ const TPflicht Pflichten[] = {
      {"name/text", "questiontext/text", "questiontext/file", "generalfeedback/text", "defaultgrade", "penalty",
       "hidden", "answer/text", "answer/tolerance"}},
     {"cloze", {"name/text", "questiontext/text", "questiontext/file", "generalfeedback/text", "penalty", "hidden"}},
+    {"description", {"name/text", "questiontext/text", "questiontext/file", "generalfeedback/text", "defaultgrade"}},
 };
 
 // A fake picture that tells the tasks apart.
@@ -322,6 +323,11 @@ TGelesen Lies(const TElement& q, const std::string& png)
     EXPECT_EQ(Base64(datei.Text), png);
     for (const char* zahl : {"penalty", "hidden"})
         EXPECT_NO_THROW((void)std::stod(q.Kind(zahl)->Text));
+    if (g.Typ == "description") {
+        EXPECT_EQ(q.Kind("defaultgrade")->Text, "0");
+        EXPECT_EQ(q.Kind("answer"), nullptr);
+        return g;
+    }
     if (g.Typ == "cloze") {
         const auto luecken = Clozeluecken(g.Text);
         EXPECT_TRUE(luecken) << g.Text;
@@ -532,6 +538,23 @@ TEST(Moodle, MaskiertWasXmlHtmlUndClozeAlsZeichenLesen)
         EXPECT_NE(g.Rueckmeldung.find("&amp;"), std::string::npos);
         EXPECT_EQ(g.Rueckmeldung.find("<&"), std::string::npos);
     }
+}
+
+// A graph of the user's own without the answer asked for: a question that
+// only shows the task and the key, which Moodle imports all the same.
+TEST(Moodle, OhneAntwortNurDieBeschreibung)
+{
+    TListen listen;
+    listen.Knoten = {"A", "B", "C", "D"};
+    listen.Kanten = {"AB,1", "CD,1"};
+    const TAufgabe aufgabe = EigeneAufgabe(TBefehl::FindeEulerweg, listen, {}, 1);
+    ASSERT_FALSE(aufgabe.Einwand.empty());
+    const auto quiz = TXmlLeser(MoodleXml({aufgabe}, "1", Png)).Dokument();
+    ASSERT_TRUE(quiz);
+    ASSERT_EQ(quiz->Kinder.size(), 2u);
+    const TGelesen g = Lies(quiz->Kinder[1], Png(Aufgabenbild(aufgabe)));
+    EXPECT_EQ(g.Typ, "description");
+    EXPECT_NE(g.Rueckmeldung.find("Achtung"), std::string::npos);
 }
 
 TEST(Moodle, OhneAufgabenEinLeeresQuiz)
