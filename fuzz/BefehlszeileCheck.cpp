@@ -3,6 +3,8 @@
 
 #include "graph/aufgaben/Arbeitsblatt.h"
 #include "graph/aufgaben/Aufgabenwahl.h"
+#include "graph/aufgaben/Fassung.h"
+#include "graph/aufgaben/Moodle.h"
 #include "ui/start/CommandLine.h"
 
 #include <string>
@@ -27,12 +29,15 @@ std::vector<std::string> Argumente(const TAufgabenauftrag& u)
     std::string befehle;
     for (const TBefehl b : u.Befehle)
         befehle += (befehle.empty() ? "" : ",") + Kurzname(b);
-    std::vector<std::string> args{u.Arbeitsblatt ? "--arbeitsblatt" : "--aufgabe", befehle, "--stufe",
-                                  Stufenname(u.Stufe), "--seed", std::to_string(u.Startwert), "--ausgabe", u.Ausgabe};
-    if (u.Arbeitsblatt)
+    std::vector<std::string> args{u.Moodle ? "--moodle" : u.Arbeitsblatt ? "--arbeitsblatt" : "--aufgabe", befehle,
+                                  "--stufe", Stufenname(u.Stufe), "--seed", std::to_string(u.Startwert), "--ausgabe",
+                                  u.Ausgabe};
+    if (u.Arbeitsblatt || u.Moodle)
         args.insert(args.end(), {"--anzahl", std::to_string(u.Anzahl)});
     if (u.Gerichtet)
         args.emplace_back("--gerichtet");
+    if (u.Arbeitsblatt)
+        args.insert(args.end(), {"--fassungen", std::to_string(u.Fassungen)});
     return args;
 }
 
@@ -72,10 +77,22 @@ void CheckBefehlszeile(const std::uint8_t* data, std::size_t size)
     // An exercise is all there, in its ranges, and reads back the same.
     const TAufgabenauftrag& u = *r.uebung;
     REQUIRE(r.fileName.empty() && !u.Ausgabe.empty());
-    REQUIRE(!u.Befehle.empty() && u.Befehle.size() <= u.Anzahl && u.Anzahl <= MaxAufgaben);
+    REQUIRE(!u.Befehle.empty());
     for (const TBefehl b : u.Befehle)
         REQUIRE(HatAufgaben(b) && (!u.Gerichtet || HatGerichteteAufgaben(b)));
-    REQUIRE(u.Arbeitsblatt || (u.Befehle.size() == 1 && u.Anzahl == 1));
+    REQUIRE(!(u.Arbeitsblatt && u.Moodle) && !(u.Moodle && u.Gerichtet));
+    if (u.Moodle) {
+        // Each command once, each with the seeds N to N+K-1.
+        REQUIRE(u.Anzahl >= 1 && u.Anzahl <= MaxMoodlefragen);
+        REQUIRE(u.Startwert + (u.Anzahl - 1) <= static_cast<std::uint64_t>(GroessterStartwert));
+        for (std::size_t i = 0; i < u.Befehle.size(); ++i)
+            for (std::size_t k = 0; k < i; ++k)
+                REQUIRE(u.Befehle[i] != u.Befehle[k]);
+    } else {
+        REQUIRE(u.Befehle.size() <= u.Anzahl && u.Anzahl <= MaxAufgaben);
+        REQUIRE(u.Arbeitsblatt || (u.Befehle.size() == 1 && u.Anzahl == 1));
+    }
     REQUIRE(u.Startwert <= GroessterStartwert);
+    REQUIRE(u.Fassungen >= 1 && u.Fassungen <= MaxFassungen && (u.Arbeitsblatt || u.Fassungen == 1));
     REQUIRE(Lies(Argumente(u)).uebung == u);
 }

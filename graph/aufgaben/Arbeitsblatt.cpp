@@ -22,7 +22,7 @@ std::string Loesungsblatttitel(const TArbeitsblatt& blatt)
 
 std::string Fusszeile(const TArbeitsblatt& blatt)
 {
-    std::string text = "Aufgaben: ";
+    std::string text = blatt.Fassung.empty() ? "Aufgaben: " : "Fassung " + blatt.Fassung + " · Aufgaben: ";
     for (std::size_t i = 0; i < blatt.Aufgaben.size(); ++i)
         text += (i == 0 ? "" : " · ") + rtl::IntToStr(static_cast<std::int64_t>(i + 1)) + " " +
                 Aufgabenkennung(blatt.Aufgaben[i].Wahl);

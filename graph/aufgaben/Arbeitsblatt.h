@@ -20,6 +20,8 @@ struct TArbeitsblatt {
     std::string Klasse;
     std::string Datum;
     std::vector<TAufgabe> Aufgaben;
+    // The version's letter where a sheet has several (Fassung.h); empty else.
+    std::string Fassung = {};
 };
 
 inline constexpr const char* Blatttitel = "Arbeitsblatt Graphentheorie";
@@ -49,6 +51,8 @@ struct TBlattwahl {
     std::vector<TAufgabenwahl> Aufgaben = std::vector<TAufgabenwahl>(MaxAufgaben);
     // Print instead of writing a PDF file.
     bool Drucken = false;
+    // Versions A, B, ... of the sheet (Fassung.h), 1 to 4.
+    std::size_t Fassungen = 1;
     // Given to the dialog: the names of the lists' nodes (UTF-8), the starts
     // a task of the current graph may take; empty when there is no graph.
     std::vector<std::string> Knotennamen;

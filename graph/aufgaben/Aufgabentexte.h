@@ -34,6 +34,9 @@ inline constexpr const char* Titelwort = "&Titel:";
 inline constexpr const char* Klassenwort = "&Klasse:";
 inline constexpr const char* Datumswort = "&Datum:";
 inline constexpr const char* Anzahlwort = "&Anzahl der Aufgaben:";
+inline constexpr const char* Fassungswort = "&Fassungen:";
+inline constexpr const char* Fassungshilfe =
+    "Fassungen A, B, …: dieselben Aufgaben mit umbenannten Knoten und gedrehtem Bild, jede mit ihren Lösungen.";
 inline constexpr const char* Graphspalte = "Graph";
 inline constexpr const char* Startwertspalte = "Startwert";
 inline constexpr const char* Startspalte = "Start";

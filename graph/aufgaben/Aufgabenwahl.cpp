@@ -138,8 +138,13 @@ TWert<std::uint32_t> LiesStartwert(std::string_view text)
 
 TWert<std::size_t> LiesAnzahl(std::string_view text)
 {
-    if (const auto wert = Ziffern(text, MaxAufgaben); wert && *wert >= 1)
+    return LiesAnzahl(text, MaxAufgaben);
+}
+
+TWert<std::size_t> LiesAnzahl(std::string_view text, std::size_t hoechstens)
+{
+    if (const auto wert = Ziffern(text, static_cast<std::int64_t>(hoechstens)); wert && *wert >= 1)
         return {static_cast<std::size_t>(*wert), ""};
     return {std::nullopt, "die Anzahl " + Zitat(text) + " ist keine ganze Zahl von 1 bis " +
-                              rtl::IntToStr(static_cast<std::int64_t>(MaxAufgaben)) + "."};
+                              rtl::IntToStr(static_cast<std::int64_t>(hoechstens)) + "."};
 }

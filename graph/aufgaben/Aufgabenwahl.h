@@ -21,15 +21,21 @@ std::string Kurznamen();
 // "leicht, mittel, schwer".
 std::string Stufennamen();
 
-// What the command line asks for: a sheet or one task's graph file.
+// What the command line asks for: a sheet, one task's graph file or a
+// question pool for Moodle.
 struct TAufgabenauftrag {
     bool Arbeitsblatt = true;
     std::vector<TBefehl> Befehle;
     TStufe Stufe = TStufe::Mittel;
     std::uint32_t Startwert = 0;
-    // The sheet's tasks; one for a task's file.
+    // The sheet's tasks; one for a task's file; the questions per command
+    // of a pool.
     std::size_t Anzahl = 1;
     std::string Ausgabe;
+    // A pool for Moodle; Arbeitsblatt is then false.
+    bool Moodle = false;
+    // The sheet's versions A, B, ... (Fassung.h).
+    std::size_t Fassungen = 1;
     // Directed graphs, for the commands with directed tasks.
     bool Gerichtet = false;
 
@@ -55,3 +61,5 @@ std::optional<std::int64_t> Ziffern(std::string_view text, std::int64_t hoechste
 TWert<std::uint32_t> LiesStartwert(std::string_view text);
 // Decimal digits only, 1 to MaxAufgaben.
 TWert<std::size_t> LiesAnzahl(std::string_view text);
+// Decimal digits only, 1 to hoechstens.
+TWert<std::size_t> LiesAnzahl(std::string_view text, std::size_t hoechstens);

@@ -26,6 +26,8 @@ public:
     QList<TZufallsvorgabe> zufallsdialoge;        // the settings each random graph dialog showed
     QList<TAufgabenwahl> aufgabendialoge;         // the choice each task dialog showed
     QList<TBlattwahl> blattdialoge;               // the settings each sheet dialog showed
+    QList<TMoodlewahl> moodledialoge;             // the choice each Moodle dialog showed
+    QList<TFolienwahl> foliendialoge;             // the choice each slides dialog showed
 
     // Answers; an empty queue means Cancel, except for the question before
     // typed lists are lost, which the user then answers with "Verwerfen".
@@ -40,6 +42,8 @@ public:
     // What the user chooses in the task and the sheet dialogs; none means Cancel.
     QQueue<TAufgabenwahl> aufgabenantworten;
     QQueue<TBlattwahl> blattantworten;
+    QQueue<TMoodlewahl> moodleantworten;
+    QQueue<TFolienwahl> folienantworten;
 
     void Message(QWidget*, const QString& text, const QString& details = {}) override
     {
@@ -89,6 +93,8 @@ public:
 
     bool Aufgabe(QWidget*, TAufgabenwahl& wahl) override { return Answer(aufgabendialoge, aufgabenantworten, wahl); }
     bool Arbeitsblatt(QWidget*, TBlattwahl& wahl) override { return Answer(blattdialoge, blattantworten, wahl); }
+    bool Moodle(QWidget*, TMoodlewahl& wahl) override { return Answer(moodledialoge, moodleantworten, wahl); }
+    bool Folien(QWidget*, TFolienwahl& wahl) override { return Answer(foliendialoge, folienantworten, wahl); }
 
 private:
     template <class T>

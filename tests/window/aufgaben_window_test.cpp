@@ -3,10 +3,12 @@
 
 #include "graph/datei/Graphdatei.h"
 #include "graph/aufgaben/Aufgabentexte.h"
+#include "graph/aufgaben/Fassung.h"
 #include "ui/aufgaben/Arbeitsblattdialog.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/schritte/Ablaufansicht.h"
 #include "ui/aufgaben/Aufgabendialog.h"
+#include "ui/aufgaben/Moodledialog.h"
 #include "ui/schritte/Uebungsfeld.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/ueben/Reihenfolge.h"
@@ -15,6 +17,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -93,6 +100,7 @@ private slots:
             eintraege << a->objectName() + u' ' + a->text();
         QCOMPARE(eintraege, (QStringList{"MI_Aufgabe " + Text(Aufgabenbefehl),
                                          "MI_Arbeitsblatt " + Text(Arbeitsblattbefehl),
+                                         "MI_Moodle " + Text(Moodlebefehl),
                                          "MI_Reihenfolge " + Text(Reihenfolgebefehl)}));
     }
 
@@ -381,6 +389,50 @@ private slots:
         QVERIFY(seiten[3].contains(QStringLiteral("Seite 4 von 4")));
     }
 
+    // Versions come one after the other, each with its letter on every page
+    // and its own key, the current graph's task renamed too.
+    void aSheetInVersionsHoldsEachWithItsKey()
+    {
+        QTemporaryDir dir;
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        TBlattwahl wahl;
+        wahl.Anzahl = 2;
+        wahl.Fassungen = 3;
+        wahl.Aufgaben[0] = {TBefehl::Kruskal, TStufe::Leicht, 8, 1, false};
+        wahl.Aufgaben[1] = {TBefehl::Prim, TStufe::Leicht, 0, 1, true};
+        d.blattantworten << wahl;
+        d.fileAnswers << dir.filePath(QStringLiteral("fassungen.pdf"));
+        Teil<QAction>("MI_Arbeitsblatt")->trigger();
+        QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
+        const QStringList seiten = Seiten(dir.filePath(QStringLiteral("fassungen.pdf")));
+        QCOMPARE(seiten.size() % 3, 0);
+        const qsizetype je = seiten.size() / 3;
+        // A version of a task hangs on the task alone.
+        TArbeitsblatt blatt;
+        blatt.Aufgaben = {Aufgabe(wahl.Aufgaben[0])};
+        const std::vector<TArbeitsblatt> fassungen = Fassungen(blatt, 3);
+        for (qsizetype i = 0; i < seiten.size(); ++i) {
+            const QString fuss = QStringLiteral("Fassung %1 · Aufgaben:").arg(QChar(static_cast<char16_t>(u'A' + i / je)));
+            QVERIFY2(seiten[i].contains(fuss), qPrintable(seiten[i]));
+            QVERIFY(seiten[i].contains(QStringLiteral("Seite %1 von %2").arg(i % je + 1).arg(je)));
+        }
+        // Each version's key holds its own Kruskal order.
+        for (qsizetype f = 0; f < 3; ++f) {
+            QString schluessel;
+            for (qsizetype i = f * je + je / 2; i < (f + 1) * je; ++i)
+                schluessel += seiten[i];
+            for (const QString& antwort : Antworten(fassungen[static_cast<std::size_t>(f)].Aufgaben[0]))
+                QVERIFY2(schluessel.contains(antwort), qPrintable(antwort));
+        }
+
+        TArbeitsblattdialog dialog(wahl, nullptr);
+        QCOMPARE(dialog.Wahl().Fassungen, std::size_t{3});
+        Kind<QSpinBox>(dialog, "SE_Fassungen")->setValue(9);
+        QCOMPARE(dialog.Wahl().Fassungen, MaxFassungen);
+    }
+
     void aSheetCanBePrinted()
     {
         QTemporaryDir dir;
@@ -534,6 +586,78 @@ private slots:
             panel.Folge(G);
             panel.Uebe(false);
         }
+    }
+
+    // The pool holds a category per command and a question per seed, each
+    // with its picture as a PNG that decodes, and Dijkstra's blanks are the
+    // cells of the key of the same seed, in order.
+    void aPoolForMoodleHoldsTheTasksWithTheirPictures()
+    {
+        QTemporaryDir dir;
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        Teil<QAction>("MI_Moodle")->trigger();
+        QCOMPARE(d.moodledialoge.size(), 1);
+        QVERIFY(d.fileDialogs.isEmpty());
+
+        d.moodleantworten << TMoodlewahl{{TBefehl::Dijkstra, TBefehl::TSP}, TStufe::Leicht, 9, 2};
+        d.fileAnswers << dir.filePath(QStringLiteral("fragen"));
+        Teil<QAction>("MI_Moodle")->trigger();
+        QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
+        QCOMPARE(d.moodledialoge.size(), 2);
+        QFile datei(dir.filePath(QStringLiteral("fragen.xml")));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&datei);
+        QStringList typen, namen;
+        QList<QString> texte;
+        int bilder = 0;
+        while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == u"question") {
+                typen << xml.attributes().value(QStringLiteral("type")).toString();
+            } else if (xml.name() == u"name") {
+                xml.readNextStartElement();
+                namen << xml.readElementText();
+            } else if (xml.name() == u"questiontext") {
+                xml.readNextStartElement();
+                texte << xml.readElementText();
+            } else if (xml.name() == u"file") {
+                const QImage bild = QImage::fromData(QByteArray::fromBase64(xml.readElementText().toLatin1()), "PNG");
+                QVERIFY(!bild.isNull());
+                QVERIFY(bild.width() >= 300);
+                ++bilder;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(typen, (QStringList{"category", "cloze", "cloze", "category", "cloze", "cloze"}));
+        QCOMPARE(bilder, 4);
+        TAufgabenwahl wahl{TBefehl::Dijkstra, TStufe::Leicht, 10, 1, false};
+        QCOMPARE(namen.value(1), Text(Aufgabenkennung(wahl)));
+        QStringList erste;
+        const QRegularExpression luecke(QStringLiteral("\\{1:(?:SHORTANSWER|NUMERICAL):=([^~}:]*)"));
+        for (auto m = luecke.globalMatch(texte.value(1)); m.hasNext();)
+            erste << m.next().captured(1);
+        QCOMPARE(erste, Antworten(Aufgabe(wahl)));
+    }
+
+    void theMoodleDialogHandsBackItsChoiceAndWantsACommand()
+    {
+        const TMoodlewahl wahl{{TBefehl::Prim, TBefehl::Kruskal}, TStufe::Schwer, 2147483600, 48};
+        TMoodledialog dialog(wahl, nullptr);
+        TMoodlewahl zurueck = dialog.Wahl();
+        // In the table's order.
+        QCOMPARE(zurueck, (TMoodlewahl{{TBefehl::Kruskal, TBefehl::Prim}, TStufe::Schwer, 2147483600, 48}));
+        auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QVERIFY(ok->isEnabled());
+        auto* liste = Kind<QListWidget>(dialog, "LB_Befehle");
+        for (int i = 0; i < liste->count(); ++i)
+            liste->item(i)->setCheckState(Qt::Unchecked);
+        QVERIFY(!ok->isEnabled());
+        // The last question's seed stays the greatest at most.
+        Kind<QSpinBox>(dialog, "SE_Anzahl")->setValue(50);
+        QCOMPARE(Kind<QSpinBox>(dialog, "SE_Startwert")->value(), 2147483598);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "ZeichnungTestSupport.h"
 
 #include "graph/bild/Anordnen.h"
+#include "graph/bild/Folien.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "graph/handbuch/Hilfetexte.h"
 #include "graph/befehle/Ablauf.h"
@@ -10,12 +11,16 @@
 #include "graph/ueben/Uebentexte.h"
 #include "graph/bild/Schritthervorhebung.h"
 #include "ui/schritte/Ablaufansicht.h"
+#include "ui/zeichnung/Foliendialog.h"
 #include "ui/schritte/Schrittleiste.h"
 #include "graph/bild/Legende.h"
 #include "ui/gemeinsam/ContentZoom.h"
 #include "ui/bild/Legendenleiste.h"
 
 #include <QComboBox>
+#include <QRadioButton>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -102,6 +107,21 @@ void Zeigt(const TAblauf& A, TSchrittnummer k)
 }
 
 // Opens the drawing with its panel.
+// What pdfinfo says of the PDF: "Pages" and "Page size", or why nothing.
+QString Pdfangabe(const QString& pdf, const QString& schluessel)
+{
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (programm.isEmpty())
+        return QStringLiteral("pdfinfo fehlt (Debian: poppler-utils)");
+    QProcess p;
+    p.start(programm, {pdf});
+    p.waitForFinished();
+    for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (zeile.startsWith(schluessel + u':'))
+            return zeile.mid(schluessel.size() + 1).trimmed();
+    return {};
+}
+
 void OeffneSchritte(TForm1& form)
 {
     Oeffne(form);
@@ -827,6 +847,85 @@ private slots:
             if (HatAblauf(art.Befehl))
                 QCOMPARE(Panel()->GezeigterBefehl(), std::optional(art.Befehl));
         }
+    }
+
+    // One page per chosen step after the title slide, in the format chosen.
+    void aRunBecomesSlidesOnePagePerChosenStep()
+    {
+        QTemporaryDir dir;
+        FakeDialogs d;
+        TForm1 form(d);
+        OeffneSchritte(form);
+        SetGraph(form, "A\nB\nC\nD\nE", "AB,4\nAC,1\nBC,2\nBD,5\nCD,8\nDE,3");
+        Waehle(TBefehl::Dijkstra);
+        const TAblauf A(TBefehl::Dijkstra, form.GraphAusMemos());
+        const TSchrittnummer n = A.Letzter();
+        const struct {
+            TFolienwahl Wahl;
+            qint64 Seiten;
+            const char* Format;
+        } faelle[] = {
+            {{TFolienart::Alle, 2, true}, n + 2, "720 x 405 pts"},
+            // Every third step, the end besides.
+            {{TFolienart::JederKte, 3, false}, n / 3 + 1 + (n % 3 != 0) + 1, "842 x 595 pts (A4)"},
+            {{TFolienart::Aenderungen, 2, true}, static_cast<qint64>(Folienschritte(A, {TFolienart::Aenderungen}).Schritte.size()) + 1,
+             "720 x 405 pts"},
+        };
+        int nummer = 0;
+        for (const auto& fall : faelle) {
+            const QString datei = dir.filePath(QStringLiteral("ablauf%1.pdf").arg(++nummer));
+            d.folienantworten << fall.Wahl;
+            d.fileAnswers << datei;
+            Teil<QAction>("MI_AblaufPdf")->trigger();
+            QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
+            QCOMPARE(Pdfangabe(datei, QStringLiteral("Pages")), QString::number(fall.Seiten));
+            QCOMPARE(Pdfangabe(datei, QStringLiteral("Page size")), QString::fromLatin1(fall.Format));
+        }
+        QVERIFY(d.messages.isEmpty());
+    }
+
+    // A round trip's search has more steps than slides: the first ones are
+    // written, and a message names the cap.
+    void aLongRunIsCappedWithAMessage()
+    {
+        QTemporaryDir dir;
+        FakeDialogs d;
+        TForm1 form(d);
+        OeffneSchritte(form);
+        SetGraph(form, "A\nB\nC\nD\nE\nF", "AB,1\nAC,2\nAD,3\nAE,4\nAF,5\nBC,6\nBD,7\nBE,8\nBF,9\nCD,1\nCE,2\nCF,3\nDE,4\nDF,5\nEF,6");
+        Waehle(TBefehl::TSP);
+        QVERIFY(TAblauf(TBefehl::TSP, form.GraphAusMemos()).Anzahl() > static_cast<TSchrittnummer>(MaxFolien));
+        const QString datei = dir.filePath(QStringLiteral("tsp.pdf"));
+        d.folienantworten << TFolienwahl{};
+        d.fileAnswers << datei;
+        Teil<QAction>("MI_AblaufPdf")->trigger();
+        QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
+        QCOMPARE(Pdfangabe(datei, QStringLiteral("Pages")), QString::number(MaxFolien + 1));
+        QCOMPARE(d.messages.size(), 1);
+        QVERIFY(d.messages[0].contains(QStringLiteral("höchstens 500")));
+    }
+
+    void theSlidesDialogHandsBackItsChoice()
+    {
+        const TFolienwahl wahl{TFolienart::JederKte, 7, false};
+        TFoliendialog dialog(wahl, nullptr);
+        QCOMPARE(dialog.Wahl(), wahl);
+        auto* abstand = dialog.findChild<QSpinBox*>(QStringLiteral("SE_Abstand"));
+        QVERIFY(abstand->isEnabled());
+        dialog.findChild<QRadioButton*>(QStringLiteral("RB_Aenderungen"))->setChecked(true);
+        QVERIFY(!abstand->isEnabled());
+        QCOMPARE(dialog.Wahl().Art, TFolienart::Aenderungen);
+        QCOMPARE(TFoliendialog(TFolienwahl{}, nullptr).Wahl(), (TFolienwahl{TFolienart::Alle, 2, true}));
+    }
+
+    void slidesWantARun()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        Teil<QAction>("MI_AblaufPdf")->trigger();
+        QCOMPARE(d.errors, QStringList{QString::fromUtf8(KeinAblauf)});
+        QVERIFY(d.foliendialoge.isEmpty());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "graph/befehle/Befehle.h"
 #include "graph/aufgaben/Aufgabentexte.h"
+#include "graph/aufgaben/Fassung.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/aufgaben/Aufgabendialog.h"
 
@@ -44,12 +45,18 @@ TArbeitsblattdialog::TArbeitsblattdialog(const TBlattwahl& wahl, QWidget* owner)
     SE_Anzahl->setObjectName(QStringLiteral("SE_Anzahl"));
     SE_Anzahl->setRange(1, static_cast<int>(MaxAufgaben));
     SE_Anzahl->setValue(static_cast<int>(std::clamp<std::size_t>(wahl.Anzahl, 1, MaxAufgaben)));
+    SE_Fassungen = new QSpinBox(this);
+    SE_Fassungen->setObjectName(QStringLiteral("SE_Fassungen"));
+    SE_Fassungen->setRange(1, static_cast<int>(MaxFassungen));
+    SE_Fassungen->setValue(static_cast<int>(std::clamp<std::size_t>(wahl.Fassungen, 1, MaxFassungen)));
+    SE_Fassungen->setToolTip(Text(Fassungshilfe));
 
     auto* form = new QFormLayout;
     form->addRow(Text(Titelwort), E_Titel);
     form->addRow(Text(Klassenwort), E_Klasse);
     form->addRow(Text(Datumswort), E_Datum);
     form->addRow(Text(Anzahlwort), SE_Anzahl);
+    form->addRow(Text(Fassungswort), SE_Fassungen);
 
     auto* tafel = new QGridLayout;
     const char* spalten[] = {"", Befehlswort, Graphspalte, Startwertspalte, "", Startspalte};
@@ -153,6 +160,7 @@ TBlattwahl TArbeitsblattdialog::Wahl() const
     wahl.Klasse = E_Klasse->text().toStdString();
     wahl.Datum = E_Datum->text().toStdString();
     wahl.Anzahl = static_cast<std::size_t>(SE_Anzahl->value());
+    wahl.Fassungen = static_cast<std::size_t>(SE_Fassungen->value());
     for (std::size_t i = 0; i < MaxAufgaben; ++i) {
         const TZeile& z = zeilen_[i];
         TAufgabenwahl& a = wahl.Aufgaben[i];

@@ -43,5 +43,6 @@ private:
     QLineEdit* E_Klasse;
     QLineEdit* E_Datum;
     QSpinBox* SE_Anzahl;
+    QSpinBox* SE_Fassungen;
     std::array<TZeile, MaxAufgaben> zeilen_{};
 };

@@ -621,3 +621,35 @@ void SpeichereArbeitsblatt(const QString& datei, const TArbeitsblatt& blatt)
 {
     SchreibeSicher(datei, [&blatt](QIODevice& ziel) { return SchreibeArbeitsblattPdf(ziel, blatt); });
 }
+
+bool MaleArbeitsblaetter(QPagedPaintDevice& seite, const std::vector<TArbeitsblatt>& blaetter)
+{
+    QPainter painter;
+    if (!painter.begin(&seite))
+        return false;
+    bool gemalt = true;
+    for (std::size_t i = 0; i < blaetter.size() && gemalt; ++i) {
+        std::vector<TTeil> teile;
+        for (const TAufgabe& aufgabe : blaetter[i].Aufgaben)
+            teile.push_back({&aufgabe, Formular(aufgabe), Aufgabenbild(aufgabe), Loesungsbild(aufgabe)});
+        TSatz zaehlung(seite, blaetter[i], teile, nullptr, 0);
+        zaehlung.Setze();
+        // Each version counts its own pages, and begins on a page of its own.
+        gemalt = (i == 0 || seite.newPage()) && TSatz(seite, blaetter[i], teile, &painter, zaehlung.Seiten()).Setze();
+    }
+    return painter.end() && gemalt;
+}
+
+bool SchreibeArbeitsblaetterPdf(QIODevice& ziel, const std::vector<TArbeitsblatt>& blaetter)
+{
+    QPdfWriter pdf(&ziel);
+    RichteBlatt(pdf);
+    pdf.setTitle(Text(blaetter.empty() || blaetter.front().Titel.empty() ? Blatttitel : blaetter.front().Titel));
+    pdf.setCreator(QCoreApplication::applicationName());
+    return MaleArbeitsblaetter(pdf, blaetter);
+}
+
+void SpeichereArbeitsblaetter(const QString& datei, const std::vector<TArbeitsblatt>& blaetter)
+{
+    SchreibeSicher(datei, [&blaetter](QIODevice& ziel) { return SchreibeArbeitsblaetterPdf(ziel, blaetter); });
+}

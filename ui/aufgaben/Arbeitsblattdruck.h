@@ -2,6 +2,8 @@
 
 #include "graph/aufgaben/Arbeitsblatt.h"
 
+#include <vector>
+
 class QIODevice;
 class QPagedPaintDevice;
 class QString;
@@ -24,3 +26,9 @@ bool MaleArbeitsblatt(QPagedPaintDevice& seite, const TArbeitsblatt& blatt);
 // which takes its name only when complete (throws rtl::Exception then).
 bool SchreibeArbeitsblattPdf(QIODevice& ziel, const TArbeitsblatt& blatt);
 void SpeichereArbeitsblatt(const QString& datei, const TArbeitsblatt& blatt);
+
+// Several sheets, such as the versions of one (Fassung.h), one after the
+// other, each numbering its own pages.
+bool MaleArbeitsblaetter(QPagedPaintDevice& seite, const std::vector<TArbeitsblatt>& blaetter);
+bool SchreibeArbeitsblaetterPdf(QIODevice& ziel, const std::vector<TArbeitsblatt>& blaetter);
+void SpeichereArbeitsblaetter(const QString& datei, const std::vector<TArbeitsblatt>& blaetter);

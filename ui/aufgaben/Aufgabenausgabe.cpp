@@ -3,7 +3,10 @@
 #include "graph/datei/Dateifehler.h"
 #include "rtl/Exceptions.h"
 #include "rtl/FileBytes.h"
+#include "graph/aufgaben/Fassung.h"
+#include "graph/aufgaben/Moodle.h"
 #include "ui/aufgaben/Arbeitsblattdruck.h"
+#include "ui/aufgaben/Moodleausgabe.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -64,12 +67,12 @@ void SetzeErstellungsdatum(QByteArray& pdf, std::chrono::sys_seconds zeit)
 // answer: a device such as /dev/null takes the bytes in place, a file is
 // replaced only once all of it is written, a failure is said in the same
 // words.
-void SchreibeBlatt(const TArbeitsblatt& blatt, const std::filesystem::path& datei)
+void SchreibeBlatt(const std::vector<TArbeitsblatt>& fassungen, const std::filesystem::path& datei)
 {
     QByteArray pdf;
     QBuffer puffer(&pdf);
     puffer.open(QIODevice::WriteOnly);
-    if (!SchreibeArbeitsblattPdf(puffer, blatt))
+    if (!SchreibeArbeitsblaetterPdf(puffer, fassungen))
         throw rtl::Exception("Das Arbeitsblatt ließ sich nicht als PDF malen.");
     if (const auto zeit = FesterZeitpunkt())
         SetzeErstellungsdatum(pdf, *zeit);
@@ -80,10 +83,11 @@ void SchreibeBlatt(const TArbeitsblatt& blatt, const std::filesystem::path& date
 
 } // namespace
 
-int FuehreAufgabenAus(const TAufgabenauftrag& auftrag, int& argc, char** argv, std::ostream& out, std::ostream& err)
+int FuehreAufgabenAus(const TAufgabenauftrag& auftrag, int& argc, char** argv, std::ostream& out, std::ostream& err,
+                      std::string_view version)
 {
     try {
-        if (!auftrag.Arbeitsblatt) {
+        if (!auftrag.Arbeitsblatt && !auftrag.Moodle) {
             TAufgabenwahl wahl;
             wahl.Befehl = auftrag.Befehle.front();
             wahl.Stufe = auftrag.Stufe;
@@ -111,8 +115,17 @@ int FuehreAufgabenAus(const TAufgabenauftrag& auftrag, int& argc, char** argv, s
         if (FesterZeitpunkt())
             qputenv("TZ", "UTC");
         QGuiApplication app(argc, argv);
-        const TArbeitsblatt blatt = Arbeitsblatt(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl, auftrag.Gerichtet);
-        SchreibeBlatt(blatt, std::filesystem::path(auftrag.Ausgabe));
+        if (auftrag.Moodle) {
+            const std::string xml =
+                MoodleXml(Moodleaufgaben(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl), version, Moodlepng);
+            rtl::FileSink ziel{std::filesystem::path(auftrag.Ausgabe)};
+            ziel.Write(xml);
+            ziel.Close();
+            return 0;
+        }
+        const TArbeitsblatt blatt =
+            Arbeitsblatt(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl, auftrag.Gerichtet);
+        SchreibeBlatt(Fassungen(blatt, auftrag.Fassungen), std::filesystem::path(auftrag.Ausgabe));
         return 0;
     } catch (const rtl::EInOutError& e) {
         // The runtime's words are English; the German line says it all, as

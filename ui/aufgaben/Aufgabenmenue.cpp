@@ -3,12 +3,15 @@
 #include "graph/modell/Grundtexte.h"
 #include "graph/modell/Zeilenlisten.h"
 #include "graph/aufgaben/Aufgabentexte.h"
+#include "graph/aufgaben/Fassung.h"
 #include "rtl/Exceptions.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/aufgaben/Arbeitsblattdruck.h"
 #include "ui/aufgaben/Aufgabendialog.h"
 #include "ui/aufgaben/Reihenfolgedialog.h"
 #include "graph/ueben/Reihenfolge.h"
+#include "ui/aufgaben/Moodleausgabe.h"
+#include "ui/ausgabe/Bildexport.h"
 #include "ui/gemeinsam/Dialogs.h"
 #include "ui/gemeinsam/FileHistory.h"
 #include "ui/dokument/Verlaufsanbindung.h"
@@ -19,12 +22,16 @@
 #include <QMenu>
 #include <QPrinter>
 
+#include <algorithm>
+
 TAufgabenmenue::TAufgabenmenue(TZeichnungsfenster& fenster, Dialogs& dialogs, const TGraphverlauf& verlauf, Rahmen rahmen,
                      Stelle stelle)
     : QObject(&fenster), fenster_(fenster), dialogs_(dialogs), verlauf_(verlauf), rahmen_(std::move(rahmen)),
-      stelle_(std::move(stelle)), datei_{QStringLiteral("pdf"), Text(Blattdatei), Text(Blattfilter)}
+      stelle_(std::move(stelle)), datei_{QStringLiteral("pdf"), Text(Blattdatei), Text(Blattfilter)},
+      moodledatei_{QStringLiteral("xml"), Text(Moodledatei), Text(Moodlefilter)}
 {
     aufgabe_.Startwert = static_cast<std::uint32_t>(aufgabenwahl::NeuerStartwert());
+    moodle_.Startwert = aufgabe_.Startwert;
     for (std::size_t i = 0; i < blatt_.Aufgaben.size(); ++i)
         blatt_.Aufgaben[i].Startwert = aufgabe_.Startwert + static_cast<std::uint32_t>(i) + 1;
     const auto befehl = [this](const char* text, const char* name, void (TAufgabenmenue::*klick)()) {
@@ -34,6 +41,7 @@ TAufgabenmenue::TAufgabenmenue(TZeichnungsfenster& fenster, Dialogs& dialogs, co
     };
     befehl(Aufgabenbefehl, "MI_Aufgabe", &TAufgabenmenue::MI_AufgabeClick);
     befehl(Arbeitsblattbefehl, "MI_Arbeitsblatt", &TAufgabenmenue::MI_ArbeitsblattClick);
+    befehl(Moodlebefehl, "MI_Moodle", &TAufgabenmenue::MI_MoodleClick);
     befehl(Reihenfolgebefehl, "MI_Reihenfolge", &TAufgabenmenue::MI_ReihenfolgeClick);
 }
 
@@ -71,6 +79,7 @@ void TAufgabenmenue::MI_ArbeitsblattClick()
         return;
     blatt_ = wahl;
     const TArbeitsblatt blatt = Arbeitsblatt(wahl, stand.Listen, stand.Orte);
+    const std::vector<TArbeitsblatt> fassungen = Fassungen(blatt, wahl.Fassungen);
     if (wahl.Drucken) {
         if (!drucker_)
             drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -78,7 +87,7 @@ void TAufgabenmenue::MI_ArbeitsblattClick()
         RichteBlatt(*drucker_);
         if (!dialogs_.Print(&fenster_, *drucker_))
             return;
-        if (!MaleArbeitsblatt(*drucker_, blatt))
+        if (!MaleArbeitsblaetter(*drucker_, fassungen))
             throw rtl::Exception(BlattNichtGedruckt);
         fenster_.Melde(BlattGedruckt(blatt.Aufgaben.size()), false);
         return;
@@ -89,6 +98,29 @@ void TAufgabenmenue::MI_ArbeitsblattClick()
         return;
     if (QFileInfo(datei_.FileName).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
         datei_.FileName += QStringLiteral(".pdf");
-    SpeichereArbeitsblatt(datei_.FileName, blatt);
+    SpeichereArbeitsblaetter(datei_.FileName, fassungen);
     fenster_.Melde(BlattGespeichert(blatt.Aufgaben.size(), datei_.FileName.toStdString()), false);
+}
+
+void TAufgabenmenue::MI_MoodleClick()
+{
+    TMoodlewahl wahl = moodle_;
+    if (!dialogs_.Moodle(&fenster_, wahl))
+        return;
+    moodle_ = wahl;
+    if (wahl.Befehle.empty())
+        throw rtl::Exception(KeinMoodlebefehl);
+    moodledatei_.InitialDir = FileHistory().Folder();
+    if (!dialogs_.SaveFile(&fenster_, moodledatei_))
+        return;
+    if (QFileInfo(moodledatei_.FileName).suffix().compare(QStringLiteral("xml"), Qt::CaseInsensitive) != 0)
+        moodledatei_.FileName += QStringLiteral(".xml");
+    const std::string xml = MoodleXml(Moodleaufgaben(wahl.Befehle, wahl.Stufe, wahl.Startwert, wahl.Anzahl),
+                                      GRAPHEN_VERSION, Moodlepng);
+    SchreibeSicher(moodledatei_.FileName, [&xml](QIODevice& ziel) {
+        return ziel.write(xml.data(), static_cast<qint64>(xml.size())) == static_cast<qint64>(xml.size());
+    });
+    fenster_.Melde(MoodleGespeichert(wahl.Befehle.size() * std::min(wahl.Anzahl, MaxMoodlefragen),
+                                     moodledatei_.FileName.toStdString()),
+                   false);
 }

@@ -16,8 +16,9 @@ class TZeichnungsfenster;
 // The drawing window's menu "Übungen": "Aufgabe..." makes a task from its
 // dialog and hands it to the main window, which puts it into the lists;
 // "Arbeitsblatt..." makes a sheet of tasks, of seeds or of the current
-// graph, as a PDF file or on the printer; "Reihenfolge prüfen..." checks an
-// order a pupil types against every order of visiting neighbours.
+// graph, as a PDF file or on the printer; "Für Moodle exportieren..." writes
+// tasks as a question pool that Moodle imports; "Reihenfolge prüfen..."
+// checks an order a pupil types against every order of visiting neighbours.
 class TAufgabenmenue : public QObject {
     Q_OBJECT
 
@@ -35,6 +36,7 @@ public:
     void MI_ArbeitsblattClick();
     // Opens the check of an order beside the drawing, the same window each time.
     void MI_ReihenfolgeClick();
+    void MI_MoodleClick();
 
 private:
     TZeichnungsfenster& fenster_;
@@ -46,6 +48,8 @@ private:
     TAufgabenwahl aufgabe_;
     TBlattwahl blatt_;
     TDateiDialog datei_;
+    TMoodlewahl moodle_;
+    TDateiDialog moodledatei_;
     // Made on the first print, so that the choices in its dialog stay.
     std::unique_ptr<QPrinter> drucker_;
     // Made on first use.

@@ -4,6 +4,7 @@
 #include "graph/datei/TikzAusgabe.h"
 #include "rtl/Exceptions.h"
 #include "ui/ausgabe/Bildexport.h"
+#include "ui/ausgabe/Folienausgabe.h"
 #include "ui/ausgabe/Tafelkopie.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/gemeinsam/FileHistory.h"
@@ -61,4 +62,31 @@ void TBildausgabe::Kopiere(const TTafel* tafel, const TZeichnung& Z, double geze
 void TBildausgabe::KopiereAlsTikz(const TGraph& G, const TZeichnung& Z)
 {
     QGuiApplication::clipboard()->setText(Text(Tikzbild(G, Z)));
+}
+
+std::string TBildausgabe::Folien(QWidget* fenster, const std::string& graphdatei, const TAblauf& A,
+                                 const TAnordnung& orte)
+{
+    TFolienwahl wahl = folienwahl_;
+    if (!dialogs_.Folien(fenster, wahl))
+        return {};
+    folienwahl_ = wahl;
+    const QFileInfo graph(QString::fromStdString(graphdatei));
+    foliendatei_.DefaultExt = QStringLiteral("pdf");
+    foliendatei_.Filter = QStringLiteral("PDF-Dokument (*.pdf)|*.pdf");
+    if (foliendatei_.FileName.isEmpty())
+        foliendatei_.FileName = Text(Foliendatei);
+    foliendatei_.InitialDir = !graphdatei.empty() && graph.absoluteDir().exists() ? graph.absolutePath()
+                                                                                 : FileHistory::Documents();
+    if (!dialogs_.SaveFile(fenster, foliendatei_))
+        return {};
+    if (QFileInfo(foliendatei_.FileName).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        foliendatei_.FileName += QStringLiteral(".pdf");
+    const TFolienschritte schritte = Folienschritte(A, wahl);
+    SchreibeSicher(foliendatei_.FileName, [&](QIODevice& ziel) {
+        return SchreibeFolien(ziel, A, orte, schritte.Schritte, wahl.Breitbild);
+    });
+    if (!schritte.Kappung.empty())
+        dialogs_.Message(fenster, Text(schritte.Kappung));
+    return FolienGespeichert(schritte.Schritte.size() + 1, foliendatei_.FileName.toStdString());
 }

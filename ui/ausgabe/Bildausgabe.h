@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/ablauf/Arbeitsstand.h"
+#include "graph/bild/Folien.h"
 #include "graph/bild/Zeichnung.h"
 #include "ui/gemeinsam/Dialogs.h"
 
@@ -29,11 +30,16 @@ public:
     // A table of the step panel, where one has the focus, goes as a table.
     static void Kopiere(const TTafel* tafel, const TZeichnung& Z, double gezeigteBreite);
     static void KopiereAlsTikz(const TGraph& G, const TZeichnung& Z);
+    // The run as slides, of the steps and in the format its dialog chooses;
+    // what was written, for the status line, or empty when cancelled.
+    std::string Folien(QWidget* fenster, const std::string& graphdatei, const TAblauf& A, const TAnordnung& orte);
 
 private:
     Dialogs& dialogs_;
     TDateiDialog bilddatei_;
     std::string exportname_;
+    TFolienwahl folienwahl_;
+    TDateiDialog foliendatei_;
     // Made on the first print, so the choices in its dialog stay.
     std::unique_ptr<QPrinter> drucker_;
 };

@@ -2,6 +2,8 @@
 
 #include "graph/modell/Zufallsgraph.h"
 #include "graph/aufgaben/Arbeitsblatt.h"
+#include "graph/aufgaben/Moodle.h"
+#include "graph/bild/Folien.h"
 
 #include <QString>
 
@@ -58,4 +60,10 @@ public:
     // The sheet's settings, shown as given; true when the user chose to write
     // it to a PDF file or to print it (wahl.Drucken), the settings then as made.
     virtual bool Arbeitsblatt(QWidget* owner, TBlattwahl& wahl) = 0;
+    // The choice of a question pool for Moodle, shown as given; true when
+    // the user chose to write it, the choice then as made.
+    virtual bool Moodle(QWidget* owner, TMoodlewahl& wahl) = 0;
+    // Which steps of a run become slides, shown as given; true when the
+    // user chose to write them, the choice then as made.
+    virtual bool Folien(QWidget* owner, TFolienwahl& wahl) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "ui/aufgaben/Arbeitsblattdialog.h"
 #include "ui/aufgaben/Aufgabendialog.h"
+#include "ui/aufgaben/Moodledialog.h"
+#include "ui/zeichnung/Foliendialog.h"
 #include "ui/hauptfenster/Zufallsdialog.h"
 
 #include <QAbstractButton>
@@ -355,4 +357,14 @@ bool QtDialogs::Aufgabe(QWidget* owner, TAufgabenwahl& wahl)
 bool QtDialogs::Arbeitsblatt(QWidget* owner, TBlattwahl& wahl)
 {
     return Einstellen<TArbeitsblattdialog>(owner, wahl, &TArbeitsblattdialog::Wahl);
+}
+
+bool QtDialogs::Moodle(QWidget* owner, TMoodlewahl& wahl)
+{
+    return Einstellen<TMoodledialog>(owner, wahl, &TMoodledialog::Wahl);
+}
+
+bool QtDialogs::Folien(QWidget* owner, TFolienwahl& wahl)
+{
+    return Einstellen<TFoliendialog>(owner, wahl, &TFoliendialog::Wahl);
 }

@@ -15,6 +15,8 @@ public:
     bool Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe) override;
     bool Aufgabe(QWidget* owner, TAufgabenwahl& wahl) override;
     bool Arbeitsblatt(QWidget* owner, TBlattwahl& wahl) override;
+    bool Moodle(QWidget* owner, TMoodlewahl& wahl) override;
+    bool Folien(QWidget* owner, TFolienwahl& wahl) override;
     void SetzeHilfe(std::function<void(QWidget* box)> hilfe) override;
 
 private:

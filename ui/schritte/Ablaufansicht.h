@@ -83,6 +83,8 @@ public:
     TUebungsfeld* Uebungsfeld() const { return uebung_; }
 
     // The algorithm whose run is shown, for its page in the handbook.
+    // The run shown, for its slides; null without one.
+    std::shared_ptr<const TAblauf> GezeigterAblauf() const { return puffer_ ? puffer_->Ablauf() : nullptr; }
     std::optional<TBefehl> GezeigterBefehl() const
     {
         return puffer_ ? std::optional(puffer_->Ablauf()->Befehl()) : std::nullopt;

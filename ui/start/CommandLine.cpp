@@ -1,7 +1,10 @@
 #include "ui/start/CommandLine.h"
 
 #include "graph/aufgaben/Arbeitsblatt.h"
+#include "graph/aufgaben/Fassung.h"
+#include "graph/aufgaben/Moodle.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -26,6 +29,11 @@ constexpr std::array Rows{
     CommandLineRow{Action::Task, "", "--aufgabe", {"BEFEHL", "COMMAND"},
                    {"schreibt ohne Fenster den Graphen einer Aufgabe als Graphdatei und gibt ihre Frage aus",
                     "writes, without a window, the graph of a task as a graph file and prints its question"}},
+    CommandLineRow{Action::Moodle, "", "--moodle", {"BEFEHL[,BEFEHL…]", "COMMAND[,COMMAND…]"},
+                   {"schreibt ohne Fenster Fragen für Moodle als Moodle-XML: je BEFEHL K Fragen mit Bild, Antworten, "
+                    "die Moodle bewertet, und der Lösung",
+                    "writes, without a window, questions for Moodle as Moodle XML: K questions for each COMMAND with "
+                    "picture, answers that Moodle grades and the key"}},
     CommandLineRow{Action::Level, "", "--stufe", {"STUFE", "LEVEL"},
                    {"leicht, mittel oder schwer: wie groß der Graph ist",
                     "leicht, mittel or schwer (easy, medium, hard): how large the graph is"}},
@@ -35,8 +43,15 @@ constexpr std::array Rows{
                     "the seed, 0 to 2147483647: the same one gives the same task on every machine; the further tasks "
                     "of a sheet take N+1, N+2 and so on"}},
     CommandLineRow{Action::Count, "", "--anzahl", {"K", "K"},
-                   {"so viele Aufgaben, 1 bis 6, die Befehle der Reihe nach; ohne die Option eine je BEFEHL",
-                    "so many tasks, 1 to 6, the commands in turn; without the option one for each COMMAND"}},
+                   {"so viele Aufgaben, 1 bis 6, die Befehle der Reihe nach; ohne die Option eine je BEFEHL; bei "
+                    "--moodle so viele Fragen je BEFEHL, 1 bis 50, mit den Startwerten N, N+1 und so fort",
+                    "so many tasks, 1 to 6, the commands in turn; without the option one for each COMMAND; with "
+                    "--moodle so many questions for each COMMAND, 1 to 50, with the seeds N, N+1 and so on"}},
+    CommandLineRow{Action::Versions, "", "--fassungen", {"F", "F"},
+                   {"so viele Fassungen des Arbeitsblatts, 1 bis 4: A, B, … mit umbenannten Knoten und gedrehtem "
+                    "Bild, jede mit ihren Lösungen",
+                    "so many versions of the worksheet, 1 to 4: A, B, … with the nodes renamed and the picture "
+                    "turned, each with its answer key"}},
     CommandLineRow{Action::Output, "", "--ausgabe", {"DATEI", "FILE"},
                    {"die Datei, die geschrieben wird; eine vorhandene wird ersetzt",
                     "the file to write; one that exists is replaced"}},
@@ -54,22 +69,30 @@ constexpr Wording SynopsisText{"graphen [DATEI]", "graphen [FILE]"};
 constexpr Wording SummaryText{
     "Graphen wendet Algorithmen der Graphentheorie auf einen kleinen Graphen an,\n"
     "der als Liste der Knoten und Liste der Kanten eingegeben wird.\n"
-    "Ohne Fenster schreibt es ein Arbeitsblatt mit Lösungen als PDF oder eine Aufgabe als Graphdatei.\n",
+    "Ohne Fenster schreibt es ein Arbeitsblatt mit Lösungen als PDF, eine Aufgabe als Graphdatei\n"
+    "oder Fragen für Moodle.\n",
     "Graphen applies the algorithms of graph theory to a small graph\n"
     "that is typed as a list of nodes and a list of edges.\n"
-    "Without a window it writes a worksheet with its answer key as PDF, or a task as a graph file.\n"};
+    "Without a window it writes a worksheet with its answer key as PDF, a task as a graph file\n"
+    "or questions for Moodle.\n"};
 
-constexpr std::array<Wording, 2> ExerciseCalls{
-    Wording{"graphen --arbeitsblatt BEFEHL[,BEFEHL…] --stufe STUFE --seed N [--anzahl K] [--gerichtet] --ausgabe DATEI",
-            "graphen --arbeitsblatt COMMAND[,COMMAND…] --stufe LEVEL --seed N [--anzahl K] [--gerichtet] --ausgabe FILE"},
+constexpr std::array<Wording, 3> ExerciseCalls{
+    Wording{"graphen --arbeitsblatt BEFEHL[,BEFEHL…] --stufe STUFE --seed N [--anzahl K] [--fassungen F] "
+            "[--gerichtet] --ausgabe DATEI",
+            "graphen --arbeitsblatt COMMAND[,COMMAND…] --stufe LEVEL --seed N [--anzahl K] [--fassungen F] "
+            "[--gerichtet] --ausgabe FILE"},
     Wording{"graphen --aufgabe BEFEHL --stufe STUFE --seed N [--gerichtet] --ausgabe DATEI",
-            "graphen --aufgabe COMMAND --stufe LEVEL --seed N [--gerichtet] --ausgabe FILE"}};
+            "graphen --aufgabe COMMAND --stufe LEVEL --seed N [--gerichtet] --ausgabe FILE"},
+    Wording{"graphen --moodle BEFEHL[,BEFEHL…] --stufe STUFE --seed N --anzahl K --ausgabe DATEI",
+            "graphen --moodle COMMAND[,COMMAND…] --stufe LEVEL --seed N --anzahl K --ausgabe FILE"}};
 
 // How the exercises are called, for a refusal of theirs.
 std::string ExerciseUsage()
 {
-    return "Aufruf: " + std::string(ExerciseCalls[0].german) + "\n  oder: " + std::string(ExerciseCalls[1].german) +
-           "\n";
+    std::string usage;
+    for (const Wording& call : ExerciseCalls)
+        usage += (usage.empty() ? "Aufruf: " : "  oder: ") + std::string(call.german) + "\n";
+    return usage;
 }
 
 // --help's texts start in one column; a longer label puts its text on the
@@ -123,6 +146,14 @@ StartRequest RefusedExercise(const std::string& reason)
     return Refused(reason, ExerciseUsage());
 }
 
+std::string_view LongName(Action action)
+{
+    for (const CommandLineRow& row : Rows)
+        if (row.action == action)
+            return row.longName;
+    return {};
+}
+
 bool TakesValue(Action action)
 {
     return action >= Action::Worksheet && action <= Action::Output;
@@ -133,6 +164,7 @@ std::string Wanted(Action action)
 {
     switch (action) {
     case Action::Worksheet:
+    case Action::Moodle:
         return "ein Befehl oder mehrere, durch Kommas getrennt: " + Kurznamen();
     case Action::Task:
         return "ein Befehl: " + Kurznamen();
@@ -141,7 +173,10 @@ std::string Wanted(Action action)
     case Action::Seed:
         return "eine ganze Zahl von 0 bis " + std::to_string(GroessterStartwert);
     case Action::Count:
-        return "eine ganze Zahl von 1 bis " + std::to_string(MaxAufgaben);
+        return "eine ganze Zahl von 1 bis " + std::to_string(MaxAufgaben) + ", bei --moodle bis " +
+               std::to_string(MaxMoodlefragen);
+    case Action::Versions:
+        return "eine ganze Zahl von 1 bis " + std::to_string(MaxFassungen);
     default:
         return "ein Dateiname";
     }
@@ -154,8 +189,11 @@ struct Exercise {
     std::optional<TStufe> level;
     std::optional<std::uint32_t> seed;
     std::optional<std::size_t> count;
+    // As it was given, for a refusal once the mode says the count's bounds.
+    std::string_view countText;
     std::optional<std::string> output;
     bool directed = false;
+    std::optional<std::size_t> versions;
     // The first of the options other than the mode, for a refusal without one.
     std::string_view firstOption;
 
@@ -172,21 +210,39 @@ struct Exercise {
             field = *read_.Wert;
             return std::nullopt;
         };
-        if (row.action != Action::Worksheet && row.action != Action::Task && firstOption.empty())
+        const bool isMode = row.action == Action::Worksheet || row.action == Action::Task || row.action == Action::Moodle;
+        if (!isMode && firstOption.empty())
             firstOption = row.longName;
         switch (row.action) {
         case Action::Worksheet:
         case Action::Task:
+        case Action::Moodle:
+            if (mode && *mode == row.action)
+                return twice();
+            if (mode && *mode != Action::Moodle && row.action != Action::Moodle)
+                return std::string("--arbeitsblatt und --aufgabe schließen einander aus.");
             if (mode)
-                return *mode == row.action ? twice() : "--arbeitsblatt und --aufgabe schließen einander aus.";
+                return std::string(LongName(*mode)) + " und " + std::string(row.longName) + " schließen einander aus.";
             mode = row.action;
             return take(commands, LiesBefehle);
         case Action::Level:
             return take(level, LiesStufe);
         case Action::Seed:
             return take(seed, LiesStartwert);
+        case Action::Versions:
+            return take(versions, [](std::string_view text) {
+                auto gelesen = LiesAnzahl(text, MaxFassungen);
+                if (!gelesen.Wert)
+                    gelesen.Fehler = "die Zahl der Fassungen " + gelesen.Fehler.substr(gelesen.Fehler.find("„"));
+                return gelesen;
+            });
         case Action::Count:
-            return take(count, LiesAnzahl);
+            // A pool takes more than a sheet; before the mode is known, the
+            // larger bound, and the sheet's is checked once it is.
+            countText = value;
+            return take(count, [this](std::string_view text) {
+                return LiesAnzahl(text, mode && *mode != Action::Moodle ? MaxAufgaben : MaxMoodlefragen);
+            });
         default:
             if (output)
                 return twice();
@@ -201,20 +257,32 @@ struct Exercise {
     std::optional<std::string> Complete(TAufgabenauftrag& auftrag) const
     {
         if (!mode)
-            return std::string(firstOption) + " gehört zu --arbeitsblatt oder --aufgabe.";
+            return std::string(firstOption) + " gehört zu --arbeitsblatt, --aufgabe oder --moodle.";
         const bool sheet = *mode == Action::Worksheet;
+        const bool pool = *mode == Action::Moodle;
         const std::pair<bool, Action> needed[] = {{level.has_value(), Action::Level},
                                                   {seed.has_value(), Action::Seed},
+                                                  {count.has_value() || !pool, Action::Count},
                                                   {output.has_value(), Action::Output}};
         for (const auto& [given, action] : needed)
             if (!given)
                 for (const CommandLineRow& row : CommandLineRows())
                     if (row.action == action)
                         return "es fehlt " + std::string(row.longName) + " " + std::string(row.argument.german) + ".";
+        if (versions && !sheet)
+            return std::string("--fassungen gehört zu --arbeitsblatt.");
+        // A pool's questions are of undirected graphs.
+        if (directed && pool)
+            return std::string("--gerichtet gehört zu --arbeitsblatt oder --aufgabe.");
+        if (pool)
+            return CompletePool(auftrag);
         if (!sheet && commands->size() != 1)
             return "--aufgabe nimmt einen Befehl, angegeben sind " + std::to_string(commands->size()) + ".";
         if (!sheet && count)
-            return std::string("--anzahl gehört zu --arbeitsblatt.");
+            return std::string("--anzahl gehört zu --arbeitsblatt oder --moodle.");
+        // Read before the mode was known, with a pool's bound.
+        if (count && *count > MaxAufgaben)
+            return LiesAnzahl(countText).Fehler;
         if (commands->size() > MaxAufgaben)
             return "ein Arbeitsblatt hat höchstens " + std::to_string(MaxAufgaben) + " Aufgaben, angegeben sind " +
                    std::to_string(commands->size()) + " Befehle.";
@@ -231,7 +299,23 @@ struct Exercise {
             return "--seed " + std::to_string(*seed) + " mit " + std::to_string(tasks) +
                    " Aufgaben geht über den größten Startwert hinaus; erlaubt sind 0 bis " +
                    std::to_string(GroessterStartwert - static_cast<std::int64_t>(tasks - 1)) + ".";
-        auftrag = {sheet, *commands, *level, *seed, tasks, *output, directed};
+        auftrag = {sheet, *commands, *level, *seed, tasks, *output, false, versions.value_or(1), directed};
+        return std::nullopt;
+    }
+
+    // Each command of a pool takes the seeds N to N+K-1, and a command named
+    // twice would give its questions twice.
+    std::optional<std::string> CompletePool(TAufgabenauftrag& auftrag) const
+    {
+        for (std::size_t i = 0; i < commands->size(); ++i)
+            if (std::find(commands->begin(), commands->begin() + static_cast<std::ptrdiff_t>(i), (*commands)[i]) !=
+                commands->begin() + static_cast<std::ptrdiff_t>(i))
+                return Kurzname((*commands)[i]) + " ist zweimal angegeben.";
+        if (*seed + (*count - 1) > static_cast<std::uint64_t>(GroessterStartwert))
+            return "--seed " + std::to_string(*seed) + " mit " + std::to_string(*count) +
+                   " Fragen je Befehl geht über den größten Startwert hinaus; erlaubt sind 0 bis " +
+                   std::to_string(GroessterStartwert - static_cast<std::int64_t>(*count - 1)) + ".";
+        auftrag = {false, *commands, *level, *seed, *count, *output, true};
         return std::nullopt;
     }
 };

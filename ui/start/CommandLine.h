@@ -10,7 +10,7 @@
 
 // What the command line "graphen [DATEI]" asks of the program. It is read
 // before any window exists, so that --help and --version need no display,
-// and a worksheet or a task's file is made without one.
+// and a worksheet, a task's file or a question pool is made without one.
 struct StartRequest {
     // Set when the program ends at once with this code, after printing out
     // to standard output and err to standard error.
@@ -19,7 +19,8 @@ struct StartRequest {
     std::string err;
     // The file to open in the window; empty for none.
     std::string fileName;
-    // A worksheet or a task's graph file to write instead of opening the window.
+    // A worksheet, a task's graph file or a question pool to write instead of
+    // opening the window.
     std::optional<TAufgabenauftrag> uebung;
 };
 
@@ -46,9 +47,11 @@ enum class Action {
     // The exercises' options, each with a value.
     Worksheet,
     Task,
+    Moodle,
     Level,
     Seed,
     Count,
+    Versions,
     Output,
     // The exercises' option without a value: directed graphs.
     Directed,

@@ -42,12 +42,14 @@ constexpr Wording Drawing{
 constexpr Wording Exercises{
     "Sein Menü „Übungen“ stellt zu jedem Algorithmus eine Aufgabe, deren Lösung eindeutig ist, auf den Stufen "
     "leicht, mittel und schwer, aus einem Startwert, der auf jedem Rechner dieselbe Aufgabe ergibt, und schreibt "
-    "Arbeitsblätter mit bis zu sechs Aufgaben und ihren Lösungen als PDF oder gibt sie auf den Drucker; dasselbe "
-    "ohne Fenster mit --arbeitsblatt und --aufgabe.",
+    "Arbeitsblätter mit bis zu sechs Aufgaben und ihren Lösungen als PDF, auch in bis zu vier Fassungen, oder gibt "
+    "sie auf den Drucker, und Fragen für Moodle als Moodle-XML; dasselbe ohne Fenster mit --arbeitsblatt, "
+    "--aufgabe und --moodle.",
     "Its menu “Übungen” (exercises) makes for each algorithm a task whose answer is unambiguous, at the levels "
     "leicht, mittel and schwer (easy, medium, hard), from a seed that gives the same task on every machine, and "
-    "writes worksheets of up to six tasks with their answer key as PDF or prints them; the same without a window "
-    "with --arbeitsblatt and --aufgabe."};
+    "writes worksheets of up to six tasks with their answer key as PDF, also in up to four versions, or prints "
+    "them, and questions for Moodle as Moodle XML; the same without a window with --arbeitsblatt, --aufgabe and "
+    "--moodle."};
 
 constexpr Wording FileIntro{
     "Eine Graphdatei ist eine Textdatei, meist mit der Endung .txt, in Windows-1252 mit dem Zeilenende CR LF "

@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
         return *start.exitCode;
     }
     if (start.uebung)
-        return FuehreAufgabenAus(*start.uebung, argc, argv, std::cout, std::cerr);
+        return FuehreAufgabenAus(*start.uebung, argc, argv, std::cout, std::cerr, GRAPHEN_VERSION);
 
     QApplication app(argc, argv);
     // Ties the window to the installed desktop entry, whose icon the theme

@@ -489,6 +489,15 @@ void TZeichnungsfenster::MI_ExportierenClick()
     ausgabe_.Exportiere(this, Stand().Graphdatei, lesung_.G, Ausgabebild(), GezeigteBreite());
 }
 
+void TZeichnungsfenster::MI_AblaufPdfClick()
+{
+    const std::shared_ptr<const TAblauf> ablauf = P_Ablauf ? P_Ablauf->GezeigterAblauf() : nullptr;
+    if (!ablauf)
+        throw rtl::Exception(KeinAblauf);
+    if (const std::string meldung = ausgabe_.Folien(this, Stand().Graphdatei, *ablauf, Stand().Orte); !meldung.empty())
+        Melde(meldung, false);
+}
+
 void TZeichnungsfenster::MI_DruckenClick()
 {
     ausgabe_.Drucke(this, Ausgabebild());

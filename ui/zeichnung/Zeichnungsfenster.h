@@ -106,6 +106,7 @@ public:
     bool Praesentiert() const { return MI_Praesentation->isChecked(); }
     // The picture as it is shown: to a file, on paper, to the clipboard.
     void MI_ExportierenClick();
+    void MI_AblaufPdfClick();
     void MI_DruckenClick();
     void MI_KopierenClick();
     // The picture as TikZ, to paste into a LaTeX document.

@@ -5,6 +5,7 @@
 #include "graph/ablauf/Ablauftexte.h"
 #include "graph/aufgaben/Aufgabentexte.h"
 #include "graph/befehle/Befehle.h"
+#include "graph/bild/Folien.h"
 #include "graph/bild/Zeichnungstexte.h"
 #include "graph/handbuch/Hilfetexte.h"
 #include "graph/ueben/Uebentexte.h"
@@ -34,6 +35,7 @@ const std::vector<TZeichnungsfenster::TMenue>& TZeichnungsfenster::Menuetafel()
            .Klick = &T::MI_ExportierenClick, .TippMitTaste = true, .Leiste = 11},
           {.Text = Druckbefehl, .Name = "MI_Drucken", .Tasten = {QKeySequence(QKeySequence::Print)}, .Art = Befehl,
            .Klick = &T::MI_DruckenClick, .TippMitTaste = true, .Leiste = 12},
+          {.Text = Folienbefehl, .Name = "MI_AblaufPdf", .Art = Befehl, .Klick = &T::MI_AblaufPdfClick},
           trenner,
           {.Text = Schliessbefehl, .Name = "MI_Schliessen", .Tasten = {QKeySequence(Qt::CTRL | Qt::Key_W)},
            .Klick = &T::MI_SchliessenClick}}},
