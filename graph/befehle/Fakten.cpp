@@ -313,11 +313,26 @@ TSaetze Traversierung(const TGraph& G, const TErgebnis& E)
     const std::int32_t n = GenutzteKnoten(G);
     if (n == 0)
         return {"Der Graph hat keinen Knoten."};
+    const std::string entlang = G.Gerichtet ? " entlang der Pfeile" : "";
     if (E.Baeume <= 1)
         return {n == 1   ? Name(G.Knoten[1]) + " ist der einzige Knoten."
-                : n == 2 ? "Von " + Name(G.Knoten[1]) + " aus sind beide Knoten erreichbar."
-                         : "Von " + Name(G.Knoten[1]) + " aus sind alle " + IntToStr(n) + " Knoten erreichbar."};
+                : n == 2 ? "Von " + Name(G.Knoten[1]) + " aus sind beide Knoten" + entlang + " erreichbar."
+                         : "Von " + Name(G.Knoten[1]) + " aus sind alle " + IntToStr(n) + " Knoten" + entlang +
+                               " erreichbar."};
     TSaetze saetze;
+    if (G.Gerichtet) {
+        // The trees are no parts here: a later tree may have arcs into an
+        // earlier one, only none lead out of the visited nodes.
+        for (std::int32_t i = 1, bisher = 1; i <= n; ++i) {
+            if (E.Baum[i] <= bisher)
+                continue;
+            bisher = E.Baum[i];
+            const std::string name = Name(G.Knoten[i]);
+            saetze.push_back("Neubeginn bei " + name + ": kein Pfeil führt von den besuchten Knoten zu " + name + ".");
+        }
+        Matrixregel(G, saetze);
+        return saetze;
+    }
     Getrennt(G, E.Baum, E.Baeume, saetze);
     Matrixregel(G, saetze);
     return saetze;
@@ -396,7 +411,8 @@ TSaetze Dijkstra(const TGraph& G, const TErgebnis& E)
     if (!nah.empty())
         saetze.push_back("Entfernungen von " + start + ": " + Aufzaehlung(nah) + ".");
     if (!fern.empty())
-        saetze.push_back("Von " + start + " aus nicht erreichbar (Vorgänger „" + Name(KeinVorgaenger)
+        saetze.push_back("Von " + start + (G.Gerichtet ? " aus entlang der Pfeile" : " aus") +
+                         " nicht erreichbar (Vorgänger „" + Name(KeinVorgaenger)
                          + "“): " + Aufzaehlung(fern) + ".");
     for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
         if (Kantenart(G.Kanten[k].Gewicht) == TKantenart::Negativ) {

@@ -3,7 +3,8 @@
 std::int32_t Matrixkante(const TGraph& G, std::int32_t i, std::int32_t j)
 {
     for (std::int32_t k = GenutzteKanten(G); k >= 1; --k) {
-        if (Verbindet(G.Kanten[k], G.Knoten[i], G.Knoten[j]))
+        const TKante& e = G.Kanten[k];
+        if (G.Gerichtet ? e.Von == G.Knoten[i] && e.Nach == G.Knoten[j] : Verbindet(e, G.Knoten[i], G.Knoten[j]))
             return k;
     }
     return 0;

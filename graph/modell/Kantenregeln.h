@@ -87,6 +87,7 @@ constexpr TKantenart Kantenart(std::int32_t gewicht)
 
 // The edge whose weight the matrix holds in row i, column j: of the edges
 // that join the two nodes' names the one listed last, as the matrix is
-// filled. 0 when no edge joins them; the matrix then holds 0 on the diagonal
-// and Unendlich elsewhere.
+// filled; in a directed graph only an arc from i's name to j's. 0 when no
+// edge joins them; the matrix then holds 0 on the diagonal and Unendlich
+// elsewhere.
 std::int32_t Matrixkante(const TGraph& G, std::int32_t i, std::int32_t j);

@@ -158,7 +158,7 @@ std::string HinweisAngebote(const TUebungsgraph& U, const TFrage& F, const TAntw
         const TAngebot* angebot = AngebotAn(F, j);
         std::string satz;
         if (!angebot)
-            satz = "An " + J + " ändert sich nichts: " + J + " ist kein Nachbar von " + D + ".";
+            satz = "An " + J + " ändert sich nichts: " + J + (G.Gerichtet ? " ist kein Nachfolger von " : " ist kein Nachbar von ") + D + ".";
         else if (richtig == alt)
             satz = prim ? "Die Kante " + Paar(G, F.Anbieter, j) + " ist nicht leichter als der Abstand " + bisher +
                               ": " + J + " behält seinen Abstand."
