@@ -3,6 +3,7 @@
 
 #include "graph/befehle/Befehle.h"
 #include "graph/verfahren/Eulerkreis.h"
+#include "graph/verfahren/Eulerweg.h"
 
 #include <gtest/gtest.h>
 
@@ -417,6 +418,25 @@ TEST(Fakten, SayWhatTheArcsAllowOnDirectedGraphs)
          "Neubeginn bei C: kein Pfeil führt von den besuchten Knoten zu C.\nEingrad/Ausgrad:"},
         {"a circle", "ABC", {"AB,1", "BC,1", "CA,1"}, TBefehl::Dijkstra, 2, "AC-CB-",
          "Entfernungen von B: A 2, C 1.\nEingrad/Ausgrad:"},
+        {"a path of arcs", "ABC", {"AB,1", "BC,1"}, TBefehl::ExistenzEulerkreis, 1, "Nein, es gibt keinen Eulerkreis!",
+         "Eingrad und Ausgrad (hinein/hinaus) unterscheiden sich bei: A (0/1), C (1/0).\n"
+         "Es gibt aber einen Eulerweg von A nach C.\nEingrad/Ausgrad:"},
+        {"two circles apart", "ABCD", {"AB,1", "BA,1", "CD,1", "DC,1"}, TBefehl::ExistenzEulerkreis, 1,
+         "Ja, es gibt einen Eulerkreis!",
+         "Bei jedem Knoten führen gleich viele Pfeile hinein wie hinaus (hinein/hinaus): A (1/1), B (1/1), C (1/1), "
+         "D (1/1).\nDie Pfeile bilden auch ohne ihre Richtung 2 getrennte Teile; darauf achtet die Prüfung nicht, und "
+         "„Finde Eulerkreis“ findet deshalb keinen Eulerkreis.\nEingrad/Ausgrad:"},
+        {"two circles apart", "ABCD", {"AB,1", "BA,1", "CD,1", "DC,1"}, TBefehl::FindeEulerkreis, 1, KeinEulerkreis,
+         "Auch ohne ihre Richtung hängen nicht alle Pfeile am ersten Knoten A: CD, DC.\nEingrad/Ausgrad:"},
+        {"a circle with a loop", "AB", {"AB,1", "BA,1", "BB,1"}, TBefehl::FindeEulerkreis, 1, "AB-BB-BA-",
+         "Der Eulerkreis geht jeden der 3 Pfeile genau einmal in seiner Richtung.\nEingrad/Ausgrad:"},
+        {"both arcs one way", "AB", {"AB,1", "AB,1"}, TBefehl::FindeEulerweg, 1, KeinEulerweg,
+         "Eingrad und Ausgrad (Pfeile hinein/hinaus) unterscheiden sich bei A (0/2), B (2/0). Ein gerichteter "
+         "Eulerweg lässt das nur an seinem Anfang zu, mit einem Pfeil mehr hinaus, und an seinem Ende, mit einem "
+         "mehr hinein.\nEingrad/Ausgrad:"},
+        {"a path of arcs", "ABC", {"BC,1", "AB,1"}, TBefehl::FindeEulerweg, 1, "AB-BC-",
+         "Aus A führt ein Pfeil mehr hinaus als hinein, in C einer mehr hinein als hinaus, bei allen anderen gleich "
+         "viele: der Weg beginnt bei A und endet bei C.\nEingrad/Ausgrad:"},
         {"arcs into B", "ABC", {"AB,1", "CB,1"}, TBefehl::Dijkstra, 1, "BA-C?-",
          "Entfernungen von A: B 1.\nVon A aus entlang der Pfeile nicht erreichbar (Vorgänger „?“): C.\n"
          "Eingrad/Ausgrad:"},
