@@ -236,9 +236,11 @@ public:
         S.Schrittkante = {};
         S.Zeile = V.Ende;
         if (G.KantenAnzahl < 1) {
-            S.Text = "Fertig: ohne Kanten bleibt die Liste leer.";
+            S.Text = G.Gerichtet ? "Fertig: ohne Pfeile bleibt die Liste leer." : "Fertig: ohne Kanten bleibt die Liste leer.";
         } else if (V.Gelungen(G, Liste)) {
-            S.Text = std::string("Fertig: ") + V.Erfolg + " " + Anzahl(Liste.Anzahl, "Kante", "Kanten") + ".";
+            S.Text = std::string("Fertig: ") + V.Erfolg + " " +
+                     (G.Gerichtet ? Anzahl(Liste.Anzahl, "Pfeil", "Pfeile") : Anzahl(Liste.Anzahl, "Kante", "Kanten")) +
+                     ".";
         } else {
             // The list is no walk, and the result shows its sentence alone:
             // so does the end, with no route and no start; no walk uses an edge.

@@ -90,7 +90,7 @@ void ArbeitsstandDijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 
 void ArbeitsstandEuler(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
-    A.Tafeln.push_back(Kantentafel(G, "Benutzte Kanten", S.Kanten, S.Schrittkante));
+    A.Tafeln.push_back(Kantentafel(G, G.Gerichtet ? "Benutzte Pfeile" : "Benutzte Kanten", S.Kanten, S.Schrittkante));
     TTafel frei = G.Gerichtet ? TTafel{"Freie Pfeile", {"Pfeil", "von–nach"}, {}}
                               : TTafel{"Freie Kanten", {"Kante", "zwischen"}, {}};
     for (std::int32_t i = 1; i <= S.Frei.Anzahl; ++i) {
