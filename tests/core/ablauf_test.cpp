@@ -98,13 +98,15 @@ TEST(Ablauf, EndsInTheCommandsResultOnGeneratedGraphs)
 // and every step keeps what the algorithms promise.
 TEST(Ablauf, StepsAgreeWithJumpsAndKeepTheirBounds)
 {
-    for (int nummer = 0; nummer < 200; ++nummer) {
+    // The last hundred graphs directed.
+    for (int nummer = 0; nummer < 300; ++nummer) {
         SCOPED_TRACE(nummer);
-        const TGraph G = ErzeugterGraph(nummer, true);
+        TGraph G = ErzeugterGraph(nummer, true);
+        G.Gerichtet = nummer >= 200;
         const std::int32_t start = StartFor(nummer, G);
         for (TBefehl befehl : SchrittweiseBefehle) {
             SCOPED_TRACE(Befehlsname(befehl));
-            if (!Passend(befehl, G, 6))
+            if (!Passend(befehl, G, 6) || (G.Gerichtet && Befehlsart(befehl).Pfeile == TPfeile::NurUngerichtet))
                 continue;
             const TAblauf A(befehl, G, start);
             const std::vector<TSchritt> alle = A.Schritte(0, A.Letzter());

@@ -420,6 +420,15 @@ TEST(Uebung, HintsSpeakOfSuccessorsAndArcsOnADirectedGraph)
         EXPECT_EQ(U.Tippe(fall.Getippt, true), TAntwortfolge::NochEinmal);
         EXPECT_EQ(U.Rueckmeldung(), std::string("Nicht ganz. ") + fall.Hinweis + " Noch ein Versuch.");
     }
+
+    // A has AB and AC out, CA in: its degree is 3.
+    TUebung U(Lauf(TBefehl::ExistenzEulerkreis, W));
+    EXPECT_EQ(U.Frage()->Text, "Welchen Grad hat A (Pfeile hinein und hinaus zusammen)?");
+    EXPECT_EQ(U.Trage({{1, "2"}}), TAntwortfolge::NochEinmal);
+    EXPECT_EQ(U.Rueckmeldung(), "Nicht ganz. Nicht 2: in A hinein und aus A hinaus führen zusammen mehr als 2 Pfeile. "
+                                "Jeder Pfeil an A zählt, eine Schlinge doppelt: einmal hinaus, einmal hinein. Noch ein "
+                                "Versuch.");
+    EXPECT_EQ(U.Trage({{1, "3"}}), TAntwortfolge::Richtig);
 }
 
 TEST(Uebung, DijkstrasOffersAreTypedIntoTheCells)
