@@ -387,6 +387,54 @@ void CheckAblaeufe(const TGraph& G, std::uint64_t auswahl)
     }
 }
 
+// The commands that follow the arcs, on the graph taken as directed: the
+// Euler walks exist by the degrees in and out and use every arc once in its
+// direction, the searches take arcs only, Dijkstra's tree gives the
+// shortest distances along the arcs, and every run ends in its result.
+void CheckGerichtet(const TGraph& G, std::uint64_t auswahl)
+{
+    TGraph D = G;
+    D.Gerichtet = true;
+    const int n = UsedNodes(D);
+
+    bool ausgeglichen = true;
+    for (int i = 1; i <= n; ++i)
+        ausgeglichen = ausgeglichen && Pfeilbilanz(D, D.Knoten[i]) == 0;
+    REQUIRE(D.ExistiertEulerkreis() == ausgeglichen);
+    TKantenliste kreis;
+    kreis.Anzahl = -7;
+    D.FindeEulerkreis(kreis);
+    const bool shown = EulerkreisText(D, kreis) != KeinEulerkreis;
+    REQUIRE(shown == (JederPfeilEinmal(D, kreis) && Geschlossen(kreis)));
+    REQUIRE(shown == HatGerichtetenEulerkreisVomErstenKnoten(D));
+    TKantenliste weg;
+    weg.Anzahl = -7;
+    D.FindeEulerweg(weg);
+    REQUIRE(JederPfeilEinmal(D, weg) == HatGerichtetenEulerweg(D));
+
+    TAdjazenzmatrix M;
+    D.Adjazenzmatrix(M);
+    TKantenliste rekursiv, mitStack, breit;
+    D.Tiefensuche(rekursiv);
+    D.TiefensucheMitStack(mitStack);
+    D.BreitensucheMitQueue(breit);
+    REQUIRE(GleichePaare(rekursiv, mitStack));
+    REQUIRE(breit.Anzahl == rekursiv.Anzahl);
+    for (const TKantenliste* liste : {&rekursiv, &breit})
+        for (int i = 1; i <= liste->Anzahl; ++i) {
+            // With names given twice an entry may stand for another node of its name.
+            bool pfeil = false;
+            for (int a = 1; a <= n; ++a)
+                for (int b = 1; b <= n; ++b)
+                    pfeil = pfeil || (D.Knoten[a] == liste->Kanten[i].Von && D.Knoten[b] == liste->Kanten[i].Nach &&
+                                      IstMatrixkante(M[a][b]));
+            REQUIRE(pfeil);
+        }
+    if (auswahl % 2 == 0)
+        CheckDijkstra(D);
+    CheckAblaeufe(D, auswahl / 5);
+}
+
 // Every algorithm of the graph, each with its properties. A new algorithm
 // takes its place here and so runs in every target that checks graphs:
 // those that read the record directly on every input, the costlier others
@@ -404,13 +452,19 @@ bool Carries(char c)
 
 void CheckEveryAlgorithm(const TGraph& G, std::uint64_t auswahl)
 {
+    // The checks above take the lines as edges; the same lines as arcs every
+    // second input, and always when they came as arcs.
+    TGraph U = G;
+    U.Gerichtet = false;
     for (const Algorithmcheck check : Always)
-        check(G);
+        check(U);
     for (std::size_t i = 0; i < std::size(Alternately); ++i)
         if ((i + 1 + auswahl / 7) % 2 == 0)
-            Alternately[i](G);
-    CheckBefehle(G, auswahl);
-    CheckAblaeufe(G, auswahl);
+            Alternately[i](U);
+    CheckBefehle(U, auswahl);
+    CheckAblaeufe(U, auswahl);
+    if (G.Gerichtet || auswahl / 11 % 2 == 0)
+        CheckGerichtet(G, auswahl);
 }
 
 std::uint64_t Auswahl(const std::uint8_t* data, std::size_t size)

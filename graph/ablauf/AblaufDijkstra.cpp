@@ -87,7 +87,7 @@ public:
         const TDijkstrazelle alt = T[j];
         const std::string von = Name(G, d);
         const std::string an = Name(G, j);
-        std::string text = "Angebot von " + von + " an " + an + ": " + rtl::IntToStr(Z.Abstand[d]) + " + " +
+        std::string text = (G.Gerichtet ? "Angebot über den Pfeil von " : "Angebot von ") + von + " an " + an + ": " + rtl::IntToStr(Z.Abstand[d]) + " + " +
                            rtl::IntToStr(Z.M[d][j]) + " = " + rtl::IntToStr(angebot);
         if (besser) {
             T[j].Abstand = Z.Abstand[j];
@@ -123,7 +123,8 @@ public:
         S.Text = "Fertig nach " + Anzahl(S.Dijkstra.Durchgaenge.Anzahl - 1, "Durchgang", "Durchgängen") + ": " +
                  (fern == 0 ? "jeder Knoten hat seine kürzeste Entfernung von " + Name(G, Start) + "."
                             : Anzahl(fern, "Knoten ist", "Knoten sind") + " von " + Name(G, Start) +
-                                  " aus nicht zu erreichen.");
+                                  (G.Gerichtet ? " aus entlang der Pfeile nicht zu erreichen."
+                                               : " aus nicht zu erreichen."));
         Zeige();
         Schluss();
     }
@@ -148,7 +149,7 @@ private:
             if (i == Start)
                 continue;
             const std::int32_t vor = T[i].Vorgaenger;
-            S.Kanten.Anhaengen(vor == 0 ? TErgebniskante{0, i, 0} : Matrixeintrag(G, i, vor));
+            S.Kanten.Anhaengen(vor == 0 ? TErgebniskante{0, i, 0} : Vorgaengereintrag(G, i, vor));
         }
         if (S.Aktuell != 0)
             S.Knoten[S.Aktuell] = TKnotenphase::Aktuell;

@@ -72,7 +72,17 @@ public:
         S.Befehl = TBefehl::ExistenzEulerkreis;
         S.Knoten.Fill(TKnotenphase::Unbesucht);
         S.Zeile = ZeileExistenz::Anfang;
-        S.Text = "Für jeden Knoten wird gezählt, wie viele Kanten ihn berühren.";
+        // The pseudocode counts edge ends; along the arcs the sentences say
+        // what is counted instead.
+        S.Text = G.Gerichtet ? "Für jeden Knoten wird gezählt, wie viele Pfeile in ihn hinein- und wie viele aus ihm "
+                               "hinausführen; sein Grad ist ihre Summe."
+                             : "Für jeden Knoten wird gezählt, wie viele Kanten ihn berühren.";
+    }
+
+    void Pfeilgrade(std::int32_t, std::int32_t ein, std::int32_t aus)
+    {
+        Ein = ein;
+        Aus = aus;
     }
 
     void Grad(std::int32_t i, std::int32_t grad)
@@ -81,11 +91,16 @@ public:
         ArbeiteAn(S, i);
         S.Gezaehlt = i;
         S.Grad[i] = grad;
-        const bool ungerade = IstUngerade(grad);
+        const bool ungerade = G.Gerichtet ? Ein != Aus : IstUngerade(grad);
         Ungerade += ungerade ? 1 : 0;
         S.Zeile = ungerade ? ZeileExistenz::Ungerade : ZeileExistenz::Gerade;
-        S.Text = Name(G, i) + " berührt " + Anzahl(grad, "Kante", "Kanten") +
-                 (ungerade ? ": ungerade, also gibt es keinen Eulerkreis." : ": gerade.");
+        if (G.Gerichtet)
+            S.Text = "In " + Name(G, i) + " führen " + Anzahl(Ein, "Pfeil", "Pfeile") + " hinein und " +
+                     rtl::IntToStr(Aus) + " hinaus" +
+                     (ungerade ? ": ungleich viele, also gibt es keinen Eulerkreis." : ": gleich viele.");
+        else
+            S.Text = Name(G, i) + " berührt " + Anzahl(grad, "Kante", "Kanten") +
+                     (ungerade ? ": ungerade, also gibt es keinen Eulerkreis." : ": gerade.");
     }
 
     void Beende()
@@ -93,8 +108,13 @@ public:
         NeuerSchritt();
         ArbeiteAn(S, 0);
         S.Zeile = ZeileExistenz::Ende;
-        S.Text = Ungerade == 0 ? "Fertig: jeder Knoten hat geraden Grad."
-                               : "Fertig: " + Anzahl(Ungerade, "Knoten hat", "Knoten haben") + " ungeraden Grad.";
+        if (G.Gerichtet)
+            S.Text = Ungerade == 0 ? "Fertig: in jeden Knoten führen gleich viele Pfeile hinein wie hinaus."
+                                   : "Fertig: bei " + Anzahl(Ungerade, "Knoten", "Knoten") +
+                                         " führen ungleich viele Pfeile hinein wie hinaus.";
+        else
+            S.Text = Ungerade == 0 ? "Fertig: jeder Knoten hat geraden Grad."
+                                   : "Fertig: " + Anzahl(Ungerade, "Knoten hat", "Knoten haben") + " ungeraden Grad.";
         Schluss();
     }
 
@@ -104,6 +124,7 @@ private:
     const TGraph& G;
     TSchritt S;
     std::int32_t Ungerade = 0;
+    std::int32_t Ein = 0, Aus = 0;
 };
 
 // Mirrors the list as the construction fills and turns it, by names (for the
@@ -120,11 +141,14 @@ public:
         for (std::int32_t k = 1; k <= kanten; ++k)
             S.Frei.Anhaengen(k);
         if (kanten == 0)
-            S.Text = "Der Graph hat keine Kanten: es gibt nichts zu gehen.";
+            S.Text = G.Gerichtet ? "Der Graph hat keine Pfeile: es gibt nichts zu gehen."
+                                 : "Der Graph hat keine Kanten: es gibt nichts zu gehen.";
         else if (kanten == 1)
-            S.Text = "Die Kante ist frei; der Weg beginnt bei " + Name(start) + ".";
+            S.Text = (G.Gerichtet ? "Der Pfeil ist frei; der Weg beginnt bei " : "Die Kante ist frei; der Weg beginnt bei ") +
+                     Name(start) + ".";
         else
-            S.Text = "Alle " + rtl::IntToStr(kanten) + " Kanten sind frei; der Weg beginnt bei " + Name(start) + ".";
+            S.Text = "Alle " + rtl::IntToStr(kanten) + (G.Gerichtet ? " Pfeile" : " Kanten") +
+                     " sind frei; der Weg beginnt bei " + Name(start) + (G.Gerichtet ? " und folgt den Pfeilen." : ".");
         if (anfang)
             S.Text = anfang;
         Zeige();
@@ -156,10 +180,14 @@ public:
         }
         AktuellerName = nach;
         S.Zeile = V.Schritt;
-        S.Text = "Kante " + rtl::IntToStr(k) + " (" + Kantenpaar(G, k) + ") ist die freie Kante an " + Name(von) +
-                 V.Wahl;
+        // Along the arcs the choice is among those that leave the node.
+        S.Text = G.Gerichtet ? "Pfeil " + rtl::IntToStr(k) + " (" + Kantenpaar(G, k) + ") ist der freie Pfeil aus " +
+                                   Name(von) + V.Wahl
+                             : "Kante " + rtl::IntToStr(k) + " (" + Kantenpaar(G, k) + ") ist die freie Kante an " +
+                                   Name(von) + V.Wahl;
         if (!Bruecken.empty() && Bruecken != rtl::IntToStr(k))
-            S.Text += ", die keine Brücke ist (Brücke: Kante " + Bruecken + ")";
+            S.Text += G.Gerichtet ? ", der keine Brücke ist (Brücke: Pfeil " + Bruecken + ")"
+                                  : ", die keine Brücke ist (Brücke: Kante " + Bruecken + ")";
         else if (!Bruecken.empty())
             S.Text += "; nur Brücken sind noch frei";
         S.Text += ": weiter von " + Name(von) + " nach " + Name(nach) + ".";
@@ -182,9 +210,9 @@ public:
         S.Kanten.Eintrag[n] = ersteKante;
         S.Schrittkante = {};
         S.Zeile = V.Drehung;
-        S.Text = "An " + Name(AktuellerName) +
-                 " ist keine Kante mehr frei: die Liste dreht sich um einen Eintrag, weiter bei " + Name(erster.Nach) +
-                 ".";
+        S.Text = (G.Gerichtet ? "Aus " + Name(AktuellerName) + " führt kein freier Pfeil mehr"
+                              : "An " + Name(AktuellerName) + " ist keine Kante mehr frei") +
+                 ": die Liste dreht sich um einen Eintrag, weiter bei " + Name(erster.Nach) + ".";
         AktuellerName = erster.Nach;
         Zeige();
     }
@@ -194,7 +222,9 @@ public:
         NeuerSchritt();
         S.Schrittkante = {};
         S.Zeile = V.Festgefahren;
-        S.Text = Weg.Anzahl == 0 ? "An " + Name(AktuellerName) + " liegt keine Kante, die Liste ist leer"
+        S.Text = Weg.Anzahl == 0 ? (G.Gerichtet ? "Aus " + Name(AktuellerName) + " führt kein Pfeil"
+                                                : "An " + Name(AktuellerName) + " liegt keine Kante") +
+                                       ", die Liste ist leer"
                                  : std::string("Nach einer ganzen Umdrehung hat das Ende der Liste noch immer keine "
                                                "freie Kante");
         S.Text += ": die Konstruktion bricht ab.";
@@ -206,9 +236,11 @@ public:
         S.Schrittkante = {};
         S.Zeile = V.Ende;
         if (G.KantenAnzahl < 1) {
-            S.Text = "Fertig: ohne Kanten bleibt die Liste leer.";
+            S.Text = G.Gerichtet ? "Fertig: ohne Pfeile bleibt die Liste leer." : "Fertig: ohne Kanten bleibt die Liste leer.";
         } else if (V.Gelungen(G, Liste)) {
-            S.Text = std::string("Fertig: ") + V.Erfolg + " " + Anzahl(Liste.Anzahl, "Kante", "Kanten") + ".";
+            S.Text = std::string("Fertig: ") + V.Erfolg + " " +
+                     (G.Gerichtet ? Anzahl(Liste.Anzahl, "Pfeil", "Pfeile") : Anzahl(Liste.Anzahl, "Kante", "Kanten")) +
+                     ".";
         } else {
             // The list is no walk, and the result shows its sentence alone:
             // so does the end, with no route and no start; no walk uses an edge.
@@ -271,11 +303,23 @@ void SpieleEulerweg(const TGraph& G, std::int32_t, TWiedergabe& W)
     const bool alsKreis = L.IstKreisVomErsten();
     const char start = L.Anfang != 0 ? L.Name[L.Anfang] : G.Knoten[1];
     const char* anfang = nullptr;
-    if (!L.Existiert())
+    // The pseudocode's start is the odd node; along the arcs it is the one
+    // with an arc more out, which the first sentence names.
+    const std::string gerichteterAnfang =
+        "Aus " + Name(start) + " führt ein Pfeil mehr hinaus als hinein: der Weg beginnt dort und folgt den Pfeilen.";
+    if (L.Gerichtet && L.Existiert() && L.Ungerade == 2)
+        anfang = gerichteterAnfang.c_str();
+    else if (!L.Existiert() && L.Gerichtet)
+        anfang = !L.GradePassen() ? "Die Pfeile hinein und hinaus passen zu keinem Eulerweg: höchstens ein Knoten darf "
+                                    "einen Pfeil mehr hinaus haben und einer einen mehr hinein, es gibt keinen Eulerweg."
+                                  : "Die Pfeile hängen auch ohne ihre Richtung nicht zusammen: es gibt keinen Eulerweg.";
+    else if (!L.Existiert())
         anfang = L.Ungerade > 2 ? "Mehr als zwei Knoten haben ungeraden Grad: es gibt keinen Eulerweg."
                                 : "Die Kanten hängen nicht zusammen: es gibt keinen Eulerweg.";
     else if (alsKreis)
-        anfang = "Alle Grade sind gerade: der Eulerweg ist der Eulerkreis vom ersten Knoten.";
+        anfang = L.Gerichtet ? "In jeden Knoten führen gleich viele Pfeile hinein wie hinaus: der Eulerweg ist der "
+                               "Eulerkreis vom ersten Knoten."
+                             : "Alle Grade sind gerade: der Eulerweg ist der Eulerkreis vom ersten Knoten.";
     TEulerschrittbeobachter B(TBefehl::FindeEulerweg, alsKreis ? WegAlsKreis : Wegverfahren, G, start, W, anfang);
     beobachtet::FindeEulerweg(G, W.Liste, B);
     B.Beende(W.Liste);

@@ -54,7 +54,12 @@ public:
         Beginne(Rekursiv ? ZeileRekursiv::Wurzel : ZeileIterativ::Wurzel);
         ++Baeume;
         const std::string n = Name(G, i);
-        S.Text = n + " ist noch nicht besucht: ein neuer Baum beginnt bei " + n + ", " + Hinzu(i) + ".";
+        // A directed search also restarts where arcs lead into the visited
+        // nodes but none out of them.
+        S.Text = G.Gerichtet && Baeume > 1
+                     ? "Neubeginn bei " + n + ": kein Pfeil führt von den besuchten Knoten zu " + n +
+                           "; ein neuer Baum beginnt bei " + n + ", " + Hinzu(i) + "."
+                     : n + " ist noch nicht besucht: ein neuer Baum beginnt bei " + n + ", " + Hinzu(i) + ".";
     }
 
     void Baumkante(std::int32_t von, std::int32_t nach)
@@ -62,7 +67,8 @@ public:
         Beginne(Rekursiv ? ZeileRekursiv::Baumkante : ZeileIterativ::Baumkante);
         S.Schrittkante = Matrixeintrag(G, von, nach);
         S.Kanten.Anhaengen(S.Schrittkante);
-        S.Text = "Von " + Name(G, von) + " nach " + Name(G, nach) + ": " + Name(G, nach) + " wird besucht, " +
+        S.Text = (G.Gerichtet ? "Über den Pfeil von " : "Von ") + Name(G, von) + " nach " + Name(G, nach) + ": " +
+                 Name(G, nach) + " wird besucht, " +
                  Hinzu(nach) + ".";
     }
 
@@ -116,11 +122,13 @@ private:
         return n + (Stack ? " kommt auf den Stack" : " kommt hinten in die Queue");
     }
 
-    // The front entry p has left: it has no unvisited neighbour left.
+    // The front entry p has left: it has no unvisited neighbour left (in a
+    // directed graph: no successor; the pseudocode's word stays).
     void Entfernt(std::int32_t p, const std::string& was)
     {
         Zeige();
-        S.Text = Name(G, p) + " hat keinen unbesuchten Nachbarn mehr: " + was;
+        S.Text = Name(G, p) + (G.Gerichtet ? " hat keinen unbesuchten Nachfolger mehr: "
+                                           : " hat keinen unbesuchten Nachbarn mehr: ") + was;
     }
 
     // The container as it stands; a marked node outside it is done.

@@ -1,6 +1,7 @@
 #include "graph/ablauf/Arbeitsstand.h"
 
 #include "graph/modell/Grundtexte.h"
+#include "graph/verfahren/Eulerkreis.h"
 #include "rtl/Convert.h"
 
 namespace {
@@ -89,8 +90,9 @@ void ArbeitsstandDijkstra(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 
 void ArbeitsstandEuler(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
-    A.Tafeln.push_back(Kantentafel(G, "Benutzte Kanten", S.Kanten, S.Schrittkante));
-    TTafel frei{"Freie Kanten", {"Kante", "zwischen"}, {}};
+    A.Tafeln.push_back(Kantentafel(G, G.Gerichtet ? "Benutzte Pfeile" : "Benutzte Kanten", S.Kanten, S.Schrittkante));
+    TTafel frei = G.Gerichtet ? TTafel{"Freie Pfeile", {"Pfeil", "von–nach"}, {}}
+                              : TTafel{"Freie Kanten", {"Kante", "zwischen"}, {}};
     for (std::int32_t i = 1; i <= S.Frei.Anzahl; ++i) {
         const std::int32_t k = S.Frei.Eintrag[i];
         frei.Zeilen.push_back({{rtl::IntToStr(k), false}, {Kantenpaar(G, k), false}});
@@ -99,8 +101,36 @@ void ArbeitsstandEuler(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
     A.Angaben.push_back("Aktueller Knoten: " + (S.Aktuell != 0 ? Name(G, S.Aktuell) : std::string("–")));
 }
 
+namespace {
+
+// Along the arcs the test compares the arcs in and out, which the step's
+// degree (their sum) does not show.
+void Pfeilgrade(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
+{
+    TTafel T{"Pfeile", {"Knoten", "hinein", "hinaus", "ungleich"}, {}};
+    std::int32_t ungleich = 0;
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        const bool gezaehlt = i <= S.Gezaehlt;
+        std::int32_t ein = 0, aus = 0;
+        beobachtet::Pfeilgrade(G, i, ein, aus);
+        const bool anders = gezaehlt && ein != aus;
+        ungleich += anders ? 1 : 0;
+        const std::string aktuell = i == S.Aktuell ? "aktuell" : "";
+        T.Zeilen.push_back({{Name(G, i), i == S.Aktuell, false, aktuell},
+                            {gezaehlt ? rtl::IntToStr(ein) : "", i == S.Aktuell, false, aktuell},
+                            {gezaehlt ? rtl::IntToStr(aus) : "", i == S.Aktuell, false, aktuell},
+                            {anders ? "ja" : "", anders, false, anders ? "ungleich" : ""}});
+    }
+    A.Tafeln.push_back(std::move(T));
+    A.Angaben.push_back("Knoten mit ungleich vielen Pfeilen hinein und hinaus: " + rtl::IntToStr(ungleich));
+}
+
+} // namespace
+
 void ArbeitsstandExistenz(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
+    if (G.Gerichtet)
+        return Pfeilgrade(G, S, A);
     TTafel T{"Grade", {"Knoten", "Grad", "ungerade"}, {}};
     std::int32_t ungerade = 0;
     for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {

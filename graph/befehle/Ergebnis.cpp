@@ -186,7 +186,7 @@ void ErgebnisDijkstra(const TGraph& G, std::int32_t Start, TErgebnis& E)
         if (i == Start)
             continue;
         const std::int32_t vor = Z.Vorgaenger[i];
-        E.Kanten[++eintrag] = vor == -1 ? TErgebniskante{0, i, 0} : Matrixeintrag(G, i, vor);
+        E.Kanten[++eintrag] = vor == -1 ? TErgebniskante{0, i, 0} : Vorgaengereintrag(G, i, vor);
     }
 }
 

@@ -226,11 +226,100 @@ void Getrennt(const TGraph& G, const rtl::OneBasedArray<std::int32_t, MaxKnoten>
     saetze.push_back("Der Graph zerfällt in " + IntToStr(teile) + " Teile.");
 }
 
+// Why "Finde Eulerkreis" may find no circuit where the degree test says
+// yes: the edges fall apart (arcs: also without their direction), or node 1
+// has none. Along the arcs it also says when they hang together.
+void Zusammenhang(const TGraph& G, TSaetze& saetze)
+{
+    const bool pfeile = G.Gerichtet;
+    const std::int32_t teile = TKantenteile(G).Anzahl();
+    if (teile > 1)
+        saetze.push_back((pfeile ? "Die Pfeile bilden auch ohne ihre Richtung " : "Die Kanten bilden ") + IntToStr(teile)
+                         + " getrennte Teile; darauf achtet die Prüfung nicht, und „Finde Eulerkreis“ findet "
+                           "deshalb keinen Eulerkreis.");
+    else if (teile == 1 && !HatKante(G, G.Knoten[1]))
+        saetze.push_back("„Finde Eulerkreis“ beginnt beim ersten Knoten " + Name(G.Knoten[1])
+                         + (pfeile ? ", an dem kein Pfeil liegt" : ", der keine Kante hat")
+                         + ", und findet deshalb keinen Eulerkreis.");
+    else if (teile == 1 && pfeile)
+        saetze.push_back("Die Pfeile hängen ohne ihre Richtung zusammen.");
+}
+
+// "A (0/1)": the arcs into a name and out of it.
+std::string MitPfeilen(char name, const TGraph& G)
+{
+    std::int32_t ein = 0, aus = 0;
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
+        ein += G.Kanten[k].Nach == name ? 1 : 0;
+        aus += G.Kanten[k].Von == name ? 1 : 0;
+    }
+    return Name(name) + " (" + IntToStr(ein) + "/" + IntToStr(aus) + ")";
+}
+
+bool Ausgeglichen(char name, const TGraph& G)
+{
+    std::int32_t bilanz = 0;
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k)
+        bilanz += (G.Kanten[k].Von == name ? 1 : 0) - (G.Kanten[k].Nach == name ? 1 : 0);
+    return bilanz == 0;
+}
+
+// The sentences on the arcs' in- and out-degrees where the Euler family
+// follows them: the unbalanced names of the node list, or all balanced.
+void Pfeilbilanz(const TGraph& G, const std::vector<char>& namen, TSaetze& saetze)
+{
+    TTeile alle, ungleich;
+    for (const char name : namen) {
+        alle.push_back(MitPfeilen(name, G));
+        if (!Ausgeglichen(name, G))
+            ungleich.push_back(alle.back());
+    }
+    if (ungleich.empty())
+        saetze.push_back("Bei jedem Knoten führen gleich viele Pfeile hinein wie hinaus (hinein/hinaus): " +
+                         Aufzaehlung(alle) + ".");
+    else
+        saetze.push_back("Eingrad und Ausgrad (hinein/hinaus) unterscheiden sich bei: " + Aufzaehlung(ungleich) + ".");
+}
+
+// The names of the node list, each once.
+std::vector<char> Knotennamen(const TGraph& G)
+{
+    std::vector<char> namen;
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        if (ErsteStelle(G, i))
+            namen.push_back(G.Knoten[i]);
+    return namen;
+}
+
+// What the degree test looked at along the arcs, and why "Finde Eulerkreis"
+// may find none all the same.
+TSaetze ExistenzGerichtet(const TGraph& G)
+{
+    TSaetze saetze;
+    Pfeilbilanz(G, Knotennamen(G), saetze);
+    bool ausgeglichen = true, schleife = false;
+    for (const char name : Knotennamen(G)) {
+        ausgeglichen = ausgeglichen && Ausgeglichen(name, G);
+        schleife = schleife || HatSchleife(G, name);
+    }
+    if (!ausgeglichen) {
+        if (std::string weg = EulerwegSatz(G); !weg.empty())
+            saetze.push_back(std::move(weg));
+    } else {
+        Zusammenhang(G, saetze);
+    }
+    if (schleife)
+        saetze.push_back("Eine Schlinge zählt dabei als ein Pfeil hinaus und einer hinein.");
+    return saetze;
+}
+
 TSaetze Existenz(const TGraph& G, const TErgebnis& E)
 {
     const std::int32_t n = GenutzteKnoten(G);
     if (n == 0)
         return {"Die Liste der Knoten ist leer, also hat kein Knoten ungeraden Grad."};
+    if (G.Gerichtet)
+        return ExistenzGerichtet(G);
 
     TTeile alle, ungerade;
     bool schleife = false;
@@ -250,14 +339,7 @@ TSaetze Existenz(const TGraph& G, const TErgebnis& E)
             saetze.push_back(std::move(weg));
     } else {
         saetze.push_back("Jeder Knoten hat geraden Grad: " + Aufzaehlung(alle) + ".");
-        const std::int32_t teile = TKantenteile(G).Anzahl();
-        if (teile > 1)
-            saetze.push_back("Die Kanten bilden " + IntToStr(teile)
-                             + " getrennte Teile; darauf achtet die Prüfung nicht, und „Finde Eulerkreis“ findet "
-                               "deshalb keinen Eulerkreis.");
-        else if (teile == 1 && !HatKante(G, G.Knoten[1]))
-            saetze.push_back("„Finde Eulerkreis“ beginnt beim ersten Knoten " + Name(G.Knoten[1])
-                             + ", der keine Kante hat, und findet deshalb keinen Eulerkreis.");
+        Zusammenhang(G, saetze);
     }
     if (schleife)
         saetze.push_back("Eine Kante von einem Knoten zu sich selbst zählt dabei doppelt.");
@@ -267,12 +349,15 @@ TSaetze Existenz(const TGraph& G, const TErgebnis& E)
 TSaetze Eulerkreis(const TGraph& G, const TErgebnis& E)
 {
     const std::int32_t m = GenutzteKanten(G);
+    const bool pfeile = G.Gerichtet;
     if (E.ListeGezeigt) {
         if (m == 0)
-            return {"Der Graph hat keine Kante, der Eulerkreis ist leer."};
+            return {pfeile ? "Der Graph hat keinen Pfeil, der Eulerkreis ist leer."
+                           : "Der Graph hat keine Kante, der Eulerkreis ist leer."};
         if (m == 1)
-            return {"Der Eulerkreis besteht aus der einen Kante."};
-        return {"Der Eulerkreis benutzt jede der " + IntToStr(m) + " Kanten genau einmal."};
+            return {pfeile ? "Der Eulerkreis besteht aus dem einen Pfeil." : "Der Eulerkreis besteht aus der einen Kante."};
+        return {pfeile ? "Der Eulerkreis geht jeden der " + IntToStr(m) + " Pfeile genau einmal in seiner Richtung."
+                       : "Der Eulerkreis benutzt jede der " + IntToStr(m) + " Kanten genau einmal."};
     }
 
     // The construction starts at the first node and walks by names.
@@ -280,29 +365,42 @@ TSaetze Eulerkreis(const TGraph& G, const TErgebnis& E)
         return {"Die Liste der Knoten ist leer, es gibt keinen ersten Knoten, bei dem der Eulerkreis beginnen kann."};
     const char erster = G.Knoten[1];
     if (!HatKante(G, erster))
-        return {"Der erste Knoten " + Name(erster) + " hat keine Kante, und bei ihm beginnt der Eulerkreis."};
+        return {"Der erste Knoten " + Name(erster) + (pfeile ? " liegt an keinem Pfeil" : " hat keine Kante") +
+                ", und bei ihm beginnt der Eulerkreis."};
 
     TSaetze saetze;
-    TTeile ungerade;
-    bool schleife = false;
-    for (char name : Namen(G)) {
-        const std::int32_t enden = Kantenenden(G, name);
-        if (enden % 2 != 0) {
-            ungerade.push_back(MitZahl(name, enden));
-            schleife = schleife || HatSchleife(G, name);
+    if (pfeile) {
+        std::vector<char> ungleich;
+        for (const char name : Namen(G))
+            if (!Ausgeglichen(name, G))
+                ungleich.push_back(name);
+        if (!ungleich.empty())
+            Pfeilbilanz(G, ungleich, saetze);
+    } else {
+        TTeile ungerade;
+        bool schleife = false;
+        for (char name : Namen(G)) {
+            const std::int32_t enden = Kantenenden(G, name);
+            if (enden % 2 != 0) {
+                ungerade.push_back(MitZahl(name, enden));
+                schleife = schleife || HatSchleife(G, name);
+            }
         }
+        if (!ungerade.empty())
+            saetze.push_back(Liste("Ungeraden Grad", ungerade));
+        if (schleife)
+            saetze.push_back("Eine Kante von einem Knoten zu sich selbst zählt hier doppelt.");
     }
-    if (!ungerade.empty())
-        saetze.push_back(Liste("Ungeraden Grad", ungerade));
-    if (schleife)
-        saetze.push_back("Eine Kante von einem Knoten zu sich selbst zählt hier doppelt.");
 
     const TKantenteile teile(G);
     TTeile fern;
     for (std::int32_t k = 1; k <= m; ++k)
         if (!teile.Verbunden(G.Kanten[k].Von, erster))
             fern.push_back(Name(G.Kanten[k].Von) + Name(G.Kanten[k].Nach));
-    if (!fern.empty())
+    if (!fern.empty() && pfeile)
+        saetze.push_back("Auch ohne ihre Richtung hängen nicht alle Pfeile am ersten Knoten " + Name(erster) + ": "
+                         + Aufzaehlung(fern) + ".");
+    else if (!fern.empty())
         saetze.push_back("Vom ersten Knoten " + Name(erster) + " aus nicht erreichbar "
                          + (fern.size() == 1 ? "ist die Kante " : "sind die Kanten ") + Aufzaehlung(fern) + ".");
     return saetze;
@@ -313,11 +411,26 @@ TSaetze Traversierung(const TGraph& G, const TErgebnis& E)
     const std::int32_t n = GenutzteKnoten(G);
     if (n == 0)
         return {"Der Graph hat keinen Knoten."};
+    const std::string entlang = G.Gerichtet ? " entlang der Pfeile" : "";
     if (E.Baeume <= 1)
         return {n == 1   ? Name(G.Knoten[1]) + " ist der einzige Knoten."
-                : n == 2 ? "Von " + Name(G.Knoten[1]) + " aus sind beide Knoten erreichbar."
-                         : "Von " + Name(G.Knoten[1]) + " aus sind alle " + IntToStr(n) + " Knoten erreichbar."};
+                : n == 2 ? "Von " + Name(G.Knoten[1]) + " aus sind beide Knoten" + entlang + " erreichbar."
+                         : "Von " + Name(G.Knoten[1]) + " aus sind alle " + IntToStr(n) + " Knoten" + entlang +
+                               " erreichbar."};
     TSaetze saetze;
+    if (G.Gerichtet) {
+        // The trees are no parts here: a later tree may have arcs into an
+        // earlier one, only none lead out of the visited nodes.
+        for (std::int32_t i = 1, bisher = 1; i <= n; ++i) {
+            if (E.Baum[i] <= bisher)
+                continue;
+            bisher = E.Baum[i];
+            const std::string name = Name(G.Knoten[i]);
+            saetze.push_back("Neubeginn bei " + name + ": kein Pfeil führt von den besuchten Knoten zu " + name + ".");
+        }
+        Matrixregel(G, saetze);
+        return saetze;
+    }
     Getrennt(G, E.Baum, E.Baeume, saetze);
     Matrixregel(G, saetze);
     return saetze;
@@ -449,7 +562,8 @@ TSaetze Dijkstra(const TGraph& G, const TErgebnis& E)
     if (!nah.empty())
         saetze.push_back("Entfernungen von " + start + ": " + Aufzaehlung(nah) + ".");
     if (!fern.empty())
-        saetze.push_back("Von " + start + " aus nicht erreichbar (Vorgänger „" + Name(KeinVorgaenger)
+        saetze.push_back("Von " + start + (G.Gerichtet ? " aus entlang der Pfeile" : " aus") +
+                         " nicht erreichbar (Vorgänger „" + Name(KeinVorgaenger)
                          + "“): " + Aufzaehlung(fern) + ".");
     for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
         if (Kantenart(G.Kanten[k].Gewicht) == TKantenart::Negativ) {

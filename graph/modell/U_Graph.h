@@ -71,7 +71,8 @@ public:
     void SpeichereInDatei(const std::filesystem::path& DateiName) const;
 
     // True when every listed node touches an even number of edges; a loop
-    // counts once. Connectivity is not looked at.
+    // counts once. Connectivity is not looked at. Directed: when as many arcs
+    // lead into each listed node as out of it. The walks then follow the arcs.
     bool ExistiertEulerkreis() const;
     void FindeEulerkreis(TKantenliste& Liste) const;
     // A walk over every edge once, from one odd node to the other or closed;

@@ -37,7 +37,13 @@ char Ort(const TGraph& G, const TFrage& F)
 
 std::string Kantenwort(const TGraph& G, std::int32_t k)
 {
-    return "Die Kante " + rtl::IntToStr(k) + " (" + Kantenpaar(G, k) + ")";
+    return (G.Gerichtet ? "Der Pfeil " : "Die Kante ") + rtl::IntToStr(k) + " (" + Kantenpaar(G, k) + ")";
+}
+
+// Where the walk can go on from ort: an edge at it, or an arc out of it.
+bool Begehbar(const TGraph& G, const TKante& kante, char ort)
+{
+    return G.Gerichtet ? kante.Von == ort : Beruehrt(kante, ort);
 }
 
 } // namespace
@@ -50,7 +56,8 @@ void FragenEuler(const TAblauf& A, std::vector<TFrage>& fragen)
             return;
         const std::string ort = vorher.Aktuell != 0 ? " von " + Name(G, vorher.Aktuell) + " aus" : "";
         TFrage F = NeueFrage(TAntwortart::Kante, TFragegrund::Eulerkante, vorher, nachher,
-                             "Über welche Kante geht der Weg" + ort + " als nächstes?");
+                             (G.Gerichtet ? "Über welchen Pfeil geht der Weg" : "Über welche Kante geht der Weg") +
+                                 ort + " als nächstes?");
         F.Kante = nachher.Schrittkante;
         fragen.push_back(std::move(F));
     });
@@ -63,10 +70,13 @@ std::int32_t GenannteKante(const TGraph& G, const TFrage& F, const TAntwort& a)
     const char ort = Ort(G, F);
     std::int32_t beste = 0, rang = 0;
     for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
-        if (!Verbindet(G.Kanten[k], a.Namen[0], a.Namen[1]))
+        // An arc named against its direction is none.
+        const TKante& kante = G.Kanten[k];
+        if (G.Gerichtet ? kante.Von != a.Namen[0] || kante.Nach != a.Namen[1]
+                        : !Verbindet(kante, a.Namen[0], a.Namen[1]))
             continue;
         const bool frei = IstFrei(F.Vorher, k);
-        const int r = k == F.Kante.Kante ? 4 : frei && Beruehrt(G.Kanten[k], ort) ? 3 : frei ? 2 : 1;
+        const int r = k == F.Kante.Kante ? 4 : frei && Begehbar(G, kante, ort) ? 3 : frei ? 2 : 1;
         if (r > rang) {
             beste = k;
             rang = r;
@@ -80,16 +90,28 @@ std::string HinweisEuler(const TUebungsgraph& U, const TFrage& F, const TAntwort
     const TGraph& G = U.G;
     const std::int32_t x = GenannteKante(G, F, a);
     if (x == 0)
-        return a.Namen.size() == 2 ? "Zwischen " + Name(a.Namen[0]) + " und " + Name(a.Namen[1]) +
-                                         " gibt es keine Kante."
-                                   : std::string("Das ist keine Kante.");
+        return a.Namen.size() != 2 ? std::string(G.Gerichtet ? "Das ist kein Pfeil." : "Das ist keine Kante.")
+               : G.Gerichtet ? "Von " + Name(a.Namen[0]) + " nach " + Name(a.Namen[1]) + " führt kein Pfeil."
+                             : "Zwischen " + Name(a.Namen[0]) + " und " + Name(a.Namen[1]) + " gibt es keine Kante.";
     const char ort = Ort(G, F);
     const std::int32_t e = F.Kante.Kante;
     if (!IstFrei(F.Vorher, x))
         return Kantenwort(G, x) + " ist schon benutzt.";
+    if (G.Gerichtet && !Begehbar(G, G.Kanten[x], ort))
+        return Kantenwort(G, x) + " führt nicht aus dem aktuellen Knoten " + Name(ort) + " hinaus.";
     if (!Beruehrt(G.Kanten[x], ort))
         return Kantenwort(G, x) + " liegt nicht am aktuellen Knoten " + Name(ort) + ".";
     const bool kreis = F.Nachher.Befehl == TBefehl::FindeEulerkreis || F.Nachher.Zeile == WegAlsKreis;
+    if (G.Gerichtet) {
+        if (kreis)
+            return "Aus " + Name(ort) + " führen mehrere freie Pfeile; die Konstruktion nimmt den mit der höchsten "
+                   "Nummer.";
+        if (x < e)
+            return Kantenwort(G, x) + " ist eine Brücke: danach hinge ein freier Pfeil nicht mehr mit dem Weg "
+                   "zusammen; Fleury nimmt eine Brücke nur, wenn aus " + Name(ort) + " kein anderer freier Pfeil führt.";
+        return "Aus " + Name(ort) + " führen mehrere freie Pfeile; Fleury nimmt den mit der kleinsten Nummer, der "
+               "keine Brücke ist, und nur wenn es keinen gibt, eine Brücke.";
+    }
     if (kreis)
         return "An " + Name(ort) + " sind mehrere Kanten frei; die Konstruktion nimmt die mit der höchsten Nummer.";
     if (x < e)

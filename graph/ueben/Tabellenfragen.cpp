@@ -111,8 +111,10 @@ void FragenExistenz(const TAblauf& A, std::vector<TFrage>& fragen)
         if (nachher.Gezaehlt <= vorher.Gezaehlt)
             return;
         const std::int32_t i = nachher.Gezaehlt;
+        // Along the arcs the step's degree is the arcs in and out together.
         TFrage F = NeueFrage(TAntwortart::Zahlen, TFragegrund::Grad, vorher, nachher,
-                             "Welchen Grad hat " + Name(G, i) + "?");
+                             "Welchen Grad hat " + Name(G, i) +
+                                 (G.Gerichtet ? " (Pfeile hinein und hinaus zusammen)?" : "?"));
         F.Zellen = {i};
         F.Werte[i] = nachher.Grad[i];
         F.Knoten = i;
@@ -158,7 +160,7 @@ std::string HinweisAngebote(const TUebungsgraph& U, const TFrage& F, const TAntw
         const TAngebot* angebot = AngebotAn(F, j);
         std::string satz;
         if (!angebot)
-            satz = "An " + J + " ändert sich nichts: " + J + " ist kein Nachbar von " + D + ".";
+            satz = "An " + J + " ändert sich nichts: " + J + (G.Gerichtet ? " ist kein Nachfolger von " : " ist kein Nachbar von ") + D + ".";
         else if (richtig == alt)
             satz = prim ? "Die Kante " + Paar(G, F.Anbieter, j) + " ist nicht leichter als der Abstand " + bisher +
                               ": " + J + " behält seinen Abstand."
@@ -189,6 +191,10 @@ std::string HinweisGrad(const TUebungsgraph& U, const TFrage& F, const TAntwort&
         const std::string zahl = rtl::IntToStr(wert);
         if (wert < 0)
             return "Nicht " + zahl + ": ein Grad zählt Kanten.";
+        if (U.G.Gerichtet)
+            return "Nicht " + zahl + ": in " + X + " hinein und aus " + X + " hinaus führen zusammen " +
+                   (wert < richtig ? "mehr" : "weniger") + " als " + Anzahl(wert, "Pfeil", "Pfeile") +
+                   ". Jeder Pfeil an " + X + " zählt, eine Schlinge doppelt: einmal hinaus, einmal hinein.";
         return "Nicht " + zahl + ": an " + X + " liegen " + (wert < richtig ? "mehr" : "weniger") + " als " +
                Anzahl(wert, "Kantenende", "Kantenenden") + ". Jede Kante an " + X + " zählt, eine Schlinge doppelt.";
     }

@@ -91,29 +91,36 @@ std::string HinweisTraversierung(const TUebungsgraph& U, const TFrage& F, const 
         return NichtDas(X);
     const bool besucht = S.Knoten[x] != TKnotenphase::Unbesucht;
     const bool nachbar = vorne != 0 && beobachtet::IstNachbar(U.M, vorne, x);
+    // Along the arcs the next nodes are the successors: "Nachbar" and its
+    // object and plural form "Nachbarn", or "Nachfolger" in all three.
+    const std::string einer = G.Gerichtet ? "Nachfolger" : "Nachbar";
+    const std::string einen = G.Gerichtet ? "Nachfolger" : "Nachbarn";
     switch (Tat(S, F.Nachher)) {
     case TTat::Besuch:
         if (x == vorne)
             return befehl == TBefehl::Tiefensuche
-                       ? "Besuche(" + V + ") hat noch einen unbesuchten Nachbarn und ruft ihn auf."
-                       : V + " hat noch einen unbesuchten Nachbarn: " + V + W.Bleibt;
+                       ? "Besuche(" + V + ") hat noch einen unbesuchten " + einen + " und ruft ihn auf."
+                       : V + " hat noch einen unbesuchten " + einen + ": " + V + W.Bleibt;
         if (besucht)
             return X + " ist schon besucht. " + Arbeitsknoten(befehl, V);
         if (!nachbar)
-            return Arbeitsknoten(befehl, V) + " " + X + " ist kein Nachbar von " + V + ".";
-        return V + " hat mehrere unbesuchte Nachbarn; die Suche nimmt sie aufsteigend, den mit der kleinsten "
+            return Arbeitsknoten(befehl, V) + " " + X + " ist kein " + einer + " von " + V + ".";
+        return V + " hat mehrere unbesuchte " + einen + "; die Suche nimmt sie aufsteigend, den mit der kleinsten "
                    "Nummer zuerst.";
     case TTat::Wurzel:
         if (besucht)
             return X + " ist schon besucht.";
-        return "Der Baum ist vollständig; ein neuer Baum beginnt beim ersten unbesuchten Knoten der Knotenliste.";
+        return G.Gerichtet ? "Der Baum ist vollständig: kein Pfeil führt von den besuchten Knoten weiter; ein neuer "
+                             "Baum beginnt beim ersten unbesuchten Knoten der Knotenliste."
+                           : "Der Baum ist vollständig; ein neuer Baum beginnt beim ersten unbesuchten Knoten der "
+                             "Knotenliste.";
     case TTat::Heraus:
         if (besucht && ImBehaelter(S, x))
             return W.NurVorne + V + ".";
         if (besucht)
             return X + " ist schon fertig.";
         if (!nachbar)
-            return X + " ist kein Nachbar von " + V + W.Vorne + ".";
+            return X + " ist kein " + einer + " von " + V + W.Vorne + ".";
         return NichtDas(X);
     case TTat::Nichts:
         break;

@@ -2,6 +2,7 @@
 
 #include "graph/modell/Kantenregeln.h"
 #include "graph/modell/U_Graph.h"
+#include "graph/verfahren/Ergebniskante.h"
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,13 @@
 
 // Stands as the predecessor of a node that the start does not reach.
 inline constexpr char KeinVorgaenger = '?';
+
+// The entry of node i, reached over its predecessor vor: the edge between
+// them, in a directed graph the arc from vor to i.
+inline TErgebniskante Vorgaengereintrag(const TGraph& G, std::int32_t i, std::int32_t vor)
+{
+    return {G.Gerichtet ? Matrixkante(G, vor, i) : Matrixkante(G, i, vor), i, vor};
+}
 
 // Dijkstra's working state. The caller hands it in, the algorithm writes it,
 // and an observer reads it at each event; entries 1 to GenutzteKnoten are set.

@@ -31,7 +31,11 @@ bool IstEulerweg(const TGraph& G, const TKantenliste& Liste)
     benutzt.Fill(false);
     for (int i = 1; i <= n; ++i) {
         int k = 1;
-        while (k <= n && (benutzt[k] || !Verbindet(G.Kanten[k], Liste.Kanten[i].Von, Liste.Kanten[i].Nach)))
+        const TKante& schritt = Liste.Kanten[i];
+        const auto passt = [&](const TKante& e) {
+            return G.Gerichtet ? e.Von == schritt.Von && e.Nach == schritt.Nach : Verbindet(e, schritt.Von, schritt.Nach);
+        };
+        while (k <= n && (benutzt[k] || !passt(G.Kanten[k])))
             ++k;
         if (k > n)
             return false;

@@ -11,7 +11,8 @@
 inline constexpr const char* KeinEulerkreis = "Vom ersten Knoten aus gibt es keinen Eulerkreis durch alle Kanten!";
 
 // True when entries 1 to Anzahl form a walk (each Nach is the next Von) that
-// uses every edge of G exactly once, in either direction.
+// uses every edge of G exactly once, in either direction; in a directed graph
+// every arc in its own.
 bool IstEulerweg(const TGraph& G, const TKantenliste& Liste);
 
 // True when entries 1 to Anzahl form a closed walk (each Nach is the next
@@ -26,7 +27,9 @@ std::string EulerkreisText(const TGraph& G, const TKantenliste& Liste);
 // The Euler operations, observable. The events carry what the construction
 // has at hand: the edge number of a step and its ends in walking direction.
 struct TEulerbeobachter {
-    // The degree test counted node i.
+    // The degree test counted node i. In a directed graph it first counted
+    // the arcs into i and out of i; the degree is then their sum.
+    void Pfeilgrade(std::int32_t, std::int32_t, std::int32_t) {}
     void Grad(std::int32_t, std::int32_t) {}
     // Entry Anzahl appended: edge k walked from von to nach.
     void Schritt(std::int32_t, char, char) {}
@@ -52,11 +55,32 @@ inline std::int32_t Grad(const TGraph& G, std::int32_t i)
     return grad;
 }
 
+// The arcs out of node i's name and into it; a loop is one of each.
+inline void Pfeilgrade(const TGraph& G, std::int32_t i, std::int32_t& ein, std::int32_t& aus)
+{
+    const char name = G.Knoten[i];
+    ein = aus = 0;
+    for (std::int32_t k = 1; k <= GenutzteKanten(G); ++k) {
+        ein += G.Kanten[k].Nach == name;
+        aus += G.Kanten[k].Von == name;
+    }
+}
+
+// Undirected: every degree even. Directed: as many arcs into each node as
+// out of it. Like the undirected test it looks at the degrees only.
 template <class Beobachter>
 bool ExistiertEulerkreis(const TGraph& G, Beobachter& B)
 {
     bool gerade = true;
     for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        if (G.Gerichtet) {
+            std::int32_t ein = 0, aus = 0;
+            Pfeilgrade(G, i, ein, aus);
+            B.Pfeilgrade(i, ein, aus);
+            B.Grad(i, ein + aus);
+            gerade = gerade && ein == aus;
+            continue;
+        }
         const std::int32_t grad = Grad(G, i);
         B.Grad(i, grad);
         if (grad % 2 != 0)
@@ -79,15 +103,17 @@ void FindeEulerkreis(const TGraph& G, TKantenliste& Liste, Beobachter& B)
     std::int32_t drehungen = 0;
 
     while (frei > 0) {
+        // Along the arcs only those that leave the current node; the same
+        // rule among them.
         std::int32_t gewaehlt = 0;
         for (std::int32_t k = 1; k <= kanten; ++k) {
-            if (!benutzt[k] && Beruehrt(G.Kanten[k], aktuell))
+            if (!benutzt[k] && (G.Gerichtet ? G.Kanten[k].Von == aktuell : Beruehrt(G.Kanten[k], aktuell)))
                 gewaehlt = k;
         }
 
         if (gewaehlt != 0) {
             const TKante& kante = G.Kanten[gewaehlt];
-            const char naechster = aktuell == kante.Nach ? kante.Von : kante.Nach;
+            const char naechster = G.Gerichtet || aktuell != kante.Nach ? kante.Nach : kante.Von;
             ++Liste.Anzahl;
             Liste.Kanten[Liste.Anzahl].Von = aktuell;
             Liste.Kanten[Liste.Anzahl].Nach = naechster;

@@ -36,6 +36,29 @@ void Erreiche(const TEulerweglage& L, const TFreieKanten& frei, std::int32_t ohn
     }
 }
 
+// The unbalanced places of a directed graph: the start has one arc more out,
+// the end one more in; with other counts Anfang is the first unbalanced place.
+void Unausgeglichen(TEulerweglage& L)
+{
+    std::int32_t anfang = 0, ende = 0;
+    for (std::int32_t ort = 1; ort <= L.Orte; ++ort) {
+        if (L.Ein[ort] == L.Aus[ort])
+            continue;
+        ++L.Ungerade;
+        if (L.Anfang == 0)
+            L.Anfang = ort;
+        if (L.Aus[ort] == L.Ein[ort] + 1 && anfang == 0)
+            anfang = ort;
+        else if (L.Ein[ort] == L.Aus[ort] + 1 && ende == 0)
+            ende = ort;
+    }
+    L.Gepaart = L.Ungerade != 2 || (anfang != 0 && ende != 0);
+    if (L.Ungerade == 2 && L.Gepaart) {
+        L.Anfang = anfang;
+        L.Ende = ende;
+    }
+}
+
 } // namespace
 
 TEulerweglage Eulerweglage(const TGraph& G)
@@ -43,6 +66,7 @@ TEulerweglage Eulerweglage(const TGraph& G)
     TEulerweglage L;
     L.Knoten = GenutzteKnoten(G);
     L.Kanten = GenutzteKanten(G);
+    L.Gerichtet = G.Gerichtet;
     for (std::int32_t i = 1; i <= L.Knoten; ++i)
         Ort(L, G.Knoten[i]);
     L.Gelistet = L.Orte;
@@ -51,9 +75,13 @@ TEulerweglage Eulerweglage(const TGraph& G)
         L.Nach[k] = Ort(L, G.Kanten[k].Nach);
         ++L.Grad[L.Von[k]];
         ++L.Grad[L.Nach[k]];
+        ++L.Aus[L.Von[k]];
+        ++L.Ein[L.Nach[k]];
     }
 
-    for (std::int32_t ort = 1; ort <= L.Orte; ++ort) {
+    if (L.Gerichtet)
+        Unausgeglichen(L);
+    for (std::int32_t ort = 1; ort <= L.Orte && !L.Gerichtet; ++ort) {
         if (L.Grad[ort] % 2 == 0)
             continue;
         ++L.Ungerade;
@@ -66,7 +94,7 @@ TEulerweglage Eulerweglage(const TGraph& G)
         if (L.Grad[ort] > 0)
             L.Anfang = ort;
     }
-    if (L.Ungerade != 2)
+    if (!(L.Ungerade == 2 && L.Gepaart))
         L.Ende = L.Anfang;
     if (L.Anfang == 0)
         return L;
@@ -84,6 +112,14 @@ TEulerweglage Eulerweglage(const TGraph& G)
 
 bool IstBruecke(const TEulerweglage& L, const TFreieKanten& frei, std::int32_t k, std::int32_t ort)
 {
+    if (L.Gerichtet) {
+        rtl::OneBasedArray<bool, MaxOrte> erreicht;
+        Erreiche(L, frei, k, L.Nach[k], erreicht);
+        for (std::int32_t andere = 1; andere <= L.Kanten; ++andere)
+            if (andere != k && frei[andere] && !erreicht[L.Von[andere]])
+                return true;
+        return false;
+    }
     const std::int32_t anderer = L.Von[k] == ort ? L.Nach[k] : L.Von[k];
     if (anderer == ort)
         return false;

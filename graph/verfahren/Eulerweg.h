@@ -21,6 +21,12 @@
 // number to the other. With none, it is closed: the circuit of "Finde
 // Eulerkreis" when node 1 has an edge, else one from the first place that has.
 //
+// In a directed graph a path follows the arcs. It exists when all arcs hang
+// together, taken without their direction, and every place has as many arcs
+// in as out (a closed path), or exactly one has one more out (the start) and
+// one has one more in (the end), all others balanced. A loop is one arc out
+// and one in.
+//
 // The places are numbered: the names of the node list first, in its order (a
 // name listed twice at its first line), then the names that no node line
 // has, in the order the edge table first names them.
@@ -47,9 +53,19 @@ struct TEulerweglage {
     rtl::OneBasedArray<std::int32_t, MaxKanten> Von{};
     rtl::OneBasedArray<std::int32_t, MaxKanten> Nach{};
 
-    // How many places have an odd degree.
+    // Directed: arcs into and out of each place.
+    bool Gerichtet = false;
+    rtl::OneBasedArray<std::int32_t, MaxOrte> Ein{};
+    rtl::OneBasedArray<std::int32_t, MaxOrte> Aus{};
+
+    // How many places have an odd degree; directed, how many have more arcs
+    // in than out or fewer.
     std::int32_t Ungerade = 0;
-    // Where a path would start and end: the two odd places, or twice the
+    // Directed with two such places: the one has exactly one arc more out,
+    // the other one more in. Always so for an undirected graph.
+    bool Gepaart = true;
+    // Where a path would start and end: the two odd places (directed: the
+    // one with more arcs out first), or twice the
     // start of a closed one (which "Finde Eulerkreis" may show turned). With
     // more odd places Anfang is the first of them. 0 when there is no edge.
     std::int32_t Anfang = 0;
@@ -57,7 +73,9 @@ struct TEulerweglage {
     // The first edge that cannot be reached from Anfang; 0 when all can.
     std::int32_t Abgetrennt = 0;
 
-    bool Existiert() const { return (Ungerade == 0 || Ungerade == 2) && Abgetrennt == 0; }
+    // The degrees allow a path, whether or not the edges hang together.
+    bool GradePassen() const { return Ungerade == 0 || (Ungerade == 2 && Gepaart); }
+    bool Existiert() const { return GradePassen() && Abgetrennt == 0; }
     // The path is closed and place 1 is node 1 with an edge: the path is the
     // circuit that "Finde Eulerkreis" walks from there.
     bool IstKreisVomErsten() const { return Existiert() && Ungerade == 0 && Anfang == 1 && Knoten >= 1; }
@@ -66,7 +84,9 @@ struct TEulerweglage {
 TEulerweglage Eulerweglage(const TGraph& G);
 
 // True when free edge k at place ort is the last link over the free edges
-// between its two ends.
+// between its two ends. Directed: when, with arc k taken, some other free arc
+// no longer hangs together with k's end over the free arcs (their direction
+// aside), so no walk from there could take it.
 bool IstBruecke(const TEulerweglage& L, const TFreieKanten& frei, std::int32_t k, std::int32_t ort);
 
 namespace beobachtet {
@@ -100,14 +120,18 @@ TEulerweglage FindeEulerweg(const TGraph& G, TKantenliste& Liste, Beobachter& B)
     std::int32_t ort = L.Anfang;
     for (std::int32_t schritt = 1; schritt <= L.Kanten; ++schritt) {
         std::int32_t kandidaten = 0;
+        // The free edges at ort; directed, the free arcs out of it.
+        const auto freiHier = [&](std::int32_t k) {
+            return frei[k] && (L.Von[k] == ort || (!L.Gerichtet && L.Nach[k] == ort));
+        };
         for (std::int32_t k = 1; k <= L.Kanten; ++k) {
-            if (frei[k] && (L.Von[k] == ort || L.Nach[k] == ort))
+            if (freiHier(k))
                 ++kandidaten;
         }
         std::int32_t gewaehlt = 0;
         std::int32_t bruecke = 0;
         for (std::int32_t k = 1; k <= L.Kanten && gewaehlt == 0; ++k) {
-            if (!frei[k] || (L.Von[k] != ort && L.Nach[k] != ort))
+            if (!freiHier(k))
                 continue;
             if (kandidaten > 1 && IstBruecke(L, frei, k, ort)) {
                 if (bruecke == 0)
@@ -125,6 +149,7 @@ TEulerweglage FindeEulerweg(const TGraph& G, TKantenliste& Liste, Beobachter& B)
             return L;
         }
 
+        // Directed, ort is the arc's start.
         const std::int32_t naechster = L.Von[gewaehlt] == ort ? L.Nach[gewaehlt] : L.Von[gewaehlt];
         ++Liste.Anzahl;
         Liste.Kanten[Liste.Anzahl].Von = L.Name[ort];

@@ -40,8 +40,38 @@ bool HatSchlinge(const TEulerweglage& L)
     return false;
 }
 
+// "A (0/1)": arcs in and out.
+std::string MitPfeilgraden(const TEulerweglage& L, std::int32_t ort)
+{
+    return Name(L, ort) + " (" + rtl::IntToStr(L.Ein[ort]) + "/" + rtl::IntToStr(L.Aus[ort]) + ")";
+}
+
+std::string Pfeilsatz(const TEulerweglage& L)
+{
+    if (L.Ungerade == 0) {
+        std::string satz = "Bei jedem Knoten führen gleich viele Pfeile hinein wie hinaus: der Weg ist geschlossen, "
+                           "ein Eulerkreis.";
+        if (L.Gelistet >= 1 && L.Anfang != 1)
+            satz += " Er beginnt bei " + Name(L, L.Anfang) + ", denn " + Name(L, 1) + " liegt an keinem Pfeil.";
+        return satz;
+    }
+    if (L.GradePassen())
+        return "Aus " + Name(L, L.Anfang) + " führt ein Pfeil mehr hinaus als hinein, in " + Name(L, L.Ende) +
+               " einer mehr hinein als hinaus, bei allen anderen gleich viele: der Weg beginnt bei " +
+               Name(L, L.Anfang) + " und endet bei " + Name(L, L.Ende) + ".";
+    std::string ungleich;
+    for (std::int32_t ort = 1; ort <= L.Orte; ++ort)
+        if (L.Ein[ort] != L.Aus[ort])
+            ungleich += (ungleich.empty() ? "" : ", ") + MitPfeilgraden(L, ort);
+    return "Eingrad und Ausgrad (Pfeile hinein/hinaus) unterscheiden sich bei " + ungleich +
+           ". Ein gerichteter Eulerweg lässt das nur an seinem Anfang zu, mit einem Pfeil mehr hinaus, und an "
+           "seinem Ende, mit einem mehr hinein.";
+}
+
 std::string Gradsatz(const TEulerweglage& L)
 {
+    if (L.Gerichtet)
+        return Pfeilsatz(L);
     if (L.Ungerade == 0) {
         std::string satz = "Alle Knoten haben geraden Grad: der Weg ist geschlossen, ein Eulerkreis.";
         if (L.Gelistet >= 1 && L.Anfang != 1)
@@ -74,14 +104,17 @@ std::string EulerwegFakten(const TEulerweglage& L)
             fakten += ' ';
         fakten += text;
     };
-    if (L.Existiert() || L.Ungerade > 2) {
+    if (L.Existiert() || !L.GradePassen()) {
         satz(Gradsatz(L));
         if (HatSchlinge(L))
-            satz("Eine Schlinge zählt im Grad doppelt, denn sie beginnt und endet an ihrem Knoten.");
+            satz(L.Gerichtet ? "Eine Schlinge zählt als ein Pfeil hinaus und einer hinein."
+                             : "Eine Schlinge zählt im Grad doppelt, denn sie beginnt und endet an ihrem Knoten.");
     }
     if (L.Abgetrennt != 0)
-        satz("Die Kanten hängen nicht zusammen: die Kante " + Name(L, L.Von[L.Abgetrennt]) +
-             Name(L, L.Nach[L.Abgetrennt]) + " ist von " + Name(L, L.Anfang) + " aus nicht zu erreichen.");
+        satz((L.Gerichtet ? "Die Pfeile hängen auch ohne ihre Richtung nicht zusammen: der Pfeil "
+                          : "Die Kanten hängen nicht zusammen: die Kante ") +
+             Name(L, L.Von[L.Abgetrennt]) + Name(L, L.Nach[L.Abgetrennt]) + " ist von " + Name(L, L.Anfang) +
+             " aus nicht zu erreichen.");
     if (L.Orte > L.Gelistet) {
         const bool einer = L.Orte == L.Gelistet + 1;
         satz(Aufzaehlung(L, [&](std::int32_t ort) { return ort > L.Gelistet; }) +

@@ -198,3 +198,77 @@ inline std::int64_t KleinstesWaldgewicht(const TAdjazenzmatrix& M, int n)
     }
     return bestes;
 }
+
+// --- Directed graphs: the Euler walks along the arcs ---
+
+// Arcs out of the name minus arcs into it; a loop adds one of each.
+inline int Pfeilbilanz(const TGraph& G, char name)
+{
+    int bilanz = 0;
+    for (int k = 1; k <= UsedEdges(G); ++k)
+        bilanz += (G.Kanten[k].Von == name ? 1 : 0) - (G.Kanten[k].Nach == name ? 1 : 0);
+    return bilanz;
+}
+
+// The arcs hang together, without their direction, with the name.
+inline bool PfeileHaengenAn(const TGraph& G, char name)
+{
+    const Namensteile teile(G);
+    for (int k = 1; k <= UsedEdges(G); ++k)
+        if (!teile.Zusammen(G.Kanten[k].Von, name))
+            return false;
+    return true;
+}
+
+// A closed walk along every arc from node 1: every name balanced, and the
+// arcs hang together with node 1's name.
+inline bool HatGerichtetenEulerkreisVomErstenKnoten(const TGraph& G)
+{
+    for (int k = 1; k <= UsedEdges(G); ++k)
+        if (Pfeilbilanz(G, G.Kanten[k].Von) != 0)
+            return false;
+    return PfeileHaengenAn(G, G.Knoten[1]);
+}
+
+// A walk along every arc: the arcs hang together, and every name is
+// balanced but for one with an arc more out and one with an arc more in.
+inline bool HatGerichtetenEulerweg(const TGraph& G)
+{
+    if (UsedEdges(G) == 0)
+        return true;
+    int mehrHinaus = 0, mehrHinein = 0;
+    std::array<bool, 256> gezaehlt{};
+    for (int k = 1; k <= UsedEdges(G); ++k)
+        for (const char name : {G.Kanten[k].Von, G.Kanten[k].Nach}) {
+            if (gezaehlt[static_cast<unsigned char>(name)])
+                continue;
+            gezaehlt[static_cast<unsigned char>(name)] = true;
+            const int bilanz = Pfeilbilanz(G, name);
+            if (bilanz == 1)
+                ++mehrHinaus;
+            else if (bilanz == -1)
+                ++mehrHinein;
+            else if (bilanz != 0)
+                return false;
+        }
+    return mehrHinaus == mehrHinein && mehrHinaus <= 1 && PfeileHaengenAn(G, G.Kanten[1].Von);
+}
+
+// The steps walk on from one to the next and use every arc once in its own
+// direction: sorted pairs of the arcs against those of the steps.
+inline bool JederPfeilEinmal(const TGraph& G, const TKantenliste& liste)
+{
+    if (liste.Anzahl != UsedEdges(G))
+        return false;
+    for (int i = 1; i < liste.Anzahl; ++i)
+        if (liste.Kanten[i].Nach != liste.Kanten[i + 1].Von)
+            return false;
+    std::vector<std::pair<char, char>> pfeile, schritte;
+    for (int k = 1; k <= UsedEdges(G); ++k)
+        pfeile.emplace_back(G.Kanten[k].Von, G.Kanten[k].Nach);
+    for (int i = 1; i <= liste.Anzahl; ++i)
+        schritte.emplace_back(liste.Kanten[i].Von, liste.Kanten[i].Nach);
+    std::sort(pfeile.begin(), pfeile.end());
+    std::sort(schritte.begin(), schritte.end());
+    return pfeile == schritte;
+}

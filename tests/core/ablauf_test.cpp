@@ -51,19 +51,22 @@ void PruefeVerbesserungen(const TAblauf& A, const TErgebnis& E)
 
 TEST(Ablauf, EndsInTheCommandsResultOnGeneratedGraphs)
 {
-    for (int nummer = 0; nummer < 800; ++nummer) {
+    // Directed graphs too, where the commands that follow the arcs have no
+    // plain list to compare with here: their own tests check their results.
+    for (int nummer = 0; nummer < 1200; ++nummer) {
         SCOPED_TRACE(nummer);
-        const TGraph G = ErzeugterGraph(nummer, true);
+        TGraph G = ErzeugterGraph(nummer, true);
+        G.Gerichtet = nummer >= 800;
         const std::int32_t start = StartFor(nummer, G);
         for (TBefehl befehl : SchrittweiseBefehle) {
             SCOPED_TRACE(Befehlsname(befehl));
-            if (!Passend(befehl, G, 7))
+            if (!Passend(befehl, G, 7) || (G.Gerichtet && Befehlsart(befehl).Pfeile == TPfeile::NurUngerichtet))
                 continue;
             const TAblauf A(befehl, G, start);
             const TErgebnis E = FuehreAus(befehl, G, start);
             const TSchritt S = A.Schritt(A.Letzter());
             if (befehl != TBefehl::ExistenzEulerkreis) {
-                ASSERT_TRUE(GleichePaare(A.Liste(), PlainList(befehl, G, start)));
+                ASSERT_TRUE(GleichePaare(A.Liste(), G.Gerichtet ? E.Liste : PlainList(befehl, G, start)));
             }
 
             // A result that ends with a sentence shows no route, nor does its end.
@@ -96,13 +99,15 @@ TEST(Ablauf, EndsInTheCommandsResultOnGeneratedGraphs)
 // and every step keeps what the algorithms promise.
 TEST(Ablauf, StepsAgreeWithJumpsAndKeepTheirBounds)
 {
-    for (int nummer = 0; nummer < 200; ++nummer) {
+    // The last hundred graphs directed.
+    for (int nummer = 0; nummer < 300; ++nummer) {
         SCOPED_TRACE(nummer);
-        const TGraph G = ErzeugterGraph(nummer, true);
+        TGraph G = ErzeugterGraph(nummer, true);
+        G.Gerichtet = nummer >= 200;
         const std::int32_t start = StartFor(nummer, G);
         for (TBefehl befehl : SchrittweiseBefehle) {
             SCOPED_TRACE(Befehlsname(befehl));
-            if (!Passend(befehl, G, 6))
+            if (!Passend(befehl, G, 6) || (G.Gerichtet && Befehlsart(befehl).Pfeile == TPfeile::NurUngerichtet))
                 continue;
             const TAblauf A(befehl, G, start);
             const std::vector<TSchritt> alle = A.Schritte(0, A.Letzter());

@@ -2,6 +2,7 @@
 #include "TestGraphs.h"
 
 #include "graph/befehle/Ablauf.h"
+#include "graph/befehle/Befehle.h"
 #include "graph/befehle/Startknoten.h"
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/verfahren/Ergebnistexte.h"
@@ -14,6 +15,8 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -92,6 +95,73 @@ TEST(Dijkstra, GivesTheTreeTheStepsGive)
 {
     for (const Case& c : Cases)
         EXPECT_EQ(Baum(GraphOf(c.names, c.kanten), c.start), c.tree) << c.why;
+}
+
+TEST(Dijkstra, GoesAlongTheArcsOfADirectedGraph)
+{
+    const Case gerichtet[] = {
+        {"round the circle, never back against an arc", "ABC", {{'A', 'B', 1}, {'B', 'C', 1}, {'C', 'A', 1}}, 1,
+         "BA-CB-"},
+        {"the same circle from B: A only over C", "ABC", {{'A', 'B', 1}, {'B', 'C', 1}, {'C', 'A', 1}}, 2, "AC-CB-"},
+        {"an arc into the start reaches nobody", "AB", {{'B', 'A', 1}}, 1, "B?-"},
+        {"the arcs both ways count each with its own weight", "AB", {{'A', 'B', 7}, {'B', 'A', 1}}, 2, "AB-"},
+    };
+    for (const auto& c : gerichtet) {
+        TGraph G = GraphOf(c.names, c.kanten);
+        G.Gerichtet = true;
+        EXPECT_EQ(Baum(G, c.start), c.tree) << c.why;
+    }
+}
+
+// The weight of the arc from node i to node j as the matrix rule reads it:
+// the last one listed between their names in that direction.
+std::optional<std::int64_t> Pfeilgewicht(const TGraph& G, int i, int j)
+{
+    for (int k = GenutzteKanten(G); k >= 1; --k)
+        if (G.Kanten[k].Von == G.Knoten[i] && G.Kanten[k].Nach == G.Knoten[j])
+            return G.Kanten[k].Gewicht < Unendlich ? std::optional<std::int64_t>(G.Kanten[k].Gewicht) : std::nullopt;
+    return std::nullopt;
+}
+
+TEST(Dijkstra, EqualsARelaxationAlongTheArcsOnDirectedGraphsWithoutNegativeWeights)
+{
+    for (int nummer = 0; nummer < 3000; ++nummer) {
+        SCOPED_TRACE(nummer);
+        TGraph G = ErzeugterGraph(nummer, nummer % 3 == 0);
+        G.Gerichtet = true;
+        const int n = GenutzteKnoten(G);
+        if (n == 0 || std::any_of(&G.Kanten[1], &G.Kanten[1] + GenutzteKanten(G),
+                                  [](const TKante& k) { return k.Gewicht < 0; }))
+            continue;
+        const std::int32_t start = StartFor(nummer, G);
+        // Bellman-Ford: n rounds of relaxing every arc.
+        std::vector<std::int64_t> abstand(static_cast<std::size_t>(n) + 1, Unendlich);
+        abstand[start] = 0;
+        for (int runde = 1; runde <= n; ++runde)
+            for (int i = 1; i <= n; ++i)
+                for (int j = 1; j <= n; ++j)
+                    if (const auto w = Pfeilgewicht(G, i, j); i != j && w && abstand[i] < Unendlich)
+                        abstand[j] = std::min(abstand[j], abstand[i] + *w);
+
+        const TErgebnis E = FuehreAus(TBefehl::Dijkstra, G, start);
+        int eintrag = 0;
+        for (int i = 1; i <= n; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(std::min<std::int64_t>(E.Abstand[i], Unendlich), std::min<std::int64_t>(abstand[i], Unendlich));
+            if (i == start)
+                continue;
+            // The picture's entry is the arc from the predecessor to i.
+            const TErgebniskante& k = E.Kanten[++eintrag];
+            if (E.Abstand[i] >= Unendlich) {
+                ASSERT_EQ(k.Kante, 0);
+                continue;
+            }
+            ASSERT_NE(k.Kante, 0);
+            ASSERT_EQ(G.Kanten[k.Kante].Von, G.Knoten[k.Nach]);
+            ASSERT_EQ(G.Kanten[k.Kante].Nach, G.Knoten[i]);
+            ASSERT_EQ(E.Abstand[i], E.Abstand[k.Nach] + G.Kanten[k.Kante].Gewicht);
+        }
+    }
 }
 
 TEST(Dijkstra, LeavesTheListEmptyForAStartOutsideTheNodes)

@@ -267,4 +267,191 @@ TEST(FindeEulerweg, ShowsAWalkOverEveryEdgeExactlyWhenOneExists)
     EXPECT_GT(keiner, 200);
 }
 
+// --- Directed graphs ---
+
+TGraph Gerichtet(std::string_view knoten, const Zeilen& kanten)
+{
+    TGraph G = MakeGraph(knoten, kanten);
+    G.Gerichtet = true;
+    return G;
+}
+
+TEST(Euler, FollowTheArcsOfADirectedGraph)
+{
+    const struct {
+        const char* warum;
+        const char* knoten;
+        Zeilen kanten;
+        const char* existenz;
+        const char* kreis;
+        const char* weg;
+    } faelle[] = {
+        {"a circle of arcs", "ABC", {"AB,1", "BC,1", "CA,1"}, "Ja, es gibt einen Eulerkreis!", "AB-BC-CA-",
+         "AB-BC-CA-"},
+        {"a path along the arcs, from the node with an arc more out", "ABC", {"BC,1", "AB,1"},
+         "Nein, es gibt keinen Eulerkreis!", KeinEulerkreis, "AB-BC-"},
+        {"both arcs the same way: undirected a circuit, directed nothing", "AB", {"AB,1", "AB,2"},
+         "Nein, es gibt keinen Eulerkreis!", KeinEulerkreis, KeinEulerweg},
+        {"two arcs into B: undirected a path, directed none", "ABC", {"AB,1", "CB,1"},
+         "Nein, es gibt keinen Eulerkreis!", KeinEulerkreis, KeinEulerweg},
+        {"a loop is one arc out and one in", "AB", {"AA,1", "AB,1", "BA,1"}, "Ja, es gibt einen Eulerkreis!",
+         "AB-BA-AA-", "AB-BA-AA-"},
+        // Taking AD first would leave BA behind: Fleury takes AB, though AD has the lower number.
+        {"Fleury passes by the arc that strands the rest", "ABD", {"AD,1", "AB,1", "BA,1"},
+         "Nein, es gibt keinen Eulerkreis!", KeinEulerkreis, "AB-BA-AD-"},
+        {"balanced but apart", "ABCD", {"AB,1", "BA,1", "CD,1", "DC,1"}, "Ja, es gibt einen Eulerkreis!",
+         KeinEulerkreis, KeinEulerweg},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.warum);
+        const TGraph G = Gerichtet(f.knoten, f.kanten);
+        EXPECT_EQ(FuehreAus(TBefehl::ExistenzEulerkreis, G).Text, f.existenz);
+        EXPECT_EQ(FuehreAus(TBefehl::FindeEulerkreis, G).Text, f.kreis);
+        EXPECT_EQ(FuehreAus(TBefehl::FindeEulerweg, G).Text, f.weg);
+        EXPECT_EQ(FuehreAus(TBefehl::FindeEulerweg, G).Fakten.find("liest jeden Pfeil"), std::string::npos);
+    }
+}
+
+// Directed graphs that often have an Euler walk: the arcs of a random walk
+// over the names, in shuffled order, closed every other time; otherwise
+// the generated graph.
+TGraph GerichteterEulergraph(int nummer)
+{
+    TGraph G = ErzeugterGraph(nummer, nummer % 3 == 0);
+    G.Gerichtet = true;
+    if (nummer % 4 == 3 || G.KnotenAnzahl == 0)
+        return G;
+    Zufall z(static_cast<std::uint64_t>(nummer) + 7777);
+    const int m = z.Bis(2 * G.KnotenAnzahl + 2);
+    std::vector<TKante> weg;
+    char ort = G.Knoten[1 + z.Bis(G.KnotenAnzahl)];
+    const char anfang = ort;
+    for (int i = 0; i < m; ++i) {
+        const char weiter = i == m - 1 && nummer % 2 == 0 ? anfang : G.Knoten[1 + z.Bis(G.KnotenAnzahl)];
+        weg.push_back({ort, weiter, 1 + z.Bis(5)});
+        ort = weiter;
+    }
+    for (int i = static_cast<int>(weg.size()) - 1; i > 0; --i)
+        std::swap(weg[static_cast<std::size_t>(i)], weg[static_cast<std::size_t>(z.Bis(i + 1))]);
+    G.KantenAnzahl = static_cast<std::int32_t>(weg.size());
+    for (int k = 1; k <= G.KantenAnzahl; ++k)
+        G.Kanten[k] = weg[static_cast<std::size_t>(k - 1)];
+    return G;
+}
+
+// Entries 1 to Anzahl walk on from one to the next and use every arc of G
+// once in its own direction, by the numbers the result gives.
+void PruefeGerichtetenWeg(const TGraph& G, const TErgebnis& E)
+{
+    const int m = GenutzteKanten(G);
+    ASSERT_EQ(E.Liste.Anzahl, m);
+    std::vector<bool> benutzt(static_cast<std::size_t>(m) + 1, false);
+    for (int i = 1; i <= m; ++i) {
+        const TKante& schritt = E.Liste.Kanten[i];
+        const std::int32_t k = E.Kanten[i].Kante;
+        ASSERT_TRUE(k >= 1 && k <= m && !benutzt[static_cast<std::size_t>(k)]) << i;
+        benutzt[static_cast<std::size_t>(k)] = true;
+        ASSERT_EQ(G.Kanten[k].Von, schritt.Von) << i;
+        ASSERT_EQ(G.Kanten[k].Nach, schritt.Nach) << i;
+        if (i > 1) {
+            ASSERT_EQ(schritt.Von, E.Liste.Kanten[i - 1].Nach) << i;
+        }
+    }
+}
+
+TEST(Euler, WalksEveryArcOnceExactlyWhenTheDegreesAndTheConnectionAllow)
+{
+    int offen = 0, geschlossen = 0, kreise = 0, keiner = 0;
+    for (int nummer = 0; nummer < 3000; ++nummer) {
+        SCOPED_TRACE(nummer);
+        const TGraph G = GerichteterEulergraph(nummer);
+        const int m = GenutzteKanten(G);
+
+        // The test's own count: out minus in by name, the names in the order
+        // the walk numbers its places; the arcs joined without direction.
+        std::vector<char> namen;
+        const auto dazu = [&](char name) {
+            if (std::find(namen.begin(), namen.end(), name) == namen.end())
+                namen.push_back(name);
+        };
+        for (int i = 1; i <= G.KnotenAnzahl; ++i)
+            dazu(G.Knoten[i]);
+        for (int k = 1; k <= m; ++k) {
+            dazu(G.Kanten[k].Von);
+            dazu(G.Kanten[k].Nach);
+        }
+        const auto bilanz = [&](char name) {
+            int b = 0;
+            for (int k = 1; k <= m; ++k)
+                b += (G.Kanten[k].Von == name) - (G.Kanten[k].Nach == name);
+            return b;
+        };
+        const Namensteile teile(G);
+        bool zusammen = true;
+        for (int k = 1; k <= m; ++k)
+            zusammen = zusammen && teile.Zusammen(G.Kanten[k].Von, G.Kanten[1].Von);
+        std::vector<char> ungleich;
+        char start = 0, ziel = 0;
+        for (const char name : namen) {
+            const int b = bilanz(name);
+            if (b != 0)
+                ungleich.push_back(name);
+            if (b == 1 && start == 0)
+                start = name;
+            if (b == -1 && ziel == 0)
+                ziel = name;
+        }
+        const bool paar = ungleich.size() == 2 && start != 0 && ziel != 0;
+        const bool wegExistiert = zusammen && (ungleich.empty() || paar);
+
+        // "Prüfe Existenz" looks at the node list's degrees only.
+        bool ausgeglichen = true;
+        for (int i = 1; i <= G.KnotenAnzahl; ++i)
+            ausgeglichen = ausgeglichen && bilanz(G.Knoten[i]) == 0;
+        ASSERT_EQ(FuehreAus(TBefehl::ExistenzEulerkreis, G).Text,
+                  ausgeglichen ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!");
+
+        const TErgebnis W = FuehreAus(TBefehl::FindeEulerweg, G);
+        ASSERT_EQ(W.ListeGezeigt, wegExistiert);
+        if (!wegExistiert) {
+            ASSERT_EQ(W.Text, KeinEulerweg);
+            ++keiner;
+        } else {
+            PruefeGerichtetenWeg(G, W);
+            if (m > 0 && paar) {
+                ASSERT_EQ(W.Liste.Kanten[1].Von, start);
+                ASSERT_EQ(W.Liste.Kanten[m].Nach, ziel);
+                ++offen;
+            } else if (m > 0) {
+                ASSERT_EQ(W.Liste.Kanten[1].Von, W.Liste.Kanten[m].Nach);
+                ++geschlossen;
+            }
+        }
+
+        // The circuit starts at node 1, so it needs an arc there.
+        bool ersterHatPfeil = m == 0;
+        for (int k = 1; k <= m; ++k)
+            ersterHatPfeil = ersterHatPfeil || (G.KnotenAnzahl >= 1 && Beruehrt(G.Kanten[k], G.Knoten[1]));
+        const TErgebnis K = FuehreAus(TBefehl::FindeEulerkreis, G);
+        if (G.KnotenAnzahl == 0)
+            continue;
+        ASSERT_EQ(K.ListeGezeigt, zusammen && ungleich.empty() && ersterHatPfeil);
+        if (K.ListeGezeigt) {
+            PruefeGerichtetenWeg(G, K);
+            // Closed; the rotations may have turned it away from node 1.
+            if (m > 0) {
+                ASSERT_EQ(K.Liste.Kanten[1].Von, K.Liste.Kanten[m].Nach);
+            }
+            ++kreise;
+        } else {
+            ASSERT_EQ(K.Text, KeinEulerkreis);
+        }
+    }
+    // The generator reaches every side.
+    EXPECT_GT(offen, 200);
+    EXPECT_GT(geschlossen, 200);
+    EXPECT_GT(kreise, 200);
+    EXPECT_GT(keiner, 200);
+}
+
 } // namespace

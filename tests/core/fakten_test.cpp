@@ -3,6 +3,7 @@
 
 #include "graph/befehle/Befehle.h"
 #include "graph/verfahren/Eulerkreis.h"
+#include "graph/verfahren/Eulerweg.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,19 @@ namespace {
 const char* const RegelSatz = "Als Kante zählt hier nur ein Gewicht von 1 bis 1073741822, und von mehreren Kanten "
                               "zwischen zwei Knoten die zuletzt aufgeführte.";
 
+// A command on a graph, the text of its result, and its facts or how they begin.
+struct Fall {
+    const char* name;
+    const char* knoten;
+    Zeilen kanten;
+    TBefehl befehl;
+    std::int32_t start;
+    std::string text, fakten;
+};
+
 TEST(Fakten, StandBelowEachCommandsText)
 {
-    const struct {
-        const char* name;
-        const char* knoten;
-        Zeilen kanten;
-        TBefehl befehl;
-        std::int32_t start;
-        std::string text, fakten;
-    } faelle[] = {
+    const Fall faelle[] = {
         {"default graph", "ABCDEF", DefaultEdgeLines,
          TBefehl::ExistenzEulerkreis, 1, "Ja, es gibt einen Eulerkreis!",
          "Jeder Knoten hat geraden Grad: A (4), B (4), C (4), D (2), E (4), F (2)."},
@@ -396,6 +400,55 @@ void PruefeRundreisegruende(const TGraph& G, const TErgebnis& E)
         } else {
             ADD_FAILURE() << "a sentence the check does not know";
         }
+    }
+}
+
+// On a directed graph the commands that follow the arcs say so in their own
+// sentences, before the facts of the arcs.
+TEST(Fakten, SayWhatTheArcsAllowOnDirectedGraphs)
+{
+    const Fall faelle[] = {
+        // C's arc leads back into the first tree, none leads out of it.
+        {"restart", "ABCD", {"AB,1", "CA,1", "DC,1"}, TBefehl::Tiefensuche, 1, "AB, ",
+         "Neubeginn bei C: kein Pfeil führt von den besuchten Knoten zu C.\n"
+         "Neubeginn bei D: kein Pfeil führt von den besuchten Knoten zu D.\nEingrad/Ausgrad:"},
+        {"a path", "ABC", {"AB,1", "BC,1"}, TBefehl::BreitensucheMitQueue, 1, "AB, BC, ",
+         "Von A aus sind alle 3 Knoten entlang der Pfeile erreichbar.\nEingrad/Ausgrad:"},
+        {"arcs into B", "ABC", {"AB,1", "CB,1"}, TBefehl::TiefensucheMitStack, 1, "AB, ",
+         "Neubeginn bei C: kein Pfeil führt von den besuchten Knoten zu C.\nEingrad/Ausgrad:"},
+        {"a circle", "ABC", {"AB,1", "BC,1", "CA,1"}, TBefehl::Dijkstra, 2, "AC-CB-",
+         "Entfernungen von B: A 2, C 1.\nEingrad/Ausgrad:"},
+        {"a path of arcs", "ABC", {"AB,1", "BC,1"}, TBefehl::ExistenzEulerkreis, 1, "Nein, es gibt keinen Eulerkreis!",
+         "Eingrad und Ausgrad (hinein/hinaus) unterscheiden sich bei: A (0/1), C (1/0).\n"
+         "Es gibt aber einen Eulerweg von A nach C.\nEingrad/Ausgrad:"},
+        {"two circles apart", "ABCD", {"AB,1", "BA,1", "CD,1", "DC,1"}, TBefehl::ExistenzEulerkreis, 1,
+         "Ja, es gibt einen Eulerkreis!",
+         "Bei jedem Knoten führen gleich viele Pfeile hinein wie hinaus (hinein/hinaus): A (1/1), B (1/1), C (1/1), "
+         "D (1/1).\nDie Pfeile bilden auch ohne ihre Richtung 2 getrennte Teile; darauf achtet die Prüfung nicht, und "
+         "„Finde Eulerkreis“ findet deshalb keinen Eulerkreis.\nEingrad/Ausgrad:"},
+        {"two circles apart", "ABCD", {"AB,1", "BA,1", "CD,1", "DC,1"}, TBefehl::FindeEulerkreis, 1, KeinEulerkreis,
+         "Auch ohne ihre Richtung hängen nicht alle Pfeile am ersten Knoten A: CD, DC.\nEingrad/Ausgrad:"},
+        {"a circle with a loop", "AB", {"AB,1", "BA,1", "BB,1"}, TBefehl::FindeEulerkreis, 1, "AB-BB-BA-",
+         "Der Eulerkreis geht jeden der 3 Pfeile genau einmal in seiner Richtung.\nEingrad/Ausgrad:"},
+        {"both arcs one way", "AB", {"AB,1", "AB,1"}, TBefehl::FindeEulerweg, 1, KeinEulerweg,
+         "Eingrad und Ausgrad (Pfeile hinein/hinaus) unterscheiden sich bei A (0/2), B (2/0). Ein gerichteter "
+         "Eulerweg lässt das nur an seinem Anfang zu, mit einem Pfeil mehr hinaus, und an seinem Ende, mit einem "
+         "mehr hinein.\nEingrad/Ausgrad:"},
+        {"a path of arcs", "ABC", {"BC,1", "AB,1"}, TBefehl::FindeEulerweg, 1, "AB-BC-",
+         "Aus A führt ein Pfeil mehr hinaus als hinein, in C einer mehr hinein als hinaus, bei allen anderen gleich "
+         "viele: der Weg beginnt bei A und endet bei C.\nEingrad/Ausgrad:"},
+        {"arcs into B", "ABC", {"AB,1", "CB,1"}, TBefehl::Dijkstra, 1, "BA-C?-",
+         "Entfernungen von A: B 1.\nVon A aus entlang der Pfeile nicht erreichbar (Vorgänger „?“): C.\n"
+         "Eingrad/Ausgrad:"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name + std::string(" ") + Befehlsname(f.befehl));
+        TGraph G = MakeGraph(f.knoten, f.kanten);
+        G.Gerichtet = true;
+        const TErgebnis E = FuehreAus(f.befehl, G, f.start);
+        EXPECT_EQ(E.Text, f.text);
+        EXPECT_EQ(E.Fakten.substr(0, f.fakten.size()), f.fakten) << E.Fakten;
+        EXPECT_EQ(E.Fakten.find("liest jeden Pfeil"), std::string::npos);
     }
 }
 

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <utility>
+#include <vector>
 #include <cstdint>
 #include <memory>
 #include <limits>
@@ -221,6 +224,88 @@ TEST(Traversierung, BuildsASpanningForestRootedAtEachPartsLowestNode)
             }
         }
     }
+}
+
+// An arc from node p to node j as the matrix rule reads a directed graph,
+// looked up in the edge table: the last arc listed from p's name to j's,
+// with a weight from 1 below Unendlich.
+bool Pfeil(const TGraph& G, int p, int j)
+{
+    for (int k = GenutzteKanten(G); k >= 1; --k)
+        if (G.Kanten[k].Von == G.Knoten[p] && G.Kanten[k].Nach == G.Knoten[j])
+            return G.Kanten[k].Gewicht > 0 && G.Kanten[k].Gewicht < Unendlich;
+    return false;
+}
+
+// The textbook searches along the arcs, successors ascending, each new tree
+// at the lowest unvisited node: recursion for depth first, a plain queue
+// for breadth first.
+std::vector<std::pair<char, char>> Referenzsuche(const TGraph& G, bool breit)
+{
+    const int n = GenutzteKnoten(G);
+    std::vector<bool> besucht(static_cast<std::size_t>(n) + 1);
+    std::vector<std::pair<char, char>> baum;
+    const auto tief = [&](const auto& tief, int p) -> void {
+        for (int j = 1; j <= n; ++j)
+            if (!besucht[j] && Pfeil(G, p, j)) {
+                besucht[j] = true;
+                baum.emplace_back(G.Knoten[p], G.Knoten[j]);
+                tief(tief, j);
+            }
+    };
+    for (int wurzel = 1; wurzel <= n; ++wurzel) {
+        if (besucht[wurzel])
+            continue;
+        besucht[wurzel] = true;
+        if (!breit) {
+            tief(tief, wurzel);
+            continue;
+        }
+        std::deque<int> offen{wurzel};
+        while (!offen.empty()) {
+            const int p = offen.front();
+            offen.pop_front();
+            for (int j = 1; j <= n; ++j)
+                if (!besucht[j] && Pfeil(G, p, j)) {
+                    besucht[j] = true;
+                    baum.emplace_back(G.Knoten[p], G.Knoten[j]);
+                    offen.push_back(j);
+                }
+        }
+    }
+    return baum;
+}
+
+TEST(Traversierung, FollowsTheArcsOfDirectedGraphsAsAPlainSearchDoes)
+{
+    for (int nummer = 0; nummer < AnzahlGraphen; ++nummer) {
+        SCOPED_TRACE(nummer);
+        TGraph G = ErzeugterGraph(nummer, nummer % 3 == 0);
+        G.Gerichtet = true;
+        for (const auto& t : Traversierungen) {
+            SCOPED_TRACE(t.name);
+            const TKantenliste liste = Ergebnis(G, t.operation);
+            std::vector<std::pair<char, char>> baum;
+            for (int k = 1; k <= liste.Anzahl; ++k)
+                baum.emplace_back(liste.Kanten[k].Von, liste.Kanten[k].Nach);
+            ASSERT_EQ(baum, Referenzsuche(G, t.operation == &TGraph::BreitensucheMitQueue));
+        }
+    }
+}
+
+TEST(Traversierung, ADirectedSearchGoesOnlyWhereTheArcsPoint)
+{
+    // Undirected, A reaches all; along the arcs C and D each begin a tree,
+    // though C's arc leads back into the first one.
+    TGraph G = MakeGraph("ABCD", {"AB,1", "CA,1", "DC,1"});
+    EXPECT_EQ(Text(G, &TGraph::Tiefensuche), "AB, AC, CD, ");
+    G.Gerichtet = true;
+    for (const auto& t : Traversierungen)
+        EXPECT_EQ(Text(G, t.operation), "AB, ") << t.name;
+    G = MakeGraph("ABC", {"BA,1", "CB,1", "AC,1"});
+    G.Gerichtet = true;
+    EXPECT_EQ(Text(G, &TGraph::Tiefensuche), "AC, CB, ");
+    EXPECT_EQ(Text(G, &TGraph::BreitensucheMitQueue), "AC, CB, ");
 }
 
 TEST(Traversierung, TheCastOfTheContainersRefusesAForeignElement)

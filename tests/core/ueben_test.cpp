@@ -248,13 +248,14 @@ void PruefeFragen(const TAblauf& A)
 }
 
 // f(G, run) for each command with a step run on generated graphs 0 to
-// graphen - 1.
+// graphen - 1, taken as directed when asked.
 template <class F>
-void JederLauf(int graphen, bool doppelt, F f)
+void JederLauf(int graphen, bool doppelt, F f, bool gerichtet = false)
 {
     for (int nummer = 0; nummer < graphen; ++nummer) {
         SCOPED_TRACE(nummer);
-        const TGraph G = ErzeugterGraph(nummer, doppelt);
+        TGraph G = ErzeugterGraph(nummer, doppelt);
+        G.Gerichtet = gerichtet;
         for (const TBefehl befehl : SchrittweiseBefehle) {
             SCOPED_TRACE(Befehlsname(befehl));
             if (Passend(befehl, G, 6))
@@ -268,28 +269,35 @@ TEST(Uebung, AsksWhatTheNextStepsDoOnGeneratedGraphs)
     JederLauf(200, true, [](const TGraph&, const std::shared_ptr<const TAblauf>& A) { PruefeFragen(*A); });
 }
 
+TEST(Uebung, AsksWhatTheNextStepsDoAlongTheArcs)
+{
+    JederLauf(200, true, [](const TGraph&, const std::shared_ptr<const TAblauf>& A) { PruefeFragen(*A); }, true);
+}
+
 // A pupil who knows every step, clicking and typing by turns, ends with
 // every step right; the panel goes from question to question and ends at
-// the result.
+// the result. Along the arcs too.
 TEST(Uebung, RightAnswersReachTheEndWithFullScore)
 {
-    JederLauf(200, false, [](const TGraph& G, const std::shared_ptr<const TAblauf>& A) {
-        TUebung U(A);
-        const std::size_t n = U.Fragen().size();
-        while (const TFrage* F = U.Frage()) {
-            ASSERT_EQ(U.Schritt(), F->Von);
-            ASSERT_FALSE(U.Anleitung().empty());
-            ASSERT_EQ(U.Antworte(Richtig(G, *F, U.Nummer() % 2 == 1)), TAntwortfolge::Richtig) << F->Text;
-            ASSERT_TRUE(U.Rueckmeldung().starts_with("Richtig! "));
-        }
-        EXPECT_EQ(U.Richtige(), n);
-        EXPECT_TRUE(U.Falsche().empty());
-        EXPECT_EQ(U.Schritt(), U.Ablauf()->Letzter());
-        if (n > 0) {
-            EXPECT_EQ(U.Stand(), std::to_string(n) + " von " + Anzahl(static_cast<std::int64_t>(n), "Frage", "Fragen") +
-                                     " beim ersten Versuch richtig");
-        }
-    });
+    for (const bool gerichtet : {false, true}) {
+        JederLauf(gerichtet ? 120 : 200, false, [](const TGraph& G, const std::shared_ptr<const TAblauf>& A) {
+            TUebung U(A);
+            const std::size_t n = U.Fragen().size();
+            while (const TFrage* F = U.Frage()) {
+                ASSERT_EQ(U.Schritt(), F->Von);
+                ASSERT_FALSE(U.Anleitung().empty());
+                ASSERT_EQ(U.Antworte(Richtig(G, *F, U.Nummer() % 2 == 1)), TAntwortfolge::Richtig) << F->Text;
+                ASSERT_TRUE(U.Rueckmeldung().starts_with("Richtig! "));
+            }
+            EXPECT_EQ(U.Richtige(), n);
+            EXPECT_TRUE(U.Falsche().empty());
+            EXPECT_EQ(U.Schritt(), U.Ablauf()->Letzter());
+            if (n > 0) {
+                EXPECT_EQ(U.Stand(), std::to_string(n) + " von " + Anzahl(static_cast<std::int64_t>(n), "Frage", "Fragen") +
+                                         " beim ersten Versuch richtig");
+            }
+        }, gerichtet);
+    }
 }
 
 // A wrong answer is told why, in the algorithm's words, and tried again;
@@ -382,6 +390,45 @@ TEST(Uebung, HintsSayWhyInTheAlgorithmsWords)
         EXPECT_EQ(U.Tippe(fall.Getippt, true), TAntwortfolge::NochEinmal);
         EXPECT_EQ(U.Rueckmeldung(), std::string("Nicht ganz. ") + fall.Hinweis + " Noch ein Versuch.");
     }
+}
+
+TEST(Uebung, HintsSpeakOfSuccessorsAndArcsOnADirectedGraph)
+{
+    // A→B, A→C, C→D, D→A; a path of arcs for the Euler walk.
+    TGraph G = MakeGraph("ABCD", {"AB,1", "AC,3", "CD,1", "DA,1"});
+    G.Gerichtet = true;
+    TGraph W = MakeGraph("ABC", {"AB,1", "BC,1", "CA,1", "AC,1"});
+    W.Gerichtet = true;
+    const struct {
+        const TGraph& G;
+        THinweisfall fall;
+    } faelle[] = {
+        {G, {TBefehl::BreitensucheMitQueue, 0, "D", "Die Breitensuche nimmt den Knoten vorne in der Queue: A. D ist kein "
+                                                    "Nachfolger von A."}},
+        {G, {TBefehl::Tiefensuche, 0, "A", "Besuche(A) hat noch einen unbesuchten Nachfolger und ruft ihn auf."}},
+        {G, {TBefehl::Dijkstra, 1, "D", "D hat noch die Entfernung ∞: fertig wird nur ein Knoten mit einer Entfernung "
+                                        "unter ∞."}},
+        // From A the arcs AB and AC leave; CA does not.
+        {W, {TBefehl::FindeEulerkreis, 0, "CA", "Der Pfeil 3 (CA) führt nicht aus dem aktuellen Knoten A hinaus."}},
+        {W, {TBefehl::FindeEulerkreis, 0, "BA", "Von B nach A führt kein Pfeil."}},
+    };
+    for (const auto& [graph, fall] : faelle) {
+        SCOPED_TRACE(fall.Getippt);
+        TUebung U(Lauf(fall.Befehl, graph));
+        for (std::size_t i = 0; i < fall.Frage; ++i)
+            U.Antworte(Richtig(graph, *U.Frage(), true));
+        EXPECT_EQ(U.Tippe(fall.Getippt, true), TAntwortfolge::NochEinmal);
+        EXPECT_EQ(U.Rueckmeldung(), std::string("Nicht ganz. ") + fall.Hinweis + " Noch ein Versuch.");
+    }
+
+    // A has AB and AC out, CA in: its degree is 3.
+    TUebung U(Lauf(TBefehl::ExistenzEulerkreis, W));
+    EXPECT_EQ(U.Frage()->Text, "Welchen Grad hat A (Pfeile hinein und hinaus zusammen)?");
+    EXPECT_EQ(U.Trage({{1, "2"}}), TAntwortfolge::NochEinmal);
+    EXPECT_EQ(U.Rueckmeldung(), "Nicht ganz. Nicht 2: in A hinein und aus A hinaus führen zusammen mehr als 2 Pfeile. "
+                                "Jeder Pfeil an A zählt, eine Schlinge doppelt: einmal hinaus, einmal hinein. Noch ein "
+                                "Versuch.");
+    EXPECT_EQ(U.Trage({{1, "3"}}), TAntwortfolge::Richtig);
 }
 
 TEST(Uebung, DijkstrasOffersAreTypedIntoTheCells)
