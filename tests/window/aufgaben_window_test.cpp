@@ -3,18 +3,24 @@
 
 #include "graph/datei/Graphdatei.h"
 #include "graph/aufgaben/Aufgabentexte.h"
+#include "graph/aufgaben/Arbeitsblatt.h"
 #include "ui/aufgaben/Arbeitsblattdialog.h"
+#include "ui/aufgaben/Arbeitsblattdruck.h"
+#include "ui/aufgaben/Zeilenmass.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/schritte/Ablaufansicht.h"
 #include "ui/aufgaben/Aufgabendialog.h"
 #include "ui/schritte/Uebungsfeld.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -68,6 +74,27 @@ QStringList Antworten(const TAufgabe& aufgabe)
                 if (!z.Vorgegeben && !z.Text.empty())
                     antworten << Text(z.Text);
     return antworten;
+}
+
+// The sheet's line breaking as it was: each growing line measured whole.
+QStringList WachsendeZeilen(const QFont& font, const QString& text, double breite, QPaintDevice& geraet)
+{
+    const QFontMetricsF metrik(font, &geraet);
+    const double mm = geraet.logicalDpiX() / 25.4;
+    QStringList zeilen;
+    QString zeile;
+    for (const QString& wort : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+        if (!zeile.isEmpty() && metrik.horizontalAdvance(laenger) / mm > breite) {
+            zeilen << zeile;
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+    }
+    if (!zeile.isEmpty() || zeilen.isEmpty())
+        zeilen << zeile;
+    return zeilen;
 }
 
 } // namespace
@@ -339,6 +366,50 @@ private slots:
         QVERIFY(seiten[3].contains(QStringLiteral("Lösung zu Aufgabe 1: Kruskal (Fortsetzung)")));
         QVERIFY(seiten[3].contains(QStringLiteral("AJ")));
         QVERIFY(seiten[3].contains(QStringLiteral("Seite 4 von 4")));
+    }
+
+    // Lines reckoned from their words' widths break where the whole line
+    // measured broke: at every width, so that some break falls near the
+    // edge, in the sheet's type, for the sheets' own texts and for pairs
+    // that kern; the second time from what was kept.
+    void linesBreakWhereTheGrowingLineBroke()
+    {
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&puffer);
+        RichteBlatt(pdf);
+        TZeilenmass masse(pdf);
+        const TArbeitsblatt blatt =
+            Arbeitsblatt({TBefehl::Dijkstra, TBefehl::TSP, TBefehl::Kruskal, TBefehl::FindeEulerkreis}, TStufe::Schwer, 11, 4);
+        QStringList texte{Text(Fusszeile(blatt)),
+                          QStringLiteral("AV Wa To. LT Yo, AV AVAVAV Te. „Vá“ 7 (B) ∞ ffi VA WA"),
+                          QStringLiteral("  zwei  Leerzeichen   zwischen  den Worten "),
+                          QStringLiteral("Einwortlangerals-jedeZeilediesesBlattsundnochvielweiterundweiterundweiter kurz"),
+                          QString(), QStringLiteral("Allein")};
+        for (const TAufgabe& aufgabe : blatt.Aufgaben)
+            texte << Text(aufgabe.Frage);
+        QList<QFont> schriften;
+        for (const auto& [pt, fett, kursiv] : {std::tuple{15.0, true, false}, {10.5, false, false},
+                                              {9.5, true, false}, {9.5, false, true}, {7.5, false, false}}) {
+            QFont font;
+            font.setStyleHint(QFont::SansSerif);
+            font.setPointSizeF(pt);
+            font.setBold(fett);
+            font.setItalic(kursiv);
+            schriften << font;
+        }
+        for (int durchgang = 0; durchgang < 2; ++durchgang)
+            for (const QFont& font : schriften)
+                for (const QString& text : texte)
+                    for (double breite = 4; breite <= 180; breite += 0.73) {
+                        const QStringList erwartet = WachsendeZeilen(font, text, breite, pdf);
+                        const QStringList zeilen = masse.Umbruch(font, text, breite);
+                        if (zeilen != erwartet)
+                            QFAIL(qPrintable(QStringLiteral("%1 pt, %2 mm: „%3“ statt „%4“")
+                                                 .arg(font.pointSizeF())
+                                                 .arg(breite)
+                                                 .arg(zeilen.join(u'|'), erwartet.join(u'|'))));
+                    }
     }
 
     void aSheetCanBePrinted()

@@ -1,11 +1,11 @@
 #include "ui/aufgaben/Arbeitsblattdruck.h"
 
+#include "ui/aufgaben/Zeilenmass.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/ausgabe/Bildexport.h"
 #include "ui/bild/Zeichnen.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -88,9 +88,9 @@ QString Q(const std::string& utf8)
 // one counts the pages, so that each footer can say how many there are.
 class TSatz {
 public:
-    TSatz(QPagedPaintDevice& geraet, const TArbeitsblatt& blatt, const std::vector<TTeil>& teile, QPainter* maler,
-          int gesamt)
-        : geraet_(geraet), blatt_(blatt), teile_(teile), p_(maler), gesamt_(gesamt),
+    TSatz(QPagedPaintDevice& geraet, TZeilenmass& masse, const TArbeitsblatt& blatt, const std::vector<TTeil>& teile,
+          QPainter* maler, int gesamt)
+        : geraet_(geraet), masse_(masse), blatt_(blatt), teile_(teile), p_(maler), gesamt_(gesamt),
           mm_(geraet.logicalDpiX() / 25.4)
     {
         const QRectF flaeche = geraet.pageLayout().paintRect(QPageLayout::Millimeter);
@@ -127,30 +127,14 @@ private:
         return font;
     }
 
-    double Hoehe(const QFont& font) const { return QFontMetricsF(font, &geraet_).lineSpacing() / mm_; }
+    double Hoehe(const QFont& font) const { return masse_.Hoehe(font); }
 
-    double Breite(const QFont& font, const QString& text) const
-    {
-        return QFontMetricsF(font, &geraet_).horizontalAdvance(text) / mm_;
-    }
+    double Breite(const QFont& font, const QString& text) const { return masse_.Breite(font, text); }
 
     // The text broken between words into lines no wider than breite.
     QStringList Umbruch(const QFont& font, const QString& text, double breite) const
     {
-        QStringList zeilen;
-        QString zeile;
-        for (const QString& wort : text.split(u' ', Qt::SkipEmptyParts)) {
-            const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
-            if (!zeile.isEmpty() && Breite(font, laenger) > breite) {
-                zeilen << zeile;
-                zeile = wort;
-            } else {
-                zeile = laenger;
-            }
-        }
-        if (!zeile.isEmpty() || zeilen.isEmpty())
-            zeilen << zeile;
-        return zeilen;
+        return masse_.Umbruch(font, text, breite);
     }
 
     void Schreibe(const QFont& font, const QString& text, const QRectF& feld, int ausrichtung,
@@ -572,6 +556,8 @@ private:
     }
 
     QPagedPaintDevice& geraet_;
+    // Shared by both passes, so that the painting one measures nothing anew.
+    TZeilenmass& masse_;
     const TArbeitsblatt& blatt_;
     const std::vector<TTeil>& teile_;
     QPainter* p_;
@@ -598,12 +584,13 @@ bool MaleArbeitsblatt(QPagedPaintDevice& seite, const TArbeitsblatt& blatt)
     std::vector<TTeil> teile;
     for (const TAufgabe& aufgabe : blatt.Aufgaben)
         teile.push_back({&aufgabe, Formular(aufgabe), Aufgabenbild(aufgabe), Loesungsbild(aufgabe)});
-    TSatz zaehlung(seite, blatt, teile, nullptr, 0);
+    TZeilenmass masse(seite);
+    TSatz zaehlung(seite, masse, blatt, teile, nullptr, 0);
     zaehlung.Setze();
     QPainter painter;
     if (!painter.begin(&seite))
         return false;
-    TSatz satz(seite, blatt, teile, &painter, zaehlung.Seiten());
+    TSatz satz(seite, masse, blatt, teile, &painter, zaehlung.Seiten());
     const bool gemalt = satz.Setze();
     return painter.end() && gemalt;
 }
