@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -410,6 +411,31 @@ private slots:
                                                  .arg(breite)
                                                  .arg(zeilen.join(u'|'), erwartet.join(u'|'))));
                     }
+    }
+
+    // The same sheet is the same bytes, but for its date, whatever seed the
+    // program's hashes got: the PDF's fonts come in one order.
+    void aSheetIsTheSameBytesInEveryRun()
+    {
+        const TArbeitsblatt blatt =
+            Arbeitsblatt({TBefehl::Dijkstra, TBefehl::Kruskal, TBefehl::TSP}, TStufe::Mittel, 4, 3);
+        const auto pdf = [&blatt] {
+            QBuffer puffer;
+            puffer.open(QIODevice::WriteOnly);
+            if (!SchreibeArbeitsblattPdf(puffer, blatt))
+                return QByteArray();
+            QByteArray bytes = puffer.data();
+            if (const qsizetype datum = bytes.indexOf("/CreationDate ("); datum >= 0)
+                bytes.remove(datum, bytes.indexOf(')', datum) + 1 - datum);
+            return bytes;
+        };
+        const QByteArray erstes = pdf();
+        QVERIFY(!erstes.isEmpty());
+        // As a new start of the program would seed them.
+        for (int lauf = 0; lauf < 4; ++lauf) {
+            QHashSeed::resetRandomGlobalSeed();
+            QVERIFY(pdf() == erstes);
+        }
     }
 
     void aSheetCanBePrinted()

@@ -6,6 +6,7 @@
 #include "ui/bild/Zeichnen.h"
 
 #include <QCoreApplication>
+#include <QHashFunctions>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -579,8 +580,36 @@ void RichteBlatt(QPagedPaintDevice& seite)
     seite.setPageLayout(layout);
 }
 
+namespace {
+
+// A PDF writes its fonts in the order of a hash made while it is painted;
+// with a fixed seed for that while, the same sheet gives the same bytes in
+// every run of the program, the window's as the command line's. A hash
+// keeps the seed it was made with, so the others are not disturbed.
+class TFesteReihenfolge {
+public:
+    TFesteReihenfolge() : zufaellig_(QHashSeed::globalSeed() != 0)
+    {
+        if (zufaellig_)
+            QHashSeed::setDeterministicGlobalSeed();
+    }
+    ~TFesteReihenfolge()
+    {
+        if (zufaellig_)
+            QHashSeed::resetRandomGlobalSeed();
+    }
+    TFesteReihenfolge(const TFesteReihenfolge&) = delete;
+    TFesteReihenfolge& operator=(const TFesteReihenfolge&) = delete;
+
+private:
+    const bool zufaellig_;
+};
+
+} // namespace
+
 bool MaleArbeitsblatt(QPagedPaintDevice& seite, const TArbeitsblatt& blatt)
 {
+    const TFesteReihenfolge reihenfolge;
     std::vector<TTeil> teile;
     for (const TAufgabe& aufgabe : blatt.Aufgaben)
         teile.push_back({&aufgabe, Formular(aufgabe), Aufgabenbild(aufgabe), Loesungsbild(aufgabe)});
