@@ -41,7 +41,8 @@ enum class TEreignis : std::uint8_t { Anfang, Betreten, Vollstaendig, Geschlosse
 // the state of a step is put together when it is asked for. A run that
 // asks for no step before the end (BisZumEnde, as the first one) counts the
 // nodes entered alone, a step's number being twice them less the path's
-// length, and keeps the entry steps only up to the first complete path.
+// length; it reads the path from the search and keeps the entry steps only
+// up to the first complete path.
 template <bool BisZumEnde>
 class TRundreiseschrittbeobachter : public TRundreisebeobachter,
                                     public TSchrittbeobachter<TRundreiseschrittbeobachter<BisZumEnde>> {
@@ -59,15 +60,16 @@ public:
 
     bool Genug() const { return !BisZumEnde && TBasis::Genug(); }
 
+    void Suchstand(const beobachtet::TSuchstand& s) { Suche = &s; }
+
     // A step's state is kept when the next one begins, so each event
     // begins its step before it changes the path.
     void Betrete(std::int32_t k)
     {
         if constexpr (BisZumEnde) {
-            Pfad[++Tiefe] = k;
             ++Betreten;
             if (Wege == 0)
-                Eintritt[Tiefe] = Schrittnummer();
+                Eintritt[Suche->WegLaenge] = Schrittnummer();
         } else {
             NeuerSchritt();
             Pfad[++Tiefe] = k;
@@ -82,8 +84,8 @@ public:
             NeuerSchritt();
             Verlassen = k;
             Ereignis = TEreignis::Verlassen;
+            --Tiefe;
         }
-        --Tiefe;
     }
 
     void Vollstaendig(std::int32_t)
@@ -91,7 +93,7 @@ public:
         ++Wege;
         Ereignis = TEreignis::Vollstaendig;
         if (Aufzeichnen && Wege == 1)
-            W.ErsterWeg.assign(&Eintritt[1], &Eintritt[1] + Tiefe);
+            W.ErsterWeg.assign(&Eintritt[1], &Eintritt[1] + Weglaenge());
     }
 
     void Kreis()
@@ -118,7 +120,9 @@ public:
     {
         if (Genug())
             return;
-        Nummer = Schrittnummer();
+        // The search is over and its path empty.
+        if constexpr (BisZumEnde)
+            Nummer = 2 * Betreten;
         NeuerSchritt();
         Tiefe = 0;
         Ereignis = TEreignis::Ende;
@@ -129,11 +133,15 @@ public:
 
 private:
     // The step in progress: one for each node entered and each left.
-    TSchrittnummer Schrittnummer() const { return BisZumEnde ? 2 * Betreten - Tiefe : Nummer; }
+    TSchrittnummer Schrittnummer() const { return BisZumEnde ? 2 * Betreten - Weglaenge() : Nummer; }
+
+    // The path's length and the path: followed, or read from the search.
+    std::int32_t Weglaenge() const { return BisZumEnde ? Suche->WegLaenge : Tiefe; }
+    const beobachtet::TPfad& Weg() const { return BisZumEnde ? Suche->Weg : Pfad; }
 
     void Merke()
     {
-        Behalten = Pfad;
+        Behalten = Weg();
         Gefunden = true;
     }
 
@@ -173,7 +181,9 @@ private:
     const bool Aufzeichnen;
     beobachtet::TPfad Pfad{};
     std::int32_t Tiefe = 0;
+    // BisZumEnde: the nodes entered, and the search whose path is read.
     TSchrittnummer Betreten = 0;
+    const beobachtet::TSuchstand* Suche = nullptr;
     // The step at which each node of the path came onto it.
     rtl::OneBasedArray<TSchrittnummer, MaxKnoten> Eintritt{};
     std::int32_t Verlassen = 0;

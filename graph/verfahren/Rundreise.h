@@ -6,10 +6,17 @@
 #include <bit>
 #include <cstdint>
 
+namespace beobachtet {
+struct TSuchstand;
+}
+
 // The round-trip searches, observable. Both follow every path from node 1
 // to its end; the events say how the path grows and shrinks and what each
 // complete path gives.
 struct TRundreisebeobachter {
+    // Before the search begins: its state, the path among it, valid while
+    // it runs, for an observer that reads the path instead of following it.
+    void Suchstand(const beobachtet::TSuchstand&) {}
     // Node k is put at the end of the path, and taken off again.
     void Betrete(std::int32_t) {}
     void Verlasse(std::int32_t) {}
@@ -91,6 +98,7 @@ void Hamiltonkreis(const TGraph& G, TKantenliste& Liste, Beobachter& B)
         return;
 
     TSuchstand S(G);
+    B.Suchstand(S);
     TPfad Letzter;
     bool Gefunden = false;
 
@@ -135,6 +143,7 @@ void TSP(const TGraph& G, TKantenliste& Liste, Beobachter& B)
         return;
 
     TSuchstand S(G);
+    B.Suchstand(S);
     TPfad Bester;
     bool Gefunden = false;
     // Totals in 64 bits: a round trip has at most MaxKnoten edges, so its
