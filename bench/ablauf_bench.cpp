@@ -2,11 +2,15 @@
 
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
+#include "graph/modell/Kantenregeln.h"
 #include "graph/ueben/Uebung.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -30,6 +34,49 @@ TGraph GraphFuer(TBefehl befehl)
 {
     return befehl == TBefehl::FindeEulerkreis || befehl == TBefehl::ExistenzEulerkreis ? Eulergraph()
                                                                                      : VollstaendigerGraph();
+}
+
+// What the round trips' step run is measured against: the same exhaustive
+// search from node 1 as tight as it goes, the weights in a plain array, the
+// nodes off the path as bits, the path in an array and the best one copied.
+struct TKnappeSuche {
+    std::int64_t W[MaxKnoten + 1][MaxKnoten + 1]{};
+    int Weg[MaxKnoten + 1]{};
+    int BesterWeg[MaxKnoten + 1]{};
+    std::int64_t Beste = 0;
+
+    void Suche(int k, int tiefe, unsigned frei, std::int64_t laenge)
+    {
+        Weg[tiefe] = k;
+        if (frei == 0) {
+            if (W[k][1] >= 0 && laenge + W[k][1] < Beste) {
+                Beste = laenge + W[k][1];
+                std::copy(std::begin(Weg), std::end(Weg), std::begin(BesterWeg));
+            }
+            return;
+        }
+        for (unsigned f = frei; f != 0; f &= f - 1) {
+            const int i = std::countr_zero(f);
+            if (W[k][i] >= 0)
+                Suche(i, tiefe + 1, frei & ~(1U << i), laenge + W[k][i]);
+        }
+    }
+};
+
+void BM_KnappeTSPSuche(benchmark::State& state)
+{
+    const TGraph G = VollstaendigerGraph();
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    for (auto _ : state) {
+        TKnappeSuche S;
+        for (int i = 1; i <= G.KnotenAnzahl; ++i)
+            for (int j = 1; j <= G.KnotenAnzahl; ++j)
+                S.W[i][j] = IstMatrixkante(M[i][j]) ? M[i][j] : -1;
+        S.Beste = std::numeric_limits<std::int64_t>::max();
+        S.Suche(1, 1, ((1U << (G.KnotenAnzahl + 1)) - 1) & ~3U, 0);
+        benchmark::DoNotOptimize(S.BesterWeg);
+    }
 }
 
 // Ready to step: the run once, its steps counted, the last one kept. The
@@ -84,6 +131,7 @@ void BM_Fragen(benchmark::State& state, TBefehl befehl)
 } // namespace
 
 BENCHMARK_CAPTURE(BM_AblaufBereit, TSP, TBefehl::TSP)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KnappeTSPSuche)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AblaufBereit, Hamilton, TBefehl::Hamilton)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Schritt, TSP, TBefehl::TSP)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Schritt, Hamilton, TBefehl::Hamilton)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -38,30 +38,54 @@ constexpr TRundreisezeilen TspZeilen{
 enum class TEreignis : std::uint8_t { Anfang, Betreten, Vollstaendig, Geschlossen, Verbessert, Verlassen, Ende };
 
 // Called millions of times on ten nodes, so the events only note numbers;
-// the state of a step is put together when it is asked for.
-class TRundreiseschrittbeobachter : public TRundreisebeobachter, public TSchrittbeobachter<TRundreiseschrittbeobachter> {
-public:
-    using TSchrittbeobachter::Genug;
+// the state of a step is put together when it is asked for. A run that
+// asks for no step before the end (BisZumEnde, as the first one) counts the
+// nodes entered alone, a step's number being twice them less the path's
+// length; it reads the path from the search and keeps the entry steps only
+// up to the first complete path.
+template <bool BisZumEnde>
+class TRundreiseschrittbeobachter : public TRundreisebeobachter,
+                                    public TSchrittbeobachter<TRundreiseschrittbeobachter<BisZumEnde>> {
+    using TBasis = TSchrittbeobachter<TRundreiseschrittbeobachter<BisZumEnde>>;
+    using TBasis::NeuerSchritt;
+    using TBasis::Nummer;
+    using TBasis::Schluss;
+    using TBasis::W;
 
+public:
     TRundreiseschrittbeobachter(const TGraph& G, bool tsp, TWiedergabe& W)
-        : TSchrittbeobachter(W), G(G), Tsp(tsp), Aufzeichnen(W.Aufzeichnen)
+        : TBasis(W), G(G), Tsp(tsp), Aufzeichnen(W.Aufzeichnen)
     {
     }
 
+    bool Genug() const { return !BisZumEnde && TBasis::Genug(); }
+
+    void Suchstand(const beobachtet::TSuchstand& s) { Suche = &s; }
+
+    // A step's state is kept when the next one begins, so each event
+    // begins its step before it changes the path.
     void Betrete(std::int32_t k)
     {
-        NeuerSchritt();
-        Pfad[++Tiefe] = k;
-        Eintritt[Tiefe] = Nummer;
-        Ereignis = TEreignis::Betreten;
+        if constexpr (BisZumEnde) {
+            ++Betreten;
+            if (Wege == 0)
+                Eintritt[Suche->WegLaenge] = Schrittnummer();
+        } else {
+            NeuerSchritt();
+            Pfad[++Tiefe] = k;
+            Eintritt[Tiefe] = Nummer;
+            Ereignis = TEreignis::Betreten;
+        }
     }
 
     void Verlasse(std::int32_t k)
     {
-        NeuerSchritt();
-        --Tiefe;
-        Verlassen = k;
-        Ereignis = TEreignis::Verlassen;
+        if constexpr (!BisZumEnde) {
+            NeuerSchritt();
+            Verlassen = k;
+            Ereignis = TEreignis::Verlassen;
+            --Tiefe;
+        }
     }
 
     void Vollstaendig(std::int32_t)
@@ -69,7 +93,7 @@ public:
         ++Wege;
         Ereignis = TEreignis::Vollstaendig;
         if (Aufzeichnen && Wege == 1)
-            W.ErsterWeg.assign(&Eintritt[1], &Eintritt[1] + Tiefe);
+            W.ErsterWeg.assign(&Eintritt[1], &Eintritt[1] + Weglaenge());
     }
 
     void Kreis()
@@ -79,7 +103,7 @@ public:
         if (!Tsp)
             Merke();
         if (Aufzeichnen)
-            W.Kreise.push_back(Nummer);
+            W.Kreise.push_back(Schrittnummer());
     }
 
     void Bester(std::int64_t laenge)
@@ -89,13 +113,16 @@ public:
         Ereignis = TEreignis::Verbessert;
         Merke();
         if (Aufzeichnen)
-            W.Verbesserungen.push_back(Nummer);
+            W.Verbesserungen.push_back(Schrittnummer());
     }
 
     void Beende()
     {
         if (Genug())
             return;
+        // The search is over and its path empty.
+        if constexpr (BisZumEnde)
+            Nummer = 2 * Betreten;
         NeuerSchritt();
         Tiefe = 0;
         Ereignis = TEreignis::Ende;
@@ -105,9 +132,16 @@ public:
     TSchritt Zustand() const;
 
 private:
+    // The step in progress: one for each node entered and each left.
+    TSchrittnummer Schrittnummer() const { return BisZumEnde ? 2 * Betreten - Weglaenge() : Nummer; }
+
+    // The path's length and the path: followed, or read from the search.
+    std::int32_t Weglaenge() const { return BisZumEnde ? Suche->WegLaenge : Tiefe; }
+    const beobachtet::TPfad& Weg() const { return BisZumEnde ? Suche->Weg : Pfad; }
+
     void Merke()
     {
-        Behalten = Pfad;
+        Behalten = Weg();
         Gefunden = true;
     }
 
@@ -147,6 +181,9 @@ private:
     const bool Aufzeichnen;
     beobachtet::TPfad Pfad{};
     std::int32_t Tiefe = 0;
+    // BisZumEnde: the nodes entered, and the search whose path is read.
+    TSchrittnummer Betreten = 0;
+    const beobachtet::TSuchstand* Suche = nullptr;
     // The step at which each node of the path came onto it.
     rtl::OneBasedArray<TSchrittnummer, MaxKnoten> Eintritt{};
     std::int32_t Verlassen = 0;
@@ -173,7 +210,8 @@ std::int64_t Fakultaet(std::int32_t n)
     return f;
 }
 
-TSchritt TRundreiseschrittbeobachter::Zustand() const
+template <bool BisZumEnde>
+TSchritt TRundreiseschrittbeobachter<BisZumEnde>::Zustand() const
 {
     TSchritt S;
     S.Befehl = Tsp ? TBefehl::TSP : TBefehl::Hamilton;
@@ -216,7 +254,8 @@ TSchritt TRundreiseschrittbeobachter::Zustand() const
     return S;
 }
 
-std::int32_t TRundreiseschrittbeobachter::Pseudozeile() const
+template <bool BisZumEnde>
+std::int32_t TRundreiseschrittbeobachter<BisZumEnde>::Pseudozeile() const
 {
     const TRundreisezeilen& Z = Tsp ? TspZeilen : HamiltonZeilen;
     switch (Ereignis) {
@@ -238,7 +277,8 @@ std::int32_t TRundreiseschrittbeobachter::Pseudozeile() const
     return 0;
 }
 
-std::string TRundreiseschrittbeobachter::Text() const
+template <bool BisZumEnde>
+std::string TRundreiseschrittbeobachter<BisZumEnde>::Text() const
 {
     const std::string wege = Anzahl(Wege, "vollständiger Weg", "vollständige Wege");
     switch (Ereignis) {
@@ -286,7 +326,8 @@ std::string TRundreiseschrittbeobachter::Text() const
 }
 
 // The second sentence of a step whose path covers every node.
-std::string TRundreiseschrittbeobachter::VollstaendigText() const
+template <bool BisZumEnde>
+std::string TRundreiseschrittbeobachter<BisZumEnde>::VollstaendigText() const
 {
     const std::int32_t k = Pfad[Tiefe];
     std::string text = "Der Weg enthält alle Knoten: vollständiger Weg " + rtl::IntToStr(Wege) + " von höchstens " +
@@ -312,18 +353,32 @@ std::string TRundreiseschrittbeobachter::VollstaendigText() const
     return rundreise + ", kürzer als die beste bisher (" + rtl::IntToStr(Vorher) + "): die neue beste Rundreise.";
 }
 
+template <bool BisZumEnde, class Suche>
+void Spiele(const TGraph& G, bool tsp, TWiedergabe& W, Suche suche)
+{
+    TRundreiseschrittbeobachter<BisZumEnde> B(G, tsp, W);
+    suche(G, W.Liste, B);
+    B.Beende();
+}
+
+// Both searches, with the observer that the steps asked for need.
+template <class Suche>
+void Spiele(const TGraph& G, bool tsp, TWiedergabe& W, Suche suche)
+{
+    if (W.Von > W.Bis && W.Einzelne.empty())
+        Spiele<true>(G, tsp, W, suche);
+    else
+        Spiele<false>(G, tsp, W, suche);
+}
+
 } // namespace
 
 void SpieleHamilton(const TGraph& G, std::int32_t, TWiedergabe& W)
 {
-    TRundreiseschrittbeobachter B(G, false, W);
-    beobachtet::Hamiltonkreis(G, W.Liste, B);
-    B.Beende();
+    Spiele(G, false, W, [](const TGraph& G, TKantenliste& L, auto& B) { beobachtet::Hamiltonkreis(G, L, B); });
 }
 
 void SpieleTSP(const TGraph& G, std::int32_t, TWiedergabe& W)
 {
-    TRundreiseschrittbeobachter B(G, true, W);
-    beobachtet::TSP(G, W.Liste, B);
-    B.Beende();
+    Spiele(G, true, W, [](const TGraph& G, TKantenliste& L, auto& B) { beobachtet::TSP(G, L, B); });
 }

@@ -110,6 +110,23 @@ bool Leer(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// The bytes that end a run: of a name, and of text up to "<" or of a value
+// up to its quote. A table, so that a long file is read with one test per
+// byte instead of one per byte and character that could end it.
+using TBytemenge = std::array<bool, 256>;
+
+constexpr TBytemenge Bytemenge(std::string_view bytes)
+{
+    TBytemenge menge{};
+    for (const char c : bytes)
+        menge[static_cast<unsigned char>(c)] = true;
+    return menge;
+}
+
+constexpr TBytemenge NamensEnde = Bytemenge(" \t\r\n/>=<\"'");
+constexpr TBytemenge TextEnde = Bytemenge("<&");
+constexpr TBytemenge WertEnde[] = {Bytemenge("\"<&\n\r\t"), Bytemenge("'<&\n\r\t")};
+
 
 enum class TEreignisart { Anfang, Ende, Text, Schluss };
 
@@ -162,6 +179,9 @@ public:
                 }
                 return e;
             }
+            // Most of a file are elements; the rest begin "<!", "<?" or "</".
+            if (const int c = Byte(pos_ + 1); c != '!' && c != '?' && c != '/')
+                return Anfang();
             if (Beginnt("<!--")) {
                 Bis(4, "-->", "ein Kommentar <!-- endet nicht.");
                 continue;
@@ -215,8 +235,19 @@ private:
 
     void Vor(std::size_t n)
     {
-        for (std::size_t i = 0; i < n && pos_ < t_.size(); ++i)
-            zeile_ += t_[pos_++] == '\n';
+        const std::string_view lauf = t_.substr(pos_, n);
+        for (std::size_t z = lauf.find('\n'); z != std::string_view::npos; z = lauf.find('\n', z + 1))
+            ++zeile_;
+        pos_ += lauf.size();
+    }
+
+    // From pos_ to the first byte of ende or the end of the text.
+    std::size_t Lauf(const TBytemenge& ende) const
+    {
+        std::size_t bis = pos_;
+        while (bis < t_.size() && !ende[static_cast<unsigned char>(t_[bis])])
+            ++bis;
+        return bis;
     }
 
     void Leerraum()
@@ -261,18 +292,26 @@ private:
 
     std::string Name()
     {
-        std::string name;
-        while (pos_ < t_.size() && !Leer(t_[pos_]) && std::string_view("/>=<\"'").find(t_[pos_]) == std::string_view::npos)
-            name += t_[pos_++];
-        if (name.empty())
+        const std::size_t bis = Lauf(NamensEnde);
+        if (bis == pos_)
             Fehler(zeile_, "erwartet wird der Name eines Elements oder Attributs.");
+        std::string name(t_.substr(pos_, bis - pos_));
+        pos_ = bis;
         return name;
     }
 
     // Characters up to the byte ende, references resolved.
     void Zeichen(std::string& text, char ende)
     {
+        const TBytemenge& besonders = ende == '<' ? TextEnde : WertEnde[ende == '"' ? 0 : 1];
         while (pos_ < t_.size() && t_[pos_] != ende) {
+            // What needs no care at once; text keeps its line ends.
+            if (const std::size_t bis = Lauf(besonders); bis > pos_) {
+                const std::size_t anfang = pos_;
+                Vor(bis - pos_);
+                text.append(t_.substr(anfang, bis - anfang));
+                continue;
+            }
             if (ende != '<' && t_[pos_] == '<')
                 Fehler(zeile_, "ein Attribut enthält „<“.");
             if (t_[pos_] != '&') {

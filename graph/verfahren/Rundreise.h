@@ -6,10 +6,17 @@
 #include <bit>
 #include <cstdint>
 
+namespace beobachtet {
+struct TSuchstand;
+}
+
 // The round-trip searches, observable. Both follow every path from node 1
 // to its end; the events say how the path grows and shrinks and what each
 // complete path gives.
 struct TRundreisebeobachter {
+    // Before the search begins: its state, the path among it, valid while
+    // it runs, for an observer that reads the path instead of following it.
+    void Suchstand(const beobachtet::TSuchstand&) {}
     // Node k is put at the end of the path, and taken off again.
     void Betrete(std::int32_t) {}
     void Verlasse(std::int32_t) {}
@@ -64,33 +71,21 @@ using TPfad = rtl::OneBasedArray<int, MaxKnoten>;
 // The circuit through the n nodes of Pfad and back to the first, by name.
 void Kreisliste(const TGraph& G, const TPfad& Pfad, int n, TKantenliste& Liste);
 
-// The state that both searches share: the matrix as neighbour sets, the
-// nodes on the current path, and that path by node numbers. Names are looked
-// up only for the circuit handed back, which keeps the search to
-// whole-number stores.
+// The state that both searches share: the matrix as neighbour sets and the
+// current path by node numbers. Names are looked up only for the circuit
+// handed back, which keeps the search to whole-number stores. The set of
+// the nodes on the path (and TSP's length of it) goes down the calls as a
+// value: kept in registers, neither waits on the observer's stores.
 struct TSuchstand {
     explicit TSuchstand(const TGraph& G);
 
-    // Puts k at the end of the path.
-    void Betrete(int k)
-    {
-        Besucht |= Bit(k);
-        Weg[++WegLaenge] = k;
-    }
-
-    void Verlasse(int k)
-    {
-        --WegLaenge;
-        Besucht &= ~Bit(k);
-    }
-
-    // The nodes joined to k by an edge that are not on the path.
-    TKnotenmenge Frei(int k) const { return Nachbarn[k] & ~Besucht; }
+    // Puts k at the end of the path, and takes it off.
+    void Betrete(int k) { Weg[++WegLaenge] = k; }
+    void Verlasse() { --WegLaenge; }
 
     TAdjazenzmatrix M;
     TNachbarn Nachbarn;
     const TKnotenmenge Alle;
-    TKnotenmenge Besucht = 0;
     TPfad Weg;
     int WegLaenge = 0;
 };
@@ -103,22 +98,24 @@ void Hamiltonkreis(const TGraph& G, TKantenliste& Liste, Beobachter& B)
         return;
 
     TSuchstand S(G);
+    B.Suchstand(S);
     TPfad Letzter;
     bool Gefunden = false;
 
     // Every path is followed to its end and each circuit replaces the one
     // before, so the last circuit in search order is the one handed back.
-    const auto SucheKreis = [&](const auto& SucheKreis, int k) -> void {
+    const auto SucheKreis = [&](const auto& SucheKreis, int k, TKnotenmenge besucht) -> void {
+        besucht |= Bit(k);
         S.Betrete(k);
         B.Betrete(k);
         // Once stopping, the calls still open and their neighbours left only
         // enter and leave: one test per call costs less than one after each.
         if (B.Genug()) {
-            S.Verlasse(k);
+            S.Verlasse();
             B.Verlasse(k);
             return;
         }
-        if (S.Besucht == S.Alle) {
+        if (besucht == S.Alle) {
             B.Vollstaendig(k);
             if (IstMatrixkante(S.M[k][1])) {
                 Letzter = S.Weg;
@@ -126,15 +123,14 @@ void Hamiltonkreis(const TGraph& G, TKantenliste& Liste, Beobachter& B)
                 B.Kreis();
             }
         } else {
-            // The calls below leave Besucht as they found it, so the set of
-            // candidates can be taken once.
-            for (TKnotenmenge frei = S.Frei(k); frei != 0; frei &= frei - 1)
-                SucheKreis(SucheKreis, Kleinster(frei));
+            // The nodes joined to k that are not on the path, ascending.
+            for (TKnotenmenge frei = S.Nachbarn[k] & ~besucht; frei != 0; frei &= frei - 1)
+                SucheKreis(SucheKreis, Kleinster(frei), besucht);
         }
-        S.Verlasse(k);
+        S.Verlasse();
         B.Verlasse(k);
     };
-    SucheKreis(SucheKreis, 1);
+    SucheKreis(SucheKreis, 1, 0);
     if (Gefunden && !B.Genug())
         Kreisliste(G, Letzter, G.KnotenAnzahl, Liste);
 }
@@ -147,27 +143,29 @@ void TSP(const TGraph& G, TKantenliste& Liste, Beobachter& B)
         return;
 
     TSuchstand S(G);
+    B.Suchstand(S);
     TPfad Bester;
     bool Gefunden = false;
     // Totals in 64 bits: a round trip has at most MaxKnoten edges, so its
     // true total stays far inside the range, and the start value lies above
     // every total that a round trip can have.
-    std::int64_t Laenge = 0;
     std::int64_t BesteLaenge = std::int64_t{MaxKnoten} * SchwersteKante + 1;
 
     // Only a strictly shorter round trip replaces the stored one, so of
     // several of least weight the first in search order stays.
-    const auto SucheRundreise = [&](const auto& SucheRundreise, int k) -> void {
+    const auto SucheRundreise = [&](const auto& SucheRundreise, int k, TKnotenmenge besucht,
+                                    std::int64_t Laenge) -> void {
+        besucht |= Bit(k);
         S.Betrete(k);
         B.Betrete(k);
         // Once stopping, the calls still open and their neighbours left only
         // enter and leave: one test per call costs less than one after each.
         if (B.Genug()) {
-            S.Verlasse(k);
+            S.Verlasse();
             B.Verlasse(k);
             return;
         }
-        if (S.Besucht == S.Alle) {
+        if (besucht == S.Alle) {
             B.Vollstaendig(k);
             const std::int32_t w = S.M[k][1];
             if (IstMatrixkante(w)) {
@@ -180,18 +178,15 @@ void TSP(const TGraph& G, TKantenliste& Liste, Beobachter& B)
                 }
             }
         } else {
-            for (TKnotenmenge frei = S.Frei(k); frei != 0; frei &= frei - 1) {
+            for (TKnotenmenge frei = S.Nachbarn[k] & ~besucht; frei != 0; frei &= frei - 1) {
                 const int i = Kleinster(frei);
-                const std::int32_t w = S.M[k][i];
-                Laenge += w;
-                SucheRundreise(SucheRundreise, i);
-                Laenge -= w;
+                SucheRundreise(SucheRundreise, i, besucht, Laenge + S.M[k][i]);
             }
         }
-        S.Verlasse(k);
+        S.Verlasse();
         B.Verlasse(k);
     };
-    SucheRundreise(SucheRundreise, 1);
+    SucheRundreise(SucheRundreise, 1, 0, 0);
     if (Gefunden && !B.Genug())
         Kreisliste(G, Bester, G.KnotenAnzahl, Liste);
 }

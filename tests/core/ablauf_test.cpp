@@ -398,6 +398,52 @@ TEST(Ablauf, FindsTheCircuitsOfTheSearch)
     EXPECT_FALSE(A.VorigerKreis(A.Kreise().front() - 1));
 }
 
+// The first run keeps no step but the end and counts instead of following
+// each one; all steps replayed one by one, as the step panel sees them,
+// give what it noted: the count, the circuits and shorter round trips where
+// the counts in the steps grow, the first complete path and the end itself.
+TEST(Ablauf, TheFirstRunAgreesWithAllItsStepsReplayed)
+{
+    TGraph K6 = MakeGraph("ABCDEF", {});
+    for (int i = 1; i <= 6; ++i)
+        for (int j = i + 1; j <= 6; ++j)
+            K6.Kanten[++K6.KantenAnzahl] = {K6.Knoten[i], K6.Knoten[j], (i * 5 + j * 11) % 17 + 1};
+    std::vector<TGraph> graphen{K6, DefaultGraph(), MakeGraph("A", {}), MakeGraph("AB", {"AB,2"})};
+    for (int nummer = 0; nummer < 40; ++nummer)
+        if (const TGraph G = ErzeugterGraph(nummer, false); Passend(TBefehl::Hamilton, G, 6))
+            graphen.push_back(G);
+    for (std::size_t g = 0; g < graphen.size(); ++g)
+        for (const TBefehl befehl : {TBefehl::TSP, TBefehl::Hamilton}) {
+            SCOPED_TRACE(testing::Message() << "graph " << g << ", " << Befehlsname(befehl));
+            const TAblauf A(befehl, graphen[g]);
+            const std::vector<TSchritt> alle = A.Schritte(0, A.Letzter());
+            ASSERT_EQ(static_cast<TSchrittnummer>(alle.size()), A.Anzahl());
+            std::vector<TSchrittnummer> kreise, verbesserungen, ersterWeg;
+            for (std::size_t k = 1; k < alle.size(); ++k) {
+                const TRundreisestand& vorher = alle[k - 1].Rundreise;
+                const TRundreisestand& jetzt = alle[k].Rundreise;
+                const auto n = static_cast<TSchrittnummer>(k);
+                if (jetzt.Kreise > vorher.Kreise && alle[k].Zeile != alle.back().Zeile)
+                    kreise.push_back(n);
+                if (befehl == TBefehl::TSP && jetzt.BesteLaenge != vorher.BesteLaenge && alle[k].Zeile != alle.back().Zeile)
+                    verbesserungen.push_back(n);
+                if (jetzt.Wege == 1 && vorher.Wege == 0)
+                    for (std::size_t i = 0; i < static_cast<std::size_t>(jetzt.Weg.Anzahl); ++i) {
+                        // Where the path last grew to i + 1 nodes.
+                        TSchrittnummer s = n;
+                        while (s > 0 && alle[static_cast<std::size_t>(s) - 1].Rundreise.Weg.Anzahl > static_cast<int>(i))
+                            --s;
+                        ersterWeg.push_back(s);
+                    }
+            }
+            EXPECT_EQ(A.Kreise(), kreise);
+            EXPECT_EQ(A.Verbesserungen(), verbesserungen);
+            EXPECT_EQ(A.ErsterWeg(), ersterWeg);
+            EXPECT_TRUE(alle.back() == A.LetzterSchritt());
+            EXPECT_TRUE(GleichePaare(A.Liste(), PlainList(befehl, graphen[g], 1)));
+        }
+}
+
 // The first complete path, node by node, on graphs with dead ends before
 // it, none, or no complete path at all.
 TEST(Ablauf, NotesTheStepsOfTheFirstCompletePath)

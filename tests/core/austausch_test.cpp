@@ -413,6 +413,12 @@ TEST(Austausch, RefusesWhatTheListsCannotHoldAndSaysWhy)
          "In der DOT-Datei folgt nach dem Graphen in Zeile 2 noch mehr; Graphen liest aus einer Datei nur einen Graphen."},
         {"an edge to no node", "<graphml><graph><node id='a'/><edge source='a' target='z'/></graph></graphml>",
          "Die Kante in Zeile 1 der GraphML-Datei nennt den Knoten „z“, den die Datei nicht hat."},
+        // Lines counted through comments, text, values and CDATA; a value's
+        // line end is a blank.
+        {"an edge to no node further down",
+         "<graphml>\n<!-- a\nb -->\n<graph>\n<node id='a\nb'/>Text\nmehr\n<![CDATA[x\ny]]>\n"
+         "<edge source='a b' target='z'/></graph></graphml>",
+         "Die Kante in Zeile 10 der GraphML-Datei nennt den Knoten „z“, den die Datei nicht hat."},
         {"other XML", "<svg/>", "Die Datei ist XML, aber keine GraphML-Datei: ihr oberstes Element heißt „svg“, nicht „graphml“."},
         {"XML cut off", "<graphml><graph>", "Die GraphML-Datei lässt sich in Zeile 1 nicht lesen: die Datei endet, bevor "
                                             "<graph> geschlossen ist."},

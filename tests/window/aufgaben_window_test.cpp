@@ -4,7 +4,10 @@
 #include "graph/datei/Graphdatei.h"
 #include "graph/aufgaben/Aufgabentexte.h"
 #include "graph/aufgaben/Fassung.h"
+#include "graph/aufgaben/Arbeitsblatt.h"
 #include "ui/aufgaben/Arbeitsblattdialog.h"
+#include "ui/aufgaben/Arbeitsblattdruck.h"
+#include "ui/aufgaben/Zeilenmass.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/schritte/Ablaufansicht.h"
 #include "ui/aufgaben/Aufgabendialog.h"
@@ -22,10 +25,16 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <QBuffer>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -79,6 +88,27 @@ QStringList Antworten(const TAufgabe& aufgabe)
                 if (!z.Vorgegeben && !z.Text.empty())
                     antworten << Text(z.Text);
     return antworten;
+}
+
+// The sheet's line breaking as it was: each growing line measured whole.
+QStringList WachsendeZeilen(const QFont& font, const QString& text, double breite, QPaintDevice& geraet)
+{
+    const QFontMetricsF metrik(font, &geraet);
+    const double mm = geraet.logicalDpiX() / 25.4;
+    QStringList zeilen;
+    QString zeile;
+    for (const QString& wort : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+        if (!zeile.isEmpty() && metrik.horizontalAdvance(laenger) / mm > breite) {
+            zeilen << zeile;
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+    }
+    if (!zeile.isEmpty() || zeilen.isEmpty())
+        zeilen << zeile;
+    return zeilen;
 }
 
 } // namespace
@@ -431,6 +461,75 @@ private slots:
         QCOMPARE(dialog.Wahl().Fassungen, std::size_t{3});
         Kind<QSpinBox>(dialog, "SE_Fassungen")->setValue(9);
         QCOMPARE(dialog.Wahl().Fassungen, MaxFassungen);
+    }
+
+    // Lines reckoned from their words' widths break where the whole line
+    // measured broke: at every width, so that some break falls near the
+    // edge, in the sheet's type, for the sheets' own texts and for pairs
+    // that kern; the second time from what was kept.
+    void linesBreakWhereTheGrowingLineBroke()
+    {
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&puffer);
+        RichteBlatt(pdf);
+        TZeilenmass masse(pdf);
+        const TArbeitsblatt blatt =
+            Arbeitsblatt({TBefehl::Dijkstra, TBefehl::TSP, TBefehl::Kruskal, TBefehl::FindeEulerkreis}, TStufe::Schwer, 11, 4);
+        QStringList texte{Text(Fusszeile(blatt)),
+                          QStringLiteral("AV Wa To. LT Yo, AV AVAVAV Te. „Vá“ 7 (B) ∞ ffi VA WA"),
+                          QStringLiteral("  zwei  Leerzeichen   zwischen  den Worten "),
+                          QStringLiteral("Einwortlangerals-jedeZeilediesesBlattsundnochvielweiterundweiterundweiter kurz"),
+                          QString(), QStringLiteral("Allein")};
+        for (const TAufgabe& aufgabe : blatt.Aufgaben)
+            texte << Text(aufgabe.Frage);
+        QList<QFont> schriften;
+        for (const auto& [pt, fett, kursiv] : {std::tuple{15.0, true, false}, {10.5, false, false},
+                                              {9.5, true, false}, {9.5, false, true}, {7.5, false, false}}) {
+            QFont font;
+            font.setStyleHint(QFont::SansSerif);
+            font.setPointSizeF(pt);
+            font.setBold(fett);
+            font.setItalic(kursiv);
+            schriften << font;
+        }
+        for (int durchgang = 0; durchgang < 2; ++durchgang)
+            for (const QFont& font : schriften)
+                for (const QString& text : texte)
+                    for (double breite = 4; breite <= 180; breite += 0.73) {
+                        const QStringList erwartet = WachsendeZeilen(font, text, breite, pdf);
+                        const QStringList zeilen = masse.Umbruch(font, text, breite);
+                        if (zeilen != erwartet)
+                            QFAIL(qPrintable(QStringLiteral("%1 pt, %2 mm: „%3“ statt „%4“")
+                                                 .arg(font.pointSizeF())
+                                                 .arg(breite)
+                                                 .arg(zeilen.join(u'|'), erwartet.join(u'|'))));
+                    }
+    }
+
+    // The same sheet is the same bytes, but for its date, whatever seed the
+    // program's hashes got: the PDF's fonts come in one order.
+    void aSheetIsTheSameBytesInEveryRun()
+    {
+        const TArbeitsblatt blatt =
+            Arbeitsblatt({TBefehl::Dijkstra, TBefehl::Kruskal, TBefehl::TSP}, TStufe::Mittel, 4, 3);
+        const auto pdf = [&blatt] {
+            QBuffer puffer;
+            puffer.open(QIODevice::WriteOnly);
+            if (!SchreibeArbeitsblattPdf(puffer, blatt))
+                return QByteArray();
+            QByteArray bytes = puffer.data();
+            if (const qsizetype datum = bytes.indexOf("/CreationDate ("); datum >= 0)
+                bytes.remove(datum, bytes.indexOf(')', datum) + 1 - datum);
+            return bytes;
+        };
+        const QByteArray erstes = pdf();
+        QVERIFY(!erstes.isEmpty());
+        // As a new start of the program would seed them.
+        for (int lauf = 0; lauf < 4; ++lauf) {
+            QHashSeed::resetRandomGlobalSeed();
+            QVERIFY(pdf() == erstes);
+        }
     }
 
     void aSheetCanBePrinted()

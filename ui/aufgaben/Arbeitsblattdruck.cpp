@@ -1,19 +1,23 @@
 #include "ui/aufgaben/Arbeitsblattdruck.h"
 
+#include "ui/aufgaben/Zeilenmass.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/ausgabe/Bildexport.h"
 #include "ui/bild/Zeichnen.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+
+#include <span>
 #include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -88,9 +92,9 @@ QString Q(const std::string& utf8)
 // one counts the pages, so that each footer can say how many there are.
 class TSatz {
 public:
-    TSatz(QPagedPaintDevice& geraet, const TArbeitsblatt& blatt, const std::vector<TTeil>& teile, QPainter* maler,
-          int gesamt)
-        : geraet_(geraet), blatt_(blatt), teile_(teile), p_(maler), gesamt_(gesamt),
+    TSatz(QPagedPaintDevice& geraet, TZeilenmass& masse, const TArbeitsblatt& blatt, const std::vector<TTeil>& teile,
+          QPainter* maler, int gesamt)
+        : geraet_(geraet), masse_(masse), blatt_(blatt), teile_(teile), p_(maler), gesamt_(gesamt),
           mm_(geraet.logicalDpiX() / 25.4)
     {
         const QRectF flaeche = geraet.pageLayout().paintRect(QPageLayout::Millimeter);
@@ -127,30 +131,14 @@ private:
         return font;
     }
 
-    double Hoehe(const QFont& font) const { return QFontMetricsF(font, &geraet_).lineSpacing() / mm_; }
+    double Hoehe(const QFont& font) const { return masse_.Hoehe(font); }
 
-    double Breite(const QFont& font, const QString& text) const
-    {
-        return QFontMetricsF(font, &geraet_).horizontalAdvance(text) / mm_;
-    }
+    double Breite(const QFont& font, const QString& text) const { return masse_.Breite(font, text); }
 
     // The text broken between words into lines no wider than breite.
     QStringList Umbruch(const QFont& font, const QString& text, double breite) const
     {
-        QStringList zeilen;
-        QString zeile;
-        for (const QString& wort : text.split(u' ', Qt::SkipEmptyParts)) {
-            const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
-            if (!zeile.isEmpty() && Breite(font, laenger) > breite) {
-                zeilen << zeile;
-                zeile = wort;
-            } else {
-                zeile = laenger;
-            }
-        }
-        if (!zeile.isEmpty() || zeilen.isEmpty())
-            zeilen << zeile;
-        return zeilen;
+        return masse_.Umbruch(font, text, breite);
     }
 
     void Schreibe(const QFont& font, const QString& text, const QRectF& feld, int ausrichtung,
@@ -572,6 +560,8 @@ private:
     }
 
     QPagedPaintDevice& geraet_;
+    // Shared by both passes, so that the painting one measures nothing anew.
+    TZeilenmass& masse_;
     const TArbeitsblatt& blatt_;
     const std::vector<TTeil>& teile_;
     QPainter* p_;
@@ -593,19 +583,58 @@ void RichteBlatt(QPagedPaintDevice& seite)
     seite.setPageLayout(layout);
 }
 
-bool MaleArbeitsblatt(QPagedPaintDevice& seite, const TArbeitsblatt& blatt)
+namespace {
+
+// A PDF writes its fonts in the order of a hash made while it is painted;
+// with a fixed seed for that while, the same sheet gives the same bytes in
+// every run of the program, the window's as the command line's. A hash
+// keeps the seed it was made with, so the others are not disturbed.
+class TFesteReihenfolge {
+public:
+    TFesteReihenfolge() : zufaellig_(QHashSeed::globalSeed() != 0)
+    {
+        if (zufaellig_)
+            QHashSeed::setDeterministicGlobalSeed();
+    }
+    ~TFesteReihenfolge()
+    {
+        if (zufaellig_)
+            QHashSeed::resetRandomGlobalSeed();
+    }
+    TFesteReihenfolge(const TFesteReihenfolge&) = delete;
+    TFesteReihenfolge& operator=(const TFesteReihenfolge&) = delete;
+
+private:
+    const bool zufaellig_;
+};
+
+// The sheets one after the other, each counting its own pages and beginning
+// on a page of its own.
+bool MaleBlaetter(QPagedPaintDevice& seite, std::span<const TArbeitsblatt> blaetter)
 {
-    std::vector<TTeil> teile;
-    for (const TAufgabe& aufgabe : blatt.Aufgaben)
-        teile.push_back({&aufgabe, Formular(aufgabe), Aufgabenbild(aufgabe), Loesungsbild(aufgabe)});
-    TSatz zaehlung(seite, blatt, teile, nullptr, 0);
-    zaehlung.Setze();
+    const TFesteReihenfolge reihenfolge;
+    TZeilenmass masse(seite);
     QPainter painter;
     if (!painter.begin(&seite))
         return false;
-    TSatz satz(seite, blatt, teile, &painter, zaehlung.Seiten());
-    const bool gemalt = satz.Setze();
+    bool gemalt = true;
+    for (std::size_t i = 0; i < blaetter.size() && gemalt; ++i) {
+        std::vector<TTeil> teile;
+        for (const TAufgabe& aufgabe : blaetter[i].Aufgaben)
+            teile.push_back({&aufgabe, Formular(aufgabe), Aufgabenbild(aufgabe), Loesungsbild(aufgabe)});
+        TSatz zaehlung(seite, masse, blaetter[i], teile, nullptr, 0);
+        zaehlung.Setze();
+        gemalt = (i == 0 || seite.newPage()) &&
+                 TSatz(seite, masse, blaetter[i], teile, &painter, zaehlung.Seiten()).Setze();
+    }
     return painter.end() && gemalt;
+}
+
+} // namespace
+
+bool MaleArbeitsblatt(QPagedPaintDevice& seite, const TArbeitsblatt& blatt)
+{
+    return MaleBlaetter(seite, {&blatt, 1});
 }
 
 bool SchreibeArbeitsblattPdf(QIODevice& ziel, const TArbeitsblatt& blatt)
@@ -624,20 +653,7 @@ void SpeichereArbeitsblatt(const QString& datei, const TArbeitsblatt& blatt)
 
 bool MaleArbeitsblaetter(QPagedPaintDevice& seite, const std::vector<TArbeitsblatt>& blaetter)
 {
-    QPainter painter;
-    if (!painter.begin(&seite))
-        return false;
-    bool gemalt = true;
-    for (std::size_t i = 0; i < blaetter.size() && gemalt; ++i) {
-        std::vector<TTeil> teile;
-        for (const TAufgabe& aufgabe : blaetter[i].Aufgaben)
-            teile.push_back({&aufgabe, Formular(aufgabe), Aufgabenbild(aufgabe), Loesungsbild(aufgabe)});
-        TSatz zaehlung(seite, blaetter[i], teile, nullptr, 0);
-        zaehlung.Setze();
-        // Each version counts its own pages, and begins on a page of its own.
-        gemalt = (i == 0 || seite.newPage()) && TSatz(seite, blaetter[i], teile, &painter, zaehlung.Seiten()).Setze();
-    }
-    return painter.end() && gemalt;
+    return MaleBlaetter(seite, blaetter);
 }
 
 bool SchreibeArbeitsblaetterPdf(QIODevice& ziel, const std::vector<TArbeitsblatt>& blaetter)
