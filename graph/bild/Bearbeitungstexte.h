@@ -24,8 +24,8 @@ inline constexpr const char* Matrixname = "Adjazenzmatrix (Zeile: von, Spalte: n
 // The picture's tooltip: what the mouse and the keys do there.
 inline constexpr const char* Bearbeitungshilfe =
     "Doppelklick ins Leere: neuer Knoten (Einfg)\n"
-    "Doppelklick auf einen Knoten: umbenennen (F2), auf einen Platzhalter: als Knoten anlegen (Einfg)\n"
-    "Doppelklick auf ein Gewicht: ändern (F2)\n"
+    "Doppelklick auf einen Knoten: umbenennen (F10), auf einen Platzhalter: als Knoten anlegen (Einfg)\n"
+    "Doppelklick auf ein Gewicht: ändern (F10)\n"
     "Ziehen mit der rechten Maustaste oder mit Umschalt: neue Kante (Umschalt+Einfg)\n"
     "Klick oder Tab: Knoten oder Kante wählen, Entf: entfernen\n"
     "Strg+R: gewählten Pfeil umkehren (im gerichteten Graphen)\n"
