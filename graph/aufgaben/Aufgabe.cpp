@@ -12,6 +12,7 @@
 #include "rtl/Exceptions.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -19,6 +20,14 @@ namespace {
 // before the next.
 constexpr int Versuche = 200000;
 constexpr int ProGeruest = 40;
+// Graphs without weights are few at the small sizes, and the draws favour
+// some of them by far (two triangles at a node came 98 times in 100). So
+// up to this many are drawn, sorted into kinds by Gestaltmerkmal, and one
+// of the kinds found is chosen at random: each is as likely as any other,
+// however often the draws hit it.
+// Once so many kinds are found, none of them has more than a sixteenth.
+constexpr std::size_t Kandidaten = 96;
+constexpr std::size_t Arten = 16;
 
 // How many nodes the edges leave with an odd degree.
 std::int32_t Ungerade(const TKantenwahl& kanten, std::int32_t n)
@@ -31,8 +40,76 @@ std::int32_t Ungerade(const TKantenwahl& kanten, std::int32_t n)
     return static_cast<std::int32_t>(std::count_if(grad.begin(), grad.end(), [](std::int32_t g) { return g % 2 != 0; }));
 }
 
+// What a renaming of the nodes keeps: each node's degree, its neighbours'
+// degrees and the triangles at it. Two graphs of one shape have the same;
+// two of different shapes seldom do.
+std::vector<std::int32_t> Gestaltmerkmal(const TKantenwahl& kanten, std::int32_t n)
+{
+    const auto N = static_cast<std::size_t>(n);
+    std::vector<std::vector<bool>> nachbar(N, std::vector<bool>(N, false));
+    std::vector<std::int32_t> grad(N);
+    for (const auto& [a, b] : kanten) {
+        nachbar[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = true;
+        nachbar[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = true;
+        ++grad[static_cast<std::size_t>(a)];
+        ++grad[static_cast<std::size_t>(b)];
+    }
+    std::vector<std::vector<std::int32_t>> knoten(N);
+    for (std::size_t a = 0; a < N; ++a) {
+        std::int32_t dreiecke = 0;
+        for (std::size_t b = 0; b < N; ++b)
+            if (nachbar[a][b]) {
+                knoten[a].push_back(grad[b]);
+                for (std::size_t c = b + 1; c < N; ++c)
+                    dreiecke += nachbar[a][c] && nachbar[b][c] ? 1 : 0;
+            }
+        std::sort(knoten[a].begin(), knoten[a].end());
+        knoten[a].insert(knoten[a].begin(), {grad[a], dreiecke});
+    }
+    std::sort(knoten.begin(), knoten.end());
+    std::vector<std::int32_t> merkmal;
+    for (const std::vector<std::int32_t>& k : knoten) {
+        merkmal.insert(merkmal.end(), k.begin(), k.end());
+        // Ends each node's part, as no degree is negative.
+        merkmal.push_back(-1);
+    }
+    return merkmal;
+}
+
+// Whether every degree must be even; such edges are drawn as circuits.
+bool GeradeGewuenscht(TGradwunsch wunsch, bool ja)
+{
+    return wunsch == TGradwunsch::Gerade || (wunsch == TGradwunsch::WieGezogen && ja);
+}
+
+// Whether the edges put the nodes on two sides. A sieve only: it spares
+// most draws the command's own run, which answers in the end.
+bool Zweiseitig(const TKantenwahl& kanten, std::int32_t n)
+{
+    std::vector<std::int32_t> seite(static_cast<std::size_t>(n), -1);
+    const auto s = [&](std::int32_t i) -> std::int32_t& { return seite[static_cast<std::size_t>(i)]; };
+    for (std::int32_t anfang = 0; anfang < n; ++anfang) {
+        if (s(anfang) != -1)
+            continue;
+        s(anfang) = 0;
+        for (bool weiter = true; weiter;) {
+            weiter = false;
+            for (const auto& [a, b] : kanten) {
+                if (s(a) != -1 && s(a) == s(b))
+                    return false;
+                if ((s(a) == -1) != (s(b) == -1)) {
+                    (s(a) == -1 ? s(a) : s(b)) = 1 - std::max(s(a), s(b));
+                    weiter = true;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 // What the question wants of the edges besides one answer: the existence
-// test the answer the seed chose, the Euler path a path that is no circuit.
+// test the answer the seed chose, the Euler path a path that is no circuit,
+// the test of two sides the answer the seed chose.
 bool Gewuenscht(TGradwunsch wunsch, const TKantenwahl& kanten, std::int32_t n, bool ja)
 {
     switch (wunsch) {
@@ -43,6 +120,7 @@ bool Gewuenscht(TGradwunsch wunsch, const TKantenwahl& kanten, std::int32_t n, b
     case TGradwunsch::ZweiUngerade:
         return Ungerade(kanten, n) == 2;
     case TGradwunsch::ZweiseitigWieGezogen:
+        return Zweiseitig(kanten, n) == ja;
     case TGradwunsch::Keiner:
         break;
     }
@@ -76,20 +154,40 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
     rtl::TZufall wurf((std::uint64_t{startwert} << 16) | (static_cast<std::uint64_t>(wahl.Stufe) << 8) |
                       static_cast<std::uint64_t>(befehl));
     const bool ja = wurf.Treffer(1, 2);
+    // Weights make almost every graph a shape of its own; one draw does.
+    const std::size_t gesucht = art.ZaehltGewichte ? 1 : Kandidaten;
+    // One task of each kind found, and how many draws found one of a kind
+    // already there.
+    std::vector<TAufgabe> gefunden;
+    std::vector<std::vector<std::int32_t>> merkmale;
+    std::size_t treffer = 0;
     TGeruest geruest;
-    for (int versuch = 0; versuch < Versuche; ++versuch) {
+    TKantenwahl kanten;
+    for (int versuch = 0; versuch < Versuche && treffer < gesucht && gefunden.size() < Arten; ++versuch) {
         if (versuch % ProGeruest == 0 || geruest.Knoten == 0)
             geruest = Geruest(zufall, n);
-        const auto m = static_cast<std::int32_t>(zufall.Zahl(groesse.KantenVon, groesse.KantenBis));
-        const TKantenwahl kanten = art.Gestalt == TGestalt::Rundreise     ? MitRundreise(zufall, geruest, m)
-                                   : art.Gestalt == TGestalt::Zerfallend ? Zerfallend(zufall, geruest, m)
-                                                                         : Zusammenhaengend(zufall, geruest, m);
+        if (GeradeGewuenscht(art.Gradwunsch, ja)) {
+            kanten = MitGeradenGraden(zufall, geruest, groesse.KantenVon, groesse.KantenBis);
+            if (kanten.empty())
+                continue;
+        } else {
+            const auto m = static_cast<std::int32_t>(zufall.Zahl(groesse.KantenVon, groesse.KantenBis));
+            kanten = art.Gestalt == TGestalt::Rundreise     ? MitRundreise(zufall, geruest, m)
+                     : art.Gestalt == TGestalt::Zerfallend ? Zerfallend(zufall, geruest, m)
+                                                           : Zusammenhaengend(zufall, geruest, m);
+        }
         if (kanten.empty()) {
             geruest.Knoten = 0;
             continue;
         }
         if (!Gewuenscht(art.Gradwunsch, kanten, n, ja))
             continue;
+        // A kind found once needs no second task, which spares the checks.
+        std::vector<std::int32_t> merkmal = gesucht > 1 ? Gestaltmerkmal(kanten, n) : std::vector<std::int32_t>{};
+        if (std::find(merkmale.begin(), merkmale.end(), merkmal) != merkmale.end()) {
+            ++treffer;
+            continue;
+        }
         TAufgabe aufgabe;
         aufgabe.Listen = Listen(zufall, geruest, kanten, groesse.GewichtVon, groesse.GewichtBis);
         aufgabe.Graph = GraphAusZeilen(aufgabe.Listen.Knoten, aufgabe.Listen.Kanten);
@@ -100,8 +198,13 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
         aufgabe.Wahl = wahl;
         aufgabe.Orte = Orte(geruest);
         aufgabe.Frage = Frage(befehl, aufgabe.Graph, start);
-        return aufgabe;
+        gefunden.push_back(std::move(aufgabe));
+        merkmale.push_back(std::move(merkmal));
+        ++treffer;
     }
+    if (!gefunden.empty())
+        return std::move(
+            gefunden[static_cast<std::size_t>(zufall.Zahl(0, static_cast<std::int64_t>(gefunden.size()) - 1))]);
     throw rtl::Exception("Zu diesem Startwert findet sich keine Aufgabe mit eindeutiger Lösung; bitte einen anderen "
                          "Startwert wählen.");
 }

@@ -218,6 +218,65 @@ TKantenwahl MitRundreise(rtl::TZufall& zufall, const TGeruest& geruest, std::int
     return Ergaenzt(zufall, geruest, std::move(kreis), m);
 }
 
+TKantenwahl MitGeradenGraden(rtl::TZufall& zufall, const TGeruest& geruest, std::int32_t von, std::int32_t bis)
+{
+    const auto n = static_cast<std::size_t>(geruest.Knoten);
+    TKantenwahl alle = geruest.Moeglich;
+    zufall.Mische(alle);
+    TMenge teile(geruest.Knoten);
+    TKantenwahl rest;
+    std::vector<std::vector<std::size_t>> baum(n);
+    for (const TPaar& p : alle)
+        if (teile.Vereine(p.first, p.second)) {
+            baum[static_cast<std::size_t>(p.first)].push_back(static_cast<std::size_t>(p.second));
+            baum[static_cast<std::size_t>(p.second)].push_back(static_cast<std::size_t>(p.first));
+        } else {
+            rest.push_back(p);
+        }
+    if (rest.size() + n - 1 != alle.size())
+        return {};
+    // The tree hung from node 0, so that the path between two nodes is found.
+    std::vector<std::size_t> vater(n, 0), tiefe(n, 0), folge{0};
+    std::vector<bool> erreicht(n, false);
+    erreicht[0] = true;
+    for (std::size_t i = 0; i < folge.size(); ++i)
+        for (const std::size_t k : baum[folge[i]])
+            if (!erreicht[k]) {
+                erreicht[k] = true;
+                vater[k] = folge[i];
+                tiefe[k] = tiefe[folge[i]] + 1;
+                folge.push_back(k);
+            }
+    // Each edge off the tree closes one circuit with it.
+    std::vector<std::vector<bool>> gewaehlt(n, std::vector<bool>(n, false));
+    const auto kippe = [&](std::size_t a, std::size_t b) { gewaehlt[a][b] = gewaehlt[b][a] = !gewaehlt[a][b]; };
+    for (const auto& [a, b] : rest) {
+        if (!zufall.Treffer(1, 2))
+            continue;
+        std::size_t x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
+        kippe(x, y);
+        while (x != y) {
+            if (tiefe[x] < tiefe[y])
+                std::swap(x, y);
+            kippe(x, vater[x]);
+            x = vater[x];
+        }
+    }
+    TKantenwahl kanten;
+    TMenge verbunden(geruest.Knoten);
+    std::int32_t stuecke = geruest.Knoten;
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+            if (gewaehlt[a][b]) {
+                kanten.emplace_back(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
+                stuecke -= verbunden.Vereine(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)) ? 1 : 0;
+            }
+    const auto m = static_cast<std::int32_t>(kanten.size());
+    if (m < von || m > bis || stuecke != 1)
+        return {};
+    return kanten;
+}
+
 TListen Listen(rtl::TZufall& zufall, const TGeruest& geruest, TKantenwahl kanten, std::int32_t von, std::int32_t bis)
 {
     std::sort(kanten.begin(), kanten.end());
