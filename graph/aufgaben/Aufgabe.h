@@ -28,7 +28,7 @@ bool HatAufgaben(TBefehl befehl);
 // leicht; mittel; schwer (no weights: all 1). Each command's own row says
 // what its tasks have, each end of a range occurring.
 //   Prüfe Existenz       7, 7–10;  8, 10–13;  9, 12–16
-//   Eulerkreis           6, 6–9;  8, 10–13;  9, 12–16
+//   Eulerkreis           7, 8–10;  8, 10–13;  9, 12–16
 //   Eulerweg             6, 6–8;  7, 9–12;  9, 12–16
 //   the traversals       6, 6–7;  8, 9–11;  10, 12–15
 //   Hamilton             6, 7–8;  7, 10–11;  9, 13–15

@@ -103,8 +103,9 @@ constexpr TAufgabenart Aufgabenarten[] = {
          return "Der Graph hat einen Eulerkreis. Gib einen an: eine Folge von Knoten, die jede Kante genau einmal "
                 "benutzt und dort endet, wo sie beginnt.";
      },
-     // On five nodes only two shapes have even degrees and 6 to 7 edges.
-     .Groessen = {TGroesse{6, 6, 9, 1, 1}, TGroesse{8, 10, 13, 1, 1}, TGroesse{9, 12, 16, 1, 1}},
+     // On five nodes only two shapes have even degrees and 6 to 7 edges; on
+     // six, 6 to 9 edges give five, one of them the bare circuit.
+     .Groessen = {TGroesse{7, 8, 10, 1, 1}, TGroesse{8, 10, 13, 1, 1}, TGroesse{9, 12, 16, 1, 1}},
      .Gradwunsch = TGradwunsch::Gerade},
     {.Befehl = TBefehl::FindeEulerweg,
      .Frage = [](const std::string&) -> std::string {
