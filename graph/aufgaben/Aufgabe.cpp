@@ -12,6 +12,8 @@
 #include "rtl/Exceptions.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <vector>
 
 namespace {
@@ -40,39 +42,33 @@ std::int32_t Ungerade(const TKantenwahl& kanten, std::int32_t n)
     return static_cast<std::int32_t>(std::count_if(grad.begin(), grad.end(), [](std::int32_t g) { return g % 2 != 0; }));
 }
 
-// What a renaming of the nodes keeps: each node's degree, its neighbours'
-// degrees and the triangles at it. Two graphs of one shape have the same;
-// two of different shapes seldom do.
-std::vector<std::int32_t> Gestaltmerkmal(const TKantenwahl& kanten, std::int32_t n)
+// What a renaming of the nodes keeps: each node's degree, the triangles at
+// it and how many of its neighbours have each degree, packed in a number;
+// the numbers in order. Two graphs of one shape have the same; two of
+// different shapes seldom do.
+using TMerkmal = std::array<std::uint64_t, MaxKnoten>;
+
+TMerkmal Gestaltmerkmal(const TKantenwahl& kanten, std::int32_t n)
 {
-    const auto N = static_cast<std::size_t>(n);
-    std::vector<std::vector<bool>> nachbar(N, std::vector<bool>(N, false));
-    std::vector<std::int32_t> grad(N);
+    // Bit b of nachbarn[a]: a and b are joined.
+    std::array<std::uint32_t, MaxKnoten> nachbarn{};
     for (const auto& [a, b] : kanten) {
-        nachbar[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = true;
-        nachbar[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = true;
-        ++grad[static_cast<std::size_t>(a)];
-        ++grad[static_cast<std::size_t>(b)];
+        nachbarn[static_cast<std::size_t>(a)] |= 1u << b;
+        nachbarn[static_cast<std::size_t>(b)] |= 1u << a;
     }
-    std::vector<std::vector<std::int32_t>> knoten(N);
-    for (std::size_t a = 0; a < N; ++a) {
-        std::int32_t dreiecke = 0;
-        for (std::size_t b = 0; b < N; ++b)
-            if (nachbar[a][b]) {
-                knoten[a].push_back(grad[b]);
-                for (std::size_t c = b + 1; c < N; ++c)
-                    dreiecke += nachbar[a][c] && nachbar[b][c] ? 1 : 0;
+    TMerkmal merkmal{};
+    for (std::size_t a = 0; a < static_cast<std::size_t>(n); ++a) {
+        // Four bits for each degree below MaxKnoten, then the triangles
+        // (each counted from both its other ends) and the degree.
+        std::uint64_t m = 0, dreiecke = 0;
+        for (std::size_t b = 0; b < static_cast<std::size_t>(n); ++b)
+            if (nachbarn[a] >> b & 1u) {
+                m += std::uint64_t{1} << (4 * std::popcount(nachbarn[b]));
+                dreiecke += static_cast<std::uint64_t>(std::popcount(nachbarn[a] & nachbarn[b]));
             }
-        std::sort(knoten[a].begin(), knoten[a].end());
-        knoten[a].insert(knoten[a].begin(), {grad[a], dreiecke});
+        merkmal[a] = m | dreiecke << 40 | static_cast<std::uint64_t>(std::popcount(nachbarn[a])) << 48;
     }
-    std::sort(knoten.begin(), knoten.end());
-    std::vector<std::int32_t> merkmal;
-    for (const std::vector<std::int32_t>& k : knoten) {
-        merkmal.insert(merkmal.end(), k.begin(), k.end());
-        // Ends each node's part, as no degree is negative.
-        merkmal.push_back(-1);
-    }
+    std::sort(merkmal.begin(), merkmal.end());
     return merkmal;
 }
 
@@ -159,7 +155,7 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
     // One task of each kind found, and how many draws found one of a kind
     // already there.
     std::vector<TAufgabe> gefunden;
-    std::vector<std::vector<std::int32_t>> merkmale;
+    std::vector<TMerkmal> merkmale;
     std::size_t treffer = 0;
     TGeruest geruest;
     TKantenwahl kanten;
@@ -183,7 +179,7 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
         if (!Gewuenscht(art.Gradwunsch, kanten, n, ja))
             continue;
         // A kind found once needs no second task, which spares the checks.
-        std::vector<std::int32_t> merkmal = gesucht > 1 ? Gestaltmerkmal(kanten, n) : std::vector<std::int32_t>{};
+        TMerkmal merkmal = gesucht > 1 ? Gestaltmerkmal(kanten, n) : TMerkmal{};
         if (std::find(merkmale.begin(), merkmale.end(), merkmal) != merkmale.end()) {
             ++treffer;
             continue;

@@ -2,6 +2,7 @@
 
 #include "graph/befehle/Befehle.h"
 #include "graph/verfahren/Dijkstra.h"
+#include "graph/verfahren/Faerbung.h"
 #include "graph/verfahren/HeldKarp.h"
 #include "graph/verfahren/Spannbaum.h"
 #include "graph/verfahren/Struktur.h"
@@ -81,7 +82,11 @@ bool KomponentenLohnend(const TGraph& G, std::int32_t)
 // smallest free colour is a question more than once.
 bool Faerbunglohnend(const TGraph& G, std::int32_t)
 {
-    return FuehreAus(TBefehl::FaerbenGreedy, G).Farben >= 3;
+    // The colouring alone: the command's result would also seek the
+    // chromatic number, for every draw of the generator.
+    TFaerbungszustand Z;
+    Faerbe(G, TFaerbeordnung::Knotenliste, Z);
+    return Z.Farben >= 3;
 }
 
 // Sizes by level: nodes, edges from and to, weights from and to. Each

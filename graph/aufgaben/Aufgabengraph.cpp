@@ -4,6 +4,7 @@
 #include "graph/verfahren/HeldKarp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -225,31 +226,36 @@ TKantenwahl MitGeradenGraden(rtl::TZufall& zufall, const TGeruest& geruest, std:
     zufall.Mische(alle);
     TMenge teile(geruest.Knoten);
     TKantenwahl rest;
-    std::vector<std::vector<std::size_t>> baum(n);
-    for (const TPaar& p : alle)
-        if (teile.Vereine(p.first, p.second)) {
-            baum[static_cast<std::size_t>(p.first)].push_back(static_cast<std::size_t>(p.second));
-            baum[static_cast<std::size_t>(p.second)].push_back(static_cast<std::size_t>(p.first));
+    // Bit b of baum[a]: the tree joins a and b.
+    std::array<std::uint32_t, MaxKnoten> baum{};
+    for (const auto& [a, b] : alle)
+        if (teile.Vereine(a, b)) {
+            baum[static_cast<std::size_t>(a)] |= 1u << b;
+            baum[static_cast<std::size_t>(b)] |= 1u << a;
         } else {
-            rest.push_back(p);
+            rest.emplace_back(a, b);
         }
     if (rest.size() + n - 1 != alle.size())
         return {};
     // The tree hung from node 0, so that the path between two nodes is found.
-    std::vector<std::size_t> vater(n, 0), tiefe(n, 0), folge{0};
-    std::vector<bool> erreicht(n, false);
-    erreicht[0] = true;
-    for (std::size_t i = 0; i < folge.size(); ++i)
-        for (const std::size_t k : baum[folge[i]])
-            if (!erreicht[k]) {
-                erreicht[k] = true;
+    std::array<std::size_t, MaxKnoten> vater{}, tiefe{}, folge{};
+    std::uint32_t erreicht = 1;
+    std::size_t gefolgt = 1;
+    for (std::size_t i = 0; i < gefolgt; ++i)
+        for (std::size_t k = 0; k < n; ++k)
+            if ((baum[folge[i]] >> k & 1u) && !(erreicht >> k & 1u)) {
+                erreicht |= 1u << k;
                 vater[k] = folge[i];
                 tiefe[k] = tiefe[folge[i]] + 1;
-                folge.push_back(k);
+                folge[gefolgt++] = k;
             }
-    // Each edge off the tree closes one circuit with it.
-    std::vector<std::vector<bool>> gewaehlt(n, std::vector<bool>(n, false));
-    const auto kippe = [&](std::size_t a, std::size_t b) { gewaehlt[a][b] = gewaehlt[b][a] = !gewaehlt[a][b]; };
+    // Each edge off the tree closes one circuit with it. Bit b of
+    // gewaehlt[a]: the edge ab is chosen.
+    std::array<std::uint32_t, MaxKnoten> gewaehlt{};
+    const auto kippe = [&](std::size_t a, std::size_t b) {
+        gewaehlt[a] ^= 1u << b;
+        gewaehlt[b] ^= 1u << a;
+    };
     for (const auto& [a, b] : rest) {
         if (!zufall.Treffer(1, 2))
             continue;
@@ -267,7 +273,7 @@ TKantenwahl MitGeradenGraden(rtl::TZufall& zufall, const TGeruest& geruest, std:
     std::int32_t stuecke = geruest.Knoten;
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t b = a + 1; b < n; ++b)
-            if (gewaehlt[a][b]) {
+            if (gewaehlt[a] >> b & 1u) {
                 kanten.emplace_back(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
                 stuecke -= verbunden.Vereine(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)) ? 1 : 0;
             }
