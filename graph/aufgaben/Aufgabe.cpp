@@ -13,6 +13,9 @@
 #include "rtl/Exceptions.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <vector>
 
 namespace {
 
@@ -20,6 +23,14 @@ namespace {
 // before the next.
 constexpr int Versuche = 200000;
 constexpr int ProGeruest = 40;
+// Graphs without weights are few at the small sizes, and the draws favour
+// some of them by far (two triangles at a node came 98 times in 100). So
+// up to this many are drawn, sorted into kinds by Gestaltmerkmal, and one
+// of the kinds found is chosen at random: each is as likely as any other,
+// however often the draws hit it.
+// Once so many kinds are found, none of them has more than a sixteenth.
+constexpr std::size_t Kandidaten = 96;
+constexpr std::size_t Arten = 16;
 
 // How many nodes the edges leave with an odd degree.
 std::int32_t Ungerade(const TKantenwahl& kanten, std::int32_t n)
@@ -32,8 +43,70 @@ std::int32_t Ungerade(const TKantenwahl& kanten, std::int32_t n)
     return static_cast<std::int32_t>(std::count_if(grad.begin(), grad.end(), [](std::int32_t g) { return g % 2 != 0; }));
 }
 
+// What a renaming of the nodes keeps: each node's degree, the triangles at
+// it and how many of its neighbours have each degree, packed in a number;
+// the numbers in order. Two graphs of one shape have the same; two of
+// different shapes seldom do.
+using TMerkmal = std::array<std::uint64_t, MaxKnoten>;
+
+TMerkmal Gestaltmerkmal(const TKantenwahl& kanten, std::int32_t n)
+{
+    // Bit b of nachbarn[a]: a and b are joined.
+    std::array<std::uint32_t, MaxKnoten> nachbarn{};
+    for (const auto& [a, b] : kanten) {
+        nachbarn[static_cast<std::size_t>(a)] |= 1u << b;
+        nachbarn[static_cast<std::size_t>(b)] |= 1u << a;
+    }
+    TMerkmal merkmal{};
+    for (std::size_t a = 0; a < static_cast<std::size_t>(n); ++a) {
+        // Four bits for each degree below MaxKnoten, then the triangles
+        // (each counted from both its other ends) and the degree.
+        std::uint64_t m = 0, dreiecke = 0;
+        for (std::size_t b = 0; b < static_cast<std::size_t>(n); ++b)
+            if (nachbarn[a] >> b & 1u) {
+                m += std::uint64_t{1} << (4 * std::popcount(nachbarn[b]));
+                dreiecke += static_cast<std::uint64_t>(std::popcount(nachbarn[a] & nachbarn[b]));
+            }
+        merkmal[a] = m | dreiecke << 40 | static_cast<std::uint64_t>(std::popcount(nachbarn[a])) << 48;
+    }
+    std::sort(merkmal.begin(), merkmal.end());
+    return merkmal;
+}
+
+// Whether every degree must be even; such edges are drawn as circuits.
+bool GeradeGewuenscht(TGradwunsch wunsch, bool ja)
+{
+    return wunsch == TGradwunsch::Gerade || (wunsch == TGradwunsch::WieGezogen && ja);
+}
+
+// Whether the edges put the nodes on two sides. A sieve only: it spares
+// most draws the command's own run, which answers in the end.
+bool Zweiseitig(const TKantenwahl& kanten, std::int32_t n)
+{
+    std::vector<std::int32_t> seite(static_cast<std::size_t>(n), -1);
+    const auto s = [&](std::int32_t i) -> std::int32_t& { return seite[static_cast<std::size_t>(i)]; };
+    for (std::int32_t anfang = 0; anfang < n; ++anfang) {
+        if (s(anfang) != -1)
+            continue;
+        s(anfang) = 0;
+        for (bool weiter = true; weiter;) {
+            weiter = false;
+            for (const auto& [a, b] : kanten) {
+                if (s(a) != -1 && s(a) == s(b))
+                    return false;
+                if ((s(a) == -1) != (s(b) == -1)) {
+                    (s(a) == -1 ? s(a) : s(b)) = 1 - std::max(s(a), s(b));
+                    weiter = true;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 // What the question wants of the edges besides one answer: the existence
-// test the answer the seed chose, the Euler path a path that is no circuit.
+// test the answer the seed chose, the Euler path a path that is no circuit,
+// the test of two sides the answer the seed chose.
 bool Gewuenscht(TGradwunsch wunsch, const TKantenwahl& kanten, std::int32_t n, bool ja)
 {
     switch (wunsch) {
@@ -44,6 +117,7 @@ bool Gewuenscht(TGradwunsch wunsch, const TKantenwahl& kanten, std::int32_t n, b
     case TGradwunsch::ZweiUngerade:
         return Ungerade(kanten, n) == 2;
     case TGradwunsch::ZweiseitigWieGezogen:
+        return Zweiseitig(kanten, n) == ja;
     case TGradwunsch::Keiner:
         break;
     }
@@ -94,20 +168,40 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
     rtl::TZufall wurf((std::uint64_t{startwert} << 16) | (static_cast<std::uint64_t>(wahl.Stufe) << 8) |
                       static_cast<std::uint64_t>(befehl));
     const bool ja = wurf.Treffer(1, 2);
+    // Weights make almost every graph a shape of its own; one draw does.
+    const std::size_t gesucht = art.ZaehltGewichte ? 1 : Kandidaten;
+    // One task of each kind found, and how many draws found one of a kind
+    // already there.
+    std::vector<TAufgabe> gefunden;
+    std::vector<TMerkmal> merkmale;
+    std::size_t treffer = 0;
     TGeruest geruest;
-    for (int versuch = 0; versuch < Versuche; ++versuch) {
+    TKantenwahl kanten;
+    for (int versuch = 0; versuch < Versuche && treffer < gesucht && gefunden.size() < Arten; ++versuch) {
         if (versuch % ProGeruest == 0 || geruest.Knoten == 0)
             geruest = Geruest(zufall, n);
-        const auto m = static_cast<std::int32_t>(zufall.Zahl(groesse.KantenVon, groesse.KantenBis));
-        const TKantenwahl kanten = art.Gestalt == TGestalt::Rundreise     ? MitRundreise(zufall, geruest, m)
-                                   : art.Gestalt == TGestalt::Zerfallend ? Zerfallend(zufall, geruest, m)
-                                                                         : Zusammenhaengend(zufall, geruest, m);
+        if (GeradeGewuenscht(art.Gradwunsch, ja)) {
+            kanten = MitGeradenGraden(zufall, geruest, groesse.KantenVon, groesse.KantenBis);
+            if (kanten.empty())
+                continue;
+        } else {
+            const auto m = static_cast<std::int32_t>(zufall.Zahl(groesse.KantenVon, groesse.KantenBis));
+            kanten = art.Gestalt == TGestalt::Rundreise     ? MitRundreise(zufall, geruest, m)
+                     : art.Gestalt == TGestalt::Zerfallend ? Zerfallend(zufall, geruest, m)
+                                                           : Zusammenhaengend(zufall, geruest, m);
+        }
         if (kanten.empty()) {
             geruest.Knoten = 0;
             continue;
         }
         if (!Gewuenscht(art.Gradwunsch, kanten, n, ja))
             continue;
+        // A kind found once needs no second task, which spares the checks.
+        TMerkmal merkmal = gesucht > 1 ? Gestaltmerkmal(kanten, n) : TMerkmal{};
+        if (std::find(merkmale.begin(), merkmale.end(), merkmal) != merkmale.end()) {
+            ++treffer;
+            continue;
+        }
         TAufgabe aufgabe;
         aufgabe.Listen = Listen(zufall, geruest, wahl.Gerichtet ? Richtungen(zufall, kanten) : kanten,
                                 groesse.GewichtVon, groesse.GewichtBis);
@@ -122,8 +216,13 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
         aufgabe.Wahl = wahl;
         aufgabe.Orte = Orte(geruest);
         aufgabe.Frage = Frage(befehl, aufgabe.Graph, start);
-        return aufgabe;
+        gefunden.push_back(std::move(aufgabe));
+        merkmale.push_back(std::move(merkmal));
+        ++treffer;
     }
+    if (!gefunden.empty())
+        return std::move(
+            gefunden[static_cast<std::size_t>(zufall.Zahl(0, static_cast<std::int64_t>(gefunden.size()) - 1))]);
     throw rtl::Exception("Zu diesem Startwert findet sich keine Aufgabe mit eindeutiger Lösung; bitte einen anderen "
                          "Startwert wählen.");
 }

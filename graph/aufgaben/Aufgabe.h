@@ -24,13 +24,20 @@ const char* Stufenname(TStufe stufe);
 // Every command with a step run has tasks: its run is the answer.
 bool HatAufgaben(TBefehl befehl);
 
-// What a level means for a command's graph:
-//   Dijkstra           5 nodes, 6–7 edges, weights 1–9;  7, 9–11, 1–15;  10, 14–17, 1–20
-//   traversals         6, 6–7;  8, 9–11;  10, 12–15 (no weights)
-//   Euler              5, 6–8;  7, 9–12;  9, 12–16 (no weights)
-//   Hamilton           5, 7;  7, 10–11;  9, 13–15 (no weights)
-//   TSP                5, 7–8, 1–9;  6, 9–10, 1–15;  7, 11–13, 1–20
-//   spanning trees     5, 7, 1–12;  7, 10–11, 1–20;  9, 14–15, 1–30
+// What a level means for a command's graph: nodes, edges, weights at
+// leicht; mittel; schwer (no weights: all 1). Each command's own row says
+// what its tasks have, each end of a range occurring.
+//   Prüfe Existenz       7, 7–10;  8, 10–13;  9, 12–16
+//   Eulerkreis           7, 8–10;  8, 10–13;  9, 12–16
+//   Eulerweg             6, 6–8;  7, 9–12;  9, 12–16
+//   the traversals       6, 6–7;  8, 9–11;  10, 12–15
+//   Hamilton             6, 7–8;  7, 10–11;  9, 13–15
+//   TSP                  5, 8, 1–9;  6, 9–10, 1–15;  7, 11–13, 1–20
+//   Dijkstra             5, 6–7, 1–9;  7, 9–11, 1–15;  10, 14–17, 1–20
+//   Kruskal, Prim        5, 7, 1–12;  7, 10–11, 1–20;  9, 14–15, 1–30
+//   Bipartit?            6, 6–7;  8, 9–11;  10, 12–15
+//   Komponenten          6, 3–4;  8, 5–6;  10, 7–8
+//   the colourings       6, 7–8;  7, 9–11;  9, 12–15
 TGroesse Groesse(TBefehl befehl, TStufe stufe);
 
 // Whether the weights belong to the question, and so to its picture.

@@ -2,6 +2,7 @@
 
 #include "graph/befehle/Befehle.h"
 #include "graph/verfahren/Dijkstra.h"
+#include "graph/verfahren/Faerbung.h"
 #include "graph/verfahren/HeldKarp.h"
 #include "graph/verfahren/Spannbaum.h"
 #include "graph/verfahren/Struktur.h"
@@ -78,43 +79,48 @@ bool KomponentenLohnend(const TGraph& G, std::int32_t)
     return Z.Teile >= 2;
 }
 
-// Sizes by level: nodes, edges from and to, weights from and to.
-constexpr std::array<TGroesse, 3> Traversierungsgroessen = {
-    TGroesse{6, 6, 7, 1, 1}, TGroesse{8, 9, 11, 1, 1}, TGroesse{10, 12, 15, 1, 1}};
-constexpr std::array<TGroesse, 3> Eulergroessen = {
-    TGroesse{5, 6, 8, 1, 1}, TGroesse{7, 9, 12, 1, 1}, TGroesse{9, 12, 16, 1, 1}};
-constexpr std::array<TGroesse, 3> Spannbaumgroessen = {
-    TGroesse{5, 7, 7, 1, 12}, TGroesse{7, 10, 11, 1, 20}, TGroesse{9, 14, 15, 1, 30}};
-
-constexpr std::array<TGroesse, 3> Faerbungsgroessen = {
-    TGroesse{6, 7, 8, 1, 1}, TGroesse{7, 9, 11, 1, 1}, TGroesse{9, 12, 15, 1, 1}};
-
 // A colouring worth asking for needs three colours at least, so that the
 // smallest free colour is a question more than once.
 bool Faerbunglohnend(const TGraph& G, std::int32_t)
 {
-    return FuehreAus(TBefehl::FaerbenGreedy, G).Farben >= 3;
+    // The colouring alone: the command's result would also seek the
+    // chromatic number, for every draw of the generator.
+    TFaerbungszustand Z;
+    Faerbe(G, TFaerbeordnung::Knotenliste, Z);
+    return Z.Farben >= 3;
 }
 
+// Sizes by level: nodes, edges from and to, weights from and to. Each
+// command has its own, and they say what its tasks have: each end of each
+// range occurs.
 constexpr TAufgabenart Aufgabenarten[] = {
     {.Befehl = TBefehl::ExistenzEulerkreis,
      .Frage = [](const std::string&) -> std::string {
          return "Bestimme den Grad jedes Knotens und entscheide, ob der Graph einen Eulerkreis hat: einen "
                 "geschlossenen Weg, der jede Kante genau einmal benutzt.";
      },
-     .Groessen = Eulergroessen, .Gradwunsch = TGradwunsch::WieGezogen},
+     // Seven nodes at leicht: on five, connected graphs with 6 to 8 edges
+     // come in only 11 shapes, only 2 of them with even degrees, and half the
+     // tasks ask for a yes.
+     .Groessen = {TGroesse{7, 7, 10, 1, 1}, TGroesse{8, 10, 13, 1, 1}, TGroesse{9, 12, 16, 1, 1}},
+     .Gradwunsch = TGradwunsch::WieGezogen},
     {.Befehl = TBefehl::FindeEulerkreis,
      .Frage = [](const std::string&) -> std::string {
          return "Der Graph hat einen Eulerkreis. Gib einen an: eine Folge von Knoten, die jede Kante genau einmal "
                 "benutzt und dort endet, wo sie beginnt.";
      },
-     .Groessen = Eulergroessen, .Gradwunsch = TGradwunsch::Gerade},
+     // On five nodes only two shapes have even degrees and 6 to 7 edges; on
+     // six, 6 to 9 edges give five, one of them the bare circuit.
+     .Groessen = {TGroesse{7, 8, 10, 1, 1}, TGroesse{8, 10, 13, 1, 1}, TGroesse{9, 12, 16, 1, 1}},
+     .Gradwunsch = TGradwunsch::Gerade},
     {.Befehl = TBefehl::FindeEulerweg,
      .Frage = [](const std::string&) -> std::string {
          return "Der Graph hat einen Eulerweg, aber keinen Eulerkreis. Gib einen Eulerweg an: eine Folge von Knoten, "
                 "die jede Kante genau einmal benutzt.";
      },
-     .Groessen = Eulergroessen, .Gradwunsch = TGradwunsch::ZweiUngerade},
+     // On five nodes five shapes, one of them every other time.
+     .Groessen = {TGroesse{6, 6, 8, 1, 1}, TGroesse{7, 9, 12, 1, 1}, TGroesse{9, 12, 16, 1, 1}},
+     .Gradwunsch = TGradwunsch::ZweiUngerade},
     {.Befehl = TBefehl::Tiefensuche,
      .Frage = [](const std::string& a) {
          return "Durchlaufe den Graphen mit der rekursiven Tiefensuche von " + a +
@@ -122,7 +128,7 @@ constexpr TAufgabenart Aufgabenarten[] = {
                 "ein, welcher Knoten besucht wird oder fertig ist, und die Aufrufe, die danach offen sind, den "
                 "tiefsten zuerst.";
      },
-     .Groessen = Traversierungsgroessen},
+     .Groessen = {TGroesse{6, 6, 7, 1, 1}, TGroesse{8, 9, 11, 1, 1}, TGroesse{10, 12, 15, 1, 1}}},
     {.Befehl = TBefehl::TiefensucheMitStack,
      .Frage = [](const std::string& a) {
          return "Durchlaufe den Graphen mit der Tiefensuche mit Stack von " + a +
@@ -130,7 +136,7 @@ constexpr TAufgabenart Aufgabenarten[] = {
                 "darauf, sonst nimm ihn herunter. Trage nach jedem Schritt ein, welcher Knoten besucht oder vom Stack "
                 "genommen wird, und den Stack danach, oben zuerst.";
      },
-     .Groessen = Traversierungsgroessen},
+     .Groessen = {TGroesse{6, 6, 7, 1, 1}, TGroesse{8, 9, 11, 1, 1}, TGroesse{10, 12, 15, 1, 1}}},
     {.Befehl = TBefehl::BreitensucheMitQueue,
      .Frage = [](const std::string& a) {
          return "Durchlaufe den Graphen mit der Breitensuche mit Queue von " + a +
@@ -138,20 +144,22 @@ constexpr TAufgabenart Aufgabenarten[] = {
                 "hinten an, sonst nimm ihn vorne heraus. Trage nach jedem Schritt ein, welcher Knoten besucht oder aus "
                 "der Queue genommen wird, und die Queue danach, vorne zuerst.";
      },
-     .Groessen = Traversierungsgroessen},
+     .Groessen = {TGroesse{6, 6, 7, 1, 1}, TGroesse{8, 9, 11, 1, 1}, TGroesse{10, 12, 15, 1, 1}}},
     {.Befehl = TBefehl::Hamilton,
      .Frage = [](const std::string& a) {
          return "Finde einen Hamiltonkreis: eine Rundreise von " + a +
                 " aus, die jeden Knoten genau einmal besucht und zu " + a + " zurückkehrt.";
      },
-     .Groessen = {TGroesse{5, 7, 7, 1, 1}, TGroesse{7, 10, 11, 1, 1}, TGroesse{9, 13, 15, 1, 1}},
+     // On five nodes with seven edges one shape alone has one circuit.
+     .Groessen = {TGroesse{6, 7, 8, 1, 1}, TGroesse{7, 10, 11, 1, 1}, TGroesse{9, 13, 15, 1, 1}},
      .Gestalt = TGestalt::Rundreise},
     {.Befehl = TBefehl::TSP,
      .Frage = [](const std::string& a) {
          return "Finde die kürzeste Rundreise von " + a + " aus, die jeden Knoten genau einmal besucht und zu " + a +
                 " zurückkehrt, und gib ihre Länge an.";
      },
-     .Groessen = {TGroesse{5, 7, 8, 1, 9}, TGroesse{6, 9, 10, 1, 15}, TGroesse{7, 11, 13, 1, 20}},
+     // Five nodes with seven edges have two round trips at most, too few.
+     .Groessen = {TGroesse{5, 8, 8, 1, 9}, TGroesse{6, 9, 10, 1, 15}, TGroesse{7, 11, 13, 1, 20}},
      .Gestalt = TGestalt::Rundreise, .ZaehltGewichte = true, .Lohnend = TspLohnend},
     {.Befehl = TBefehl::Dijkstra,
      .Frage = [](const std::string& a) {
@@ -168,14 +176,16 @@ constexpr TAufgabenart Aufgabenarten[] = {
                 "weniger hat als der Graph Knoten, hört Kruskal auf und prüft keine weitere. Gib das Gesamtgewicht "
                 "des Baums an.";
      },
-     .Groessen = Spannbaumgroessen, .ZaehltGewichte = true, .Lohnend = KruskalLohnend},
+     .Groessen = {TGroesse{5, 7, 7, 1, 12}, TGroesse{7, 10, 11, 1, 20}, TGroesse{9, 14, 15, 1, 30}},
+     .ZaehltGewichte = true, .Lohnend = KruskalLohnend},
     {.Befehl = TBefehl::Prim,
      .Frage = [](const std::string& a) {
          return "Bestimme mit dem Algorithmus von Prim von " + a +
                 " aus einen minimalen Spannbaum. Trage die Kanten in der Reihenfolge ein, in der Prim sie aufnimmt, "
                 "und gib das Gesamtgewicht des Baums an.";
      },
-     .Groessen = Spannbaumgroessen, .ZaehltGewichte = true, .Lohnend = PrimLohnend},
+     .Groessen = {TGroesse{5, 7, 7, 1, 12}, TGroesse{7, 10, 11, 1, 20}, TGroesse{9, 14, 15, 1, 30}},
+     .ZaehltGewichte = true, .Lohnend = PrimLohnend},
     {.Befehl = TBefehl::Bipartit,
      .Frage = [](const std::string& a) {
          return "Ist der Graph bipartit, lassen sich seine Knoten also so auf zwei Seiten verteilen, dass jede Kante "
@@ -183,7 +193,8 @@ constexpr TAufgabenart Aufgabenarten[] = {
                 " aus: " + a + " kommt auf Seite 1, jeder erreichte Knoten auf die Seite, die sein Vorgänger nicht "
                 "hat. Wenn ja, trage die beiden Seiten ein; wenn nein, einen Kreis ungerader Länge.";
      },
-     .Groessen = Traversierungsgroessen, .Gradwunsch = TGradwunsch::ZweiseitigWieGezogen},
+     .Groessen = {TGroesse{6, 6, 7, 1, 1}, TGroesse{8, 9, 11, 1, 1}, TGroesse{10, 12, 15, 1, 1}},
+     .Gradwunsch = TGradwunsch::ZweiseitigWieGezogen},
     {.Befehl = TBefehl::Zusammenhangskomponenten,
      .Frage = [](const std::string& a) {
          return "Bestimme die Zusammenhangskomponenten (Teile) des Graphen. Beginne bei " + a +
@@ -199,7 +210,8 @@ constexpr TAufgabenart Aufgabenarten[] = {
                 "kleinste Farbnummer (1, 2, 3, …), die keiner seiner schon gefärbten Nachbarn hat. Trage die Farbe "
                 "jedes Knotens ein und gib an, wie viele Farben du brauchst.";
      },
-     .Groessen = Faerbungsgroessen, .Lohnend = Faerbunglohnend},
+     .Groessen = {TGroesse{6, 7, 8, 1, 1}, TGroesse{7, 9, 11, 1, 1}, TGroesse{9, 12, 15, 1, 1}},
+     .Lohnend = Faerbunglohnend},
     {.Befehl = TBefehl::FaerbenWelshPowell,
      .Frage = [](const std::string&) -> std::string {
          return "Färbe den Graphen nach Welsh und Powell: Ordne die Knoten nach ihrem Grad, den höchsten zuerst; dann "
@@ -207,14 +219,16 @@ constexpr TAufgabenart Aufgabenarten[] = {
                 "Nachbarn hat. Trage Grad, Platz und Farbe jedes Knotens ein und gib an, wie viele Farben du "
                 "brauchst.";
      },
-     .Groessen = Faerbungsgroessen, .Lohnend = Faerbunglohnend},
+     .Groessen = {TGroesse{6, 7, 8, 1, 1}, TGroesse{7, 9, 11, 1, 1}, TGroesse{9, 12, 15, 1, 1}},
+     .Lohnend = Faerbunglohnend},
     {.Befehl = TBefehl::ChromatischeZahl,
      .Frage = [](const std::string&) -> std::string {
          return "Bestimme die chromatische Zahl des Graphen: die kleinste Zahl von Farben, mit der sich die Knoten so "
                 "färben lassen, dass Nachbarn verschiedene Farben haben. Gib eine Färbung mit so vielen Farben an und "
                 "begründe, warum weniger nicht gehen.";
      },
-     .Groessen = Faerbungsgroessen, .Lohnend = Faerbunglohnend},
+     .Groessen = {TGroesse{6, 7, 8, 1, 1}, TGroesse{7, 9, 11, 1, 1}, TGroesse{9, 12, 15, 1, 1}},
+     .Lohnend = Faerbunglohnend},
 };
 
 static_assert(InAblaufordnung(Aufgabenarten), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Zeile in "

@@ -4,6 +4,7 @@
 #include "graph/verfahren/HeldKarp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -216,6 +217,70 @@ TKantenwahl MitRundreise(rtl::TZufall& zufall, const TGeruest& geruest, std::int
         kreis.emplace_back(std::min(a, b), std::max(a, b));
     }
     return Ergaenzt(zufall, geruest, std::move(kreis), m);
+}
+
+TKantenwahl MitGeradenGraden(rtl::TZufall& zufall, const TGeruest& geruest, std::int32_t von, std::int32_t bis)
+{
+    const auto n = static_cast<std::size_t>(geruest.Knoten);
+    TKantenwahl alle = geruest.Moeglich;
+    zufall.Mische(alle);
+    TMenge teile(geruest.Knoten);
+    TKantenwahl rest;
+    // Bit b of baum[a]: the tree joins a and b.
+    std::array<std::uint32_t, MaxKnoten> baum{};
+    for (const auto& [a, b] : alle)
+        if (teile.Vereine(a, b)) {
+            baum[static_cast<std::size_t>(a)] |= 1u << b;
+            baum[static_cast<std::size_t>(b)] |= 1u << a;
+        } else {
+            rest.emplace_back(a, b);
+        }
+    if (rest.size() + n - 1 != alle.size())
+        return {};
+    // The tree hung from node 0, so that the path between two nodes is found.
+    std::array<std::size_t, MaxKnoten> vater{}, tiefe{}, folge{};
+    std::uint32_t erreicht = 1;
+    std::size_t gefolgt = 1;
+    for (std::size_t i = 0; i < gefolgt; ++i)
+        for (std::size_t k = 0; k < n; ++k)
+            if ((baum[folge[i]] >> k & 1u) && !(erreicht >> k & 1u)) {
+                erreicht |= 1u << k;
+                vater[k] = folge[i];
+                tiefe[k] = tiefe[folge[i]] + 1;
+                folge[gefolgt++] = k;
+            }
+    // Each edge off the tree closes one circuit with it. Bit b of
+    // gewaehlt[a]: the edge ab is chosen.
+    std::array<std::uint32_t, MaxKnoten> gewaehlt{};
+    const auto kippe = [&](std::size_t a, std::size_t b) {
+        gewaehlt[a] ^= 1u << b;
+        gewaehlt[b] ^= 1u << a;
+    };
+    for (const auto& [a, b] : rest) {
+        if (!zufall.Treffer(1, 2))
+            continue;
+        std::size_t x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
+        kippe(x, y);
+        while (x != y) {
+            if (tiefe[x] < tiefe[y])
+                std::swap(x, y);
+            kippe(x, vater[x]);
+            x = vater[x];
+        }
+    }
+    TKantenwahl kanten;
+    TMenge verbunden(geruest.Knoten);
+    std::int32_t stuecke = geruest.Knoten;
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+            if (gewaehlt[a] >> b & 1u) {
+                kanten.emplace_back(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
+                stuecke -= verbunden.Vereine(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)) ? 1 : 0;
+            }
+    const auto m = static_cast<std::int32_t>(kanten.size());
+    if (m < von || m > bis || stuecke != 1)
+        return {};
+    return kanten;
 }
 
 TListen Listen(rtl::TZufall& zufall, const TGeruest& geruest, TKantenwahl kanten, std::int32_t von, std::int32_t bis)

@@ -53,6 +53,12 @@ TKantenwahl Zerfallend(rtl::TZufall& zufall, const TGeruest& geruest, std::int32
 // when the frame has no such circuit or too few edges.
 TKantenwahl MitRundreise(rtl::TZufall& zufall, const TGeruest& geruest, std::int32_t m);
 
+// Edges of the frame that join every node, each node's degree even, from
+// von to bis of them; empty when this draw has fewer or more. The frame's
+// circuits, a random choice of them taken together edge by edge, give
+// such graphs at once where drawn edges would seldom have even degrees.
+TKantenwahl MitGeradenGraden(rtl::TZufall& zufall, const TGeruest& geruest, std::int32_t von, std::int32_t bis);
+
 // The chosen edges as the two lists, in the order of their pairs, each with a
 // weight drawn from von to bis; the places as the frame has them.
 TListen Listen(rtl::TZufall& zufall, const TGeruest& geruest, TKantenwahl kanten, std::int32_t von, std::int32_t bis);

@@ -229,7 +229,7 @@ TEST(Aufgabe, DerselbeStartwertGibtUeberallDieselbeAufgabe)
               (Zeilen{"AC,13", "AE,3", "AF,28", "BC,20", "BH,30", "CF,30", "DF,30", "DG,24", "DH,4", "EI,26", "FG,6",
                       "FI,7", "GH,19", "GI,8", "HI,5"}));
     EXPECT_EQ(Aufgabe({TBefehl::BreitensucheMitQueue, TStufe::Leicht, 4, 1, false}).Listen.Kanten,
-              (Zeilen{"AC,1", "AD,1", "BE,1", "CE,1", "DF,1", "EF,1"}));
+              (Zeilen{"AB,1", "AC,1", "AD,1", "BC,1", "CD,1", "DF,1", "EF,1"}));
 
     for (const TBefehl befehl : SchrittweiseBefehle) {
         const TAufgabe a = Aufgabe({befehl, TStufe::Mittel, 77, 1, false});
