@@ -1,0 +1,209 @@
+#include "graph/konstruktion/Konstruktion.h"
+
+#include "graph/modell/Zufallsgraph.h"
+#include "rtl/Zufall.h"
+
+#include <algorithm>
+
+const char* const AndereLoesungen = "Eine Lösung, die das Programm gefunden hat; andere Graphen sind ebenso richtig.";
+
+namespace {
+
+TBedingung Art(TBedingungsart art)
+{
+    TBedingung b;
+    b.Art = art;
+    b.Befehl = Pruefbefehl(art);
+    return b;
+}
+
+TBedingung Zahl(TBedingungsart art, TVergleich vergleich, std::int64_t zahl)
+{
+    TBedingung b = Art(art);
+    b.Vergleich = vergleich;
+    b.Zahl = zahl;
+    return b;
+}
+
+TBedingung Folge(TBefehl befehl, std::string folge)
+{
+    TBedingung b = Art(TBedingungsart::Reihenfolge);
+    b.Befehl = befehl;
+    b.Folge = std::move(folge);
+    return b;
+}
+
+TBedingung Entfernungen(char start, std::vector<std::pair<char, std::int64_t>> abstaende)
+{
+    TBedingung b = Art(TBedingungsart::Abstaende);
+    b.Start = start;
+    b.Abstaende = std::move(abstaende);
+    return b;
+}
+
+using A = TBedingungsart;
+constexpr TVergleich Genau = TVergleich::Genau;
+constexpr TVergleich Mindestens = TVergleich::Mindestens;
+
+// What the search may draw: the nodes and edges the counts allow, arcs
+// where a condition asks for them, small weights where one asks for sums.
+struct TSuchraum {
+    std::int32_t KnotenVon = 3, KnotenBis = 7;
+    std::int32_t KantenVon = 0, KantenBis = Paare(MaxKnoten);
+    bool Gerichtet = false;
+    std::int32_t GewichtBis = 1;
+};
+
+void Schranke(const TBedingung& b, std::int32_t& von, std::int32_t& bis)
+{
+    const std::int32_t zahl = static_cast<std::int32_t>(std::clamp<std::int64_t>(b.Zahl, -1, MaxKanten + 1));
+    if (b.Vergleich != TVergleich::Hoechstens)
+        von = std::max(von, zahl);
+    if (b.Vergleich != TVergleich::Mindestens)
+        bis = std::min(bis, zahl);
+}
+
+TSuchraum Suchraum(const std::vector<TBedingung>& bedingungen)
+{
+    TSuchraum r;
+    bool knotenGenannt = false;
+    for (const TBedingung& b : bedingungen) {
+        switch (b.Art) {
+        case A::Knotenzahl:
+            if (!knotenGenannt)
+                r.KnotenVon = ZufallMinKnoten, r.KnotenBis = MaxKnoten;
+            knotenGenannt = true;
+            Schranke(b, r.KnotenVon, r.KnotenBis);
+            break;
+        case A::Kantenzahl:
+            Schranke(b, r.KantenVon, r.KantenBis);
+            break;
+        case A::Gerichtet:
+        case A::StarkZusammenhaengend:
+        case A::Kreisfrei:
+            r.Gerichtet = true;
+            break;
+        case A::Abstaende:
+        case A::Rundreiselaenge:
+        case A::Spannbaumgewicht:
+        case A::SpannbaumEindeutig:
+            r.GewichtBis = std::max(r.GewichtBis, 5);
+            break;
+        case A::Reihenfolge:
+            r.KnotenVon = std::max<std::int32_t>(r.KnotenVon, 2);
+            break;
+        default:
+            break;
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+const std::vector<TKonstruktionsaufgabe>& FertigeKonstruktionen()
+{
+    static const std::vector<TKonstruktionsaufgabe> aufgaben = {
+        {"bau-eulerweg", "Eulerweg ohne Eulerkreis",
+         {Zahl(A::Knotenzahl, Genau, 5), Art(A::Zusammenhaengend), Art(A::EulerwegOhneKreis)}},
+        {"bau-eulerkreis", "Eulerkreis mit mindestens 6 Knoten", {Zahl(A::Knotenzahl, Mindestens, 6), Art(A::Eulerkreis)}},
+        {"bau-kein-eulerweg", "Zusammenhängend, aber ohne Eulerweg", {Art(A::Zusammenhaengend), Art(A::KeinEulerweg)}},
+        {"bau-dreifarbig", "Braucht genau drei Farben", {Zahl(A::Knotenzahl, Genau, 6), Zahl(A::Farbenzahl, Genau, 3)}},
+        {"bau-hamilton", "Hamiltonkreis, aber kein Eulerweg", {Art(A::Hamiltonkreis), Art(A::KeinEulerweg)}},
+        {"bau-kein-hamilton", "Zusammenhängend, mindestens 6 Kanten, kein Hamiltonkreis",
+         {Art(A::Zusammenhaengend), Zahl(A::Kantenzahl, Mindestens, 6), Art(A::KeinHamiltonkreis)}},
+        {"bau-zerfallen", "Vier Kanten, mehrere Teile",
+         {Zahl(A::Kantenzahl, Genau, 4), Art(A::NichtZusammenhaengend)}},
+        {"bau-tiefensuche", "Tiefensuche besucht A C B D",
+         {Zahl(A::Knotenzahl, Genau, 4), Folge(TBefehl::Tiefensuche, "A C B D")}},
+        {"bau-stack", "Tiefensuche mit Stack besucht A B C D E",
+         {Zahl(A::Knotenzahl, Genau, 5), Folge(TBefehl::TiefensucheMitStack, "A B C D E")}},
+        {"bau-breitensuche", "Breitensuche besucht A B D C E F",
+         {Zahl(A::Knotenzahl, Genau, 6), Folge(TBefehl::BreitensucheMitQueue, "A B D C E F")}},
+        {"bau-dijkstra", "Dijkstra von A: B 2, C 3, D 4",
+         {Zahl(A::Knotenzahl, Genau, 4), Entfernungen('A', {{'B', 2}, {'C', 3}, {'D', 4}})}},
+        {"bau-rundreise", "Kürzeste Rundreise der Länge 10",
+         {Zahl(A::Knotenzahl, Genau, 4), Zahl(A::Rundreiselaenge, Genau, 10)}},
+        {"bau-spannbaum", "Eindeutiger minimaler Spannbaum mit Gewicht 8",
+         {Zahl(A::Knotenzahl, Genau, 5), Zahl(A::Spannbaumgewicht, Genau, 8), Art(A::SpannbaumEindeutig)}},
+        {"bau-bipartit", "Bipartit mit mindestens 6 Kanten",
+         {Art(A::Zusammenhaengend), Zahl(A::Kantenzahl, Mindestens, 6), Art(A::Bipartit)}},
+        {"bau-nicht-bipartit", "Nicht bipartit, aber ohne Hamiltonkreis",
+         {Zahl(A::Knotenzahl, Genau, 5), Art(A::NichtBipartit), Art(A::KeinHamiltonkreis)}},
+        {"bau-stark", "Gerichtet und stark zusammenhängend",
+         {Zahl(A::Knotenzahl, Genau, 4), Art(A::Gerichtet), Art(A::StarkZusammenhaengend)}},
+        {"bau-kreisfrei", "Gerichtet, zusammenhängend und kreisfrei",
+         {Zahl(A::Knotenzahl, Genau, 5), Art(A::Zusammenhaengend), Art(A::Kreisfrei)}},
+    };
+    return aufgaben;
+}
+
+const TKonstruktionsaufgabe* FertigeKonstruktion(std::string_view kurzname)
+{
+    for (const TKonstruktionsaufgabe& a : FertigeKonstruktionen())
+        if (a.Kurzname == kurzname)
+            return &a;
+    return nullptr;
+}
+
+std::string Konstruktionsnamen()
+{
+    std::string namen;
+    for (const TKonstruktionsaufgabe& a : FertigeKonstruktionen())
+        namen += (namen.empty() ? "" : ", ") + a.Kurzname;
+    return namen;
+}
+
+std::string Aufgabentext(const std::vector<TBedingung>& bedingungen)
+{
+    std::string text = "Zeichne einen Graphen, der ";
+    for (std::size_t i = 0; i < bedingungen.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == bedingungen.size() ? " und " : ", ";
+        text += Bedingungstext(bedingungen[i]);
+    }
+    return text + ".";
+}
+
+std::vector<TBedingungspruefung> PruefeAlle(const std::vector<TBedingung>& bedingungen, const TGraph& G)
+{
+    std::vector<TBedingungspruefung> pruefungen;
+    pruefungen.reserve(bedingungen.size());
+    for (const TBedingung& b : bedingungen)
+        pruefungen.push_back(Pruefe(b, G));
+    return pruefungen;
+}
+
+bool AlleErfuelltVon(const std::vector<TBedingung>& bedingungen, const TGraph& G)
+{
+    return std::all_of(bedingungen.begin(), bedingungen.end(),
+                       [&](const TBedingung& b) { return Pruefe(b, G).Erfuellt; });
+}
+
+std::optional<TLoesung> SucheLoesung(const std::vector<TBedingung>& bedingungen, std::uint32_t startwert,
+                                     std::int32_t versuche)
+{
+    const TSuchraum r = Suchraum(bedingungen);
+    const std::int32_t knotenVon = std::max(r.KnotenVon, ZufallMinKnoten);
+    const std::int32_t knotenBis = std::min(r.KnotenBis, MaxKnoten);
+    if (knotenVon > knotenBis || r.KantenVon > r.KantenBis)
+        return std::nullopt;
+    rtl::TZufall zufall(startwert);
+    for (std::int32_t versuch = 1; versuch <= versuche; ++versuch) {
+        TZufallsvorgabe v;
+        v.Knoten = static_cast<std::int32_t>(zufall.Zahl(knotenVon, knotenBis));
+        const std::int32_t kantenBis = std::min(r.KantenBis, Paare(v.Knoten));
+        if (r.KantenVon > kantenBis)
+            continue;
+        v.Kanten = static_cast<std::int32_t>(zufall.Zahl(r.KantenVon, kantenBis));
+        v.Zusammenhaengend = zufall.Treffer(1, 2);
+        v.GewichtVon = 1;
+        v.GewichtBis = static_cast<std::int32_t>(zufall.Zahl(1, r.GewichtBis));
+        v.Gerichtet = r.Gerichtet;
+        v.Startwert = static_cast<std::uint32_t>(zufall.Naechste());
+        TListen listen = Zufallsgraph(v);
+        if (AlleErfuelltVon(bedingungen, GraphAusListen(listen)))
+            return TLoesung{std::move(listen), versuch};
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "graph/konstruktion/Bedingungen.h"
+#include "graph/modell/Listenbearbeitung.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A construction task: "Zeichne einen Graphen, der …", its conditions, and
+// the ready ones a worksheet or the dialog can name.
+
+struct TKonstruktionsaufgabe {
+    // For the command line: "bau-eulerweg".
+    std::string Kurzname;
+    // For the dialog's list, UTF-8.
+    std::string Titel;
+    std::vector<TBedingung> Bedingungen;
+};
+
+// In the order of the dialog's list.
+const std::vector<TKonstruktionsaufgabe>& FertigeKonstruktionen();
+const TKonstruktionsaufgabe* FertigeKonstruktion(std::string_view kurzname);
+// "bau-eulerweg, bau-eulerkreis, …".
+std::string Konstruktionsnamen();
+
+// UTF-8: "Zeichne einen Graphen, der genau 5 Knoten hat und einen Eulerweg,
+// aber keinen Eulerkreis hat."
+std::string Aufgabentext(const std::vector<TBedingung>& bedingungen);
+
+// Each condition's check, in order.
+std::vector<TBedingungspruefung> PruefeAlle(const std::vector<TBedingung>& bedingungen, const TGraph& G);
+bool AlleErfuelltVon(const std::vector<TBedingung>& bedingungen, const TGraph& G);
+
+// One solution found among random graphs (Zufallsgraph) whose settings are
+// drawn from the seed: the same seed, the same solution. The search stops
+// after Versuche graphs; nothing when none of them meets every condition.
+struct TLoesung {
+    TListen Listen;
+    // The graphs tried, this one included.
+    std::int32_t Versuche = 0;
+};
+inline constexpr std::int32_t Suchgrenze = 20000;
+std::optional<TLoesung> SucheLoesung(const std::vector<TBedingung>& bedingungen, std::uint32_t startwert = 1,
+                                     std::int32_t versuche = Suchgrenze);
+
+// The key's sentence below the solution's picture.
+extern const char* const AndereLoesungen;
