@@ -54,19 +54,6 @@ bool Vergleiche(TVergleich v, std::int64_t wert, std::int64_t zahl)
     return false;
 }
 
-std::string Vergleichswort(TVergleich v)
-{
-    switch (v) {
-    case TVergleich::Genau:
-        return "genau ";
-    case TVergleich::Mindestens:
-        return "mindestens ";
-    case TVergleich::Hoechstens:
-        return "höchstens ";
-    }
-    return "";
-}
-
 TBedingungspruefung Erfuellt()
 {
     return {true, {}};
@@ -185,6 +172,19 @@ bool Kreisfrei(const TGraph& G)
     return std::all_of(weg.begin() + 1, weg.begin() + 1 + n, [](bool w) { return w; });
 }
 
+const char* Vergleichsname(TVergleich v)
+{
+    switch (v) {
+    case TVergleich::Genau:
+        return "genau";
+    case TVergleich::Mindestens:
+        return "mindestens";
+    case TVergleich::Hoechstens:
+        return "höchstens";
+    }
+    return "";
+}
+
 TBefehl Pruefbefehl(TBedingungsart art)
 {
     for (const TBedingungsquelle& q : Bedingungsquellen)
@@ -195,7 +195,7 @@ TBefehl Pruefbefehl(TBedingungsart art)
 
 std::string Bedingungstext(const TBedingung& b)
 {
-    const std::string zahl = Vergleichswort(b.Vergleich) + IntToStr(b.Zahl);
+    const std::string zahl = std::string(Vergleichsname(b.Vergleich)) + " " + IntToStr(b.Zahl);
     switch (b.Art) {
     case TBedingungsart::Knotenzahl:
         return zahl + " Knoten hat";

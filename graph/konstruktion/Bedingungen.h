@@ -43,6 +43,8 @@ enum class TBedingungsart {
 };
 
 enum class TVergleich { Genau, Mindestens, Hoechstens };
+// "genau", "mindestens", "höchstens".
+const char* Vergleichsname(TVergleich v);
 
 struct TBedingung {
     TBedingungsart Art = TBedingungsart::Knotenzahl;

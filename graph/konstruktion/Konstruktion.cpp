@@ -1,6 +1,9 @@
 #include "graph/konstruktion/Konstruktion.h"
 
+#include "graph/aufgaben/Aufgabenwahl.h"
 #include "graph/modell/Zufallsgraph.h"
+#include "rtl/AnsiCodePage.h"
+#include "rtl/Convert.h"
 #include "rtl/Zufall.h"
 
 #include <algorithm>
@@ -206,4 +209,141 @@ std::optional<TLoesung> SucheLoesung(const std::vector<TBedingung>& bedingungen,
             return TLoesung{std::move(listen), versuch};
     }
     return std::nullopt;
+}
+
+namespace {
+
+std::string Bedingungsname(TBedingungsart art, TBefehl befehl)
+{
+    switch (art) {
+    case A::Knotenzahl:
+        return "Anzahl der Knoten";
+    case A::Kantenzahl:
+        return "Anzahl der Kanten";
+    case A::Gerichtet:
+        return "gerichtet";
+    case A::StarkZusammenhaengend:
+        return "stark zusammenhängend (gerichtet)";
+    case A::Kreisfrei:
+        return "kreisfrei (gerichtet)";
+    case A::Zusammenhaengend:
+        return "zusammenhängend";
+    case A::NichtZusammenhaengend:
+        return "nicht zusammenhängend";
+    case A::Eulerkreis:
+        return "hat einen Eulerkreis";
+    case A::EulerwegOhneKreis:
+        return "hat einen Eulerweg, aber keinen Eulerkreis";
+    case A::KeinEulerweg:
+        return "hat weder Eulerweg noch Eulerkreis";
+    case A::Hamiltonkreis:
+        return "hat einen Hamiltonkreis";
+    case A::KeinHamiltonkreis:
+        return "hat keinen Hamiltonkreis";
+    case A::Reihenfolge:
+        return std::string("Reihenfolge bei „") + Befehlsname(befehl) + "“";
+    case A::Abstaende:
+        return "Entfernungen bei Dijkstra";
+    case A::Rundreiselaenge:
+        return "Länge der kürzesten Rundreise";
+    case A::Spannbaumgewicht:
+        return "Gewicht des minimalen Spannbaums";
+    case A::SpannbaumEindeutig:
+        return "genau ein minimaler Spannbaum";
+    case A::Bipartit:
+        return "bipartit";
+    case A::NichtBipartit:
+        return "nicht bipartit";
+    case A::Farbenzahl:
+        return "Anzahl der Farben (chromatische Zahl)";
+    }
+    return "";
+}
+
+TBedingungsparameter Parameter(TBedingungsart art)
+{
+    switch (art) {
+    case A::Knotenzahl:
+    case A::Kantenzahl:
+    case A::Rundreiselaenge:
+    case A::Spannbaumgewicht:
+    case A::Farbenzahl:
+        return TBedingungsparameter::Zahl;
+    case A::Reihenfolge:
+        return TBedingungsparameter::Folge;
+    case A::Abstaende:
+        return TBedingungsparameter::Entfernungen;
+    default:
+        return TBedingungsparameter::Keiner;
+    }
+}
+
+std::string_view Getrimmt(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+std::vector<TBedingungszeile> Bedingungszeilen()
+{
+    std::vector<TBedingungszeile> zeilen;
+    const auto zeile = [&](TBedingungsart art, TBefehl befehl) {
+        zeilen.push_back({art, befehl, Bedingungsname(art, befehl), Parameter(art)});
+    };
+    for (TBedingungsart art : Grundbedingungen)
+        zeile(art, Pruefbefehl(art));
+    for (const TBedingungsquelle& q : Bedingungsquellen)
+        for (TBedingungsart art : q.Arten)
+            zeile(art, q.Befehl);
+    return zeilen;
+}
+
+TEntfernungslesung LiesEntfernungen(std::string_view text)
+{
+    TEntfernungslesung lesung;
+    std::size_t von = 0;
+    while (von <= text.size()) {
+        const std::size_t bis = std::min(text.find_first_of(",;", von), text.size());
+        const std::string_view paar = Getrimmt(text.substr(von, bis - von));
+        von = bis + 1;
+        if (paar.empty())
+            continue;
+        const std::size_t zahl = paar.find_first_of("-0123456789");
+        const std::string_view name = Getrimmt(paar.substr(0, std::min(zahl, paar.size())));
+        std::string_view ohne = name;
+        if (!ohne.empty() && (ohne.back() == ':' || ohne.back() == '='))
+            ohne = Getrimmt(ohne.substr(0, ohne.size() - 1));
+        const std::optional<std::string> ansi = rtl::Utf8ToAnsi(ohne);
+        if (!ansi || ansi->size() != 1 || zahl == std::string_view::npos) {
+            lesung.Fehler = "„" + std::string(paar) + "“ ist kein Knoten mit Entfernung wie „B 3“.";
+            lesung.Entfernungen.clear();
+            return lesung;
+        }
+        const std::string_view ziffern = Getrimmt(paar.substr(zahl));
+        const bool negativ = ziffern.starts_with('-');
+        const std::optional<std::int64_t> wert = Ziffern(ziffern.substr(negativ ? 1 : 0), Unendlich - 1);
+        if (!wert) {
+            lesung.Fehler = "„" + std::string(ziffern) + "“ ist keine Entfernung von 0 bis " +
+                            rtl::IntToStr(Unendlich - 1) + ".";
+            lesung.Entfernungen.clear();
+            return lesung;
+        }
+        lesung.Entfernungen.emplace_back((*ansi)[0], negativ ? -*wert : *wert);
+    }
+    if (lesung.Entfernungen.empty())
+        lesung.Fehler = "Die Entfernungen nennen keinen Knoten.";
+    return lesung;
+}
+
+std::string Entfernungstext(const std::vector<std::pair<char, std::int64_t>>& entfernungen)
+{
+    std::string text;
+    for (const auto& [name, abstand] : entfernungen)
+        text += (text.empty() ? "" : ", ") + rtl::AnsiToUtf8(std::string(1, name)) + " " + rtl::IntToStr(abstand);
+    return text;
 }

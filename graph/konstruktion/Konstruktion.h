@@ -48,3 +48,38 @@ std::optional<TLoesung> SucheLoesung(const std::vector<TBedingung>& bedingungen,
 
 // The key's sentence below the solution's picture.
 extern const char* const AndereLoesungen;
+
+// The dialog's words and rows.
+inline constexpr const char* Konstruktionsbefehl = "&Konstruktionsaufgabe...";
+inline constexpr const char* Konstruktionstitel = "Konstruktionsaufgabe";
+inline constexpr const char* Konstruktionsfertige = "&Fertige Aufgabe:";
+inline constexpr const char* Konstruktionseigene = "(eigene Bedingungen)";
+inline constexpr const char* Konstruktionsbedingungen = "Bedingungen";
+inline constexpr const char* Konstruktionskeine = "Keine Bedingung gewählt.";
+inline constexpr const char* Konstruktionsliste = "Bedingungen der Konstruktionsaufgabe";
+inline constexpr const char* Konstruktionsende = "Aufgabe &beenden";
+
+enum class TBedingungsparameter { Keiner, Zahl, Folge, Entfernungen };
+
+struct TBedingungszeile {
+    TBedingungsart Art;
+    // The traversal of an order; otherwise the kind's Pruefbefehl.
+    TBefehl Befehl;
+    // UTF-8: "Anzahl der Knoten", "Reihenfolge bei „Tiefensuche“".
+    std::string Name;
+    TBedingungsparameter Parameter;
+};
+
+// The Grundbedingungen, then each command's kinds in the command table's
+// order, an order's row for each traversal.
+std::vector<TBedingungszeile> Bedingungszeilen();
+
+// "B 2, C 3": a node's name and its distance, pairs apart by commas or
+// semicolons; "B: 2" and "B=2" read too.
+struct TEntfernungslesung {
+    std::vector<std::pair<char, std::int64_t>> Entfernungen;
+    // UTF-8: why the text is none; empty when it reads.
+    std::string Fehler;
+};
+TEntfernungslesung LiesEntfernungen(std::string_view text);
+std::string Entfernungstext(const std::vector<std::pair<char, std::int64_t>>& entfernungen);

@@ -262,3 +262,51 @@ TEST(Konstruktion, DerAufgabentextReihtDieBedingungen)
               "Zeichne einen Graphen, der genau 5 Knoten hat, zusammenhängt und einen Eulerweg, aber keinen "
               "Eulerkreis hat.");
 }
+
+TEST(Konstruktion, EntfernungenLesenSichWieGetipptOderSagenWarumNicht)
+{
+    using TPaare = std::vector<std::pair<char, std::int64_t>>;
+    struct {
+        const char* Text;
+        TPaare Paare;
+        const char* Fehler;
+    } const faelle[] = {
+        {"B 2, C 3", {{'B', 2}, {'C', 3}}, ""},
+        {"B:2;C=13 ,", {{'B', 2}, {'C', 13}}, ""},
+        {"Ä 4", {{'\xC4', 4}}, ""},
+        {"B -1", {{'B', -1}}, ""},
+        {"", {}, "keinen Knoten"},
+        {" , ;", {}, "keinen Knoten"},
+        {"BC 2", {}, "„BC 2“ ist kein Knoten"},
+        {"B", {}, "„B“ ist kein Knoten"},
+        {"4", {}, "„4“ ist kein Knoten"},
+        {"B 2x", {}, "„2x“ ist keine Entfernung"},
+        {"B 99999999999999999999", {}, "keine Entfernung"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Text);
+        const TEntfernungslesung l = LiesEntfernungen(f.Text);
+        EXPECT_EQ(l.Entfernungen, f.Paare);
+        EXPECT_NE(l.Fehler.find(f.Fehler), std::string::npos) << l.Fehler;
+        EXPECT_EQ(l.Fehler.empty(), std::string(f.Fehler).empty());
+        if (l.Fehler.empty())
+            EXPECT_EQ(LiesEntfernungen(Entfernungstext(l.Entfernungen)).Entfernungen, l.Entfernungen);
+    }
+}
+
+TEST(Konstruktion, DerDialogHatFuerJedeArtEineZeileUndJedeTraversierungIhreReihenfolge)
+{
+    std::set<TBedingungsart> arten;
+    std::set<TBefehl> folgen;
+    for (const TBedingungszeile& z : Bedingungszeilen()) {
+        arten.insert(z.Art);
+        if (z.Art == Reihenfolge)
+            folgen.insert(z.Befehl);
+        else
+            EXPECT_EQ(z.Befehl, Pruefbefehl(z.Art));
+        EXPECT_FALSE(z.Name.empty());
+    }
+    EXPECT_EQ(arten.size(), static_cast<std::size_t>(Farbenzahl) + 1);
+    EXPECT_EQ(folgen, (std::set<TBefehl>{TBefehl::Tiefensuche, TBefehl::TiefensucheMitStack,
+                                         TBefehl::BreitensucheMitQueue}));
+}

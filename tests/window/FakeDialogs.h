@@ -40,6 +40,9 @@ public:
     // What the user chooses in the task and the sheet dialogs; none means Cancel.
     QQueue<TAufgabenwahl> aufgabenantworten;
     QQueue<TBlattwahl> blattantworten;
+    // The conditions each construction dialog showed, and those chosen.
+    QList<std::vector<TBedingung>> konstruktionsdialoge;
+    QQueue<std::vector<TBedingung>> konstruktionsantworten;
 
     void Message(QWidget*, const QString& text, const QString& details = {}) override
     {
@@ -89,6 +92,10 @@ public:
 
     bool Aufgabe(QWidget*, TAufgabenwahl& wahl) override { return Answer(aufgabendialoge, aufgabenantworten, wahl); }
     bool Arbeitsblatt(QWidget*, TBlattwahl& wahl) override { return Answer(blattdialoge, blattantworten, wahl); }
+    bool Konstruktion(QWidget*, std::vector<TBedingung>& bedingungen) override
+    {
+        return Answer(konstruktionsdialoge, konstruktionsantworten, bedingungen);
+    }
 
 private:
     template <class T>

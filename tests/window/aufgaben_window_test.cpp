@@ -3,6 +3,7 @@
 
 #include "graph/datei/Graphdatei.h"
 #include "graph/aufgaben/Aufgabentexte.h"
+#include "graph/konstruktion/Konstruktion.h"
 #include "ui/aufgaben/Arbeitsblattdialog.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/schritte/Ablaufansicht.h"
@@ -88,7 +89,8 @@ private slots:
         for (const QAction* a : menue->actions())
             eintraege << a->objectName() + u' ' + a->text();
         QCOMPARE(eintraege, (QStringList{"MI_Aufgabe " + Text(Aufgabenbefehl),
-                                         "MI_Arbeitsblatt " + Text(Arbeitsblattbefehl)}));
+                                         "MI_Arbeitsblatt " + Text(Arbeitsblattbefehl),
+                                         "MI_Konstruktion " + Text(Konstruktionsbefehl)}));
     }
 
     // OK puts the task's lines and places into the lists as one step of the

@@ -7,6 +7,7 @@
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/aufgaben/Arbeitsblattdruck.h"
 #include "ui/aufgaben/Aufgabendialog.h"
+#include "ui/aufgaben/Konstruktionsliste.h"
 #include "ui/gemeinsam/Dialogs.h"
 #include "ui/gemeinsam/FileHistory.h"
 #include "ui/dokument/Verlaufsanbindung.h"
@@ -32,6 +33,7 @@ TAufgabenmenue::TAufgabenmenue(TZeichnungsfenster& fenster, Dialogs& dialogs, co
     };
     befehl(Aufgabenbefehl, "MI_Aufgabe", &TAufgabenmenue::MI_AufgabeClick);
     befehl(Arbeitsblattbefehl, "MI_Arbeitsblatt", &TAufgabenmenue::MI_ArbeitsblattClick);
+    befehl(Konstruktionsbefehl, "MI_Konstruktion", &TAufgabenmenue::MI_KonstruktionClick);
 }
 
 TAufgabenmenue::~TAufgabenmenue() = default;
@@ -78,4 +80,15 @@ void TAufgabenmenue::MI_ArbeitsblattClick()
         datei_.FileName += QStringLiteral(".pdf");
     SpeichereArbeitsblatt(datei_.FileName, blatt);
     fenster_.Melde(BlattGespeichert(blatt.Aufgaben.size(), datei_.FileName.toStdString()), false);
+}
+
+void TAufgabenmenue::MI_KonstruktionClick()
+{
+    std::vector<TBedingung> wahl = konstruktion_;
+    if (!dialogs_.Konstruktion(&fenster_, wahl) || wahl.empty())
+        return;
+    konstruktion_ = wahl;
+    if (!liste_)
+        liste_ = new TKonstruktionsliste(fenster_);
+    liste_->Setze(std::move(wahl));
 }

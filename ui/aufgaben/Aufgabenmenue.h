@@ -10,6 +10,7 @@
 
 class QPrinter;
 class TGraphverlauf;
+class TKonstruktionsliste;
 class TZeichnungsfenster;
 
 // The drawing window's menu "Übungen": "Aufgabe..." makes a task from its
@@ -31,6 +32,9 @@ public:
 
     void MI_AufgabeClick();
     void MI_ArbeitsblattClick();
+    // "Konstruktionsaufgabe...": the conditions chosen stand as a checklist
+    // beside the picture, ticked as the graph is built.
+    void MI_KonstruktionClick();
 
 private:
     TZeichnungsfenster& fenster_;
@@ -44,4 +48,6 @@ private:
     TDateiDialog datei_;
     // Made on the first print, so that the choices in its dialog stay.
     std::unique_ptr<QPrinter> drucker_;
+    std::vector<TBedingung> konstruktion_;
+    TKonstruktionsliste* liste_ = nullptr;
 };

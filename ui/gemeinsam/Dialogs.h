@@ -2,6 +2,7 @@
 
 #include "graph/modell/Zufallsgraph.h"
 #include "graph/aufgaben/Arbeitsblatt.h"
+#include "graph/konstruktion/Bedingungen.h"
 
 #include <QString>
 
@@ -58,4 +59,11 @@ public:
     // The sheet's settings, shown as given; true when the user chose to write
     // it to a PDF file or to print it (wahl.Drucken), the settings then as made.
     virtual bool Arbeitsblatt(QWidget* owner, TBlattwahl& wahl) = 0;
+    // The conditions of a construction task; none chosen where it is not shown.
+    virtual bool Konstruktion(QWidget* owner, std::vector<TBedingung>& bedingungen)
+    {
+        (void)owner;
+        (void)bedingungen;
+        return false;
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "ui/aufgaben/Arbeitsblattdialog.h"
 #include "ui/aufgaben/Aufgabendialog.h"
+#include "ui/aufgaben/Konstruktionsdialog.h"
 #include "ui/hauptfenster/Zufallsdialog.h"
 
 #include <QAbstractButton>
@@ -355,4 +356,9 @@ bool QtDialogs::Aufgabe(QWidget* owner, TAufgabenwahl& wahl)
 bool QtDialogs::Arbeitsblatt(QWidget* owner, TBlattwahl& wahl)
 {
     return Einstellen<TArbeitsblattdialog>(owner, wahl, &TArbeitsblattdialog::Wahl);
+}
+
+bool QtDialogs::Konstruktion(QWidget* owner, std::vector<TBedingung>& bedingungen)
+{
+    return Einstellen<TKonstruktionsdialog>(owner, bedingungen, &TKonstruktionsdialog::Wahl);
 }

@@ -15,6 +15,7 @@ public:
     bool Zufallsgraph(QWidget* owner, TZufallsvorgabe& vorgabe) override;
     bool Aufgabe(QWidget* owner, TAufgabenwahl& wahl) override;
     bool Arbeitsblatt(QWidget* owner, TBlattwahl& wahl) override;
+    bool Konstruktion(QWidget* owner, std::vector<TBedingung>& bedingungen) override;
     void SetzeHilfe(std::function<void(QWidget* box)> hilfe) override;
 
 private:
