@@ -30,6 +30,9 @@ struct TAufgabenauftrag {
     // The sheet's tasks; one for a task's file.
     std::size_t Anzahl = 1;
     std::string Ausgabe;
+    // A sheet of construction tasks by their names ("bau-eulerweg"), in
+    // place of the commands' tasks; Startwert seeds the first one's search.
+    std::vector<std::string> Konstruktionen = {};
 
     friend bool operator==(const TAufgabenauftrag&, const TAufgabenauftrag&) = default;
 };

@@ -204,9 +204,9 @@ std::string Bedingungstext(const TBedingung& b)
     case TBedingungsart::Gerichtet:
         return "gerichtet ist";
     case TBedingungsart::StarkZusammenhaengend:
-        return "gerichtet und stark zusammenhängend ist (jeder Knoten erreicht jeden anderen längs der Pfeile)";
+        return "stark zusammenhängend ist (jeder Knoten erreicht jeden anderen längs der Pfeile)";
     case TBedingungsart::Kreisfrei:
-        return "gerichtet und kreisfrei ist (kein Weg längs der Pfeile führt zu seinem Anfang zurück)";
+        return "kreisfrei ist (kein Weg längs der Pfeile führt zu seinem Anfang zurück)";
     case TBedingungsart::Zusammenhaengend:
         return "zusammenhängt";
     case TBedingungsart::NichtZusammenhaengend:

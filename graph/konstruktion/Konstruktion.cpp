@@ -1,6 +1,7 @@
 #include "graph/konstruktion/Konstruktion.h"
 
 #include "graph/aufgaben/Aufgabenwahl.h"
+#include "graph/bild/Anordnen.h"
 #include "graph/modell/Zufallsgraph.h"
 #include "rtl/AnsiCodePage.h"
 #include "rtl/Convert.h"
@@ -136,7 +137,7 @@ const std::vector<TKonstruktionsaufgabe>& FertigeKonstruktionen()
         {"bau-stark", "Gerichtet und stark zusammenhängend",
          {Zahl(A::Knotenzahl, Genau, 4), Art(A::Gerichtet), Art(A::StarkZusammenhaengend)}},
         {"bau-kreisfrei", "Gerichtet, zusammenhängend und kreisfrei",
-         {Zahl(A::Knotenzahl, Genau, 5), Art(A::Zusammenhaengend), Art(A::Kreisfrei)}},
+         {Zahl(A::Knotenzahl, Genau, 5), Art(A::Gerichtet), Art(A::Zusammenhaengend), Art(A::Kreisfrei)}},
     };
     return aufgaben;
 }
@@ -346,4 +347,71 @@ std::string Entfernungstext(const std::vector<std::pair<char, std::int64_t>>& en
     for (const auto& [name, abstand] : entfernungen)
         text += (text.empty() ? "" : ", ") + rtl::AnsiToUtf8(std::string(1, name)) + " " + rtl::IntToStr(abstand);
     return text;
+}
+
+TKonstruktionsblatt Konstruktionsblatt(const std::vector<std::string>& kurznamen, std::uint32_t startwert)
+{
+    TKonstruktionsblatt blatt;
+    blatt.Startwert = startwert;
+    for (std::size_t i = 0; i < kurznamen.size(); ++i) {
+        const TKonstruktionsaufgabe* a = FertigeKonstruktion(kurznamen[i]);
+        if (!a)
+            continue;
+        blatt.Aufgaben.push_back(*a);
+        blatt.Loesungen.push_back(SucheLoesung(a->Bedingungen, startwert + static_cast<std::uint32_t>(i)));
+    }
+    return blatt;
+}
+
+TZeichnung Konstruktionsbild(const TLoesung& loesung)
+{
+    const TGraph G = GraphAusListen(loesung.Listen);
+    return ZeichnungAus(G, Anordnen(Bildgraph(G)), THervorhebung{});
+}
+
+std::string Loesungssatz(const TKonstruktionsblatt& blatt, std::size_t i)
+{
+    const std::optional<TLoesung>& l = i < blatt.Loesungen.size() ? blatt.Loesungen[i] : std::nullopt;
+    if (!l)
+        return "Unter " + rtl::IntToStr(Suchgrenze) + " erzeugten Graphen hat das Programm keinen gefunden, der alle "
+               "Bedingungen erfüllt.";
+    std::string knoten, kanten;
+    for (const std::string& z : l->Listen.Knoten)
+        knoten += (knoten.empty() ? "" : ", ") + z;
+    for (const std::string& z : l->Listen.Kanten)
+        kanten += (kanten.empty() ? "" : "  ") + z;
+    return std::string(l->Listen.Gerichtet ? "Gerichtet. " : "") + "Knoten: " + knoten + ". Kanten: " +
+           (kanten.empty() ? "keine" : kanten) + ".\n" + AndereLoesungen;
+}
+
+std::string Konstruktionsfusszeile(const TKonstruktionsblatt& blatt)
+{
+    std::string namen;
+    for (const TKonstruktionsaufgabe& a : blatt.Aufgaben)
+        namen += (namen.empty() ? "" : ",") + a.Kurzname;
+    return "Konstruktionsaufgaben: " + namen + " · Startwert " + rtl::IntToStr(blatt.Startwert) +
+           " · erstellt mit Graphen";
+}
+
+bool IstKonstruktionsname(std::string_view name)
+{
+    return name.size() >= 4 && (name.substr(0, 4) == "bau-" || name.substr(0, 4) == "BAU-");
+}
+
+TWert<std::vector<std::string>> LiesKonstruktionen(std::string_view text)
+{
+    std::vector<std::string> namen;
+    std::size_t von = 0;
+    while (von <= text.size()) {
+        const std::size_t bis = std::min(text.find(',', von), text.size());
+        std::string name(text.substr(von, bis - von));
+        von = bis + 1;
+        for (char& c : name)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (!FertigeKonstruktion(name))
+            return {std::nullopt, "„" + rtl::AnsiToUtf8(name) + "“ ist keine Konstruktionsaufgabe; es gibt " +
+                                      Konstruktionsnamen() + "."};
+        namen.push_back(std::move(name));
+    }
+    return {std::move(namen), {}};
 }

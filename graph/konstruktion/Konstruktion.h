@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/aufgaben/Aufgabenwahl.h"
+#include "graph/bild/Zeichnung.h"
 #include "graph/konstruktion/Bedingungen.h"
 #include "graph/modell/Listenbearbeitung.h"
 
@@ -83,3 +85,27 @@ struct TEntfernungslesung {
 };
 TEntfernungslesung LiesEntfernungen(std::string_view text);
 std::string Entfernungstext(const std::vector<std::pair<char, std::int64_t>>& entfernungen);
+
+// A sheet of construction tasks: a page for each with its question and room
+// to draw, then the key: the graph the search found, with its lists.
+struct TKonstruktionsblatt {
+    std::string Titel = "Arbeitsblatt Graphentheorie: Konstruktionsaufgaben";
+    std::vector<TKonstruktionsaufgabe> Aufgaben;
+    // Task i's search starts at Startwert + i.
+    std::uint32_t Startwert = 1;
+    std::vector<std::optional<TLoesung>> Loesungen;
+};
+
+// The ready tasks by name, each solved by the search.
+TKonstruktionsblatt Konstruktionsblatt(const std::vector<std::string>& kurznamen, std::uint32_t startwert);
+// The found graph's picture, its nodes where the program's layout puts them.
+TZeichnung Konstruktionsbild(const TLoesung& loesung);
+// UTF-8, below the key's picture: its lists, that other graphs are as right,
+// or that the search found none.
+std::string Loesungssatz(const TKonstruktionsblatt& blatt, std::size_t i);
+// "Konstruktionsaufgaben: bau-eulerweg, bau-dreifarbig · Startwert 5".
+std::string Konstruktionsfusszeile(const TKonstruktionsblatt& blatt);
+
+// "bau-eulerweg,bau-dreifarbig" as the command line names them.
+bool IstKonstruktionsname(std::string_view name);
+TWert<std::vector<std::string>> LiesKonstruktionen(std::string_view text);

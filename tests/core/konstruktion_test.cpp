@@ -67,8 +67,8 @@ std::vector<TFall> Faelle()
         {"Viereck geschlossen", viereck, Bed(EulerwegOhneKreis), false, "geraden Grad"},
         {"Stern ohne Weg", stern, Bed(KeinEulerweg), true},
         {"Stern ohne Weg, Grund", stern, Bed(EulerwegOhneKreis), false, "Ungeraden Grad haben 4 Knoten: B, C, D und E"},
-        {"Haus zusammen", haus, Bed(Zusammenhaengend), true},
-        {"zwei Teile", zwei, Bed(Zusammenhaengend), false, "Teil"},
+        {"Haus zusammen", haus, Bed(TBedingungsart::Zusammenhaengend), true},
+        {"zwei Teile", zwei, Bed(TBedingungsart::Zusammenhaengend), false, "Teil"},
         {"zwei Teile gewollt", zwei, Bed(NichtZusammenhaengend), true},
         {"Viereck hamiltonsch", viereck, Bed(Hamiltonkreis), true},
         {"Stern nicht", stern, Bed(Hamiltonkreis), false, "keinen Hamiltonkreis"},
@@ -258,7 +258,7 @@ TEST(Konstruktion, UnerfuellbareBedingungenFindenKeineLoesung)
 
 TEST(Konstruktion, DerAufgabentextReihtDieBedingungen)
 {
-    EXPECT_EQ(Aufgabentext({Bed(Knotenzahl, TVergleich::Genau, 5), Bed(Zusammenhaengend), Bed(EulerwegOhneKreis)}),
+    EXPECT_EQ(Aufgabentext({Bed(Knotenzahl, TVergleich::Genau, 5), Bed(TBedingungsart::Zusammenhaengend), Bed(EulerwegOhneKreis)}),
               "Zeichne einen Graphen, der genau 5 Knoten hat, zusammenhängt und einen Eulerweg, aber keinen "
               "Eulerkreis hat.");
 }
@@ -289,8 +289,9 @@ TEST(Konstruktion, EntfernungenLesenSichWieGetipptOderSagenWarumNicht)
         EXPECT_EQ(l.Entfernungen, f.Paare);
         EXPECT_NE(l.Fehler.find(f.Fehler), std::string::npos) << l.Fehler;
         EXPECT_EQ(l.Fehler.empty(), std::string(f.Fehler).empty());
-        if (l.Fehler.empty())
+        if (l.Fehler.empty()) {
             EXPECT_EQ(LiesEntfernungen(Entfernungstext(l.Entfernungen)).Entfernungen, l.Entfernungen);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ui/start/CommandLine.h"
+#include "graph/konstruktion/Konstruktion.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,20 @@ TEST(CommandLine, ReadsTheExercisesAndRefusesWrongValues)
                        "nennt --ausgabe."},
         {"a value for an option without one", {"--help=ja"}, std::nullopt,
          "graphen: --help nimmt keinen Wert: „--help=ja“"},
+        {"a sheet of construction tasks",
+         {"--arbeitsblatt", "bau-eulerweg,BAU-Dreifarbig", "--seed", "5", "--ausgabe", "b.pdf"},
+         TAufgabenauftrag{true, {}, TStufe::Mittel, 5, 2, "b.pdf", {"bau-eulerweg", "bau-dreifarbig"}}, ""},
+        {"an unknown construction task", {"--arbeitsblatt", "bau-euler", "--seed", "5", "--ausgabe", "b.pdf"},
+         std::nullopt, "graphen: „bau-euler“ ist keine Konstruktionsaufgabe; es gibt " + Konstruktionsnamen() + "."},
+        {"construction tasks beside commands", {"--arbeitsblatt", "dijkstra,bau-eulerweg"}, std::nullopt,
+         "graphen: „dijkstra“ ist keine Konstruktionsaufgabe; es gibt " + Konstruktionsnamen() + "."},
+        {"a level for construction tasks",
+         {"--arbeitsblatt", "bau-eulerweg", "--stufe", "leicht", "--seed", "1", "--ausgabe", "b.pdf"}, std::nullopt,
+         "graphen: --stufe gehört nicht zu Konstruktionsaufgaben: jede nennt ihre Bedingungen selbst."},
+        {"a construction task's file", {"--aufgabe", "bau-eulerweg", "--seed", "1", "--ausgabe", "b.pdf"},
+         std::nullopt, "graphen: Konstruktionsaufgaben gibt es nur auf einem Arbeitsblatt (--arbeitsblatt)."},
+        {"a construction sheet without its seed", {"--arbeitsblatt", "bau-eulerweg", "--ausgabe", "b.pdf"},
+         std::nullopt, "graphen: es fehlt --seed N."},
     };
     for (const ExerciseCase& c : cases) {
         SCOPED_TRACE(c.name);

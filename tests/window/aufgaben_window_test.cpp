@@ -37,20 +37,9 @@ void Waehle(QComboBox* box, int index)
     emit box->activated(index);
 }
 
-// The PDF's pages as pdftotext reads them.
 QStringList Seiten(const QString& pdf)
 {
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (programm.isEmpty())
-        return {QStringLiteral("pdftotext fehlt (Debian: poppler-utils, in tools/packages.txt)")};
-    QProcess p;
-    p.start(programm, {pdf, QStringLiteral("-")});
-    p.waitForFinished();
-    QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-    // pdftotext ends the last page with a form feed too.
-    if (!seiten.isEmpty() && seiten.back().trimmed().isEmpty())
-        seiten.removeLast();
-    return seiten;
+    return PdfSeiten(pdf);
 }
 
 template <class T>

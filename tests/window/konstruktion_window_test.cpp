@@ -2,11 +2,17 @@
 #include "ZeichnungTestSupport.h"
 
 #include "graph/konstruktion/Konstruktion.h"
+#include "ui/aufgaben/Konstruktionsblatt.h"
 #include "ui/aufgaben/Konstruktionsdialog.h"
 #include "ui/aufgaben/Konstruktionsliste.h"
 #include "ui/gemeinsam/AnsiText.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDockWidget>
@@ -25,6 +31,18 @@ QStringList Listenzeilen(Qt::ItemDataRole rolle = Qt::DisplayRole)
     for (int i = 0; i < liste->count(); ++i)
         zeilen << liste->item(i)->data(rolle).toString();
     return zeilen;
+}
+
+// The PDF's pages, through a file.
+QStringList Seiten(const QByteArray& pdf)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("blatt.pdf"));
+    QFile f(datei);
+    f.open(QIODevice::WriteOnly);
+    f.write(pdf);
+    f.close();
+    return PdfSeiten(datei);
 }
 
 QString Stand()
@@ -108,6 +126,35 @@ private slots:
         entfernungen->setText(QStringLiteral("B zwei"));
         QVERIFY(!ok->isEnabled());
         QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("L_Aufgabe"))->text().contains(QStringLiteral("„B zwei“")));
+    }
+
+    // A page for each task with its question and room to draw, then each
+    // key with the found graph's lists and that other graphs are as right.
+    void aConstructionSheetHasItsTasksAndTheirKeys()
+    {
+        const TKonstruktionsblatt blatt = Konstruktionsblatt({"bau-eulerweg", "bau-kreisfrei"}, 7);
+        QByteArray pdf;
+        QBuffer puffer(&pdf);
+        puffer.open(QIODevice::WriteOnly);
+        QVERIFY(SchreibeKonstruktionsblattPdf(puffer, blatt));
+        const QStringList seiten = Seiten(pdf);
+        QCOMPARE(seiten.size(), 4);
+        const auto flach = [](QString s) { return s.replace(u'\n', u' '); };
+        QVERIFY(flach(seiten[0]).contains(QStringLiteral("Aufgabe 1: Eulerweg ohne Eulerkreis")));
+        QVERIFY(flach(seiten[0]).contains(QStringLiteral("Zeichne einen Graphen, der genau 5 Knoten hat")));
+        QVERIFY(!seiten[0].contains(QStringLiteral("Knoten: A")));
+        QVERIFY(flach(seiten[1]).contains(QStringLiteral("kreisfrei ist")));
+        for (int i : {2, 3}) {
+            QVERIFY(seiten[i].contains(QStringLiteral("Lösung zu Aufgabe %1").arg(i - 1)));
+            QVERIFY(flach(seiten[i]).contains(Text(AndereLoesungen)));
+            QVERIFY(seiten[i].contains(QStringLiteral("Knoten: A, B, C, D, E.")));
+            QVERIFY(seiten[i].contains(QStringLiteral("bau-eulerweg,bau-kreisfrei · Startwert 7")));
+        }
+        QVERIFY(seiten[3].contains(QStringLiteral("Gerichtet.")));
+        // The key's lines are the found graph's.
+        QVERIFY(!blatt.Loesungen[0]->Listen.Kanten.empty());
+        for (const std::string& z : blatt.Loesungen[0]->Listen.Kanten)
+            QVERIFY(seiten[2].contains(Text(z)));
     }
 };
 

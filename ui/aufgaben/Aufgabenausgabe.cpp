@@ -4,6 +4,7 @@
 #include "rtl/Exceptions.h"
 #include "rtl/FileBytes.h"
 #include "ui/aufgaben/Arbeitsblattdruck.h"
+#include "ui/aufgaben/Konstruktionsblatt.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -64,12 +66,12 @@ void SetzeErstellungsdatum(QByteArray& pdf, std::chrono::sys_seconds zeit)
 // answer: a device such as /dev/null takes the bytes in place, a file is
 // replaced only once all of it is written, a failure is said in the same
 // words.
-void SchreibeBlatt(const TArbeitsblatt& blatt, const std::filesystem::path& datei)
+void SchreibeBlatt(const std::function<bool(QIODevice&)>& male, const std::filesystem::path& datei)
 {
     QByteArray pdf;
     QBuffer puffer(&pdf);
     puffer.open(QIODevice::WriteOnly);
-    if (!SchreibeArbeitsblattPdf(puffer, blatt))
+    if (!male(puffer))
         throw rtl::Exception("Das Arbeitsblatt ließ sich nicht als PDF malen.");
     if (const auto zeit = FesterZeitpunkt())
         SetzeErstellungsdatum(pdf, *zeit);
@@ -110,8 +112,14 @@ int FuehreAufgabenAus(const TAufgabenauftrag& auftrag, int& argc, char** argv, s
         if (FesterZeitpunkt())
             qputenv("TZ", "UTC");
         QGuiApplication app(argc, argv);
+        const std::filesystem::path datei(auftrag.Ausgabe);
+        if (!auftrag.Konstruktionen.empty()) {
+            const TKonstruktionsblatt blatt = Konstruktionsblatt(auftrag.Konstruktionen, auftrag.Startwert);
+            SchreibeBlatt([&blatt](QIODevice& ziel) { return SchreibeKonstruktionsblattPdf(ziel, blatt); }, datei);
+            return 0;
+        }
         const TArbeitsblatt blatt = Arbeitsblatt(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl);
-        SchreibeBlatt(blatt, std::filesystem::path(auftrag.Ausgabe));
+        SchreibeBlatt([&blatt](QIODevice& ziel) { return SchreibeArbeitsblattPdf(ziel, blatt); }, datei);
         return 0;
     } catch (const rtl::EInOutError& e) {
         // The runtime's words are English; the German line says it all, as
