@@ -41,6 +41,12 @@ std::string Zeile(const std::string& fakten, std::string_view anfang)
     return ErsteZeile(fakten);
 }
 
+// The result's sentence and the fact behind it, a fact that repeats it left out.
+std::string Mit(const std::string& satz, const std::string& fakt)
+{
+    return fakt.empty() || fakt == satz ? satz : satz + " " + fakt;
+}
+
 bool Vergleiche(TVergleich v, std::int64_t wert, std::int64_t zahl)
 {
     switch (v) {
@@ -273,7 +279,7 @@ TBedingungspruefung Pruefe(const TBedingung& b, const TGraph& G)
         const TErgebnis E = FuehreAus(befehl, G);
         const bool zusammen = n >= 1 && E.Baeume == 1;
         const bool gewollt = b.Art == TBedingungsart::Zusammenhaengend;
-        return Wenn(zusammen == gewollt, Utf8(E.Text) + (zusammen ? "" : " " + ErsteZeile(E.Fakten)));
+        return Wenn(zusammen == gewollt, zusammen ? Utf8(E.Text) : Mit(Utf8(E.Text), ErsteZeile(E.Fakten)));
     }
     case TBedingungsart::Eulerkreis:
     case TBedingungsart::EulerwegOhneKreis:
@@ -294,7 +300,7 @@ TBedingungspruefung Pruefe(const TBedingung& b, const TGraph& G)
         const TErgebnis E = FuehreAus(befehl, G);
         const bool gewollt = b.Art == TBedingungsart::Hamiltonkreis;
         const std::string satz = E.ListeGezeigt ? "Hamiltonkreis: " + Utf8(E.Text) + "."
-                                                : Utf8(E.Text) + ". " + ErsteZeile(E.Fakten);
+                                                : Mit(Utf8(E.Text) + ".", ErsteZeile(E.Fakten));
         return Wenn(E.ListeGezeigt == gewollt, satz);
     }
     case TBedingungsart::Reihenfolge:
@@ -304,7 +310,7 @@ TBedingungspruefung Pruefe(const TBedingung& b, const TGraph& G)
     case TBedingungsart::Rundreiselaenge: {
         const TErgebnis E = FuehreAus(befehl, G);
         if (!E.ListeGezeigt || !E.Laenge)
-            return Nicht(Utf8(E.Text) + ". " + ErsteZeile(E.Fakten));
+            return Nicht(Mit(Utf8(E.Text) + ".", ErsteZeile(E.Fakten)));
         return Wenn(Vergleiche(b.Vergleich, *E.Laenge, b.Zahl),
                     "Die kürzeste Rundreise hat die Länge " + IntToStr(*E.Laenge) + ": " + Utf8(E.Text) + ".");
     }

@@ -70,6 +70,7 @@ std::vector<TFall> Faelle()
         {"Haus zusammen", haus, Bed(TBedingungsart::Zusammenhaengend), true},
         {"zwei Teile", zwei, Bed(TBedingungsart::Zusammenhaengend), false, "Teil"},
         {"zwei Teile gewollt", zwei, Bed(NichtZusammenhaengend), true},
+        {"leer", MakeGraph("", {}), Bed(TBedingungsart::Zusammenhaengend), false, "Der Graph hat keinen Knoten."},
         {"Viereck hamiltonsch", viereck, Bed(Hamiltonkreis), true},
         {"Stern nicht", stern, Bed(Hamiltonkreis), false, "keinen Hamiltonkreis"},
         {"Stern ohne Hamilton", stern, Bed(KeinHamiltonkreis), true},
@@ -117,6 +118,13 @@ TEST(Konstruktion, JedeBedingungWirdVomBefehlGeprueftUndSagtWarumNicht)
         }
         EXPECT_FALSE(Bedingungstext(f.Bedingung).empty());
     }
+}
+
+TEST(Konstruktion, EinGrundSagtJedenSatzEinmal)
+{
+    for (TBedingungsart art : {TBedingungsart::Zusammenhaengend, TBedingungsart::Hamiltonkreis, Eulerkreis})
+        EXPECT_EQ(Pruefe(Bed(art), MakeGraph("", {})).Grund.find("Der Graph hat keinen Knoten. Der Graph"),
+                  std::string::npos);
 }
 
 TEST(Konstruktion, DijkstraVergleichtJedeGenannteEntfernung)
