@@ -351,16 +351,27 @@ std::string Entfernungstext(const std::vector<std::pair<char, std::int64_t>>& en
 
 TKonstruktionsblatt Konstruktionsblatt(const std::vector<std::string>& kurznamen, std::uint32_t startwert)
 {
+    std::vector<TKonstruktionsaufgabe> aufgaben;
+    for (const std::string& name : kurznamen)
+        if (const TKonstruktionsaufgabe* a = FertigeKonstruktion(name))
+            aufgaben.push_back(*a);
+    return KonstruktionsblattAus(std::move(aufgaben), startwert);
+}
+
+TKonstruktionsblatt KonstruktionsblattAus(std::vector<TKonstruktionsaufgabe> aufgaben, std::uint32_t startwert)
+{
     TKonstruktionsblatt blatt;
     blatt.Startwert = startwert;
-    for (std::size_t i = 0; i < kurznamen.size(); ++i) {
-        const TKonstruktionsaufgabe* a = FertigeKonstruktion(kurznamen[i]);
-        if (!a)
-            continue;
-        blatt.Aufgaben.push_back(*a);
-        blatt.Loesungen.push_back(SucheLoesung(a->Bedingungen, startwert + static_cast<std::uint32_t>(i)));
-    }
+    blatt.Aufgaben = std::move(aufgaben);
+    for (std::size_t i = 0; i < blatt.Aufgaben.size(); ++i)
+        blatt.Loesungen.push_back(
+            SucheLoesung(blatt.Aufgaben[i].Bedingungen, startwert + static_cast<std::uint32_t>(i)));
     return blatt;
+}
+
+TKonstruktionsaufgabe EigeneKonstruktion(std::vector<TBedingung> bedingungen)
+{
+    return {"eigene", "Eigene Bedingungen", std::move(bedingungen)};
 }
 
 TZeichnung Konstruktionsbild(const TLoesung& loesung)

@@ -98,6 +98,12 @@ struct TKonstruktionsblatt {
 
 // The ready tasks by name, each solved by the search.
 TKonstruktionsblatt Konstruktionsblatt(const std::vector<std::string>& kurznamen, std::uint32_t startwert);
+// Any tasks, the dialog's own conditions too; a search that finds nothing
+// says so in the key.
+TKonstruktionsblatt KonstruktionsblattAus(std::vector<TKonstruktionsaufgabe> aufgaben, std::uint32_t startwert);
+// The dialog's own conditions as a task of the sheet.
+TKonstruktionsaufgabe EigeneKonstruktion(std::vector<TBedingung> bedingungen);
+inline constexpr const char* Konstruktionsblattbefehl = "Als A&rbeitsblatt...";
 // The found graph's picture, its nodes where the program's layout puts them.
 TZeichnung Konstruktionsbild(const TLoesung& loesung);
 // UTF-8, below the key's picture: its lists, that other graphs are as right,

@@ -319,3 +319,21 @@ TEST(Konstruktion, DerDialogHatFuerJedeArtEineZeileUndJedeTraversierungIhreReihe
     EXPECT_EQ(folgen, (std::set<TBefehl>{TBefehl::Tiefensuche, TBefehl::TiefensucheMitStack,
                                          TBefehl::BreitensucheMitQueue}));
 }
+
+TEST(Konstruktion, DasBlattSagtImSchluesselEineGefundeneLoesungOderDassKeineGefundenWurde)
+{
+    const TKonstruktionsblatt blatt = KonstruktionsblattAus(
+        {*FertigeKonstruktion("bau-stark"),
+         EigeneKonstruktion({Bed(TBedingungsart::StarkZusammenhaengend), Bed(TBedingungsart::Kreisfrei)})},
+        3);
+    ASSERT_EQ(blatt.Loesungen.size(), 2u);
+    ASSERT_TRUE(blatt.Loesungen[0].has_value());
+    EXPECT_TRUE(AlleErfuelltVon(blatt.Aufgaben[0].Bedingungen, GraphAusListen(blatt.Loesungen[0]->Listen)));
+    EXPECT_NE(Loesungssatz(blatt, 0).find(AndereLoesungen), std::string::npos);
+    EXPECT_NE(Loesungssatz(blatt, 0).find("Gerichtet. Knoten: A, B, C, D."), std::string::npos);
+    EXPECT_FALSE(blatt.Loesungen[1].has_value());
+    EXPECT_NE(Loesungssatz(blatt, 1).find("keinen gefunden"), std::string::npos);
+    EXPECT_EQ(Konstruktionsfusszeile(blatt), "Konstruktionsaufgaben: bau-stark,eigene · Startwert 3 · erstellt mit Graphen");
+    // Names the command line does not know make no task.
+    EXPECT_TRUE(Konstruktionsblatt({"bau-nichts", "eigene"}, 1).Aufgaben.empty());
+}

@@ -88,6 +88,16 @@ private slots:
         QTRY_COMPARE(Stand(), Text(AlleErfuellt));
         QVERIFY(Listenzeilen()[2].startsWith(QStringLiteral("✔")));
 
+        // The task as a sheet: its question, and the key with a graph the search found.
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("bau"));
+        d.fileAnswers << datei;
+        Teil<QPushButton>("PB_KonstruktionBlatt")->click();
+        const QStringList seiten = PdfSeiten(datei + QStringLiteral(".pdf"));
+        QCOMPARE(seiten.size(), 2);
+        QVERIFY(QString(seiten[0]).replace(u'\n', u' ').contains(Text(Aufgabentext(aufgabe))));
+        QVERIFY(seiten[1].contains(QStringLiteral("Knoten: A, B, C, D, E.")));
+
         // The next time the dialog shows the last choice; ending hides the list.
         Teil<QAction>("MI_Konstruktion")->trigger();
         QCOMPARE(d.konstruktionsdialoge.back(), aufgabe);

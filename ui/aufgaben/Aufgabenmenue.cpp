@@ -7,6 +7,7 @@
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/aufgaben/Arbeitsblattdruck.h"
 #include "ui/aufgaben/Aufgabendialog.h"
+#include "ui/aufgaben/Konstruktionsblatt.h"
 #include "ui/aufgaben/Konstruktionsliste.h"
 #include "ui/gemeinsam/Dialogs.h"
 #include "ui/gemeinsam/FileHistory.h"
@@ -88,7 +89,22 @@ void TAufgabenmenue::MI_KonstruktionClick()
     if (!dialogs_.Konstruktion(&fenster_, wahl) || wahl.empty())
         return;
     konstruktion_ = wahl;
-    if (!liste_)
+    if (!liste_) {
         liste_ = new TKonstruktionsliste(fenster_);
+        connect(liste_, &TKonstruktionsliste::Arbeitsblatt, this,
+                [this] { rahmen_([this] { SpeichereKonstruktion(); }); });
+    }
     liste_->Setze(std::move(wahl));
+}
+
+void TAufgabenmenue::SpeichereKonstruktion()
+{
+    datei_.InitialDir = FileHistory().Folder();
+    if (!dialogs_.SaveFile(&fenster_, datei_))
+        return;
+    if (QFileInfo(datei_.FileName).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        datei_.FileName += QStringLiteral(".pdf");
+    const TKonstruktionsblatt blatt = KonstruktionsblattAus({EigeneKonstruktion(liste_->Bedingungen())}, aufgabe_.Startwert);
+    SpeichereKonstruktionsblatt(datei_.FileName, blatt);
+    fenster_.Melde(BlattGespeichert(1, datei_.FileName.toStdString()), false);
 }

@@ -37,6 +37,9 @@ public:
     void MI_KonstruktionClick();
 
 private:
+    // The checklist's task, with a found solution, as a PDF sheet.
+    void SpeichereKonstruktion();
+
     TZeichnungsfenster& fenster_;
     Dialogs& dialogs_;
     const TGraphverlauf& verlauf_;

@@ -42,6 +42,10 @@ TKonstruktionsliste::TKonstruktionsliste(TZeichnungsfenster& fenster) : QDockWid
     spalte->addWidget(L_Aufgabe);
     spalte->addWidget(LB_Bedingungen, 1);
     spalte->addWidget(L_Stand);
+    auto* blatt = new QPushButton(Text(Konstruktionsblattbefehl), innen);
+    blatt->setObjectName(QStringLiteral("PB_KonstruktionBlatt"));
+    connect(blatt, &QPushButton::clicked, this, &TKonstruktionsliste::Arbeitsblatt);
+    spalte->addWidget(blatt);
     spalte->addWidget(ende);
     setWidget(innen);
     setMinimumWidth(300);

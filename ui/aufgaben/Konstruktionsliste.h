@@ -29,6 +29,10 @@ public:
     // UTF-8: "Alle Bedingungen erfüllt." or how many are still open.
     const std::string& Stand() const { return stand_; }
 
+signals:
+    // "Als Arbeitsblatt...": the task with a found solution as a sheet.
+    void Arbeitsblatt();
+
 private:
     TZeichnungsfenster& fenster_;
     std::vector<TBedingung> bedingungen_;
