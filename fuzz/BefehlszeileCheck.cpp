@@ -5,6 +5,7 @@
 #include "graph/aufgaben/Aufgabenwahl.h"
 #include "graph/aufgaben/Fassung.h"
 #include "graph/aufgaben/Moodle.h"
+#include "graph/konstruktion/Konstruktion.h"
 #include "ui/start/CommandLine.h"
 
 #include <string>
@@ -26,6 +27,12 @@ StartRequest Lies(const std::vector<std::string>& args)
 // A request as the command line writes it.
 std::vector<std::string> Argumente(const TAufgabenauftrag& u)
 {
+    if (!u.Konstruktionen.empty()) {
+        std::string namen;
+        for (const std::string& n : u.Konstruktionen)
+            namen += (namen.empty() ? "" : ",") + n;
+        return {"--arbeitsblatt", namen, "--seed", std::to_string(u.Startwert), "--ausgabe", u.Ausgabe};
+    }
     std::string befehle;
     for (const TBefehl b : u.Befehle)
         befehle += (befehle.empty() ? "" : ",") + Kurzname(b);
@@ -77,6 +84,14 @@ void CheckBefehlszeile(const std::uint8_t* data, std::size_t size)
     // An exercise is all there, in its ranges, and reads back the same.
     const TAufgabenauftrag& u = *r.uebung;
     REQUIRE(r.fileName.empty() && !u.Ausgabe.empty());
+    if (!u.Konstruktionen.empty()) {
+        // A sheet of construction tasks, each a ready one, and no command's.
+        REQUIRE(u.Arbeitsblatt && u.Befehle.empty() && u.Konstruktionen.size() == u.Anzahl && u.Anzahl <= MaxAufgaben);
+        for (const std::string& n : u.Konstruktionen)
+            REQUIRE(FertigeKonstruktion(n) != nullptr);
+        REQUIRE(Lies(Argumente(u)).uebung == u);
+        return;
+    }
     REQUIRE(!u.Befehle.empty());
     for (const TBefehl b : u.Befehle)
         REQUIRE(HatAufgaben(b) && (!u.Gerichtet || HatGerichteteAufgaben(b)));

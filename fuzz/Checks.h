@@ -55,6 +55,11 @@ void CheckUeben(const std::uint8_t* data, std::size_t size);
 // opens again as the same lists.
 void CheckBruecke(const std::uint8_t* data, std::size_t size);
 
+// Bytes as a condition of a construction task, its parameters typed, and the
+// lists: a condition is met or says why not, the same each time, and typed
+// distances read whole or not at all.
+void CheckKonstruktion(const std::uint8_t* data, std::size_t size);
+
 using Check = void (*)(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
@@ -75,6 +80,7 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"zeichnung", CheckZeichnung},
     {"ueben", CheckUeben},
     {"bruecke", CheckBruecke},
+    {"konstruktion", CheckKonstruktion},
 };
 
 // The check of that name, or null.

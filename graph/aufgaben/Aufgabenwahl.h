@@ -38,6 +38,9 @@ struct TAufgabenauftrag {
     std::size_t Fassungen = 1;
     // Directed graphs, for the commands with directed tasks.
     bool Gerichtet = false;
+    // A sheet of construction tasks by their names ("bau-eulerweg"), in
+    // place of the commands' tasks; Startwert seeds the first one's search.
+    std::vector<std::string> Konstruktionen = {};
 
     friend bool operator==(const TAufgabenauftrag&, const TAufgabenauftrag&) = default;
 };

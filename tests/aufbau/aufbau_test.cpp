@@ -22,7 +22,7 @@ const fs::path Wurzel = GRAPHEN_SOURCE_DIR;
 
 // The rooms of graph/, from the ground up.
 const std::vector<std::string> Raeume = {"modell", "verfahren", "ablauf", "befehle", "ueben",
-                                         "bild",   "dokument",  "datei",  "aufgaben", "handbuch"};
+                                         "bild",   "dokument",  "datei",  "aufgaben", "konstruktion", "handbuch"};
 
 // The rooms of ui/, from the ground up.
 const std::vector<std::string> Fensterraeume = {"gemeinsam", "dokument", "bild",  "ausgabe",      "schritte",

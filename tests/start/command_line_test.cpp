@@ -1,4 +1,5 @@
 #include "ui/start/CommandLine.h"
+#include "graph/konstruktion/Konstruktion.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,20 @@ TEST(CommandLine, ReadsTheExercisesAndRefusesWrongValues)
         {"a sheet's count read before the sheet, beyond a sheet's",
          {"--anzahl", "7", "--arbeitsblatt", "tsp", "--stufe", "leicht", "--seed", "1", "--ausgabe", "b.pdf"},
          std::nullopt, "graphen: die Anzahl „7“ ist keine ganze Zahl von 1 bis 6."},
+        {"a sheet of construction tasks",
+         {"--arbeitsblatt", "bau-eulerweg,BAU-Dreifarbig", "--seed", "5", "--ausgabe", "b.pdf"},
+         TAufgabenauftrag{true, {}, TStufe::Mittel, 5, 2, "b.pdf", false, 1, false, {"bau-eulerweg", "bau-dreifarbig"}}, ""},
+        {"an unknown construction task", {"--arbeitsblatt", "bau-euler", "--seed", "5", "--ausgabe", "b.pdf"},
+         std::nullopt, "graphen: „bau-euler“ ist keine Konstruktionsaufgabe; es gibt " + Konstruktionsnamen() + "."},
+        {"construction tasks beside commands", {"--arbeitsblatt", "dijkstra,bau-eulerweg"}, std::nullopt,
+         "graphen: „dijkstra“ ist keine Konstruktionsaufgabe; es gibt " + Konstruktionsnamen() + "."},
+        {"a level for construction tasks",
+         {"--arbeitsblatt", "bau-eulerweg", "--stufe", "leicht", "--seed", "1", "--ausgabe", "b.pdf"}, std::nullopt,
+         "graphen: --stufe gehört nicht zu Konstruktionsaufgaben: jede nennt ihre Bedingungen selbst."},
+        {"a construction task's file", {"--aufgabe", "bau-eulerweg", "--seed", "1", "--ausgabe", "b.pdf"},
+         std::nullopt, "graphen: Konstruktionsaufgaben gibt es nur auf einem Arbeitsblatt (--arbeitsblatt)."},
+        {"a construction sheet without its seed", {"--arbeitsblatt", "bau-eulerweg", "--ausgabe", "b.pdf"},
+         std::nullopt, "graphen: es fehlt --seed N."},
     };
     for (const ExerciseCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,6 +39,8 @@ run(0 "^Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege von A aus.
 written(${OUT}/aufgabe.txt "5\nA")
 run(0 "^$" "^$" --arbeitsblatt dijkstra,tsp --stufe mittel --seed 1 --ausgabe ${OUT}/blatt.pdf)
 written(${OUT}/blatt.pdf "%PDF")
+run(0 "^$" "^$" --arbeitsblatt bau-eulerweg,bau-stark --seed 2 --ausgabe ${OUT}/bau.pdf)
+written(${OUT}/bau.pdf "%PDF")
 run(2 "^$" "^graphen: unbekannte Stufe „einfach“; erlaubt sind: leicht, mittel, schwer.\nAufruf: graphen --arbeitsblatt"
     --arbeitsblatt dijkstra --stufe einfach --seed 1 --ausgabe ${OUT}/falsch.pdf)
 not_written(${OUT}/falsch.pdf)

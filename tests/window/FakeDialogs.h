@@ -44,6 +44,9 @@ public:
     QQueue<TBlattwahl> blattantworten;
     QQueue<TMoodlewahl> moodleantworten;
     QQueue<TFolienwahl> folienantworten;
+    // The conditions each construction dialog showed, and those chosen.
+    QList<std::vector<TBedingung>> konstruktionsdialoge;
+    QQueue<std::vector<TBedingung>> konstruktionsantworten;
 
     void Message(QWidget*, const QString& text, const QString& details = {}) override
     {
@@ -95,6 +98,10 @@ public:
     bool Arbeitsblatt(QWidget*, TBlattwahl& wahl) override { return Answer(blattdialoge, blattantworten, wahl); }
     bool Moodle(QWidget*, TMoodlewahl& wahl) override { return Answer(moodledialoge, moodleantworten, wahl); }
     bool Folien(QWidget*, TFolienwahl& wahl) override { return Answer(foliendialoge, folienantworten, wahl); }
+    bool Konstruktion(QWidget*, std::vector<TBedingung>& bedingungen) override
+    {
+        return Answer(konstruktionsdialoge, konstruktionsantworten, bedingungen);
+    }
 
 private:
     template <class T>

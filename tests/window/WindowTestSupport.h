@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 
@@ -70,6 +72,22 @@ inline QByteArray ReadFile(const QString& name)
 inline QString Cell(TForm1& form, int column, int row)
 {
     return form.findChild<QTableWidget*>(QStringLiteral("SG_Matrix"))->item(row, column)->text();
+}
+
+// The PDF's pages as pdftotext reads them.
+inline QStringList PdfSeiten(const QString& pdf)
+{
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programm.isEmpty())
+        return {QStringLiteral("pdftotext fehlt (Debian: poppler-utils, in tools/packages.txt)")};
+    QProcess p;
+    p.start(programm, {pdf, QStringLiteral("-")});
+    p.waitForFinished();
+    QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    // pdftotext ends the last page with a form feed too.
+    if (!seiten.isEmpty() && seiten.back().trimmed().isEmpty())
+        seiten.removeLast();
+    return seiten;
 }
 
 } // namespace window

@@ -5,6 +5,7 @@
 #include "graph/aufgaben/Aufgabentexte.h"
 #include "graph/aufgaben/Fassung.h"
 #include "graph/aufgaben/Arbeitsblatt.h"
+#include "graph/konstruktion/Konstruktion.h"
 #include "ui/aufgaben/Arbeitsblattdialog.h"
 #include "ui/aufgaben/Arbeitsblattdruck.h"
 #include "ui/aufgaben/Zeilenmass.h"
@@ -56,20 +57,9 @@ void Waehle(QComboBox* box, int index)
     emit box->activated(index);
 }
 
-// The PDF's pages as pdftotext reads them.
 QStringList Seiten(const QString& pdf)
 {
-    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (programm.isEmpty())
-        return {QStringLiteral("pdftotext fehlt (Debian: poppler-utils, in tools/packages.txt)")};
-    QProcess p;
-    p.start(programm, {pdf, QStringLiteral("-")});
-    p.waitForFinished();
-    QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-    // pdftotext ends the last page with a form feed too.
-    if (!seiten.isEmpty() && seiten.back().trimmed().isEmpty())
-        seiten.removeLast();
-    return seiten;
+    return PdfSeiten(pdf);
 }
 
 template <class T>
@@ -131,7 +121,8 @@ private slots:
         QCOMPARE(eintraege, (QStringList{"MI_Aufgabe " + Text(Aufgabenbefehl),
                                          "MI_Arbeitsblatt " + Text(Arbeitsblattbefehl),
                                          "MI_Moodle " + Text(Moodlebefehl),
-                                         "MI_Reihenfolge " + Text(Reihenfolgebefehl)}));
+                                         "MI_Reihenfolge " + Text(Reihenfolgebefehl),
+                                         "MI_Konstruktion " + Text(Konstruktionsbefehl)}));
     }
 
     // The order typed is checked at once on the graph as it stands, and again

@@ -6,6 +6,7 @@
 #include "graph/aufgaben/Fassung.h"
 #include "graph/aufgaben/Moodle.h"
 #include "ui/aufgaben/Arbeitsblattdruck.h"
+#include "ui/aufgaben/Konstruktionsblatt.h"
 #include "ui/aufgaben/Moodleausgabe.h"
 
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -67,12 +69,12 @@ void SetzeErstellungsdatum(QByteArray& pdf, std::chrono::sys_seconds zeit)
 // answer: a device such as /dev/null takes the bytes in place, a file is
 // replaced only once all of it is written, a failure is said in the same
 // words.
-void SchreibeBlatt(const std::vector<TArbeitsblatt>& fassungen, const std::filesystem::path& datei)
+void SchreibeBlatt(const std::function<bool(QIODevice&)>& male, const std::filesystem::path& datei)
 {
     QByteArray pdf;
     QBuffer puffer(&pdf);
     puffer.open(QIODevice::WriteOnly);
-    if (!SchreibeArbeitsblaetterPdf(puffer, fassungen))
+    if (!male(puffer))
         throw rtl::Exception("Das Arbeitsblatt ließ sich nicht als PDF malen.");
     if (const auto zeit = FesterZeitpunkt())
         SetzeErstellungsdatum(pdf, *zeit);
@@ -115,17 +117,24 @@ int FuehreAufgabenAus(const TAufgabenauftrag& auftrag, int& argc, char** argv, s
         if (FesterZeitpunkt())
             qputenv("TZ", "UTC");
         QGuiApplication app(argc, argv);
+        const std::filesystem::path datei(auftrag.Ausgabe);
         if (auftrag.Moodle) {
             const std::string xml =
                 MoodleXml(Moodleaufgaben(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl), version, Moodlepng);
-            rtl::FileSink ziel{std::filesystem::path(auftrag.Ausgabe)};
+            rtl::FileSink ziel{datei};
             ziel.Write(xml);
             ziel.Close();
             return 0;
         }
-        const TArbeitsblatt blatt =
-            Arbeitsblatt(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl, auftrag.Gerichtet);
-        SchreibeBlatt(Fassungen(blatt, auftrag.Fassungen), std::filesystem::path(auftrag.Ausgabe));
+        if (!auftrag.Konstruktionen.empty()) {
+            const TKonstruktionsblatt blatt = Konstruktionsblatt(auftrag.Konstruktionen, auftrag.Startwert);
+            SchreibeBlatt([&blatt](QIODevice& ziel) { return SchreibeKonstruktionsblattPdf(ziel, blatt); }, datei);
+            return 0;
+        }
+        const std::vector<TArbeitsblatt> fassungen = Fassungen(
+            Arbeitsblatt(auftrag.Befehle, auftrag.Stufe, auftrag.Startwert, auftrag.Anzahl, auftrag.Gerichtet),
+            auftrag.Fassungen);
+        SchreibeBlatt([&fassungen](QIODevice& ziel) { return SchreibeArbeitsblaetterPdf(ziel, fassungen); }, datei);
         return 0;
     } catch (const rtl::EInOutError& e) {
         // The runtime's words are English; the German line says it all, as

@@ -12,6 +12,8 @@
 #include "graph/ueben/Reihenfolge.h"
 #include "ui/aufgaben/Moodleausgabe.h"
 #include "ui/ausgabe/Bildexport.h"
+#include "ui/aufgaben/Konstruktionsblatt.h"
+#include "ui/aufgaben/Konstruktionsliste.h"
 #include "ui/gemeinsam/Dialogs.h"
 #include "ui/gemeinsam/FileHistory.h"
 #include "ui/dokument/Verlaufsanbindung.h"
@@ -43,6 +45,7 @@ TAufgabenmenue::TAufgabenmenue(TZeichnungsfenster& fenster, Dialogs& dialogs, co
     befehl(Arbeitsblattbefehl, "MI_Arbeitsblatt", &TAufgabenmenue::MI_ArbeitsblattClick);
     befehl(Moodlebefehl, "MI_Moodle", &TAufgabenmenue::MI_MoodleClick);
     befehl(Reihenfolgebefehl, "MI_Reihenfolge", &TAufgabenmenue::MI_ReihenfolgeClick);
+    befehl(Konstruktionsbefehl, "MI_Konstruktion", &TAufgabenmenue::MI_KonstruktionClick);
 }
 
 void TAufgabenmenue::MI_ReihenfolgeClick()
@@ -123,4 +126,30 @@ void TAufgabenmenue::MI_MoodleClick()
     fenster_.Melde(MoodleGespeichert(wahl.Befehle.size() * std::min(wahl.Anzahl, MaxMoodlefragen),
                                      moodledatei_.FileName.toStdString()),
                    false);
+}
+
+void TAufgabenmenue::MI_KonstruktionClick()
+{
+    std::vector<TBedingung> wahl = konstruktion_;
+    if (!dialogs_.Konstruktion(&fenster_, wahl) || wahl.empty())
+        return;
+    konstruktion_ = wahl;
+    if (!liste_) {
+        liste_ = new TKonstruktionsliste(fenster_);
+        connect(liste_, &TKonstruktionsliste::Arbeitsblatt, this,
+                [this] { rahmen_([this] { SpeichereKonstruktion(); }); });
+    }
+    liste_->Setze(std::move(wahl));
+}
+
+void TAufgabenmenue::SpeichereKonstruktion()
+{
+    datei_.InitialDir = FileHistory().Folder();
+    if (!dialogs_.SaveFile(&fenster_, datei_))
+        return;
+    if (QFileInfo(datei_.FileName).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        datei_.FileName += QStringLiteral(".pdf");
+    const TKonstruktionsblatt blatt = KonstruktionsblattAus({EigeneKonstruktion(liste_->Bedingungen())}, aufgabe_.Startwert);
+    SpeichereKonstruktionsblatt(datei_.FileName, blatt);
+    fenster_.Melde(BlattGespeichert(1, datei_.FileName.toStdString()), false);
 }

@@ -11,6 +11,7 @@
 class QPrinter;
 class TGraphverlauf;
 class TReihenfolgedialog;
+class TKonstruktionsliste;
 class TZeichnungsfenster;
 
 // The drawing window's menu "Übungen": "Aufgabe..." makes a task from its
@@ -37,8 +38,14 @@ public:
     // Opens the check of an order beside the drawing, the same window each time.
     void MI_ReihenfolgeClick();
     void MI_MoodleClick();
+    // "Konstruktionsaufgabe...": the conditions chosen stand as a checklist
+    // beside the picture, ticked as the graph is built.
+    void MI_KonstruktionClick();
 
 private:
+    // The checklist's task, with a found solution, as a PDF sheet.
+    void SpeichereKonstruktion();
+
     TZeichnungsfenster& fenster_;
     Dialogs& dialogs_;
     const TGraphverlauf& verlauf_;
@@ -54,4 +61,6 @@ private:
     std::unique_ptr<QPrinter> drucker_;
     // Made on first use.
     TReihenfolgedialog* reihenfolge_ = nullptr;
+    std::vector<TBedingung> konstruktion_;
+    TKonstruktionsliste* liste_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "graph/aufgaben/Arbeitsblatt.h"
 #include "graph/aufgaben/Moodle.h"
 #include "graph/bild/Folien.h"
+#include "graph/konstruktion/Bedingungen.h"
 
 #include <QString>
 
@@ -66,4 +67,11 @@ public:
     // Which steps of a run become slides, shown as given; true when the
     // user chose to write them, the choice then as made.
     virtual bool Folien(QWidget* owner, TFolienwahl& wahl) = 0;
+    // The conditions of a construction task; none chosen where it is not shown.
+    virtual bool Konstruktion(QWidget* owner, std::vector<TBedingung>& bedingungen)
+    {
+        (void)owner;
+        (void)bedingungen;
+        return false;
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "ui/aufgaben/Arbeitsblattdialog.h"
 #include "ui/aufgaben/Aufgabendialog.h"
+#include "ui/aufgaben/Konstruktionsdialog.h"
 #include "ui/aufgaben/Moodledialog.h"
 #include "ui/zeichnung/Foliendialog.h"
 #include "ui/hauptfenster/Zufallsdialog.h"
@@ -367,4 +368,9 @@ bool QtDialogs::Moodle(QWidget* owner, TMoodlewahl& wahl)
 bool QtDialogs::Folien(QWidget* owner, TFolienwahl& wahl)
 {
     return Einstellen<TFoliendialog>(owner, wahl, &TFoliendialog::Wahl);
+}
+
+bool QtDialogs::Konstruktion(QWidget* owner, std::vector<TBedingung>& bedingungen)
+{
+    return Einstellen<TKonstruktionsdialog>(owner, bedingungen, &TKonstruktionsdialog::Wahl);
 }

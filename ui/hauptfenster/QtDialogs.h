@@ -17,6 +17,7 @@ public:
     bool Arbeitsblatt(QWidget* owner, TBlattwahl& wahl) override;
     bool Moodle(QWidget* owner, TMoodlewahl& wahl) override;
     bool Folien(QWidget* owner, TFolienwahl& wahl) override;
+    bool Konstruktion(QWidget* owner, std::vector<TBedingung>& bedingungen) override;
     void SetzeHilfe(std::function<void(QWidget* box)> hilfe) override;
 
 private:

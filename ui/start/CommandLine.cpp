@@ -3,6 +3,7 @@
 #include "graph/aufgaben/Arbeitsblatt.h"
 #include "graph/aufgaben/Fassung.h"
 #include "graph/aufgaben/Moodle.h"
+#include "graph/konstruktion/Konstruktion.h"
 
 #include <algorithm>
 #include <array>
@@ -164,6 +165,8 @@ std::string Wanted(Action action)
 {
     switch (action) {
     case Action::Worksheet:
+        return "ein Befehl oder mehrere, durch Kommas getrennt: " + Kurznamen() +
+               "; oder Konstruktionsaufgaben: " + Konstruktionsnamen();
     case Action::Moodle:
         return "ein Befehl oder mehrere, durch Kommas getrennt: " + Kurznamen();
     case Action::Task:
@@ -186,6 +189,7 @@ std::string Wanted(Action action)
 struct Exercise {
     std::optional<Action> mode;
     std::optional<std::vector<TBefehl>> commands;
+    std::vector<std::string> constructions;
     std::optional<TStufe> level;
     std::optional<std::uint32_t> seed;
     std::optional<std::size_t> count;
@@ -224,6 +228,16 @@ struct Exercise {
             if (mode)
                 return std::string(LongName(*mode)) + " und " + std::string(row.longName) + " schließen einander aus.";
             mode = row.action;
+            // Construction tasks (bau-…) make a sheet of their own.
+            if (IstKonstruktionsname(value) || value.find(",bau-") != std::string_view::npos ||
+                value.find(",BAU-") != std::string_view::npos) {
+                auto read = LiesKonstruktionen(value);
+                if (!read.Wert)
+                    return read.Fehler;
+                constructions = *read.Wert;
+                commands = std::vector<TBefehl>{};
+                return std::nullopt;
+            }
             return take(commands, LiesBefehle);
         case Action::Level:
             return take(level, LiesStufe);
@@ -260,6 +274,24 @@ struct Exercise {
             return std::string(firstOption) + " gehört zu --arbeitsblatt, --aufgabe oder --moodle.";
         const bool sheet = *mode == Action::Worksheet;
         const bool pool = *mode == Action::Moodle;
+        if (!constructions.empty()) {
+            if (!sheet)
+                return std::string("Konstruktionsaufgaben gibt es nur auf einem Arbeitsblatt (--arbeitsblatt).");
+            if (level || count || versions || directed)
+                return std::string(level ? "--stufe" : count ? "--anzahl" : versions ? "--fassungen" : "--gerichtet") +
+                       " gehört nicht zu Konstruktionsaufgaben: jede nennt ihre Bedingungen selbst.";
+            for (const Action action : {Action::Seed, Action::Output})
+                if (!(action == Action::Seed ? seed.has_value() : output.has_value()))
+                    for (const CommandLineRow& row : CommandLineRows())
+                        if (row.action == action)
+                            return "es fehlt " + std::string(row.longName) + " " + std::string(row.argument.german) +
+                                   ".";
+            if (constructions.size() > MaxAufgaben)
+                return "ein Arbeitsblatt hat höchstens " + std::to_string(MaxAufgaben) + " Aufgaben, angegeben sind " +
+                       std::to_string(constructions.size()) + ".";
+            auftrag = {true, {}, TStufe::Mittel, *seed, constructions.size(), *output, false, 1, false, constructions};
+            return std::nullopt;
+        }
         const std::pair<bool, Action> needed[] = {{level.has_value(), Action::Level},
                                                   {seed.has_value(), Action::Seed},
                                                   {count.has_value() || !pool, Action::Count},

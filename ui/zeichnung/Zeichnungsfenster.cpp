@@ -208,6 +208,7 @@ void TZeichnungsfenster::Aktualisiere()
         Neuzeichnen();
         Befunde();
     });
+    emit Gelesen();
 }
 
 void TZeichnungsfenster::Befunde()

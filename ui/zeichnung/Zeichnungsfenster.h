@@ -142,6 +142,8 @@ public:
 signals:
     // Practising began or ended.
     void Uebungsmodus(bool an);
+    // The picture has read the lists (Lesung).
+    void Gelesen();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
