@@ -81,9 +81,12 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
         if (versuch % ProGeruest == 0 || geruest.Knoten == 0)
             geruest = Geruest(zufall, n);
         const auto m = static_cast<std::int32_t>(zufall.Zahl(groesse.KantenVon, groesse.KantenBis));
-        const TKantenwahl kanten = art.Gestalt == TGestalt::Rundreise     ? MitRundreise(zufall, geruest, m)
-                                   : art.Gestalt == TGestalt::Zerfallend ? Zerfallend(zufall, geruest, m)
-                                                                         : Zusammenhaengend(zufall, geruest, m);
+        const bool gerichtet = art.Gestalt == TGestalt::Azyklisch || art.Gestalt == TGestalt::Gerichtet;
+        TKantenwahl kanten = art.Gestalt == TGestalt::Rundreise     ? MitRundreise(zufall, geruest, m)
+                             : art.Gestalt == TGestalt::Zerfallend ? Zerfallend(zufall, geruest, m)
+                                                                   : Zusammenhaengend(zufall, geruest, m);
+        if (gerichtet && !kanten.empty())
+            kanten = Ausgerichtet(zufall, std::move(kanten), n, art.Gestalt == TGestalt::Azyklisch);
         if (kanten.empty()) {
             geruest.Knoten = 0;
             continue;
@@ -92,7 +95,9 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
             continue;
         TAufgabe aufgabe;
         aufgabe.Listen = Listen(zufall, geruest, kanten, groesse.GewichtVon, groesse.GewichtBis);
+        aufgabe.Listen.Gerichtet = gerichtet;
         aufgabe.Graph = GraphAusZeilen(aufgabe.Listen.Knoten, aufgabe.Listen.Kanten);
+        aufgabe.Graph.Gerichtet = gerichtet;
         if (!Gewuenscht(art.Gradwunsch, aufgabe.Graph, ja) || (art.Lohnend && !art.Lohnend(aufgabe.Graph, start)))
             continue;
         if (!Einwand(befehl, aufgabe.Graph, start).empty())

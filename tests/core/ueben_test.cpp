@@ -116,6 +116,10 @@ bool IstGefragt(const TAblauf& A, const TSchritt& vorher, const TSchritt& S)
         return Beginnt(S, "gib v");
     case TBefehl::ChromatischeZahl:
         return Beginnt(S, "nimm für v") && vorher.Faerbung.Farbe[S.Aktuell] == 0;
+    case TBefehl::TopologischeSortierung:
+        return Beginnt(S, "p := vorderster");
+    case TBefehl::StarkeZusammenhangskomponenten:
+        return Beginnt(S, "v ist fertig") || Beginnt(S, "wenn v in keiner");
     default:
         return false;
     }
@@ -214,6 +218,22 @@ void PruefeFragen(const TAblauf& A)
                 ASSERT_EQ(N.Schrittkante.Nach, F.Knoten);
             } else {
                 ASSERT_EQ(N.Struktur.Teile, V.Struktur.Teile + 1);
+            }
+            break;
+        case TFragegrund::Sortierknoten:
+            // The queue's front takes the next place.
+            ASSERT_GE(V.Behaelter.Anzahl, 1);
+            ASSERT_EQ(V.Behaelter.Eintrag[1], F.Knoten);
+            ASSERT_EQ(N.Ordnung.Reihenfolge.Anzahl, V.Ordnung.Reihenfolge.Anzahl + 1);
+            ASSERT_EQ(N.Ordnung.Reihenfolge.Eintrag[N.Ordnung.Reihenfolge.Anzahl], F.Knoten);
+            break;
+        case TFragegrund::Komponente:
+            ASSERT_EQ(N.Aktuell, F.Knoten);
+            if (N.Ordnung.Durchgang == 1) {
+                ASSERT_EQ(N.Ordnung.Reihenfolge.Eintrag[N.Ordnung.Reihenfolge.Anzahl], F.Knoten);
+            } else {
+                ASSERT_EQ(V.Struktur.Teil[F.Knoten], 0);
+                ASSERT_NE(N.Struktur.Teil[F.Knoten], 0);
             }
             break;
         case TFragegrund::Seite:
