@@ -280,6 +280,14 @@ void JederLauf(int graphen, bool doppelt, F f)
             if (Passend(befehl, G, 6))
                 f(G, Lauf(befehl, G, StartFor(nummer, G)));
         }
+        // The order of arcs wants them: the same lines as arcs.
+        TGraph D = G;
+        D.Gerichtet = true;
+        for (const TBefehl befehl : SchrittweiseBefehle) {
+            SCOPED_TRACE(std::string(Befehlsname(befehl)) + ", gerichtet");
+            if (Befehlsart(befehl).Familie == TFamilie::Ordnung)
+                f(D, Lauf(befehl, D, 1));
+        }
     }
 }
 
