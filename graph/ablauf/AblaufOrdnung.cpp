@@ -322,14 +322,14 @@ void ArbeitsstandTopologisch(const TGraph& G, const TSchritt& S, TArbeitsstand& 
 
 void ArbeitsstandStark(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
-    TTafel Q{"Aufrufstapel, tiefster zuerst", {"Knoten"}, {}};
+    TTafel Q{"Aufrufe, der tiefste oben", {"Knoten"}, {}};
     for (const std::int32_t i : S.Behaelter.Belegt())
         Q.Zeilen.push_back({{Name(G, i), false, false, ""}});
     A.Tafeln.push_back(std::move(Q));
     TKnotenzahlen fertig{};
     for (std::int32_t k = 1; k <= S.Ordnung.Reihenfolge.Anzahl; ++k)
         fertig[S.Ordnung.Reihenfolge.Eintrag[k]] = k;
-    TTafel T{"Komponenten", {"Knoten", "fertig als", "Komponente"}, {}};
+    TTafel T{"Komponenten", {"Knoten", "fertig", "Komponente"}, {}};
     for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
         const bool markiert = i == S.Aktuell;
         const std::string grund = markiert ? "aktuell" : "";
