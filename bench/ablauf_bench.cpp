@@ -28,8 +28,12 @@ TGraph Eulergraph()
 
 TGraph GraphFuer(TBefehl befehl)
 {
-    return befehl == TBefehl::FindeEulerkreis || befehl == TBefehl::ExistenzEulerkreis ? Eulergraph()
-                                                                                     : VollstaendigerGraph();
+    TGraph G = befehl == TBefehl::FindeEulerkreis || befehl == TBefehl::ExistenzEulerkreis ? Eulergraph()
+                                                                                         : VollstaendigerGraph();
+    // The order of arcs: every pair as an arc from the earlier node, so the
+    // sorting takes every arc away and each node is a component alone.
+    G.Gerichtet = Befehlsart(befehl).Familie == TFamilie::Ordnung;
+    return G;
 }
 
 // Ready to step: the run once, its steps counted, the last one kept. The
@@ -111,3 +115,14 @@ BENCHMARK_CAPTURE(BM_Fragen, Hamilton, TBefehl::Hamilton)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(BM_Fragen, FindeEulerkreis, TBefehl::FindeEulerkreis)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Fragen, Dijkstra, TBefehl::Dijkstra)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Fragen, Prim, TBefehl::Prim)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_AblaufBereit, TopologischeSortierung, TBefehl::TopologischeSortierung)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AblaufBereit, StarkeZusammenhangskomponenten, TBefehl::StarkeZusammenhangskomponenten)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSchritte, TopologischeSortierung, TBefehl::TopologischeSortierung)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSchritte, StarkeZusammenhangskomponenten, TBefehl::StarkeZusammenhangskomponenten)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Fragen, StarkeZusammenhangskomponenten, TBefehl::StarkeZusammenhangskomponenten)
+    ->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include "graph/aufgaben/Formular.h"
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
+#include "graph/bild/Hervorhebung.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/verfahren/Ordnungstexte.h"
 #include "rtl/AnsiCodePage.h"
@@ -152,6 +153,31 @@ TEST(TopologischeSortierung, SortsTheExampleForGettingDressed)
                                                  "zwei-starke-komponenten.txt")
                                       .Graph);
     EXPECT_EQ(rtl::AnsiToUtf8(S.Text), "2 starke Zusammenhangskomponenten: {A, B, C} {D, E, F}");
+}
+
+// The picture: each node its place; at a cycle its arcs marked, the
+// nodes placed before it with their places and the others without.
+TEST(TopologischeSortierung, ThePictureShowsThePlacesAndTheCycle)
+{
+    const TGraph G = Pfeile("ABCDE", {"AB,1", "BC,1", "CD,1", "DB,1", "AE,1"});
+    const TErgebnis E = FuehreAus(TBefehl::TopologischeSortierung, G);
+    const THervorhebung H = HervorhebungAus(E, G);
+    EXPECT_EQ(H.Knoten[1].Wert, "1");
+    EXPECT_EQ(H.Knoten[5].Wert, "2");
+    for (const std::int32_t i : {2, 3, 4})
+        EXPECT_EQ(H.Knoten[i].Wert, "") << i;
+    std::set<std::int32_t> markiert;
+    for (const TKantenmarke& k : H.Kanten)
+        markiert.insert(k.Kante);
+    EXPECT_EQ(markiert, (std::set<std::int32_t>{2, 3, 4}));
+    EXPECT_EQ(H.Knotenwerte, Platzwort);
+
+    const TGraph D = Pfeile("ABC", {"CA,1", "AB,1"});
+    const THervorhebung O = HervorhebungAus(FuehreAus(TBefehl::TopologischeSortierung, D), D);
+    EXPECT_EQ(O.Knoten[3].Wert, "1");
+    EXPECT_EQ(O.Knoten[1].Wert, "2");
+    EXPECT_EQ(O.Knoten[2].Wert, "3");
+    EXPECT_TRUE(O.Kanten.empty());
 }
 
 TEST(StarkeZusammenhangskomponenten, AreTheClassesOfMutualReachability)
