@@ -293,10 +293,6 @@ void SpieleStark(const TGraph& G, std::int32_t, TWiedergabe& W)
 
 void ArbeitsstandTopologisch(const TGraph& G, const TSchritt& S, TArbeitsstand& A)
 {
-    TTafel Q{"Queue, vorne zuerst", {"Knoten"}, {}};
-    for (const std::int32_t i : S.Behaelter.Belegt())
-        Q.Zeilen.push_back({{Name(G, i), false, false, ""}});
-    A.Tafeln.push_back(std::move(Q));
     TKnotenzahlen platz{};
     for (std::int32_t k = 1; k <= S.Ordnung.Reihenfolge.Anzahl; ++k)
         platz[S.Ordnung.Reihenfolge.Eintrag[k]] = k;
@@ -310,7 +306,12 @@ void ArbeitsstandTopologisch(const TGraph& G, const TSchritt& S, TArbeitsstand& 
                             {S.Nummer == 0 ? "–" : IntToStr(S.Ordnung.Eingrad[i]), markiert, fertig, grund},
                             {platz[i] == 0 ? "–" : IntToStr(platz[i]), markiert, fertig, grund}});
     }
+    // The table of nodes comes first: practice types the arcs left into it.
     A.Tafeln.push_back(std::move(T));
+    TTafel Q{"Queue, vorne zuerst", {"Knoten"}, {}};
+    for (const std::int32_t i : S.Behaelter.Belegt())
+        Q.Zeilen.push_back({{Name(G, i), false, false, ""}});
+    A.Tafeln.push_back(std::move(Q));
     A.Angaben.push_back("Reihenfolge bisher: " + Folgewort(G, S.Ordnung.Reihenfolge));
     if (S.Ordnung.Kreis && S.Kanten.Anzahl > 0) {
         std::vector<std::int32_t> kreis{S.Kanten.Eintrag[1].Von};

@@ -60,6 +60,8 @@ enum class TFragegrund : std::uint8_t {
     // Strong components: the node finished next by the first search, or
     // the node at which the second search starts the next component.
     Komponente,
+    // Topological sorting: a node's arcs in once one of them is taken away.
+    Eingrad,
 };
 
 // An offer made during a Dijkstra pass or after a node joins Prim's tree.

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::int32_t ZeileHeraus = Zeile(TopologischCode, "p := vorderster"),
+                       ZeilePfeil = Zeile(TopologischCode, "Eingrad(j) :="),
                        ZeileFertig = Zeile(StarkCode, "v ist fertig"), ZeileNeu = Zeile(StarkCode, "wenn v in keiner");
 
 using rtl::IntToStr;
@@ -23,7 +24,19 @@ bool Enthaelt(const TKnotenfolge& f, std::int32_t i)
 
 void FragenTopologisch(const TAblauf& A, std::vector<TFrage>& fragen)
 {
+    const TGraph& G = A.Graph();
     JedesPaar(A, [&](const TSchritt& vorher, const TSchritt& nachher) {
+        if (nachher.Zeile == ZeilePfeil && nachher.Schrittkante.Kante != 0) {
+            const std::int32_t p = nachher.Schrittkante.Von, j = nachher.Schrittkante.Nach;
+            TFrage F = NeueFrage(TAntwortart::Zahlen, TFragegrund::Eingrad, vorher, nachher,
+                                 "Der Pfeil " + Name(G, p) + " → " + Name(G, j) + " fällt weg. Wie viele Pfeile führen "
+                                 "danach noch in " + Name(G, j) + "?");
+            F.Zellen = {j};
+            F.Werte[j] = nachher.Ordnung.Eingrad[j];
+            F.Knoten = j;
+            fragen.push_back(std::move(F));
+            return;
+        }
         if (nachher.Zeile != ZeileHeraus || nachher.Aktuell == 0)
             return;
         TFrage F = NeueFrage(TAntwortart::Knoten, TFragegrund::Sortierknoten, vorher, nachher,
@@ -85,4 +98,20 @@ std::string HinweisKomponente(const TUebungsgraph& U, const TFrage& F, const TAn
         return X + " ist schon fertig.";
     return "Fertig wird zuerst der tiefste Aufruf, sobald von ihm kein Pfeil mehr zu einem unbesuchten Knoten "
            "führt.";
+}
+
+std::string HinweisEingrad(const TUebungsgraph& U, const TFrage& F, const TAntwort& a)
+{
+    const std::string J = Name(U.G, F.Knoten);
+    const std::int64_t vorher = F.Vorher.Ordnung.Eingrad[F.Knoten];
+    for (const auto& [j, wert] : a.Zahlen) {
+        if (j != F.Knoten || wert == F.Werte[j])
+            continue;
+        if (wert == vorher)
+            return "Nicht " + rtl::IntToStr(wert) + ": so viele Pfeile führten in " + J +
+                   ", bevor dieser wegfiel; einer weniger bleibt.";
+        return "Nicht " + rtl::IntToStr(wert) + ": vorher führten " + Anzahl(vorher, "Pfeil", "Pfeile") + " in " + J +
+               ", und genau einer fällt weg.";
+    }
+    return {};
 }

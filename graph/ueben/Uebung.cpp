@@ -63,7 +63,7 @@ std::int64_t Gedeckelt(std::int64_t wert)
 // A degree and a colour are plain numbers, with no ∞ and no table behind them.
 bool Ganzzahlig(const TFrage& F)
 {
-    return F.Grund == TFragegrund::Grad || F.Grund == TFragegrund::Farbe;
+    return F.Grund == TFragegrund::Grad || F.Grund == TFragegrund::Farbe || F.Grund == TFragegrund::Eingrad;
 }
 
 // The value the answer gives node i's cell; a cell it leaves out keeps what
@@ -245,6 +245,8 @@ std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
         return HinweisSortierknoten(graph_, F, a);
     case TFragegrund::Komponente:
         return HinweisKomponente(graph_, F, a);
+    case TFragegrund::Eingrad:
+        return HinweisEingrad(graph_, F, a);
     // A choice of two is resolved at the first wrong answer, by the step.
     case TFragegrund::Seite:
     case TFragegrund::Kruskalkante:
@@ -339,6 +341,8 @@ std::string TUebung::Anleitung() const
             return "Den Grad in die Spalte „Grad“ der Tabelle eintragen und mit Eingabe prüfen.";
         if (F->Grund == TFragegrund::Farbe)
             return "Die Farbnummer in die Spalte „Farbe“ der Tabelle eintragen und mit Eingabe prüfen.";
+        if (F->Grund == TFragegrund::Eingrad)
+            return "Die Zahl in die Spalte „Pfeile hinein“ der Tabelle eintragen und mit Eingabe prüfen.";
         return std::string("Die neuen Werte in die Spalte „") + (prim ? "Abstand zum Baum" : "Entfernung") +
                "“ der Tabelle eintragen, mit Tab von Zelle zu Zelle, und mit Eingabe prüfen; was sich nicht ändert, "
                "bleibt stehen.";

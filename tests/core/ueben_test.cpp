@@ -117,7 +117,7 @@ bool IstGefragt(const TAblauf& A, const TSchritt& vorher, const TSchritt& S)
     case TBefehl::ChromatischeZahl:
         return Beginnt(S, "nimm für v") && vorher.Faerbung.Farbe[S.Aktuell] == 0;
     case TBefehl::TopologischeSortierung:
-        return Beginnt(S, "p := vorderster");
+        return Beginnt(S, "p := vorderster") || Beginnt(S, "Eingrad(j) :=");
     case TBefehl::StarkeZusammenhangskomponenten:
         return Beginnt(S, "v ist fertig") || Beginnt(S, "wenn v in keiner");
     default:
@@ -226,6 +226,12 @@ void PruefeFragen(const TAblauf& A)
             ASSERT_EQ(V.Behaelter.Eintrag[1], F.Knoten);
             ASSERT_EQ(N.Ordnung.Reihenfolge.Anzahl, V.Ordnung.Reihenfolge.Anzahl + 1);
             ASSERT_EQ(N.Ordnung.Reihenfolge.Eintrag[N.Ordnung.Reihenfolge.Anzahl], F.Knoten);
+            break;
+        case TFragegrund::Eingrad:
+            // One arc less into the node than before.
+            ASSERT_EQ(N.Schrittkante.Nach, F.Knoten);
+            ASSERT_EQ(F.Werte[F.Knoten], V.Ordnung.Eingrad[F.Knoten] - 1);
+            ASSERT_EQ(F.Werte[F.Knoten], N.Ordnung.Eingrad[F.Knoten]);
             break;
         case TFragegrund::Komponente:
             ASSERT_EQ(N.Aktuell, F.Knoten);
