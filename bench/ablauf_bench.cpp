@@ -32,8 +32,12 @@ TGraph Eulergraph()
 
 TGraph GraphFuer(TBefehl befehl)
 {
-    return befehl == TBefehl::FindeEulerkreis || befehl == TBefehl::ExistenzEulerkreis ? Eulergraph()
-                                                                                     : VollstaendigerGraph();
+    TGraph G = befehl == TBefehl::FindeEulerkreis || befehl == TBefehl::ExistenzEulerkreis ? Eulergraph()
+                                                                                         : VollstaendigerGraph();
+    // The order of arcs: every pair as an arc from the earlier node, so the
+    // sorting takes every arc away and each node is a component alone.
+    G.Gerichtet = Befehlsart(befehl).Familie == TFamilie::Ordnung;
+    return G;
 }
 
 // What the round trips' step run is measured against: the same exhaustive
@@ -159,3 +163,14 @@ BENCHMARK_CAPTURE(BM_Fragen, Hamilton, TBefehl::Hamilton)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(BM_Fragen, FindeEulerkreis, TBefehl::FindeEulerkreis)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Fragen, Dijkstra, TBefehl::Dijkstra)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Fragen, Prim, TBefehl::Prim)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_AblaufBereit, TopologischeSortierung, TBefehl::TopologischeSortierung)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AblaufBereit, StarkeZusammenhangskomponenten, TBefehl::StarkeZusammenhangskomponenten)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSchritte, TopologischeSortierung, TBefehl::TopologischeSortierung)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSchritte, StarkeZusammenhangskomponenten, TBefehl::StarkeZusammenhangskomponenten)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Fragen, StarkeZusammenhangskomponenten, TBefehl::StarkeZusammenhangskomponenten)
+    ->Unit(benchmark::kMicrosecond);

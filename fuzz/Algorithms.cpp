@@ -440,7 +440,42 @@ void CheckGerichtet(const TGraph& G, std::uint64_t auswahl)
 // those that read the record directly on every input, the costlier others
 // on every second, taking turns by the input.
 using Algorithmcheck = void (*)(const TGraph&);
-constexpr Algorithmcheck Always[] = {CheckMatrix, CheckEulerkreis, CheckEulerweg};
+// The lines read as arcs: the sorting puts every arc forward or names a
+// closed walk of arcs among the nodes it left out; the strong components
+// are the classes of mutual reachability; both runs end in their results.
+void CheckOrdnung(const TGraph& G)
+{
+    TGraph D = G;
+    D.Gerichtet = true;
+    const int n = UsedNodes(D);
+    TAdjazenzmatrix M;
+    D.Adjazenzmatrix(M);
+    const TErgebnis T = FuehreAus(TBefehl::TopologischeSortierung, D);
+    if (T.Liste.Anzahl == 0) {
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                REQUIRE(!IstMatrixkante(M[i][j]) || T.Platz[i] < T.Platz[j]);
+    } else {
+        for (int k = 1; k <= T.Liste.Anzahl; ++k) {
+            const TErgebniskante& e = T.Kanten[k];
+            REQUIRE(IstMatrixkante(M[e.Von][e.Nach]) && T.Platz[e.Von] == 0);
+            REQUIRE(e.Nach == T.Kanten[k % T.Liste.Anzahl + 1].Von);
+        }
+    }
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> teil;
+    const std::int32_t teile = GegenseitigErreichbar(D, teil);
+    const TErgebnis S = FuehreAus(TBefehl::StarkeZusammenhangskomponenten, D);
+    REQUIRE(S.Baeume == teile);
+    for (int i = 1; i <= n; ++i)
+        REQUIRE(S.Baum[i] == teil[i]);
+    const TAblauf A(TBefehl::TopologischeSortierung, D);
+    REQUIRE(GleichePaare(A.Liste(), T.Liste));
+    const TAblauf B(TBefehl::StarkeZusammenhangskomponenten, D);
+    for (int i = 1; i <= n; ++i)
+        REQUIRE(B.LetzterSchritt().Struktur.Teil[i] == teil[i]);
+}
+
+constexpr Algorithmcheck Always[] = {CheckMatrix, CheckEulerkreis, CheckEulerweg, CheckOrdnung};
 constexpr Algorithmcheck Alternately[] = {CheckTraversals, CheckRoundTrips, CheckDijkstra, CheckSpannbaum};
 
 bool Carries(char c)

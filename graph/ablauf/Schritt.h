@@ -208,6 +208,20 @@ struct TFaerbungsstand {
     friend bool operator==(const TFaerbungsstand&, const TFaerbungsstand&) = default;
 };
 
+// Topological sorting: each node's incoming arcs not taken away yet and the
+// order so far. Strong components: the first search's finishing order; the
+// components themselves stand in Struktur, numbered as the result has them.
+struct TOrdnungsstand {
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> Eingrad{};
+    TKnotenfolge Reihenfolge;
+    // Strong components: 2 once the search along the reversed arcs began.
+    std::int32_t Durchgang = 1;
+    // The sorting's end with a cycle: the edges are the cycle's arcs.
+    bool Kreis = false;
+
+    friend bool operator==(const TOrdnungsstand&, const TOrdnungsstand&) = default;
+};
+
 struct TSchritt {
     TBefehl Befehl = TBefehl::Tiefensuche;
     TSchrittnummer Nummer = 0;
@@ -248,6 +262,8 @@ struct TSchritt {
     // Components and two sides.
     TStrukturstand Struktur;
     TFaerbungsstand Faerbung;
+    // Topological sorting and strong components.
+    TOrdnungsstand Ordnung;
 
     friend bool operator==(const TSchritt&, const TSchritt&) = default;
 };

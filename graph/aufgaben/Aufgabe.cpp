@@ -190,6 +190,12 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
                      : art.Gestalt == TGestalt::Zerfallend ? Zerfallend(zufall, geruest, m)
                                                            : Zusammenhaengend(zufall, geruest, m);
         }
+        // The commands made for arcs draw their directions here; a directed
+        // task of another command draws them with its weights below.
+        const bool ausgerichtet = art.Gestalt == TGestalt::Azyklisch || art.Gestalt == TGestalt::Gerichtet;
+        if (ausgerichtet && !kanten.empty())
+            kanten = Ausgerichtet(zufall, std::move(kanten), n, art.Gestalt == TGestalt::Azyklisch);
+        const bool gerichtet = ausgerichtet || wahl.Gerichtet;
         if (kanten.empty()) {
             geruest.Knoten = 0;
             continue;
@@ -203,11 +209,11 @@ TAufgabe Erzeuge(TBefehl befehl, const TGroesse& groesse, std::uint32_t startwer
             continue;
         }
         TAufgabe aufgabe;
-        aufgabe.Listen = Listen(zufall, geruest, wahl.Gerichtet ? Richtungen(zufall, kanten) : kanten,
+        aufgabe.Listen = Listen(zufall, geruest, wahl.Gerichtet && !ausgerichtet ? Richtungen(zufall, kanten) : kanten,
                                 groesse.GewichtVon, groesse.GewichtBis);
-        aufgabe.Listen.Gerichtet = wahl.Gerichtet;
+        aufgabe.Listen.Gerichtet = gerichtet;
         aufgabe.Graph = GraphAusZeilen(aufgabe.Listen.Knoten, aufgabe.Listen.Kanten);
-        aufgabe.Graph.Gerichtet = wahl.Gerichtet;
+        aufgabe.Graph.Gerichtet = gerichtet;
         if (!Gewuenscht(art.Gradwunsch, aufgabe.Graph, ja) ||
             (art.Lohnend && !art.Lohnend(WieGelesen(befehl, aufgabe.Graph), start)))
             continue;
@@ -265,6 +271,8 @@ bool HatGerichteteAufgaben(TBefehl befehl)
     case TFamilie::Traversierung:
     case TFamilie::KuerzesteWege:
     case TFamilie::Rundreise:
+    // Their tasks are directed anyway.
+    case TFamilie::Ordnung:
         return true;
     case TFamilie::Euler:
     case TFamilie::Darstellung:

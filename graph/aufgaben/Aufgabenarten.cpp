@@ -5,6 +5,7 @@
 #include "graph/verfahren/Faerbung.h"
 #include "graph/verfahren/HeldKarp.h"
 #include "graph/verfahren/Spannbaum.h"
+#include "graph/verfahren/Ordnung.h"
 #include "graph/verfahren/Struktur.h"
 
 namespace {
@@ -77,6 +78,33 @@ bool KomponentenLohnend(const TGraph& G, std::int32_t)
     TStrukturbeobachter ohne;
     beobachtet::Zusammenhangskomponenten(G, Z, L, ohne);
     return Z.Teile >= 2;
+}
+
+// The sorting: two nodes wait in the queue at once somewhere, so that the
+// rule of ties decides.
+bool TopologischLohnend(const TGraph& G, std::int32_t)
+{
+    struct TWarten : TTopobeobachter {
+        const TTopozustand* Z = nullptr;
+        bool Zwei = false;
+        void Heraus(std::int32_t) { Zwei = Zwei || Z->Hinten - Z->Vorn >= 1; }
+        void Anfang() { Zwei = Zwei || Z->Hinten - Z->Vorn >= 1; }
+    };
+    TTopozustand Z;
+    TKantenliste L;
+    TWarten B;
+    B.Z = &Z;
+    return beobachtet::TopologischeSortierung(G, Z, L, B) && B.Zwei;
+}
+
+// Strong components: at least two, one of them of more than one node.
+bool StarkLohnend(const TGraph& G, std::int32_t)
+{
+    TStarkzustand Z;
+    TStarkbeobachter ohne;
+    beobachtet::StarkeKomponenten(G, Z, ohne);
+    const std::int32_t n = GenutzteKnoten(G);
+    return Z.Teile >= 2 && Z.Teile < n;
 }
 
 // A colouring worth asking for needs three colours at least, so that the
@@ -229,6 +257,27 @@ constexpr TAufgabenart Aufgabenarten[] = {
      },
      .Groessen = {TGroesse{6, 7, 8, 1, 1}, TGroesse{7, 9, 11, 1, 1}, TGroesse{9, 12, 15, 1, 1}},
      .Lohnend = Faerbunglohnend},
+    {.Befehl = TBefehl::TopologischeSortierung,
+     .Frage = [](const std::string&) -> std::string {
+         return "Sortiere den gerichteten Graphen topologisch mit einer Queue: Zu Beginn kommen die Knoten, in die "
+                "kein Pfeil führt, in die Queue. Nimm jeweils den vordersten Knoten heraus, hänge ihn an die "
+                "Reihenfolge und streiche seine Pfeile; ein Knoten, in den dann kein Pfeil mehr führt, kommt hinten "
+                "in die Queue. Bei Gleichstand alphabetisch: kommen mehrere Knoten zugleich in die Queue, dann in "
+                "alphabetischer Reihenfolge. Trage die Queue nach jedem Schritt und die Reihenfolge ein.";
+     },
+     .Groessen = {TGroesse{6, 6, 7, 1, 1}, TGroesse{7, 8, 10, 1, 1}, TGroesse{8, 10, 13, 1, 1}},
+     .Gestalt = TGestalt::Azyklisch, .Lohnend = TopologischLohnend},
+    {.Befehl = TBefehl::StarkeZusammenhangskomponenten,
+     .Frage = [](const std::string&) -> std::string {
+         return "Bestimme die starken Zusammenhangskomponenten des gerichteten Graphen mit zwei Tiefensuchen "
+                "(Kosaraju): Die erste folgt den Pfeilen, beginnt beim im Alphabet ersten Knoten, nimmt die "
+                "Nachfolger alphabetisch und notiert, in welcher Reihenfolge die Knoten fertig werden. Die zweite "
+                "folgt den Pfeilen rückwärts und beginnt jede Komponente beim zuletzt fertigen Knoten, der noch in "
+                "keiner liegt. Trage die Fertig-Reihenfolge ein und die Komponenten als Mengen, geordnet nach ihrem "
+                "im Alphabet ersten Knoten.";
+     },
+     .Groessen = {TGroesse{5, 6, 7, 1, 1}, TGroesse{6, 8, 9, 1, 1}, TGroesse{8, 10, 12, 1, 1}},
+     .Gestalt = TGestalt::Gerichtet, .Lohnend = StarkLohnend},
 };
 
 static_assert(InAblaufordnung(Aufgabenarten), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Zeile in "

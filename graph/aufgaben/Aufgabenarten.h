@@ -10,8 +10,10 @@
 
 // What the edges of a task's graph are drawn around: a tree that holds the
 // nodes together, a circuit through all of them, or nothing, so that the
-// graph may fall apart.
-enum class TGestalt { Zusammenhaengend, Rundreise, Zerfallend };
+// graph may fall apart. The last two make arcs of a tree's edges and more:
+// along a seeded order of the nodes, so that there is no cycle, or each
+// its own way.
+enum class TGestalt { Zusammenhaengend, Rundreise, Zerfallend, Azyklisch, Gerichtet };
 
 // What a task's edges must give besides one answer, before its graph is
 // made: Euler tasks ask for degrees.

@@ -283,6 +283,18 @@ TKantenwahl MitGeradenGraden(rtl::TZufall& zufall, const TGeruest& geruest, std:
     return kanten;
 }
 
+TKantenwahl Ausgerichtet(rtl::TZufall& zufall, TKantenwahl kanten, std::int32_t n, bool azyklisch)
+{
+    std::vector<std::int32_t> rang(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i)
+        rang[static_cast<std::size_t>(i)] = i;
+    zufall.Mische(rang);
+    for (auto& [a, b] : kanten)
+        if (azyklisch ? rang[static_cast<std::size_t>(a)] > rang[static_cast<std::size_t>(b)] : zufall.Treffer(1, 2))
+            std::swap(a, b);
+    return kanten;
+}
+
 TListen Listen(rtl::TZufall& zufall, const TGeruest& geruest, TKantenwahl kanten, std::int32_t von, std::int32_t bis)
 {
     std::sort(kanten.begin(), kanten.end());

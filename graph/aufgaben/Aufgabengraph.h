@@ -59,6 +59,10 @@ TKantenwahl MitRundreise(rtl::TZufall& zufall, const TGeruest& geruest, std::int
 // such graphs at once where drawn edges would seldom have even degrees.
 TKantenwahl MitGeradenGraden(rtl::TZufall& zufall, const TGeruest& geruest, std::int32_t von, std::int32_t bis);
 
+// The edges as arcs, each pair (from, to): along a random order of the n
+// nodes, which leaves no cycle, or each its own way at random.
+TKantenwahl Ausgerichtet(rtl::TZufall& zufall, TKantenwahl kanten, std::int32_t n, bool azyklisch);
+
 // The chosen edges as the two lists, in the order of their pairs, each with a
 // weight drawn from von to bis; the places as the frame has them.
 TListen Listen(rtl::TZufall& zufall, const TGeruest& geruest, TKantenwahl kanten, std::int32_t von, std::int32_t bis);

@@ -262,6 +262,15 @@ std::string EinwandWelshPowell(TBefehl befehl, const TGraph& G, std::int32_t sta
     return {};
 }
 
+// The sorting and the strong components: arcs to follow, and names that
+// tell the nodes apart; the question names the rule of ties.
+std::string EinwandOrdnung(TBefehl, const TGraph& G, std::int32_t)
+{
+    if (!G.Gerichtet)
+        return "Der Graph hat keine Pfeile.";
+    return Doppelname(G);
+}
+
 struct TEindeutigkeitsregel {
     TBefehl Befehl;
     std::string (*Regel)(TBefehl befehl, const TGraph& G, std::int32_t start);
@@ -286,6 +295,8 @@ constexpr TEindeutigkeitsregel Regeln[] = {
     // The number is one answer; the form says that other colourings with as
     // many colours are right too.
     {TBefehl::ChromatischeZahl, EinwandGreedy},
+    {TBefehl::TopologischeSortierung, EinwandOrdnung},
+    {TBefehl::StarkeZusammenhangskomponenten, EinwandOrdnung},
 };
 static_assert(InAblaufordnung(Regeln), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Regel der "
                                        "Eindeutigkeit, in der Reihenfolge von Befehle.def.");

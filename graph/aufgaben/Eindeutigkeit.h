@@ -34,6 +34,9 @@
 //   other's; any odd cycle answers no, and the key names the search's.
 // - Zusammenhangskomponenten: the names tell the nodes apart; the order of
 //   the parts is the question's.
+// - Topologische Sortierung, Starke Zusammenhangskomponenten: the graph has
+//   arcs and the names tell the nodes apart; the question names the rule of
+//   ties (alphabetical) and the order of the components (by first node).
 // - Färben (Greedy): no loop; the node list's order makes one answer.
 // - Färben (Welsh-Powell): no loop, and where nodes share a degree, every
 //   order of each such group gives the same colours, so that the tie rule

@@ -352,6 +352,71 @@ void FormularKomponenten(const TAufgabe& aufgabe, TFormular& F)
     Komponenten(aufgabe.Graph, FuehreAus(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
 }
 
+// One row per node taken from the queue, with the queue once its arcs are
+// gone; the queue at the start given as the example of a row; then the
+// order as boxes. A graph with a cycle leaves rows and boxes empty.
+void Topologisch(const TAblauf& ablauf, TFormular& F)
+{
+    const TGraph& G = ablauf.Graph();
+    const std::int32_t n = GenutzteKnoten(G);
+    constexpr std::int32_t heraus = Zeile(TopologischCode, "p := vorderster");
+    TFormteil T = Tabelle("Die Queue Schritt für Schritt", {"Nr.", "aus der Queue", "Queue danach, vorne zuerst"});
+    T.Zeilen.push_back({Gegeben("Start"), Gegeben("–"), Gegeben("")});
+    for (const TSchritt& S : ablauf.Schritte(1, ablauf.Letzter())) {
+        if (S.Zeile == heraus && S.Aktuell != 0)
+            T.Zeilen.push_back({Gegeben(IntToStr(S.Ordnung.Reihenfolge.Anzahl)), Frei(Name(G, S.Aktuell)), Frei("")});
+        if (!S.Ordnung.Kreis)
+            T.Zeilen.back().back().Text = Namen(G, S.Behaelter);
+    }
+    while (static_cast<std::int32_t>(T.Zeilen.size()) < n + 1)
+        T.Zeilen.push_back({Gegeben(IntToStr(static_cast<std::int64_t>(T.Zeilen.size()))), Frei(""), Frei("")});
+    F.Teile.push_back(std::move(T));
+    const TSchritt& L = ablauf.LetzterSchritt();
+    std::vector<TFormzelle> reihenfolge;
+    if (!L.Ordnung.Kreis)
+        for (const std::int32_t i : L.Ordnung.Reihenfolge.Belegt())
+            reihenfolge.push_back(Frei(Name(G, i)));
+    reihenfolge.resize(static_cast<std::size_t>(n));
+    F.Teile.push_back(Kaestchen("Topologische Sortierung", std::move(reihenfolge)));
+    F.Teile.push_back(Hinweis("Kommen mehrere Knoten zugleich in die Queue, dann in alphabetischer Reihenfolge."));
+}
+
+// The first search's finishing order as boxes, then one row per component
+// by its first node, a row for every node so that the form does not tell
+// how many there are.
+void Stark(const TAblauf& ablauf, TFormular& F)
+{
+    const TGraph& G = ablauf.Graph();
+    const std::int32_t n = GenutzteKnoten(G);
+    const TSchritt& L = ablauf.LetzterSchritt();
+    std::vector<TFormzelle> fertig;
+    for (const std::int32_t i : L.Ordnung.Reihenfolge.Belegt())
+        fertig.push_back(Frei(Name(G, i)));
+    fertig.resize(static_cast<std::size_t>(n));
+    F.Teile.push_back(Kaestchen("Fertig-Reihenfolge der ersten Tiefensuche", std::move(fertig)));
+    TFormteil T = Tabelle("Starke Zusammenhangskomponenten, nach ihrem ersten Knoten", {"Nr.", "Knoten"});
+    for (std::int32_t k = 1; k <= n; ++k) {
+        std::int32_t erster = 0;
+        for (std::int32_t i = n; i >= 1; --i)
+            if (L.Struktur.Teil[i] == k)
+                erster = i;
+        const std::string gruppe = erster == 0 ? "" : Gruppe(G, L.Struktur.Teil, erster);
+        T.Zeilen.push_back({Gegeben(IntToStr(k)), Frei(gruppe)});
+    }
+    F.Teile.push_back(std::move(T));
+    F.Teile.push_back(Antwort("Anzahl der Komponenten:", IntToStr(L.Struktur.Teile)));
+}
+
+void FormularTopologisch(const TAufgabe& aufgabe, TFormular& F)
+{
+    Topologisch(TAblauf(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
+}
+
+void FormularStark(const TAufgabe& aufgabe, TFormular& F)
+{
+    Stark(TAblauf(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
+}
+
 struct TFormularart {
     TBefehl Befehl;
     void (*Form)(const TAufgabe& aufgabe, TFormular& F);
@@ -374,6 +439,8 @@ constexpr TFormularart Formulare[] = {
     {TBefehl::FaerbenGreedy, FormularFaerbung},
     {TBefehl::FaerbenWelshPowell, FormularFaerbung},
     {TBefehl::ChromatischeZahl, FormularFaerbung},
+    {TBefehl::TopologischeSortierung, FormularTopologisch},
+    {TBefehl::StarkeZusammenhangskomponenten, FormularStark},
 };
 static_assert(InAblaufordnung(Formulare), "Jeder Befehl mit Ablauf hat Aufgaben und braucht sein Formular, in der "
                                           "Reihenfolge von Befehle.def.");

@@ -301,6 +301,9 @@ constexpr TMoodleform Moodleformen[] = {
     {TBefehl::FaerbenGreedy, GanzeTabelle},
     {TBefehl::FaerbenWelshPowell, GanzeTabelle},
     {TBefehl::ChromatischeZahl, Antworten, "Gib hier die chromatische Zahl an; die Färbung gehört nicht dazu."},
+    {TBefehl::TopologischeSortierung, Besuchsfolge,
+     "Gib hier die topologische Sortierung an, durch Kommas getrennt, etwa „A, B, C“."},
+    {TBefehl::StarkeZusammenhangskomponenten, Antworten, "Gib hier die Anzahl der starken Zusammenhangskomponenten an."},
 };
 static_assert(InAblaufordnung(Moodleformen), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Moodle-Frage in "
                                              "Moodleformen, in der Reihenfolge von Befehle.def.");

@@ -3,6 +3,7 @@
 #include "graph/ablauf/AblaufDijkstra.h"
 #include "graph/ablauf/AblaufEuler.h"
 #include "graph/ablauf/AblaufFaerbung.h"
+#include "graph/ablauf/AblaufOrdnung.h"
 #include "graph/ablauf/AblaufRundreise.h"
 #include "graph/ablauf/AblaufSpannbaum.h"
 #include "graph/ablauf/AblaufStruktur.h"
@@ -14,6 +15,7 @@
 #include "graph/befehle/Ergebnis.h"
 #include "graph/befehle/Faerbungsergebnis.h"
 #include "graph/befehle/Fakten.h"
+#include "graph/befehle/Ordnungsergebnis.h"
 #include "graph/befehle/Gerichtet.h"
 #include "graph/modell/Befehl.h"
 #include "graph/modell/Kantenregeln.h"
@@ -31,7 +33,7 @@
 // (graph/ablauf) and its texts.
 
 // The kind of a command; each kind stands in one menu.
-enum class TFamilie { Euler, Darstellung, Faerbung, Traversierung, Struktur, Rundreise, KuerzesteWege, Spannbaum };
+enum class TFamilie { Euler, Darstellung, Faerbung, Traversierung, Struktur, Rundreise, KuerzesteWege, Spannbaum, Ordnung };
 
 // A family's menu: its title (UTF-8, without the mark of its access key) and
 // the name of the form's menu. Families that share a menu follow each other
@@ -52,6 +54,8 @@ inline constexpr TFamilienart Familien[] = {
     {TFamilie::Faerbung, "Darstellung als...", "MI_Darstellung"},
     {TFamilie::Traversierung, "Traversierung", "MI_Traversierung"},
     {TFamilie::Struktur, "Traversierung", "MI_Traversierung"},
+    // The order of the arcs: a sorting and the strong components.
+    {TFamilie::Ordnung, "Traversierung", "MI_Traversierung"},
     {TFamilie::Rundreise, "Rundreiseproblem", "MI_Rundreise"},
     {TFamilie::KuerzesteWege, "Kürzeste Wege", "MI_KurzeWege"},
     // The menu bar is full; a minimum spanning tree is the shortest network
@@ -79,7 +83,8 @@ enum class TStartring {
 
 // What a step's picture writes beside each node.
 // A colour: a colouring's, the side of a bipartite graph, or the part.
-enum class TKnotenwert { Keiner, Entfernung, Grad, Farbe, Seite, Teil };
+// Platz: the node's place in the order found so far.
+enum class TKnotenwert { Keiner, Entfernung, Grad, Farbe, Seite, Teil, Platz };
 
 // The steps the panel can jump to besides the next and the previous.
 enum class TSprungziele { Keine, Kreise, KreiseUndVerbesserungen };
@@ -214,6 +219,17 @@ inline constexpr TBefehlsart Befehle[] = {
      .Ausfuehren = ErgebnisChromatisch, .Fakten = FaktenChromatisch, .Ergebnisname = "Färbung mit den wenigsten Farben",
      .Spiele = SpieleChromatisch, .Pseudocode = ChromatischCode, .Arbeitsstand = ArbeitsstandFaerbung,
      .Knotenwert = TKnotenwert::Farbe},
+    {.Befehl = TBefehl::TopologischeSortierung, .Familie = TFamilie::Ordnung,
+     .Name = "Topologische Sortierung", .Aktion = "MI_TopologischeSortierung",
+     .Ausfuehren = ErgebnisTopologisch, .Fakten = FaktenTopologisch, .Ergebnisname = "Topologische Sortierung",
+     .Spiele = SpieleTopologisch, .Pseudocode = TopologischCode, .Arbeitsstand = ArbeitsstandTopologisch,
+     .Knotenwert = TKnotenwert::Platz, .Pfeile = TPfeile::Folgt},
+    {.Befehl = TBefehl::StarkeZusammenhangskomponenten, .Familie = TFamilie::Ordnung,
+     .Name = "Starke Zusammenhangskomponenten", .Aktion = "MI_StarkeZusammenhangskomponenten",
+     .Ausfuehren = ErgebnisStark, .Fakten = FaktenStark, .Ergebnisname = "Starke Zusammenhangskomponenten",
+     .Spiele = SpieleStark, .Pseudocode = StarkCode, .Arbeitsstand = ArbeitsstandStark,
+     .Startring = TStartring::Knoten1, .Knotenwert = TKnotenwert::Teil, .AufrufeWarten = true,
+     .Pfeile = TPfeile::Folgt},
 };
 
 // One row per line of Befehle.def, in its order, so a command finds its row

@@ -50,6 +50,10 @@ struct TErgebnis {
     bool MitFarben = false;
     rtl::OneBasedArray<std::int32_t, MaxKnoten> Farbe{};
     std::int32_t Farben = 0;
+    // Topological sorting: each node's place in the order from 1, 0 for a
+    // node left out at a cycle; the list then holds the cycle's arcs.
+    bool MitPlaetzen = false;
+    rtl::OneBasedArray<std::int32_t, MaxKnoten> Platz{};
 };
 
 // The picture shows the result's list: its text shows the list, or a spanning
@@ -58,7 +62,7 @@ struct TErgebnis {
 // result otherwise shows no route.
 inline bool BildZeigtListe(const TErgebnis& E)
 {
-    return E.ListeGezeigt || E.Gewicht.has_value() || (E.MitFarben && E.Liste.Anzahl > 0);
+    return E.ListeGezeigt || E.Gewicht.has_value() || ((E.MitFarben || E.MitPlaetzen) && E.Liste.Anzahl > 0);
 }
 
 // One function for each command's result; the command table names them. A

@@ -63,6 +63,21 @@ void Farben(const TErgebnis& E, const TGraph& G, const char* ergebnisname, THerv
                      + ", an jedem Knoten seine Nummer";
 }
 
+// The topological sorting: each node's place, and a cycle's arcs.
+void Plaetze(const TErgebnis& E, const TGraph& G, const char* ergebnisname, THervorhebung& H)
+{
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+        if (E.Platz[i] > 0)
+            H.Knoten[i].Wert = IntToStr(E.Platz[i]);
+    H.Knotenwerte = Platzwort;
+    for (std::int32_t i = 1; i <= E.Liste.Anzahl; ++i)
+        if (E.Kanten[i].Kante != 0)
+            H.Kanten.push_back({E.Kanten[i].Kante, E.Kanten[i].Von, E.Kanten[i].Nach, TKantenzustand::Gewaehlt, 0});
+    H.Unterschrift = std::string(ergebnisname) +
+                     (E.Liste.Anzahl > 0 ? ": keine, der Kreis ist markiert; an den Knoten davor ihr Platz"
+                                         : ", an jedem Knoten sein Platz in der Reihenfolge");
+}
+
 // "keine Kante", "1 Kante", "5 Kanten in nummerierter Reihenfolge".
 std::string Kantenzahl(std::int32_t kanten)
 {
@@ -95,6 +110,10 @@ THervorhebung HervorhebungAus(const TErgebnis& E, const TGraph& G)
         return H;
     if (E.MitGraden) {
         Grade(E, G, H);
+        return H;
+    }
+    if (E.MitPlaetzen) {
+        Plaetze(E, G, ergebnisname, H);
         return H;
     }
     if (E.MitFarben) {

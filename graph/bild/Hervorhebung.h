@@ -70,6 +70,7 @@ struct THervorhebung {
 inline constexpr const char* Entfernungswort = "Entfernung vom Start";
 inline constexpr const char* Gradwort = "Grad des Knotens";
 inline constexpr const char* Farbwort = "Farbnummer des Knotens";
+inline constexpr const char* Platzwort = "Platz in der Reihenfolge";
 
 // What the drawing shows of a command's result on G, the graph the command
 // ran on: the walk or tree with its order, the start, distances or degrees,

@@ -57,6 +57,8 @@ const char* Knotenwertwort(TKnotenwert wert)
     case TKnotenwert::Seite:
     case TKnotenwert::Teil:
         return Farbwort;
+    case TKnotenwert::Platz:
+        return Platzwort;
     }
     return nullptr;
 }
@@ -98,6 +100,10 @@ THervorhebung HervorhebungAus(const TSchritt& S, const TAblauf& A)
             m.Wert = rtl::IntToStr(farbe);
         }
     }
+    if (art.Knotenwert == TKnotenwert::Platz)
+        for (std::int32_t k = 1; k <= S.Ordnung.Reihenfolge.Anzahl; ++k)
+            if (gueltig(S.Ordnung.Reihenfolge.Eintrag[k]))
+                H.Knoten[S.Ordnung.Reihenfolge.Eintrag[k]].Wert = rtl::IntToStr(k);
     // The numbers are the places in the panel's list: 1 is the front.
     for (std::int32_t k = 1; k <= S.Behaelter.Anzahl; ++k)
         if (gueltig(S.Behaelter.Eintrag[k]))

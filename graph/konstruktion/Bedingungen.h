@@ -105,6 +105,9 @@ inline constexpr TBedingungsquelle Bedingungsquellen[] = {
     {TBefehl::FaerbenGreedy, {}},
     {TBefehl::FaerbenWelshPowell, {}},
     {TBefehl::ChromatischeZahl, bedingungen::Farben},
+    // Acyclic and strongly connected are read from the lists (Grundbedingungen).
+    {TBefehl::TopologischeSortierung, {}},
+    {TBefehl::StarkeZusammenhangskomponenten, {}},
 };
 
 inline constexpr bool InBedingungsordnung = [] {

@@ -55,6 +55,13 @@ enum class TFragegrund : std::uint8_t {
     Seite,
     // The colourings: the colour the next node takes.
     Farbe,
+    // Topological sorting: the node taken next from the queue's front.
+    Sortierknoten,
+    // Strong components: the node finished next by the first search, or
+    // the node at which the second search starts the next component.
+    Komponente,
+    // Topological sorting: a node's arcs in once one of them is taken away.
+    Eingrad,
 };
 
 // An offer made during a Dijkstra pass or after a node joins Prim's tree.

@@ -163,6 +163,8 @@ TReihenfolgeart Reihenfolgeart(TBefehl befehl)
     case TBefehl::FaerbenGreedy:
     case TBefehl::FaerbenWelshPowell:
     case TBefehl::ChromatischeZahl:
+    case TBefehl::TopologischeSortierung:
+    case TBefehl::StarkeZusammenhangskomponenten:
         return TReihenfolgeart::Keine;
     }
     return TReihenfolgeart::Keine;

@@ -4,6 +4,7 @@
 #include "graph/modell/Grundtexte.h"
 #include "graph/ueben/Eulerfragen.h"
 #include "graph/ueben/Faerbungsfragen.h"
+#include "graph/ueben/Ordnungsfragen.h"
 #include "graph/ueben/Rundreisefragen.h"
 #include "graph/ueben/Spannbaumfragen.h"
 #include "graph/ueben/Strukturfragen.h"
@@ -39,6 +40,8 @@ constexpr TFrageart Fragearten[] = {
     {TBefehl::FaerbenGreedy, FragenFaerbung},
     {TBefehl::FaerbenWelshPowell, FragenFaerbung},
     {TBefehl::ChromatischeZahl, FragenFaerbung},
+    {TBefehl::TopologischeSortierung, FragenTopologisch},
+    {TBefehl::StarkeZusammenhangskomponenten, FragenStark},
 };
 static_assert(InAblaufordnung(Fragearten), "Jeder Befehl mit Ablauf braucht seine Zeile in den Fragearten, in der "
                                            "Reihenfolge von Befehle.def.");
@@ -60,7 +63,7 @@ std::int64_t Gedeckelt(std::int64_t wert)
 // A degree and a colour are plain numbers, with no ∞ and no table behind them.
 bool Ganzzahlig(const TFrage& F)
 {
-    return F.Grund == TFragegrund::Grad || F.Grund == TFragegrund::Farbe;
+    return F.Grund == TFragegrund::Grad || F.Grund == TFragegrund::Farbe || F.Grund == TFragegrund::Eingrad;
 }
 
 // The value the answer gives node i's cell; a cell it leaves out keeps what
@@ -238,6 +241,12 @@ std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
         return HinweisFarbe(graph_, F, a);
     case TFragegrund::Teil:
         return HinweisTeil(graph_, F, a);
+    case TFragegrund::Sortierknoten:
+        return HinweisSortierknoten(graph_, F, a);
+    case TFragegrund::Komponente:
+        return HinweisKomponente(graph_, F, a);
+    case TFragegrund::Eingrad:
+        return HinweisEingrad(graph_, F, a);
     // A choice of two is resolved at the first wrong answer, by the step.
     case TFragegrund::Seite:
     case TFragegrund::Kruskalkante:
@@ -332,6 +341,8 @@ std::string TUebung::Anleitung() const
             return "Den Grad in die Spalte „Grad“ der Tabelle eintragen und mit Eingabe prüfen.";
         if (F->Grund == TFragegrund::Farbe)
             return "Die Farbnummer in die Spalte „Farbe“ der Tabelle eintragen und mit Eingabe prüfen.";
+        if (F->Grund == TFragegrund::Eingrad)
+            return "Die Zahl in die Spalte „Pfeile hinein“ der Tabelle eintragen und mit Eingabe prüfen.";
         return std::string("Die neuen Werte in die Spalte „") + (prim ? "Abstand zum Baum" : "Entfernung") +
                "“ der Tabelle eintragen, mit Tab von Zelle zu Zelle, und mit Eingabe prüfen; was sich nicht ändert, "
                "bleibt stehen.";

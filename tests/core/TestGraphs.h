@@ -3,6 +3,7 @@
 #include "graph/befehle/Befehle.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/modell/Zeilenlisten.h"
+#include "graph/verfahren/Ordnung.h"
 #include "graph/verfahren/Spannbaum.h"
 #include "graph/verfahren/Struktur.h"
 #include "rtl/Bytes.h"
@@ -108,6 +109,14 @@ inline TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t star
         beobachtet::Zusammenhangskomponenten(G, Z, L, ohne);
         break;
     }
+    case TBefehl::TopologischeSortierung: {
+        TTopozustand Z;
+        TTopobeobachter ohne;
+        if (G.Gerichtet)
+            beobachtet::TopologischeSortierung(G, Z, L, ohne);
+        break;
+    }
+    case TBefehl::StarkeZusammenhangskomponenten:
     case TBefehl::ExistenzEulerkreis:
     case TBefehl::Adjazenzliste:
     case TBefehl::FaerbenGreedy:
@@ -145,6 +154,42 @@ inline std::int32_t Vereinigte(const TGraph& G, rtl::OneBasedArray<std::int32_t,
             if (wurzel(j) == wurzel(i))
                 vorne = j;
         teil[i] = vorne == 0 ? ++teile : teil[vorne];
+    }
+    return teile;
+}
+
+// Which node reaches which along the arcs (edges both ways), by a plain
+// transitive closure of the matrix rule; every node reaches itself.
+inline std::vector<std::vector<bool>> Erreichbar(const TGraph& G)
+{
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    const auto n = static_cast<std::size_t>(GenutzteKnoten(G));
+    std::vector<std::vector<bool>> r(n + 1, std::vector<bool>(n + 1, false));
+    for (std::size_t i = 1; i <= n; ++i)
+        for (std::size_t j = 1; j <= n; ++j)
+            r[i][j] = i == j || IstMatrixkante(M[i][j]);
+    for (std::size_t k = 1; k <= n; ++k)
+        for (std::size_t i = 1; i <= n; ++i)
+            for (std::size_t j = 1; j <= n; ++j)
+                r[i][j] = r[i][j] || (r[i][k] && r[k][j]);
+    return r;
+}
+
+// The strong components by mutual reachability, numbered from 1 in the
+// order of their first node; their number.
+inline std::int32_t GegenseitigErreichbar(const TGraph& G, rtl::OneBasedArray<std::int32_t, MaxKnoten>& teil)
+{
+    const auto r = Erreichbar(G);
+    std::int32_t teile = 0;
+    teil.Fill(0);
+    for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i) {
+        for (std::int32_t j = 1; j < i && teil[i] == 0; ++j)
+            if (r[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] &&
+                r[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)])
+                teil[i] = teil[j];
+        if (teil[i] == 0)
+            teil[i] = ++teile;
     }
     return teile;
 }

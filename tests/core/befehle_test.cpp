@@ -1,4 +1,5 @@
 #include "TestGraphs.h"
+#include "graph/verfahren/Ordnungstexte.h"
 
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/befehle/Befehle.h"
@@ -11,6 +12,8 @@
 #include "rtl/AnsiCodePage.h"
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 #include <set>
 
@@ -186,6 +189,39 @@ std::string GreedyText(const TGraph& G, bool nachGrad, bool exakt = false)
     return text + "\nFarben: " + std::to_string(farben);
 }
 
+// Kahn's order by a plain queue of the nodes that no arc left enters.
+std::string KahnText(const TGraph& G)
+{
+    if (!G.Gerichtet) {
+        const std::string satz = NurFuerGerichtete("Topologische Sortierung");
+        return rtl::Utf8ToAnsi(satz).value_or(satz);
+    }
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    const int n = GenutzteKnoten(G);
+    if (n == 0)
+        return "Der Graph hat keinen Knoten.";
+    std::vector<int> ein(static_cast<std::size_t>(n) + 1, 0);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            ein[static_cast<std::size_t>(j)] += IstMatrixkante(M[i][j]) ? 1 : 0;
+    std::deque<int> queue;
+    for (int i = 1; i <= n; ++i)
+        if (ein[static_cast<std::size_t>(i)] == 0)
+            queue.push_back(i);
+    std::string text;
+    int geordnet = 0;
+    while (!queue.empty()) {
+        const int p = queue.front();
+        queue.pop_front();
+        text += (geordnet++ > 0 ? ", " : "") + std::string(1, G.Knoten[p]);
+        for (int j = 1; j <= n; ++j)
+            if (IstMatrixkante(M[p][j]) && --ein[static_cast<std::size_t>(j)] == 0)
+                queue.push_back(j);
+    }
+    return geordnet == n ? text : "Es gibt keine topologische Sortierung";
+}
+
 std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
 {
     const TKantenliste L = PlainList(befehl, G, start);
@@ -229,6 +265,13 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
         return GreedyText(G, befehl == TBefehl::FaerbenWelshPowell);
     case TBefehl::ChromatischeZahl:
         return GreedyText(G, true, true);
+    case TBefehl::TopologischeSortierung:
+        return KahnText(G);
+    case TBefehl::StarkeZusammenhangskomponenten: {
+        rtl::OneBasedArray<std::int32_t, MaxKnoten> teil;
+        const std::int32_t teile = GegenseitigErreichbar(G, teil);
+        return StarkText(G, teil, teile);
+    }
     }
     return {};
 }

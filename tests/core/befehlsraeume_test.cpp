@@ -12,6 +12,7 @@
 #include "graph/ueben/Uebung.h"
 #include "graph/aufgaben/Aufgabe.h"
 #include "graph/aufgaben/Formular.h"
+#include "rtl/AnsiCodePage.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Zufall.h"
 
@@ -307,6 +308,17 @@ void PruefeGegenReferenz(TBefehl befehl, const TEinfach& E)
             EXPECT_NE(R.Farbe[paar.first - 'A' + 1], R.Farbe[paar.second - 'A' + 1]) << paar.first << paar.second;
         return;
     }
+    case TBefehl::TopologischeSortierung:
+        // The graph has edges, no arcs.
+        EXPECT_FALSE(R.MitPlaetzen);
+        EXPECT_EQ(R.Liste.Anzahl, 0);
+        EXPECT_NE(rtl::AnsiToUtf8(R.Text).find("für gerichtete Graphen"), std::string::npos) << R.Text;
+        return;
+    case TBefehl::StarkeZusammenhangskomponenten:
+        // Without arcs the parts.
+        EXPECT_EQ(R.Baeume, Teile(E, AlleKanten(E)));
+        EXPECT_EQ(R.Text, FuehreAus(TBefehl::Zusammenhangskomponenten, E.Graph).Text);
+        return;
     case TBefehl::Adjazenzliste:
         ADD_FAILURE() << "ohne Ablauf";
         return;

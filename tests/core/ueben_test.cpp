@@ -116,6 +116,10 @@ bool IstGefragt(const TAblauf& A, const TSchritt& vorher, const TSchritt& S)
         return Beginnt(S, "gib v");
     case TBefehl::ChromatischeZahl:
         return Beginnt(S, "nimm für v") && vorher.Faerbung.Farbe[S.Aktuell] == 0;
+    case TBefehl::TopologischeSortierung:
+        return Beginnt(S, "p := vorderster") || Beginnt(S, "Eingrad(j) :=");
+    case TBefehl::StarkeZusammenhangskomponenten:
+        return Beginnt(S, "v ist fertig") || Beginnt(S, "wenn v in keiner");
     default:
         return false;
     }
@@ -216,6 +220,28 @@ void PruefeFragen(const TAblauf& A)
                 ASSERT_EQ(N.Struktur.Teile, V.Struktur.Teile + 1);
             }
             break;
+        case TFragegrund::Sortierknoten:
+            // The queue's front takes the next place.
+            ASSERT_GE(V.Behaelter.Anzahl, 1);
+            ASSERT_EQ(V.Behaelter.Eintrag[1], F.Knoten);
+            ASSERT_EQ(N.Ordnung.Reihenfolge.Anzahl, V.Ordnung.Reihenfolge.Anzahl + 1);
+            ASSERT_EQ(N.Ordnung.Reihenfolge.Eintrag[N.Ordnung.Reihenfolge.Anzahl], F.Knoten);
+            break;
+        case TFragegrund::Eingrad:
+            // One arc less into the node than before.
+            ASSERT_EQ(N.Schrittkante.Nach, F.Knoten);
+            ASSERT_EQ(F.Werte[F.Knoten], V.Ordnung.Eingrad[F.Knoten] - 1);
+            ASSERT_EQ(F.Werte[F.Knoten], N.Ordnung.Eingrad[F.Knoten]);
+            break;
+        case TFragegrund::Komponente:
+            ASSERT_EQ(N.Aktuell, F.Knoten);
+            if (N.Ordnung.Durchgang == 1) {
+                ASSERT_EQ(N.Ordnung.Reihenfolge.Eintrag[N.Ordnung.Reihenfolge.Anzahl], F.Knoten);
+            } else {
+                ASSERT_EQ(V.Struktur.Teil[F.Knoten], 0);
+                ASSERT_NE(N.Struktur.Teil[F.Knoten], 0);
+            }
+            break;
         case TFragegrund::Seite:
             ASSERT_EQ(V.Struktur.Seite[F.Knoten], 0);
             ASSERT_EQ(N.Struktur.Seite[F.Knoten], F.Wahl + 1);
@@ -260,6 +286,14 @@ void JederLauf(int graphen, bool doppelt, F f, bool gerichtet = false)
             SCOPED_TRACE(Befehlsname(befehl));
             if (Passend(befehl, G, 6))
                 f(G, Lauf(befehl, G, StartFor(nummer, G)));
+        }
+        // The order of arcs wants them: the same lines as arcs.
+        TGraph D = G;
+        D.Gerichtet = true;
+        for (const TBefehl befehl : SchrittweiseBefehle) {
+            SCOPED_TRACE(std::string(Befehlsname(befehl)) + ", gerichtet");
+            if (Befehlsart(befehl).Familie == TFamilie::Ordnung)
+                f(D, Lauf(befehl, D, 1));
         }
     }
 }

@@ -116,7 +116,7 @@ private slots:
             "Darstellung als...: Adjazenzmatrix | Adjazenzliste | Zeichnung | - | Färben (Greedy) | "
             "Färben (Welsh-Powell) | Chromatische Zahl",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue | - | Bipartit? | "
-            "Zusammenhangskomponenten",
+            "Zusammenhangskomponenten | - | Topologische Sortierung | Starke Zusammenhangskomponenten",
             "Rundreiseproblem: Hamilton | TSP",
             "Kürzeste Wege: Dijkstra | - | Kruskal | Prim",
         };
