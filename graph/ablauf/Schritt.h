@@ -3,6 +3,7 @@
 #include "graph/modell/Befehl.h"
 #include "graph/modell/U_Graph.h"
 #include "graph/verfahren/Ergebniskante.h"
+#include "graph/verfahren/Matrix.h"
 #include "graph/verfahren/Spannbaum.h"
 
 #include <cstdint>
@@ -208,6 +209,21 @@ struct TFaerbungsstand {
     friend bool operator==(const TFaerbungsstand&, const TFaerbungsstand&) = default;
 };
 
+// Warshall and Floyd: the matrix as it stands, and what the pass changed.
+struct TMatrixstand {
+    TMatrixwerte D{};
+    // The cells the pass under way has changed so far.
+    rtl::OneBasedArray<rtl::OneBasedArray<bool, MaxKnoten>, MaxKnoten> Geaendert{};
+    // The pass, 0 before the first; the cell the step changed, 0 for none.
+    std::int32_t Durchgang = 0;
+    std::int32_t Zeile = 0;
+    std::int32_t Spalte = 0;
+    // Floyd: the node whose diagonal fell below 0, 0 while none has.
+    std::int32_t Negativ = 0;
+
+    friend bool operator==(const TMatrixstand&, const TMatrixstand&) = default;
+};
+
 struct TSchritt {
     TBefehl Befehl = TBefehl::Tiefensuche;
     TSchrittnummer Nummer = 0;
@@ -248,6 +264,7 @@ struct TSchritt {
     // Components and two sides.
     TStrukturstand Struktur;
     TFaerbungsstand Faerbung;
+    TMatrixstand Matrix;
 
     friend bool operator==(const TSchritt&, const TSchritt&) = default;
 };

@@ -1,6 +1,7 @@
 #include "graph/aufgaben/Formular.h"
 
 #include "graph/befehle/Ablauf.h"
+#include "graph/ablauf/AblaufMatrix.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/verfahren/Faerbung.h"
 #include "graph/modell/Grundtexte.h"
@@ -352,6 +353,41 @@ void FormularKomponenten(const TAufgabe& aufgabe, TFormular& F)
     Komponenten(aufgabe.Graph, FuehreAus(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
 }
 
+// D⁰ … Dⁿ (R⁰ … Rⁿ), one empty matrix per pass after the first, which is
+// given; the key prints in bold what the pass changed. Each matrix is the
+// state at the last step of its pass.
+void FormularMatrix(const TAufgabe& aufgabe, TFormular& F)
+{
+    const TAblauf ablauf(aufgabe.Wahl.Befehl, aufgabe.Graph);
+    const TGraph& G = ablauf.Graph();
+    const bool floyd = ablauf.Befehl() == TBefehl::Floyd;
+    const std::int32_t n = GenutzteKnoten(G);
+    std::vector<TMatrixstand> nachDurchgang(static_cast<std::size_t>(n) + 1);
+    std::int32_t letzter = 0;
+    for (const TSchritt& S : ablauf.Schritte(0, ablauf.Letzter())) {
+        if (S.Matrix.Durchgang < 0 || S.Matrix.Durchgang > n)
+            continue;
+        nachDurchgang[static_cast<std::size_t>(S.Matrix.Durchgang)] = S.Matrix;
+        letzter = std::max(letzter, S.Matrix.Durchgang);
+    }
+    for (std::int32_t k = 0; k <= letzter; ++k) {
+        const TMatrixstand& M = nachDurchgang[static_cast<std::size_t>(k)];
+        TFormteil T = Tabelle(Passmatrixname(floyd, k) + (k == 0 ? " (gegeben)" : " nach Durchgang " + IntToStr(k) +
+                                                                                  " über " + Name(G, k)),
+                              {"von \\ nach"});
+        for (std::int32_t j = 1; j <= n; ++j)
+            T.Kopf.push_back(Name(G, j));
+        for (std::int32_t i = 1; i <= n; ++i) {
+            std::vector<TFormzelle> zeile{Gegeben(Name(G, i))};
+            for (std::int32_t j = 1; j <= n; ++j)
+                zeile.push_back({Matrixzelle(floyd, M.D[i][j]), k == 0, k != 0 && M.Geaendert[i][j]});
+            T.Zeilen.push_back(std::move(zeile));
+        }
+        F.Teile.push_back(std::move(T));
+    }
+    F.Teile.push_back(Hinweis("Fett gedruckt ist, was der Durchgang ändert."));
+}
+
 struct TFormularart {
     TBefehl Befehl;
     void (*Form)(const TAufgabe& aufgabe, TFormular& F);
@@ -374,6 +410,8 @@ constexpr TFormularart Formulare[] = {
     {TBefehl::FaerbenGreedy, FormularFaerbung},
     {TBefehl::FaerbenWelshPowell, FormularFaerbung},
     {TBefehl::ChromatischeZahl, FormularFaerbung},
+    {TBefehl::Floyd, FormularMatrix},
+    {TBefehl::Warshall, FormularMatrix},
 };
 static_assert(InAblaufordnung(Formulare), "Jeder Befehl mit Ablauf hat Aufgaben und braucht sein Formular, in der "
                                           "Reihenfolge von Befehle.def.");

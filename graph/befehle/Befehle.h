@@ -3,6 +3,7 @@
 #include "graph/ablauf/AblaufDijkstra.h"
 #include "graph/ablauf/AblaufEuler.h"
 #include "graph/ablauf/AblaufFaerbung.h"
+#include "graph/ablauf/AblaufMatrix.h"
 #include "graph/ablauf/AblaufRundreise.h"
 #include "graph/ablauf/AblaufSpannbaum.h"
 #include "graph/ablauf/AblaufStruktur.h"
@@ -14,6 +15,7 @@
 #include "graph/befehle/Ergebnis.h"
 #include "graph/befehle/Faerbungsergebnis.h"
 #include "graph/befehle/Fakten.h"
+#include "graph/befehle/Matrixergebnis.h"
 #include "graph/befehle/Gerichtet.h"
 #include "graph/modell/Befehl.h"
 #include "graph/modell/Kantenregeln.h"
@@ -214,6 +216,16 @@ inline constexpr TBefehlsart Befehle[] = {
      .Ausfuehren = ErgebnisChromatisch, .Fakten = FaktenChromatisch, .Ergebnisname = "Färbung mit den wenigsten Farben",
      .Spiele = SpieleChromatisch, .Pseudocode = ChromatischCode, .Arbeitsstand = ArbeitsstandFaerbung,
      .Knotenwert = TKnotenwert::Farbe},
+    {.Befehl = TBefehl::Floyd, .Familie = TFamilie::KuerzesteWege,
+     .Name = "Floyd", .Aktion = "MI_Floyd",
+     .Ausfuehren = ErgebnisFloyd, .Fakten = FaktenFloyd,
+     .Spiele = SpieleFloyd, .Pseudocode = FloydCode, .Arbeitsstand = ArbeitsstandFloyd,
+     .Kantenregel = TKantenregel::Dijkstra, .Pfeile = TPfeile::Folgt},
+    {.Befehl = TBefehl::Warshall, .Familie = TFamilie::Darstellung,
+     .Name = "Warshall", .Aktion = "MI_Warshall",
+     .Ausfuehren = ErgebnisWarshall, .Fakten = FaktenWarshall,
+     .Spiele = SpieleWarshall, .Pseudocode = WarshallCode, .Arbeitsstand = ArbeitsstandWarshall,
+     .Pfeile = TPfeile::Folgt},
 };
 
 // One row per line of Befehle.def, in its order, so a command finds its row

@@ -55,6 +55,8 @@ enum class TFragegrund : std::uint8_t {
     Seite,
     // The colourings: the colour the next node takes.
     Farbe,
+    // Warshall and Floyd: one column of the matrix after a pass.
+    Matrixspalte,
 };
 
 // An offer made during a Dijkstra pass or after a node joins Prim's tree.

@@ -163,6 +163,8 @@ TReihenfolgeart Reihenfolgeart(TBefehl befehl)
     case TBefehl::FaerbenGreedy:
     case TBefehl::FaerbenWelshPowell:
     case TBefehl::ChromatischeZahl:
+    case TBefehl::Floyd:
+    case TBefehl::Warshall:
         return TReihenfolgeart::Keine;
     }
     return TReihenfolgeart::Keine;

@@ -4,6 +4,7 @@
 #include "graph/modell/Grundtexte.h"
 #include "graph/ueben/Eulerfragen.h"
 #include "graph/ueben/Faerbungsfragen.h"
+#include "graph/ueben/Matrixfragen.h"
 #include "graph/ueben/Rundreisefragen.h"
 #include "graph/ueben/Spannbaumfragen.h"
 #include "graph/ueben/Strukturfragen.h"
@@ -39,6 +40,8 @@ constexpr TFrageart Fragearten[] = {
     {TBefehl::FaerbenGreedy, FragenFaerbung},
     {TBefehl::FaerbenWelshPowell, FragenFaerbung},
     {TBefehl::ChromatischeZahl, FragenFaerbung},
+    {TBefehl::Floyd, FragenMatrix},
+    {TBefehl::Warshall, FragenMatrix},
 };
 static_assert(InAblaufordnung(Fragearten), "Jeder Befehl mit Ablauf braucht seine Zeile in den Fragearten, in der "
                                            "Reihenfolge von Befehle.def.");
@@ -70,6 +73,8 @@ std::int64_t Wert(const TFrage& F, const TAntwort& a, std::int32_t i)
     for (const auto& [j, wert] : a.Zahlen)
         if (j == i)
             return Ganzzahlig(F) ? wert : Gedeckelt(wert);
+    if (F.Grund == TFragegrund::Matrixspalte)
+        return Matrixvorher(F, i);
     return Ganzzahlig(F) ? -1 : Gedeckelt(Knotentabelle(F.Vorher)[i].Abstand);
 }
 
@@ -238,6 +243,8 @@ std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
         return HinweisFarbe(graph_, F, a);
     case TFragegrund::Teil:
         return HinweisTeil(graph_, F, a);
+    case TFragegrund::Matrixspalte:
+        return HinweisMatrix(graph_, F, a);
     // A choice of two is resolved at the first wrong answer, by the step.
     case TFragegrund::Seite:
     case TFragegrund::Kruskalkante:
@@ -276,6 +283,13 @@ std::string TUebung::Gesagt(const TFrage& F, const TAntwort& a) const
         if (Ganzzahlig(F))
             return rtl::IntToStr(Wert(F, a, F.Knoten));
         std::string text;
+        if (F.Grund == TFragegrund::Matrixspalte) {
+            const bool floyd = F.Vorher.Befehl == TBefehl::Floyd;
+            for (const std::int32_t i : F.Zellen)
+                text += (text.empty() ? "" : ", ") + Name(G, i) + " " +
+                        (floyd ? Entfernung(Wert(F, a, i)) : rtl::IntToStr(Wert(F, a, i)));
+            return text;
+        }
         for (const std::int32_t i : F.Zellen)
             if (Wert(F, a, i) != Gedeckelt(Knotentabelle(F.Vorher)[i].Abstand))
                 text += (text.empty() ? "" : ", ") + Name(G, i) + " " + Entfernung(Wert(F, a, i));
@@ -332,6 +346,10 @@ std::string TUebung::Anleitung() const
             return "Den Grad in die Spalte „Grad“ der Tabelle eintragen und mit Eingabe prüfen.";
         if (F->Grund == TFragegrund::Farbe)
             return "Die Farbnummer in die Spalte „Farbe“ der Tabelle eintragen und mit Eingabe prüfen.";
+        if (F->Grund == TFragegrund::Matrixspalte)
+            return "Die Werte nach dem Durchgang in die Spalte „" + Name(graph_.G, F->Spalte) +
+                   "“ der Matrix eintragen, mit Tab von Zelle zu Zelle, und mit Eingabe prüfen" +
+                   (F->Vorher.Befehl == TBefehl::Floyd ? "; ∞ für keinen Weg." : "; 1 für erreichbar, sonst 0.");
         return std::string("Die neuen Werte in die Spalte „") + (prim ? "Abstand zum Baum" : "Entfernung") +
                "“ der Tabelle eintragen, mit Tab von Zelle zu Zelle, und mit Eingabe prüfen; was sich nicht ändert, "
                "bleibt stehen.";

@@ -229,6 +229,9 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
         return GreedyText(G, befehl == TBefehl::FaerbenWelshPowell);
     case TBefehl::ChromatischeZahl:
         return GreedyText(G, true, true);
+    case TBefehl::Floyd:
+    case TBefehl::Warshall:
+        return FuehreAus(befehl, G, start).Text;
     }
     return {};
 }

@@ -145,7 +145,7 @@ TEST(CommandLine, ReadsTheExercisesAndRefusesWrongValues)
          {"--arbeitsblatt", "tsp,prim", "--stufe", "leicht", "--seed", "5", "--gerichtet", "--ausgabe", "b.pdf"},
          std::nullopt,
          "graphen: Zum Befehl „Prim“ gibt es keine Aufgaben auf gerichteten Graphen; die gibt es zu „Tiefensuche“, "
-         "„Tiefensuche mit Stack“, „Breitensuche mit Queue“, „Hamilton“, „TSP“, „Dijkstra“."},
+         "„Tiefensuche mit Stack“, „Breitensuche mit Queue“, „Hamilton“, „TSP“, „Dijkstra“, „Floyd“, „Warshall“."},
         {"directed twice", {"--aufgabe", "tsp", "--gerichtet", "--gerichtet"}, std::nullopt,
          "graphen: --gerichtet ist zweimal angegeben."},
         {"directed without an exercise", {"--gerichtet"}, std::nullopt,
