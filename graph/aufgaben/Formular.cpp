@@ -353,9 +353,11 @@ void FormularKomponenten(const TAufgabe& aufgabe, TFormular& F)
     Komponenten(aufgabe.Graph, FuehreAus(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
 }
 
-// D⁰ … Dⁿ (R⁰ … Rⁿ), one empty matrix per pass after the first, which is
-// given; the key prints in bold what the pass changed. Each matrix is the
-// state at the last step of its pass.
+// D⁰ … Dⁿ (R⁰ … Rⁿ), the first given, one empty matrix per pass; the key
+// prints in bold what the pass changed. Each matrix is the state at the last
+// step of its pass. They stand in two rows of tables side by side, each
+// behind a column of the row names headed by its own name, so that all of
+// them fit a page with the task's picture.
 void FormularMatrix(const TAufgabe& aufgabe, TFormular& F)
 {
     const TAblauf ablauf(aufgabe.Wahl.Befehl, aufgabe.Graph);
@@ -370,22 +372,29 @@ void FormularMatrix(const TAufgabe& aufgabe, TFormular& F)
         nachDurchgang[static_cast<std::size_t>(S.Matrix.Durchgang)] = S.Matrix;
         letzter = std::max(letzter, S.Matrix.Durchgang);
     }
-    for (std::int32_t k = 0; k <= letzter; ++k) {
-        const TMatrixstand& M = nachDurchgang[static_cast<std::size_t>(k)];
-        TFormteil T = Tabelle(Passmatrixname(floyd, k) + (k == 0 ? " (gegeben)" : " nach Durchgang " + IntToStr(k) +
-                                                                                  " über " + Name(G, k)),
-                              {"von \\ nach"});
-        for (std::int32_t j = 1; j <= n; ++j)
-            T.Kopf.push_back(Name(G, j));
-        for (std::int32_t i = 1; i <= n; ++i) {
-            std::vector<TFormzelle> zeile{Gegeben(Name(G, i))};
+    const std::int32_t Nebeneinander = std::max(1, (letzter + 2) / 2);
+    for (std::int32_t von = 0; von <= letzter; von += Nebeneinander) {
+        const std::int32_t bis = std::min(letzter, von + Nebeneinander - 1);
+        TFormteil T = Tabelle("", {});
+        std::vector<std::vector<TFormzelle>> zeilen(static_cast<std::size_t>(n));
+        for (std::int32_t k = von; k <= bis; ++k) {
+            const TMatrixstand& M = nachDurchgang[static_cast<std::size_t>(k)];
+            T.Titel += (k == von ? "" : " · ") + Passmatrixname(floyd, k) +
+                       (k == 0 ? " gegeben" : " über " + Name(G, k));
+            T.Kopf.push_back(Passmatrixname(floyd, k));
             for (std::int32_t j = 1; j <= n; ++j)
-                zeile.push_back({Matrixzelle(floyd, M.D[i][j]), k == 0, k != 0 && M.Geaendert[i][j]});
-            T.Zeilen.push_back(std::move(zeile));
+                T.Kopf.push_back(Name(G, j));
+            for (std::int32_t i = 1; i <= n; ++i) {
+                auto& zeile = zeilen[static_cast<std::size_t>(i - 1)];
+                zeile.push_back(Gegeben(Name(G, i)));
+                for (std::int32_t j = 1; j <= n; ++j)
+                    zeile.push_back({Matrixzelle(floyd, M.D[i][j]), k == 0, k != 0 && M.Geaendert[i][j]});
+            }
         }
+        T.Zeilen = std::move(zeilen);
         F.Teile.push_back(std::move(T));
     }
-    F.Teile.push_back(Hinweis("Fett gedruckt ist, was der Durchgang ändert."));
+    F.Teile.push_back(Hinweis("Zeile: von, Spalte: nach. Fett gedruckt ist, was der Durchgang ändert."));
 }
 
 struct TFormularart {

@@ -243,8 +243,8 @@ TEST(Matrixbefehle, StepThroughThePassesAndMarkTheChangedCells)
     }
 }
 
-// The worksheet: D⁰ given, one empty matrix per pass, the key the pass's
-// last step.
+// The worksheet: D⁰ given, one empty matrix per pass in tables side by
+// side, each behind a column of the row names; the key the pass's last step.
 TEST(Matrixbefehle, FormsHaveAMatrixPerPass)
 {
     for (const TBefehl befehl : {TBefehl::Floyd, TBefehl::Warshall}) {
@@ -256,19 +256,34 @@ TEST(Matrixbefehle, FormsHaveAMatrixPerPass)
             EXPECT_LE(n, 6);
             EXPECT_TRUE(aufgabe.Einwand.empty()) << aufgabe.Einwand;
             const TFormular F = Formular(aufgabe);
-            ASSERT_EQ(F.Teile.size(), static_cast<std::size_t>(n) + 2);
-            const TMatrixwerte D = Endmatrix(befehl, aufgabe.Graph);
-            for (std::int32_t k = 0; k <= n; ++k) {
-                const TFormteil& T = F.Teile[static_cast<std::size_t>(k)];
+            // Each matrix by its rows, in order over the tables.
+            std::vector<std::vector<std::vector<TFormzelle>>> matrizen;
+            for (const TFormteil& T : F.Teile) {
+                if (T.Art != TFormteilart::Tabelle)
+                    continue;
                 ASSERT_EQ(T.Zeilen.size(), static_cast<std::size_t>(n));
-                for (const auto& zeile : T.Zeilen)
+                ASSERT_EQ(T.Kopf.size() % static_cast<std::size_t>(n + 1), 0u);
+                const std::size_t bloecke = T.Kopf.size() / static_cast<std::size_t>(n + 1);
+                for (std::size_t b = 0; b < bloecke; ++b) {
+                    auto& M = matrizen.emplace_back();
+                    for (const auto& zeile : T.Zeilen) {
+                        ASSERT_EQ(zeile.size(), T.Kopf.size());
+                        M.emplace_back(zeile.begin() + static_cast<std::ptrdiff_t>(b * static_cast<std::size_t>(n + 1)),
+                                       zeile.begin() + static_cast<std::ptrdiff_t>((b + 1) * static_cast<std::size_t>(n + 1)));
+                    }
+                }
+            }
+            ASSERT_EQ(matrizen.size(), static_cast<std::size_t>(n) + 1);
+            for (std::size_t k = 0; k < matrizen.size(); ++k)
+                for (const auto& zeile : matrizen[k]) {
+                    EXPECT_TRUE(zeile[0].Vorgegeben);
                     for (std::size_t j = 1; j < zeile.size(); ++j)
                         EXPECT_EQ(zeile[j].Vorgegeben, k == 0);
-            }
-            const TFormteil& letzte = F.Teile[static_cast<std::size_t>(n)];
+                }
+            const TMatrixwerte D = Endmatrix(befehl, aufgabe.Graph);
             for (std::int32_t i = 1; i <= n; ++i)
                 for (std::int32_t j = 1; j <= n; ++j)
-                    EXPECT_EQ(letzte.Zeilen[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j)].Text,
+                    EXPECT_EQ(matrizen.back()[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j)].Text,
                               befehl == TBefehl::Floyd ? Entfernung(D[i][j]) : std::to_string(D[i][j]));
         }
     }
