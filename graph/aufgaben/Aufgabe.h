@@ -31,13 +31,14 @@ bool HatAufgaben(TBefehl befehl);
 //   Hamilton           5, 7;  7, 10–11;  9, 13–15 (no weights)
 //   TSP                5, 7–8, 1–9;  6, 9–10, 1–15;  7, 11–13, 1–20
 //   spanning trees     5, 7, 1–12;  7, 10–11, 1–20;  9, 14–15, 1–30
+//   Floyd, Warshall    4, 5, 1–9;  5, 6–7, 1–12;  6, 8–9, 1–15
 TGroesse Groesse(TBefehl befehl, TStufe stufe);
 
 // Whether the weights belong to the question, and so to its picture.
 bool ZaehltGewichte(TBefehl befehl);
 
-// The traversals, Dijkstra and the round trips have tasks on directed graphs
-// too; the other commands are asked about edges.
+// The traversals, Dijkstra, Floyd, Warshall and the round trips have tasks on
+// directed graphs too; the other commands are asked about edges.
 bool HatGerichteteAufgaben(TBefehl befehl);
 // Why a command has no directed tasks (UTF-8): „Kruskal“ and the commands
 // that have them.
