@@ -111,3 +111,9 @@ BENCHMARK_CAPTURE(BM_Fragen, Hamilton, TBefehl::Hamilton)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(BM_Fragen, FindeEulerkreis, TBefehl::FindeEulerkreis)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Fragen, Dijkstra, TBefehl::Dijkstra)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Fragen, Prim, TBefehl::Prim)->Unit(benchmark::kMicrosecond);
+
+// The matrix runs on ten nodes: a step per pass and per changed cell.
+BENCHMARK_CAPTURE(BM_AblaufBereit, Floyd, TBefehl::Floyd)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AblaufBereit, Warshall, TBefehl::Warshall)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSchritte, Floyd, TBefehl::Floyd)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Fragen, Floyd, TBefehl::Floyd)->Unit(benchmark::kMicrosecond);

@@ -59,8 +59,8 @@ void FragenMatrix(const TAblauf& A, std::vector<TFrage>& fragen)
             const std::int32_t k = anfang->Matrix.Durchgang;
             TFrage F = NeueFrage(TAntwortart::Zahlen, TFragegrund::Matrixspalte, *anfang, letzter,
                                  "Durchgang " + rtl::IntToStr(k) + " über " + Name(G, k) +
-                                     ": Welche Werte stehen danach in der Spalte von " + Name(G, j) + " von " +
-                                     Passmatrixname(floyd, k) + "?");
+                                     ": Welche Werte stehen danach in " + Passmatrixname(floyd, k) + " in der Spalte " +
+                                     Name(G, j) + "?");
             F.Spalte = j;
             F.Knoten = j;
             for (std::int32_t i = 1; i <= n; ++i) {
