@@ -108,7 +108,9 @@ public:
         S.Matrix.Zeile = S.Matrix.Spalte = 0;
         if (negativ != 0) {
             S.Zeile = ZeileFloyd::Negativ;
-            S.Text = "Abbruch in Durchgang " + rtl::IntToStr(S.Matrix.Durchgang) + ": " + Feld(G, true, negativ, negativ) +
+            S.Text = (S.Matrix.Durchgang == 0 ? std::string("Abbruch vor dem ersten Durchgang: ")
+                                              : "Abbruch in Durchgang " + rtl::IntToStr(S.Matrix.Durchgang) + ": ") +
+                     Feld(G, true, negativ, negativ) +
                      " < 0, es gibt einen Kreis negativen Gewichts durch " + Name(G, negativ) + ".";
         } else {
             std::int64_t offen = 0;

@@ -50,6 +50,13 @@ void FragenMatrix(const TAblauf& A, std::vector<TFrage>& fragen)
     // next begins or the run ends.
     std::optional<TSchritt> anfang;
     TSchritt letzter;
+    // Each changed cell of the pass with its step's sentence, for the
+    // explanation of the column asked.
+    struct TAenderung {
+        std::int32_t Zeile, Spalte;
+        std::string Text;
+    };
+    std::vector<TAenderung> aenderungen;
     const auto Schliesse = [&] {
         if (!anfang)
             return;
@@ -67,9 +74,13 @@ void FragenMatrix(const TAblauf& A, std::vector<TFrage>& fragen)
                 F.Zellen.push_back(i);
                 F.Werte[i] = Gedeckelt(letzter.Matrix.D[i][j]);
             }
+            for (const TAenderung& a : aenderungen)
+                if (a.Spalte == j)
+                    F.Angebote.push_back({a.Zeile, true, a.Text});
             fragen.push_back(std::move(F));
         }
         anfang.reset();
+        aenderungen.clear();
     };
     JedesPaar(A, [&](const TSchritt& vorher, const TSchritt& nachher) {
         if (nachher.Matrix.Durchgang != vorher.Matrix.Durchgang) {
@@ -79,6 +90,11 @@ void FragenMatrix(const TAblauf& A, std::vector<TFrage>& fragen)
             // The pass breaks off; its question would ask past the end.
             anfang.reset();
         }
+        // The end step repeats the last pass's matrix; the pass ends before it.
+        if (nachher.Nummer == A.Letzter())
+            return;
+        if (nachher.Matrix.Zeile != 0)
+            aenderungen.push_back({nachher.Matrix.Zeile, nachher.Matrix.Spalte, nachher.Text});
         letzter = nachher;
     });
     Schliesse();

@@ -255,6 +255,13 @@ std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
 
 std::string TUebung::Erklaerung(const TFrage& F, bool alle) const
 {
+    // A matrix column: the sentences of the steps that changed its cells.
+    if (F.Grund == TFragegrund::Matrixspalte) {
+        std::string text;
+        for (const TAngebot& angebot : F.Angebote)
+            text += (text.empty() ? "" : " ") + angebot.Text;
+        return text;
+    }
     if (F.Grund != TFragegrund::Angebote)
         return F.Nachher.Text;
     std::string text;

@@ -5,12 +5,14 @@
 #include "graph/befehle/Befehle.h"
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/modell/Grundtexte.h"
+#include "graph/ueben/Uebung.h"
 #include "graph/verfahren/Matrix.h"
 #include "rtl/AnsiCodePage.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -286,6 +288,50 @@ TEST(Matrixbefehle, FormsHaveAMatrixPerPass)
                     EXPECT_EQ(matrizen.back()[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j)].Text,
                               befehl == TBefehl::Floyd ? Entfernung(D[i][j]) : std::to_string(D[i][j]));
         }
+    }
+}
+
+struct TUebungsfall {
+    TBefehl befehl;
+    // The column typed, top to bottom, with one cell wrong.
+    std::vector<std::string> falsch;
+    std::vector<std::string> richtig;
+    std::string hinweis;
+    std::string erklaerung;
+};
+
+// On A→B→C with D→B the one pass that changes is the one over B, in C's
+// column, twice: a wrong cell is told by the comparison, the right column
+// explained by the sentences of both its changes.
+TEST(Matrixbefehle, PractiseAColumnOfThePassThatChangesIt)
+{
+    TGraph G = MakeGraph("ABCD", {"AB,2", "BC,3", "DB,1"});
+    G.Gerichtet = true;
+    const TUebungsfall faelle[] = {
+        {TBefehl::Floyd, {"9", "3", "0", "4"}, {"5", "3", "0", "4"}, "D[A][C] wird D[A][B] + D[B][C] = 2 + 3, nicht 9.",
+         "D[A][B] + D[B][C] < D[A][C]: 2 + 3 = 5 < ∞, also D[A][C] := 5 über B. D[D][B] + D[B][C] < D[D][C]: 1 + 3 = "
+         "4 < ∞, also D[D][C] := 4 über B."},
+        {TBefehl::Warshall, {"0", "1", "0", "1"}, {"1", "1", "0", "1"}, "R[A][C] wird 1: C ist über B von A aus erreichbar.",
+         "R[A][B] = 1 und R[B][C] = 1: C ist von A aus über B erreichbar, R[A][C] := 1. R[D][B] = 1 und R[B][C] = 1: "
+         "C ist von D aus über B erreichbar, R[D][C] := 1."},
+    };
+    for (const TUebungsfall& f : faelle) {
+        SCOPED_TRACE(Befehlsname(f.befehl));
+        TUebung U(std::make_shared<const TAblauf>(f.befehl, G));
+        ASSERT_EQ(U.Fragen().size(), 1u);
+        const TFrage* F = U.Frage();
+        ASSERT_TRUE(F);
+        EXPECT_EQ(F->Spalte, 3);
+        const auto Zellen = [](const std::vector<std::string>& werte) {
+            std::vector<std::pair<std::int32_t, std::string>> zellen;
+            for (std::size_t i = 0; i < werte.size(); ++i)
+                zellen.emplace_back(static_cast<std::int32_t>(i + 1), werte[i]);
+            return zellen;
+        };
+        EXPECT_EQ(U.Trage(Zellen(f.falsch)), TAntwortfolge::NochEinmal);
+        EXPECT_NE(U.Rueckmeldung().find(f.hinweis), std::string::npos) << U.Rueckmeldung();
+        EXPECT_EQ(U.Trage(Zellen(f.richtig)), TAntwortfolge::Richtig);
+        EXPECT_EQ(U.Rueckmeldung(), "Richtig! " + f.erklaerung);
     }
 }
 
