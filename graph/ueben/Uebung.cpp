@@ -291,10 +291,9 @@ std::string TUebung::Gesagt(const TFrage& F, const TAntwort& a) const
             return rtl::IntToStr(Wert(F, a, F.Knoten));
         std::string text;
         if (F.Grund == TFragegrund::Matrixspalte) {
-            const bool floyd = F.Vorher.Befehl == TBefehl::Floyd;
+            // The whole column as typed; ∞ typed into Warshall's 0s and 1s stays ∞.
             for (const std::int32_t i : F.Zellen)
-                text += (text.empty() ? "" : ", ") + Name(G, i) + " " +
-                        (floyd ? Entfernung(Wert(F, a, i)) : rtl::IntToStr(Wert(F, a, i)));
+                text += (text.empty() ? "" : ", ") + Name(G, i) + " " + Entfernung(Wert(F, a, i));
             return text;
         }
         for (const std::int32_t i : F.Zellen)

@@ -298,6 +298,7 @@ struct TUebungsfall {
     std::vector<std::string> richtig;
     std::string hinweis;
     std::string erklaerung;
+    std::string falsch_gesagt;
 };
 
 // On A→B→C with D→B the one pass that changes is the one over B, in C's
@@ -310,10 +311,12 @@ TEST(Matrixbefehle, PractiseAColumnOfThePassThatChangesIt)
     const TUebungsfall faelle[] = {
         {TBefehl::Floyd, {"9", "3", "0", "4"}, {"5", "3", "0", "4"}, "D[A][C] wird D[A][B] + D[B][C] = 2 + 3, nicht 9.",
          "D[A][B] + D[B][C] < D[A][C]: 2 + 3 = 5 < ∞, also D[A][C] := 5 über B. D[D][B] + D[B][C] < D[D][C]: 1 + 3 = "
-         "4 < ∞, also D[D][C] := 4 über B."},
+         "4 < ∞, also D[D][C] := 4 über B.",
+         "Frage 1: richtig ist A 5, B 3, C 0, D 4, gesagt: A 9, B 3, C 0, D 4 (im zweiten Versuch richtig)."},
         {TBefehl::Warshall, {"0", "1", "0", "1"}, {"1", "1", "0", "1"}, "R[A][C] wird 1: C ist über B von A aus erreichbar.",
          "R[A][B] = 1 und R[B][C] = 1: C ist von A aus über B erreichbar, R[A][C] := 1. R[D][B] = 1 und R[B][C] = 1: "
-         "C ist von D aus über B erreichbar, R[D][C] := 1."},
+         "C ist von D aus über B erreichbar, R[D][C] := 1.",
+         "Frage 1: richtig ist A 1, B 1, C 0, D 1, gesagt: A 0, B 1, C 0, D 1 (im zweiten Versuch richtig)."},
     };
     for (const TUebungsfall& f : faelle) {
         SCOPED_TRACE(Befehlsname(f.befehl));
@@ -332,6 +335,7 @@ TEST(Matrixbefehle, PractiseAColumnOfThePassThatChangesIt)
         EXPECT_NE(U.Rueckmeldung().find(f.hinweis), std::string::npos) << U.Rueckmeldung();
         EXPECT_EQ(U.Trage(Zellen(f.richtig)), TAntwortfolge::Richtig);
         EXPECT_EQ(U.Rueckmeldung(), "Richtig! " + f.erklaerung);
+        EXPECT_EQ(U.Falsche(), std::vector<std::string>{f.falsch_gesagt});
     }
 }
 
