@@ -174,3 +174,8 @@ BENCHMARK_CAPTURE(BM_AlleSchritte, StarkeZusammenhangskomponenten, TBefehl::Star
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Fragen, StarkeZusammenhangskomponenten, TBefehl::StarkeZusammenhangskomponenten)
     ->Unit(benchmark::kMicrosecond);
+// The matrix runs on ten nodes: a step per pass and per changed cell.
+BENCHMARK_CAPTURE(BM_AblaufBereit, Floyd, TBefehl::Floyd)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AblaufBereit, Warshall, TBefehl::Warshall)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AlleSchritte, Floyd, TBefehl::Floyd)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Fragen, Floyd, TBefehl::Floyd)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include "graph/modell/Befehl.h"
 #include "graph/modell/U_Graph.h"
 #include "graph/verfahren/Ergebniskante.h"
+#include "graph/verfahren/Matrix.h"
 #include "graph/verfahren/Spannbaum.h"
 
 #include <cstdint>
@@ -222,6 +223,21 @@ struct TOrdnungsstand {
     friend bool operator==(const TOrdnungsstand&, const TOrdnungsstand&) = default;
 };
 
+// Warshall and Floyd: the matrix as it stands, and what the pass changed.
+struct TMatrixstand {
+    TMatrixwerte D{};
+    // The cells the pass under way has changed so far.
+    rtl::OneBasedArray<rtl::OneBasedArray<bool, MaxKnoten>, MaxKnoten> Geaendert{};
+    // The pass, 0 before the first; the cell the step changed, 0 for none.
+    std::int32_t Durchgang = 0;
+    std::int32_t Zeile = 0;
+    std::int32_t Spalte = 0;
+    // Floyd: the node whose diagonal fell below 0, 0 while none has.
+    std::int32_t Negativ = 0;
+
+    friend bool operator==(const TMatrixstand&, const TMatrixstand&) = default;
+};
+
 struct TSchritt {
     TBefehl Befehl = TBefehl::Tiefensuche;
     TSchrittnummer Nummer = 0;
@@ -264,6 +280,7 @@ struct TSchritt {
     TFaerbungsstand Faerbung;
     // Topological sorting and strong components.
     TOrdnungsstand Ordnung;
+    TMatrixstand Matrix;
 
     friend bool operator==(const TSchritt&, const TSchritt&) = default;
 };

@@ -267,6 +267,9 @@ bool HatGerichteteAufgaben(TBefehl befehl)
 {
     if (!HatAufgaben(befehl))
         return false;
+    // Reachability is most telling along arcs.
+    if (befehl == TBefehl::Warshall)
+        return true;
     switch (Befehlsart(befehl).Familie) {
     case TFamilie::Traversierung:
     case TFamilie::KuerzesteWege:

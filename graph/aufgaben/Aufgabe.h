@@ -38,13 +38,15 @@ bool HatAufgaben(TBefehl befehl);
 //   Bipartit?            6, 6–7;  8, 9–11;  10, 12–15
 //   Komponenten          6, 3–4;  8, 5–6;  10, 7–8
 //   the colourings       6, 7–8;  7, 9–11;  9, 12–15
+//   Floyd                4, 5, 1–9;  5, 6–7, 1–12;  6, 8–9, 1–15
+//   Warshall             4, 5;  5, 6–7;  6, 8–9
 TGroesse Groesse(TBefehl befehl, TStufe stufe);
 
 // Whether the weights belong to the question, and so to its picture.
 bool ZaehltGewichte(TBefehl befehl);
 
-// The traversals, Dijkstra and the round trips have tasks on directed graphs
-// too; the other commands are asked about edges.
+// The traversals, Dijkstra, Floyd, Warshall and the round trips have tasks on
+// directed graphs too; the other commands are asked about edges.
 bool HatGerichteteAufgaben(TBefehl befehl);
 // Why a command has no directed tasks (UTF-8): „Kruskal“ and the commands
 // that have them.

@@ -4,6 +4,7 @@
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/verfahren/Faerbung.h"
 #include "graph/verfahren/HeldKarp.h"
+#include "graph/verfahren/Matrix.h"
 #include "graph/verfahren/Spannbaum.h"
 #include "graph/verfahren/Ordnung.h"
 #include "graph/verfahren/Struktur.h"
@@ -117,6 +118,39 @@ bool Faerbunglohnend(const TGraph& G, std::int32_t)
     Faerbe(G, TFaerbeordnung::Knotenliste, Z);
     return Z.Farben >= 3;
 }
+
+// Floyd: some cell's distance is lowered once it was finite, so that a pass
+// shows a shorter way replacing a longer one. Warshall: three cells at least
+// change, so that the passes are worth writing down.
+struct TMatrixaenderung : TMatrixbeobachter {
+    void Verbessert(std::int32_t, std::int32_t, std::int32_t, std::int64_t alt)
+    {
+        ++Anzahl;
+        Ueberholt = Ueberholt || alt < Unendlich;
+    }
+
+    std::int32_t Anzahl = 0;
+    bool Ueberholt = false;
+};
+
+bool FloydLohnend(const TGraph& G, std::int32_t)
+{
+    TMatrixzustand Z;
+    TMatrixaenderung B;
+    return beobachtet::Floyd(G, Z, B) == 0 && B.Ueberholt;
+}
+
+bool WarshallLohnend(const TGraph& G, std::int32_t)
+{
+    TMatrixzustand Z;
+    TMatrixaenderung B;
+    beobachtet::Warshall(G, Z, B);
+    return B.Anzahl >= 3;
+}
+
+// Four to six nodes, so that all matrices of the passes fit a page.
+constexpr std::array<TGroesse, 3> Matrixgroessen = {
+    TGroesse{4, 5, 5, 1, 9}, TGroesse{5, 6, 7, 1, 12}, TGroesse{6, 8, 9, 1, 15}};
 
 // Sizes by level: nodes, edges from and to, weights from and to. Each
 // command has its own, and they say what its tasks have: each end of each
@@ -278,6 +312,23 @@ constexpr TAufgabenart Aufgabenarten[] = {
      },
      .Groessen = {TGroesse{5, 6, 7, 1, 1}, TGroesse{6, 8, 9, 1, 1}, TGroesse{8, 10, 12, 1, 1}},
      .Gestalt = TGestalt::Gerichtet, .Lohnend = StarkLohnend},
+    {.Befehl = TBefehl::Floyd,
+     .Frage = [](const std::string&) -> std::string {
+         return "Bestimme mit dem Algorithmus von Floyd die kürzesten Entfernungen zwischen allen Knoten. D⁰ enthält "
+                "die Gewichte der Kanten; im k-ten Durchgang dürfen die Wege zusätzlich über den k-ten Knoten "
+                "führen: D[i][j] wird D[i][k] + D[k][j], wenn das kleiner ist. Trage nach jedem Durchgang die ganze "
+                "Matrix ein, ∞ für keinen Weg.";
+     },
+     .Groessen = Matrixgroessen, .ZaehltGewichte = true, .Lohnend = FloydLohnend},
+    {.Befehl = TBefehl::Warshall,
+     .Frage = [](const std::string&) -> std::string {
+         return "Bestimme mit dem Algorithmus von Warshall, welcher Knoten welchen erreicht. R⁰ ist die "
+                "Adjazenzmatrix; im k-ten Durchgang dürfen die Wege zusätzlich über den k-ten Knoten führen: "
+                "R[i][j] wird 1, wenn R[i][k] = 1 und R[k][j] = 1. Trage nach jedem Durchgang die ganze Matrix ein.";
+     },
+     // Reachability reads no weights.
+     .Groessen = {TGroesse{4, 5, 5, 1, 1}, TGroesse{5, 6, 7, 1, 1}, TGroesse{6, 8, 9, 1, 1}},
+     .Lohnend = WarshallLohnend},
 };
 
 static_assert(InAblaufordnung(Aufgabenarten), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Zeile in "

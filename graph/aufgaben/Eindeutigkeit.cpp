@@ -6,6 +6,7 @@
 #include "graph/verfahren/Eulerweg.h"
 #include "graph/verfahren/Faerbung.h"
 #include "graph/verfahren/HeldKarp.h"
+#include "graph/verfahren/Matrix.h"
 #include "graph/verfahren/Spannbaum.h"
 #include "rtl/Convert.h"
 
@@ -271,6 +272,21 @@ std::string EinwandOrdnung(TBefehl, const TGraph& G, std::int32_t)
     return Doppelname(G);
 }
 
+// Each cell of a pass's matrix is the least weight (Warshall: the existence)
+// of a path whose inner nodes come from the first k: a value of the graph
+// alone, so no order and no tie can make another matrix. Only a cycle of
+// negative weight leaves Floyd without distances.
+std::string EinwandMatrix(TBefehl befehl, const TGraph& G, std::int32_t)
+{
+    if (befehl != TBefehl::Floyd)
+        return {};
+    TMatrixzustand Z;
+    TMatrixbeobachter ohne;
+    if (const std::int32_t negativ = beobachtet::Floyd(G, Z, ohne); negativ != 0)
+        return "Durch " + Name(G, negativ) + " führt ein Kreis negativen Gewichts; Floyd bricht dort ab.";
+    return {};
+}
+
 struct TEindeutigkeitsregel {
     TBefehl Befehl;
     std::string (*Regel)(TBefehl befehl, const TGraph& G, std::int32_t start);
@@ -297,6 +313,8 @@ constexpr TEindeutigkeitsregel Regeln[] = {
     {TBefehl::ChromatischeZahl, EinwandGreedy},
     {TBefehl::TopologischeSortierung, EinwandOrdnung},
     {TBefehl::StarkeZusammenhangskomponenten, EinwandOrdnung},
+    {TBefehl::Floyd, EinwandMatrix},
+    {TBefehl::Warshall, EinwandMatrix},
 };
 static_assert(InAblaufordnung(Regeln), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Regel der "
                                        "Eindeutigkeit, in der Reihenfolge von Befehle.def.");

@@ -1,5 +1,6 @@
 #include "graph/aufgaben/Fassung.h"
 
+#include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Grundtexte.h"
 #include "graph/modell/Zeilenlisten.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -69,6 +71,10 @@ TAufgabe Fassung(const TAufgabe& aufgabe, std::size_t nummer)
     std::iota(identisch.begin(), identisch.end(), 0);
     std::vector<std::int32_t> sigma = identisch;
     TGraph neu = G;
+    // A version is as long to work through as the task: where the order of
+    // the list leads the run (Floyd's passes), a relabelling may not.
+    const std::optional<TSchrittnummer> schritte =
+        HatAblauf(befehl) ? std::optional(TAblauf(befehl, G, start).Anzahl()) : std::nullopt;
     for (int versuch = 0; versuch < Versuche; ++versuch) {
         std::vector<std::int32_t> andere;
         for (std::int32_t i = 1; i <= n; ++i)
@@ -84,7 +90,8 @@ TAufgabe Fassung(const TAufgabe& aufgabe, std::size_t nummer)
         const TGraph probe = GraphAusListen(aufgabe.Listen.Knoten, Kantenzeilen(G, s));
         // A graph of the user's own may have no one answer; its versions
         // keep what it has.
-        if (!aufgabe.Einwand.empty() || Einwand(befehl, probe, start).empty()) {
+        if ((!aufgabe.Einwand.empty() || Einwand(befehl, probe, start).empty()) &&
+            (!schritte || TAblauf(befehl, probe, start).Anzahl() == *schritte)) {
             sigma = s;
             neu = probe;
             break;

@@ -12,8 +12,9 @@
 // seed and the version, the start (A, or Dijkstra's start) kept; the places
 // move with their nodes, and the whole picture is turned or mirrored. The
 // relabelled graph must keep the rule of one answer (the ascending tie rule
-// reads the names): a permutation that breaks it is drawn again, a bounded
-// number of times, and then only the picture turns.
+// reads the names) and its number of steps (Floyd's passes follow the
+// list): a permutation that breaks either is drawn again, a bounded number
+// of times, and then only the picture turns.
 
 inline constexpr std::size_t MaxFassungen = 4;
 

@@ -1,6 +1,7 @@
 #include "graph/aufgaben/Formular.h"
 
 #include "graph/befehle/Ablauf.h"
+#include "graph/ablauf/AblaufMatrix.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/verfahren/Faerbung.h"
 #include "graph/modell/Grundtexte.h"
@@ -417,6 +418,50 @@ void FormularStark(const TAufgabe& aufgabe, TFormular& F)
     Stark(TAblauf(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
 }
 
+// D⁰ … Dⁿ (R⁰ … Rⁿ), the first given, one empty matrix per pass; the key
+// prints in bold what the pass changed. Each matrix is the state at the last
+// step of its pass. They stand in two rows of tables side by side, each
+// behind a column of the row names headed by its own name, so that all of
+// them fit a page with the task's picture.
+void FormularMatrix(const TAufgabe& aufgabe, TFormular& F)
+{
+    const TAblauf ablauf(aufgabe.Wahl.Befehl, aufgabe.Graph);
+    const TGraph& G = ablauf.Graph();
+    const bool floyd = ablauf.Befehl() == TBefehl::Floyd;
+    const std::int32_t n = GenutzteKnoten(G);
+    std::vector<TMatrixstand> nachDurchgang(static_cast<std::size_t>(n) + 1);
+    std::int32_t letzter = 0;
+    for (const TSchritt& S : ablauf.Schritte(0, ablauf.Letzter())) {
+        if (S.Matrix.Durchgang < 0 || S.Matrix.Durchgang > n)
+            continue;
+        nachDurchgang[static_cast<std::size_t>(S.Matrix.Durchgang)] = S.Matrix;
+        letzter = std::max(letzter, S.Matrix.Durchgang);
+    }
+    const std::int32_t Nebeneinander = std::max(1, (letzter + 2) / 2);
+    for (std::int32_t von = 0; von <= letzter; von += Nebeneinander) {
+        const std::int32_t bis = std::min(letzter, von + Nebeneinander - 1);
+        TFormteil T = Tabelle("", {});
+        std::vector<std::vector<TFormzelle>> zeilen(static_cast<std::size_t>(n));
+        for (std::int32_t k = von; k <= bis; ++k) {
+            const TMatrixstand& M = nachDurchgang[static_cast<std::size_t>(k)];
+            T.Titel += (k == von ? "" : " · ") + Passmatrixname(floyd, k) +
+                       (k == 0 ? " gegeben" : " über " + Name(G, k));
+            T.Kopf.push_back(Passmatrixname(floyd, k));
+            for (std::int32_t j = 1; j <= n; ++j)
+                T.Kopf.push_back(Name(G, j));
+            for (std::int32_t i = 1; i <= n; ++i) {
+                auto& zeile = zeilen[static_cast<std::size_t>(i - 1)];
+                zeile.push_back(Gegeben(Name(G, i)));
+                for (std::int32_t j = 1; j <= n; ++j)
+                    zeile.push_back({Matrixzelle(floyd, M.D[i][j]), k == 0, k != 0 && M.Geaendert[i][j]});
+            }
+        }
+        T.Zeilen = std::move(zeilen);
+        F.Teile.push_back(std::move(T));
+    }
+    F.Teile.push_back(Hinweis("Zeile: von, Spalte: nach. Fett gedruckt ist, was der Durchgang ändert."));
+}
+
 struct TFormularart {
     TBefehl Befehl;
     void (*Form)(const TAufgabe& aufgabe, TFormular& F);
@@ -441,6 +486,8 @@ constexpr TFormularart Formulare[] = {
     {TBefehl::ChromatischeZahl, FormularFaerbung},
     {TBefehl::TopologischeSortierung, FormularTopologisch},
     {TBefehl::StarkeZusammenhangskomponenten, FormularStark},
+    {TBefehl::Floyd, FormularMatrix},
+    {TBefehl::Warshall, FormularMatrix},
 };
 static_assert(InAblaufordnung(Formulare), "Jeder Befehl mit Ablauf hat Aufgaben und braucht sein Formular, in der "
                                           "Reihenfolge von Befehle.def.");

@@ -304,6 +304,9 @@ constexpr TMoodleform Moodleformen[] = {
     {TBefehl::TopologischeSortierung, Besuchsfolge,
      "Gib hier die topologische Sortierung an, durch Kommas getrennt, etwa „A, B, C“."},
     {TBefehl::StarkeZusammenhangskomponenten, Antworten, "Gib hier die Anzahl der starken Zusammenhangskomponenten an."},
+    // The matrices of the passes, cell by cell.
+    {TBefehl::Floyd, GanzeTabelle},
+    {TBefehl::Warshall, GanzeTabelle},
 };
 static_assert(InAblaufordnung(Moodleformen), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Moodle-Frage in "
                                              "Moodleformen, in der Reihenfolge von Befehle.def.");

@@ -4,6 +4,7 @@
 #include "graph/ablauf/AblaufEuler.h"
 #include "graph/ablauf/AblaufFaerbung.h"
 #include "graph/ablauf/AblaufOrdnung.h"
+#include "graph/ablauf/AblaufMatrix.h"
 #include "graph/ablauf/AblaufRundreise.h"
 #include "graph/ablauf/AblaufSpannbaum.h"
 #include "graph/ablauf/AblaufStruktur.h"
@@ -16,6 +17,7 @@
 #include "graph/befehle/Faerbungsergebnis.h"
 #include "graph/befehle/Fakten.h"
 #include "graph/befehle/Ordnungsergebnis.h"
+#include "graph/befehle/Matrixergebnis.h"
 #include "graph/befehle/Gerichtet.h"
 #include "graph/modell/Befehl.h"
 #include "graph/modell/Kantenregeln.h"
@@ -229,6 +231,16 @@ inline constexpr TBefehlsart Befehle[] = {
      .Ausfuehren = ErgebnisStark, .Fakten = FaktenStark, .Ergebnisname = "Starke Zusammenhangskomponenten",
      .Spiele = SpieleStark, .Pseudocode = StarkCode, .Arbeitsstand = ArbeitsstandStark,
      .Startring = TStartring::Knoten1, .Knotenwert = TKnotenwert::Teil, .AufrufeWarten = true,
+     .Pfeile = TPfeile::Folgt},
+    {.Befehl = TBefehl::Floyd, .Familie = TFamilie::KuerzesteWege,
+     .Name = "Floyd", .Aktion = "MI_Floyd",
+     .Ausfuehren = ErgebnisFloyd, .Fakten = FaktenFloyd,
+     .Spiele = SpieleFloyd, .Pseudocode = FloydCode, .Arbeitsstand = ArbeitsstandFloyd,
+     .Kantenregel = TKantenregel::Dijkstra, .Pfeile = TPfeile::Folgt},
+    {.Befehl = TBefehl::Warshall, .Familie = TFamilie::Darstellung,
+     .Name = "Warshall", .Aktion = "MI_Warshall",
+     .Ausfuehren = ErgebnisWarshall, .Fakten = FaktenWarshall,
+     .Spiele = SpieleWarshall, .Pseudocode = WarshallCode, .Arbeitsstand = ArbeitsstandWarshall,
      .Pfeile = TPfeile::Folgt},
 };
 

@@ -108,6 +108,8 @@ inline constexpr TBedingungsquelle Bedingungsquellen[] = {
     // Acyclic and strongly connected are read from the lists (Grundbedingungen).
     {TBefehl::TopologischeSortierung, {}},
     {TBefehl::StarkeZusammenhangskomponenten, {}},
+    {TBefehl::Floyd, {}},
+    {TBefehl::Warshall, {}},
 };
 
 inline constexpr bool InBedingungsordnung = [] {

@@ -147,11 +147,12 @@ TLesung LiesZellen(const TGraph& G, const TFrage& F, const std::vector<std::pair
     TLesung L;
     const bool grad =
         F.Grund == TFragegrund::Grad || F.Grund == TFragegrund::Farbe || F.Grund == TFragegrund::Eingrad;
-    const char* was = F.Grund == TFragegrund::Farbe     ? "die Farbe"
-                      : F.Grund == TFragegrund::Eingrad ? "die Zahl der Pfeile"
-                      : grad                            ? "der Grad"
-                      : F.Vorher.Befehl == TBefehl::Prim ? "der Abstand"
-                                                         : "die Entfernung";
+    const char* was = F.Grund == TFragegrund::Farbe          ? "die Farbe"
+                      : F.Grund == TFragegrund::Eingrad      ? "die Zahl der Pfeile"
+                      : grad                                 ? "der Grad"
+                      : F.Vorher.Befehl == TBefehl::Prim      ? "der Abstand"
+                      : F.Grund == TFragegrund::Matrixspalte ? "der Wert"
+                                                             : "die Entfernung";
     TAntwort a;
     for (const std::int32_t i : F.Zellen) {
         const auto zelle = std::find_if(zellen.begin(), zellen.end(), [i](const auto& z) { return z.first == i; });

@@ -62,6 +62,8 @@ enum class TFragegrund : std::uint8_t {
     Komponente,
     // Topological sorting: a node's arcs in once one of them is taken away.
     Eingrad,
+    // Warshall and Floyd: one column of the matrix after a pass.
+    Matrixspalte,
 };
 
 // An offer made during a Dijkstra pass or after a node joins Prim's tree.

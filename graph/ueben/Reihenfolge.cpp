@@ -165,6 +165,8 @@ TReihenfolgeart Reihenfolgeart(TBefehl befehl)
     case TBefehl::ChromatischeZahl:
     case TBefehl::TopologischeSortierung:
     case TBefehl::StarkeZusammenhangskomponenten:
+    case TBefehl::Floyd:
+    case TBefehl::Warshall:
         return TReihenfolgeart::Keine;
     }
     return TReihenfolgeart::Keine;

@@ -5,6 +5,7 @@
 #include "graph/ueben/Eulerfragen.h"
 #include "graph/ueben/Faerbungsfragen.h"
 #include "graph/ueben/Ordnungsfragen.h"
+#include "graph/ueben/Matrixfragen.h"
 #include "graph/ueben/Rundreisefragen.h"
 #include "graph/ueben/Spannbaumfragen.h"
 #include "graph/ueben/Strukturfragen.h"
@@ -42,6 +43,8 @@ constexpr TFrageart Fragearten[] = {
     {TBefehl::ChromatischeZahl, FragenFaerbung},
     {TBefehl::TopologischeSortierung, FragenTopologisch},
     {TBefehl::StarkeZusammenhangskomponenten, FragenStark},
+    {TBefehl::Floyd, FragenMatrix},
+    {TBefehl::Warshall, FragenMatrix},
 };
 static_assert(InAblaufordnung(Fragearten), "Jeder Befehl mit Ablauf braucht seine Zeile in den Fragearten, in der "
                                            "Reihenfolge von Befehle.def.");
@@ -73,6 +76,8 @@ std::int64_t Wert(const TFrage& F, const TAntwort& a, std::int32_t i)
     for (const auto& [j, wert] : a.Zahlen)
         if (j == i)
             return Ganzzahlig(F) ? wert : Gedeckelt(wert);
+    if (F.Grund == TFragegrund::Matrixspalte)
+        return Matrixvorher(F, i);
     return Ganzzahlig(F) ? -1 : Gedeckelt(Knotentabelle(F.Vorher)[i].Abstand);
 }
 
@@ -247,6 +252,8 @@ std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
         return HinweisKomponente(graph_, F, a);
     case TFragegrund::Eingrad:
         return HinweisEingrad(graph_, F, a);
+    case TFragegrund::Matrixspalte:
+        return HinweisMatrix(graph_, F, a);
     // A choice of two is resolved at the first wrong answer, by the step.
     case TFragegrund::Seite:
     case TFragegrund::Kruskalkante:
@@ -257,6 +264,13 @@ std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
 
 std::string TUebung::Erklaerung(const TFrage& F, bool alle) const
 {
+    // A matrix column: the sentences of the steps that changed its cells.
+    if (F.Grund == TFragegrund::Matrixspalte) {
+        std::string text;
+        for (const TAngebot& angebot : F.Angebote)
+            text += (text.empty() ? "" : " ") + angebot.Text;
+        return text;
+    }
     if (F.Grund != TFragegrund::Angebote)
         return F.Nachher.Text;
     std::string text;
@@ -285,6 +299,12 @@ std::string TUebung::Gesagt(const TFrage& F, const TAntwort& a) const
         if (Ganzzahlig(F))
             return rtl::IntToStr(Wert(F, a, F.Knoten));
         std::string text;
+        if (F.Grund == TFragegrund::Matrixspalte) {
+            // The whole column as typed; ∞ typed into Warshall's 0s and 1s stays ∞.
+            for (const std::int32_t i : F.Zellen)
+                text += (text.empty() ? "" : ", ") + Name(G, i) + " " + Entfernung(Wert(F, a, i));
+            return text;
+        }
         for (const std::int32_t i : F.Zellen)
             if (Wert(F, a, i) != Gedeckelt(Knotentabelle(F.Vorher)[i].Abstand))
                 text += (text.empty() ? "" : ", ") + Name(G, i) + " " + Entfernung(Wert(F, a, i));
@@ -343,6 +363,10 @@ std::string TUebung::Anleitung() const
             return "Die Farbnummer in die Spalte „Farbe“ der Tabelle eintragen und mit Eingabe prüfen.";
         if (F->Grund == TFragegrund::Eingrad)
             return "Die Zahl in die Spalte „Pfeile hinein“ der Tabelle eintragen und mit Eingabe prüfen.";
+        if (F->Grund == TFragegrund::Matrixspalte)
+            return "Die Werte nach dem Durchgang in die Spalte „" + Name(graph_.G, F->Spalte) +
+                   "“ der Matrix eintragen, mit Tab von Zelle zu Zelle, und mit Eingabe prüfen" +
+                   (F->Vorher.Befehl == TBefehl::Floyd ? "; ∞ für keinen Weg." : "; 1 für erreichbar, sonst 0.");
         return std::string("Die neuen Werte in die Spalte „") + (prim ? "Abstand zum Baum" : "Entfernung") +
                "“ der Tabelle eintragen, mit Tab von Zelle zu Zelle, und mit Eingabe prüfen; was sich nicht ändert, "
                "bleibt stehen.";

@@ -122,6 +122,8 @@ inline TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t star
     case TBefehl::FaerbenGreedy:
     case TBefehl::FaerbenWelshPowell:
     case TBefehl::ChromatischeZahl:
+    case TBefehl::Floyd:
+    case TBefehl::Warshall:
         break;
     }
     return L;

@@ -687,11 +687,11 @@ TEST(Aufgabe, BefehleOhneGerichteteAufgabenLehnenSieAb)
     EXPECT_EQ(mit, (std::set<TBefehl>{TBefehl::Tiefensuche, TBefehl::TiefensucheMitStack,
                                       TBefehl::BreitensucheMitQueue, TBefehl::Hamilton, TBefehl::TSP,
                                       TBefehl::Dijkstra, TBefehl::TopologischeSortierung,
-                                      TBefehl::StarkeZusammenhangskomponenten}));
+                                      TBefehl::StarkeZusammenhangskomponenten, TBefehl::Floyd, TBefehl::Warshall}));
     EXPECT_EQ(OhneGerichteteAufgaben(TBefehl::Kruskal),
               "Zum Befehl „Kruskal“ gibt es keine Aufgaben auf gerichteten Graphen; die gibt es zu „Tiefensuche“, "
               "„Tiefensuche mit Stack“, „Breitensuche mit Queue“, „Hamilton“, „TSP“, „Dijkstra“, „Topologische "
-              "Sortierung“, „Starke Zusammenhangskomponenten“.");
+              "Sortierung“, „Starke Zusammenhangskomponenten“, „Floyd“, „Warshall“.");
 }
 
 // The rules on arcs: a circuit and its reverse are two Hamilton circuits;

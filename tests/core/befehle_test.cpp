@@ -272,6 +272,9 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
         const std::int32_t teile = GegenseitigErreichbar(G, teil);
         return StarkText(G, teil, teile);
     }
+    case TBefehl::Floyd:
+    case TBefehl::Warshall:
+        return FuehreAus(befehl, G, start).Text;
     }
     return {};
 }

@@ -319,6 +319,24 @@ void PruefeGegenReferenz(TBefehl befehl, const TEinfach& E)
         EXPECT_EQ(R.Baeume, Teile(E, AlleKanten(E)));
         EXPECT_EQ(R.Text, FuehreAus(TBefehl::Zusammenhangskomponenten, E.Graph).Text);
         return;
+    case TBefehl::Floyd:
+    case TBefehl::Warshall: {
+        // The last step's matrix: each pair's distance by the plain relaxation,
+        // or whether a walk of one edge or more leads there.
+        const TMatrixwerte D = TAblauf(befehl, E.Graph, 1).LetzterSchritt().Matrix.D;
+        for (std::size_t a = 0; a < E.Namen.size(); ++a) {
+            const auto d = Abstaende(E, E.Namen[a]);
+            for (std::size_t b = 0; b < E.Namen.size(); ++b) {
+                const char nach = E.Namen[b];
+                const auto i = static_cast<std::int32_t>(a + 1), j = static_cast<std::int32_t>(b + 1);
+                if (befehl == TBefehl::Floyd)
+                    EXPECT_EQ(D[i][j], d.contains(nach) ? d.at(nach) : std::int64_t{Unendlich}) << E.Namen[a] << nach;
+                else
+                    EXPECT_EQ(D[i][j], (a == b ? Grad(E, nach) > 0 : d.contains(nach)) ? 1 : 0) << E.Namen[a] << nach;
+            }
+        }
+        return;
+    }
     case TBefehl::Adjazenzliste:
         ADD_FAILURE() << "ohne Ablauf";
         return;

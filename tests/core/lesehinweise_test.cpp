@@ -84,7 +84,7 @@ TEST(Lesehinweise, SayWhatEachCommandReadsOtherwiseThanItLooks)
     }
 }
 
-// The rows read edges as their algorithms do: Dijkstra takes weight 0, the
+// The rows read edges as their algorithms do: Dijkstra and Floyd take weight 0, the
 // adjacency list shows a negative weight, the traversals and round trips
 // take neither, the Euler commands take any.
 TEST(Lesehinweise, FollowEachCommandsOwnRule)
@@ -92,7 +92,8 @@ TEST(Lesehinweise, FollowEachCommandsOwnRule)
     const TListenlesung L = LiesListen({"A", "B", "C"}, {"AB,0", "BC,-1"});
     for (const TBefehlsart& art : Befehle) {
         const std::string hinweise = Lesehinweise(art.Befehl, L);
-        const bool nimmtBeide = art.Befehl == TBefehl::Dijkstra || art.Befehl == TBefehl::Adjazenzliste
+        const bool nimmtBeide = art.Befehl == TBefehl::Dijkstra || art.Befehl == TBefehl::Floyd
+                                || art.Befehl == TBefehl::Adjazenzliste
                                 || art.Familie == TFamilie::Euler;
         EXPECT_EQ(hinweise.find("Gewicht 0 ") == std::string::npos, nimmtBeide) << art.Name;
         EXPECT_EQ(hinweise.find("Gewicht -1 ") == std::string::npos, nimmtBeide) << art.Name;

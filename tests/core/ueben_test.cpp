@@ -146,7 +146,8 @@ void PruefeFragen(const TAblauf& A)
         const TSchritt& V = F.Vorher;
         const TSchritt& N = F.Nachher;
         if (F.Grund != TFragegrund::Angebote && F.Grund != TFragegrund::Kreis &&
-            F.Grund != TFragegrund::Verbesserung && F.Grund != TFragegrund::Wegknoten) {
+            F.Grund != TFragegrund::Verbesserung && F.Grund != TFragegrund::Wegknoten &&
+            F.Grund != TFragegrund::Matrixspalte) {
             ASSERT_EQ(F.Bis, F.Von + 1);
             gefragt.insert(F.Bis);
         }
@@ -257,10 +258,23 @@ void PruefeFragen(const TAblauf& A)
             ASSERT_EQ(F.Laenge, F.Grund == TFragegrund::Verbesserung ? N.Rundreise.BesteLaenge : std::nullopt);
             break;
         }
+        case TFragegrund::Matrixspalte: {
+            // From a pass's first step to its last; the column as the pass leaves it.
+            ASSERT_TRUE(Beginnt(V, "für k := "));
+            for (const TSchritt& S : A.Schritte(F.Von + 1, F.Bis))
+                ASSERT_EQ(S.Matrix.Durchgang, V.Matrix.Durchgang) << S.Nummer;
+            if (F.Bis < A.Letzter()) {
+                ASSERT_TRUE(Beginnt(A.Schritt(F.Bis + 1), "für k := ") || Beginnt(A.Schritt(F.Bis + 1), "fertig: "));
+            }
+            ASSERT_EQ(F.Zellen.size(), static_cast<std::size_t>(GenutzteKnoten(A.Graph())));
+            for (const std::int32_t i : F.Zellen)
+                ASSERT_EQ(F.Werte[i], std::min<std::int64_t>(N.Matrix.D[i][F.Spalte], Unendlich));
+            break;
+        }
         }
     }
     // Every step of the kinds asked is asked.
-    if (A.Befehl() == TBefehl::Prim || A.Befehl() == TBefehl::FindeEulerkreis || A.Befehl() == TBefehl::FindeEulerweg ||
+    if (A.Befehl() == TBefehl::Floyd || A.Befehl() == TBefehl::Warshall || A.Befehl() == TBefehl::Prim || A.Befehl() == TBefehl::FindeEulerkreis || A.Befehl() == TBefehl::FindeEulerweg ||
         A.Befehl() == TBefehl::Hamilton || A.Befehl() == TBefehl::TSP)
         return;
     std::set<TSchrittnummer> erwartet;

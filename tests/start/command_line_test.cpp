@@ -147,7 +147,7 @@ TEST(CommandLine, ReadsTheExercisesAndRefusesWrongValues)
          std::nullopt,
          "graphen: Zum Befehl „Prim“ gibt es keine Aufgaben auf gerichteten Graphen; die gibt es zu „Tiefensuche“, "
          "„Tiefensuche mit Stack“, „Breitensuche mit Queue“, „Hamilton“, „TSP“, „Dijkstra“, „Topologische "
-         "Sortierung“, „Starke Zusammenhangskomponenten“."},
+         "Sortierung“, „Starke Zusammenhangskomponenten“, „Floyd“, „Warshall“."},
         {"directed twice", {"--aufgabe", "tsp", "--gerichtet", "--gerichtet"}, std::nullopt,
          "graphen: --gerichtet ist zweimal angegeben."},
         {"directed without an exercise", {"--gerichtet"}, std::nullopt,

@@ -523,6 +523,33 @@ private slots:
         }
     }
 
+    // Floyd's and Warshall's matrices of every pass fit the task's page, on
+    // six nodes too, and so do their keys.
+    void theMatricesOfAllPassesFitAPage()
+    {
+        QTemporaryDir dir;
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        TBlattwahl wahl;
+        wahl.Anzahl = 2;
+        wahl.Aufgaben[0] = {TBefehl::Floyd, TStufe::Schwer, 3, 1, false, true};
+        wahl.Aufgaben[1] = {TBefehl::Warshall, TStufe::Schwer, 4, 1, false, true};
+        QCOMPARE(GenutzteKnoten(Aufgabe(wahl.Aufgaben[0]).Graph), 6);
+        d.blattantworten << wahl;
+        d.fileAnswers << dir.filePath(QStringLiteral("matrizen.pdf"));
+        Teil<QAction>("MI_Arbeitsblatt")->trigger();
+        QVERIFY2(d.errors.isEmpty(), qPrintable(d.errors.join(u'\n')));
+        const QStringList seiten = Seiten(dir.filePath(QStringLiteral("matrizen.pdf")));
+        QCOMPARE(seiten.size(), 4);
+        QVERIFY(seiten[0].contains(QStringLiteral("Aufgabe 1: Floyd")));
+        QVERIFY(seiten[1].contains(QStringLiteral("Aufgabe 2: Warshall")));
+        QVERIFY(seiten[2].contains(QStringLiteral("Lösung zu Aufgabe 1: Floyd")));
+        QVERIFY(seiten[3].contains(QStringLiteral("Lösung zu Aufgabe 2: Warshall")));
+        for (const QString& seite : seiten)
+            QVERIFY2(!seite.contains(QStringLiteral("Fortsetzung")), qPrintable(seite));
+    }
+
     void aSheetCanBePrinted()
     {
         QTemporaryDir dir;

@@ -114,11 +114,11 @@ private slots:
             "Datei: Neu | Öffnen... | Zuletzt geöffnet | Beispiele | Speichern... | Handbuch | Über Graphen | - | Beenden",
             "Eulerkreis: Prüfe Existenz | Finde Eulerkreis | Finde Eulerweg",
             "Darstellung als...: Adjazenzmatrix | Adjazenzliste | Zeichnung | - | Färben (Greedy) | "
-            "Färben (Welsh-Powell) | Chromatische Zahl",
+            "Färben (Welsh-Powell) | Chromatische Zahl | - | Warshall",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue | - | Bipartit? | "
             "Zusammenhangskomponenten | - | Topologische Sortierung | Starke Zusammenhangskomponenten",
             "Rundreiseproblem: Hamilton | TSP",
-            "Kürzeste Wege: Dijkstra | - | Kruskal | Prim",
+            "Kürzeste Wege: Dijkstra | - | Kruskal | Prim | - | Floyd",
         };
         QStringList menus;
         for (QAction* menuAction : form.menuBar()->actions()) {
