@@ -5,7 +5,36 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
 #include <string>
+
+// While set, an allocation of more bytes than this fails as a full memory
+// would: a step run that runs out deep in its search.
+static std::size_t Speichergrenze = 0;
+
+void* operator new(std::size_t n)
+{
+    if (Speichergrenze != 0 && n > Speichergrenze)
+        throw std::bad_alloc();
+    if (void* p = std::malloc(n != 0 ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+// The allocations the deletes below free all come from malloc.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(n);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -157,6 +186,27 @@ TEST(BrueckeSitzung, TasksWorksheetsAndExportsComeFromTheCore)
     // A DOT file opens as the window opens it, with the names it gave.
     const std::string dot = bruecke::OeffneDatei("graph { Berlin -- Hamburg [weight=3] }");
     EXPECT_TRUE(Enthaelt(dot, "\"kanten\":\"BH,3\\n\"")) << dot;
+}
+
+// Memory running out in the K10 round trip's search, whose lists of steps
+// grow past a MiB, is the German message at the bridge, in the browser as
+// natively; the lists stay, and the next run with memory is of them.
+TEST(BrueckeSitzung, AStepRunOutOfMemoryIsAMessage)
+{
+    std::string knoten, kanten;
+    for (char a = 'A'; a <= 'J'; ++a) {
+        knoten += std::string(1, a) + "\n";
+        for (char b = static_cast<char>(a + 1); b <= 'J'; ++b)
+            kanten += std::string{a, b} + ",1\n";
+    }
+    bruecke::Merke(knoten, kanten);
+    const std::int32_t tsp = static_cast<std::int32_t>(TBefehl::TSP);
+    Speichergrenze = std::size_t{1} << 20;
+    const std::string voll = bruecke::Ablauf(tsp, "");
+    Speichergrenze = 0;
+    EXPECT_EQ(voll, R"({"fehler":{"meldung":"Nicht genügend Arbeitsspeicher.","details":""}})");
+    // 9! complete paths, each two steps at least.
+    EXPECT_TRUE(Enthaelt(bruecke::Ablauf(tsp, ""), "\"schritt\":0,\"anzahl\":1972822,"));
 }
 
 } // namespace
