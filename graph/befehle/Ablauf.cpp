@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -45,9 +46,17 @@ private:
 
 } // namespace
 
-TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start)
-    : Befehl_(befehl), G_(WieGelesen(befehl, G)), Start_(Befehlsart(befehl).MitStart ? Start : 1)
+TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start) : TAblauf(befehl, G, Start, {}) {}
+
+TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start, std::vector<TWahl> wahlen)
+    : Befehl_(befehl), G_(WieGelesen(befehl, G)), Start_(Befehlsart(befehl).MitStart ? Start : 1),
+      Wahlen_(std::move(wahlen))
 {
+    // By number, the later of two for the same choice standing.
+    std::stable_sort(Wahlen_.begin(), Wahlen_.end(), [](const TWahl& a, const TWahl& b) { return a.Nummer < b.Nummer; });
+    Wahlen_.erase(Wahlen_.begin(), std::unique(Wahlen_.rbegin(), Wahlen_.rend(), [](const TWahl& a, const TWahl& b) {
+                                       return a.Nummer == b.Nummer;
+                                   }).base());
     if (!HatAblauf(befehl))
         throw rtl::Exception(std::string("Den Befehl „") + Befehlsname(befehl) +
                              "“ gibt es nicht Schritt für Schritt.");
@@ -72,6 +81,7 @@ TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start)
 
 void TAblauf::Spiele(TWiedergabe& W) const
 {
+    W.Wahlen = Wahlen_;
     if (G_.Gerichtet && Befehlsart(Befehl_).Pfeile == TPfeile::NurUngerichtet)
         TVerweigerung(G_, Befehl_, W);
     else
@@ -154,5 +164,6 @@ std::optional<TSchrittnummer> TAblauf::VorigeVerbesserung(TSchrittnummer bis) co
 std::size_t TAblauf::Speicher() const
 {
     return sizeof(*this) + Letzter_.Text.capacity() +
-           (Kreise_.capacity() + Verbesserungen_.capacity() + ErsterWeg_.capacity()) * sizeof(TSchrittnummer);
+           (Kreise_.capacity() + Verbesserungen_.capacity() + ErsterWeg_.capacity()) * sizeof(TSchrittnummer) +
+           Wahlen_.capacity() * sizeof(TWahl);
 }
