@@ -4,6 +4,7 @@
 #include "graph/modell/Grundtexte.h"
 #include "graph/ueben/Eulerfragen.h"
 #include "graph/ueben/Faerbungsfragen.h"
+#include "graph/ueben/Reihenfolge.h"
 #include "graph/ueben/Rundreisefragen.h"
 #include "graph/ueben/Spannbaumfragen.h"
 #include "graph/ueben/Strukturfragen.h"
@@ -447,7 +448,7 @@ std::string TUebung::Stand() const
                        Anzahl(static_cast<std::int64_t>(nummer_), "Frage", "Fragen") + " beim ersten Versuch richtig";
     if (const std::size_t zweite = Zweite())
         text += ", " + rtl::IntToStr(static_cast<std::int64_t>(zweite)) + " beim zweiten";
-    if (jede_)
+    if (jede_ && Reihenfolgeart(ablauf_->Befehl()) != TReihenfolgeart::Keine)
         text += JedeReihenfolgeStand;
     return text;
 }

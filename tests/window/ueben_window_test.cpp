@@ -211,6 +211,12 @@ private slots:
         QTest::mouseClick(Teil<QPushButton>("B_NochEinmal"), Qt::LeftButton);
         QCOMPARE(Uebung().Ablauf(), gegeben);
         QCOMPARE(Panel()->GezeigterAblauf(), gegeben);
+        // Kruskal has no other valid step: no box, and its score names no mode.
+        Panel()->WaehleBefehl(TBefehl::Kruskal);
+        QVERIFY(!box->isVisible());
+        QTest::mouseClick(Teil<QPushButton>("B_Nehmen"), Qt::LeftButton);
+        QVERIFY(!Textvon("L_Stand").isEmpty());
+        QVERIFY(!Textvon("L_Stand").contains(QStringLiteral("jede gültige")));
         QVERIFY(d.errors.isEmpty());
     }
 

@@ -2,6 +2,7 @@
 
 #include "graph/bild/Bildauswahl.h"
 #include "graph/ueben/Eingabe.h"
+#include "graph/ueben/Reihenfolge.h"
 #include "graph/ueben/Uebentexte.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/schritte/Arbeitsstandansicht.h"
@@ -460,6 +461,8 @@ void TUebungsfeld::Zeige()
     if (!an)
         return;
     const TFrage* F = uebung_ ? uebung_->Frage() : nullptr;
+    // Only the searches and Dijkstra have other valid steps.
+    CB_JedeReihenfolge->setVisible(ablauf_ && Reihenfolgeart(ablauf_->Befehl()) != TReihenfolgeart::Keine);
     L_Frage->setText(uebung_ ? Text(uebung_->Fragetext()) : Text(UebenWaehlen));
     const std::string anleitung = uebung_ ? uebung_->Anleitung() : std::string();
     L_Anleitung->setText(Text(anleitung));
