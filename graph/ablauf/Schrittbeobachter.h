@@ -94,6 +94,8 @@ protected:
     template <class Erlaubt>
     std::int32_t Gewaehlt(std::int32_t vorgabe, const Erlaubt& erlaubt)
     {
+        if (W.Wahlen.empty())
+            return vorgabe;
         ++Wahlnummer;
         while (NaechsteWahl < W.Wahlen.size() && W.Wahlen[NaechsteWahl].Nummer < Wahlnummer)
             ++NaechsteWahl;

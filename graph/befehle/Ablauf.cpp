@@ -44,19 +44,30 @@ private:
     TSchritt S;
 };
 
+// By number, of two for the same choice the later one.
+std::vector<TWahl> Geordnet(std::vector<TWahl> wahlen)
+{
+    if (wahlen.empty())
+        return wahlen;
+    std::stable_sort(wahlen.begin(), wahlen.end(), [](const TWahl& a, const TWahl& b) { return a.Nummer < b.Nummer; });
+    std::vector<TWahl> geordnet;
+    for (const TWahl& w : wahlen) {
+        if (!geordnet.empty() && geordnet.back().Nummer == w.Nummer)
+            geordnet.back() = w;
+        else
+            geordnet.push_back(w);
+    }
+    return geordnet;
+}
+
 } // namespace
 
 TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start) : TAblauf(befehl, G, Start, {}) {}
 
 TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start, std::vector<TWahl> wahlen)
     : Befehl_(befehl), G_(WieGelesen(befehl, G)), Start_(Befehlsart(befehl).MitStart ? Start : 1),
-      Wahlen_(std::move(wahlen))
+      Wahlen_(Geordnet(std::move(wahlen)))
 {
-    // By number, the later of two for the same choice standing.
-    std::stable_sort(Wahlen_.begin(), Wahlen_.end(), [](const TWahl& a, const TWahl& b) { return a.Nummer < b.Nummer; });
-    Wahlen_.erase(Wahlen_.begin(), std::unique(Wahlen_.rbegin(), Wahlen_.rend(), [](const TWahl& a, const TWahl& b) {
-                                       return a.Nummer == b.Nummer;
-                                   }).base());
     if (!HatAblauf(befehl))
         throw rtl::Exception(std::string("Den Befehl „") + Befehlsname(befehl) +
                              "“ gibt es nicht Schritt für Schritt.");

@@ -243,3 +243,14 @@ TEST(JedeReihenfolge, ChoicesTheStateRefusesLeaveEveryStep)
         }
     }
 }
+
+// The choices are taken by their number, whatever order they come in; of
+// two for the same choice the later counts.
+TEST(JedeReihenfolge, ChoicesCountByNumberTheLaterOfTwo)
+{
+    const TGraph G = MakeGraph("ABCD", {"AB,1", "AC,1", "AD,1"});
+    // From A the search goes to D, then C, then B.
+    const TAblauf A(TBefehl::BreitensucheMitQueue, G, 1, {{2, 3}, {1, 2}, {1, 4}});
+    EXPECT_EQ(Paare(A.Liste()), (std::vector<std::string>{"AD", "AC", "AB"}));
+    EXPECT_EQ(A.Wahlen(), (std::vector<TWahl>{{1, 4}, {2, 3}}));
+}
