@@ -254,3 +254,21 @@ TEST(JedeReihenfolge, ChoicesCountByNumberTheLaterOfTwo)
     EXPECT_EQ(Paare(A.Liste()), (std::vector<std::string>{"AD", "AC", "AB"}));
     EXPECT_EQ(A.Wahlen(), (std::vector<TWahl>{{1, 4}, {2, 3}}));
 }
+
+// A tie taken otherwise than by the lower number says so, and the rule's
+// words stay where the rule chose.
+TEST(JedeReihenfolge, DijkstrasStepNamesTheChoiceOfATie)
+{
+    const TGraph G = MakeGraph("ABC", {"AB,1", "AC,1"});
+    const auto Wahltext = [&](std::vector<TWahl> wahlen) {
+        const TAblauf A(TBefehl::Dijkstra, G, 1, std::move(wahlen));
+        for (const TSchritt& S : A.Schritte(0, A.Letzter()))
+            if (S.Text.starts_with("Durchgang 2: "))
+                return S.Text;
+        return std::string();
+    };
+    EXPECT_EQ(Wahltext({}), "Durchgang 2: B und C haben die kleinste Entfernung 1 der nicht fertigen Knoten; B hat "
+                            "die kleinste Nummer und wird fertig.");
+    EXPECT_EQ(Wahltext({{2, 3}}), "Durchgang 2: B und C haben die kleinste Entfernung 1 der nicht fertigen Knoten; C "
+                                  "ist gewählt und wird fertig.");
+}
