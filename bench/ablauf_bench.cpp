@@ -132,7 +132,21 @@ void BM_Fragen(benchmark::State& state, TBefehl befehl)
     state.counters["Fragen"] = static_cast<double>(fragen);
 }
 
+// The plain algorithm, unobserved: its observer's hooks, the choice among
+// them, are empty, so this is the loop as it was.
+void BM_Verfahren(benchmark::State& state, TBefehl befehl)
+{
+    const TGraph G = VollstaendigerGraph();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainList(befehl, G, 1));
+}
+
 } // namespace
+
+BENCHMARK_CAPTURE(BM_Verfahren, Tiefensuche, TBefehl::Tiefensuche)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verfahren, TiefensucheMitStack, TBefehl::TiefensucheMitStack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verfahren, BreitensucheMitQueue, TBefehl::BreitensucheMitQueue)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Verfahren, Dijkstra, TBefehl::Dijkstra)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(BM_AblaufBereit, TSP, TBefehl::TSP)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KnappeTSPSuche)->Unit(benchmark::kMillisecond);

@@ -88,7 +88,12 @@ void CheckUeben(const std::uint8_t* data, std::size_t size)
         }
         case 'n':
             U.NochEinmal();
-            REQUIRE(U.Nummer() == 0 && U.Richtige() == 0 && U.Falsche().empty());
+            REQUIRE(U.Nummer() == 0 && U.Richtige() == 0 && U.Falsche().empty() && U.Ablauf() == A);
+            continue;
+        case 'j':
+            // Any valid order, or the rule again: either starts over.
+            U.JedeReihenfolge(!U.JedeReihenfolge());
+            REQUIRE(U.Nummer() == 0 && U.Richtige() == 0 && U.Ablauf() == A);
             continue;
         default: {
             const std::vector<std::string> teile = Teile(inhalt, '\t');
@@ -118,7 +123,9 @@ void CheckUeben(const std::uint8_t* data, std::size_t size)
         REQUIRE(U.Richtige() + U.Falsche().size() == U.Nummer());
         REQUIRE(U.Zweite() <= U.Falsche().size());
         REQUIRE(U.Nummer() <= U.Fragen().size());
-        REQUIRE(U.Schritt() >= 0 && U.Schritt() <= A->Letzter());
+        // Only in the mode of any valid order does the run follow the answers.
+        REQUIRE(U.JedeReihenfolge() || U.Ablauf() == A);
+        REQUIRE(U.Schritt() >= 0 && U.Schritt() <= U.Ablauf()->Letzter());
         REQUIRE(!U.Fragetext().empty() && U.Anleitung().empty() == U.Fertig());
     }
 }

@@ -55,11 +55,10 @@ public:
                      ", der Durchgang tut nichts.";
         } else {
             // Of several at the least distance the lowest number comes first,
-            // so the others have higher numbers.
+            // unless the run was told to take another.
             TKnotenfolge gleich;
-            gleich.Anhaengen(d);
-            for (std::int32_t i = d + 1; i <= GenutzteKnoten(G); ++i)
-                if (!Z.Fertig[i] && Z.Abstand[i] == Z.Abstand[d])
+            for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+                if (i == d || (!Z.Fertig[i] && Z.Abstand[i] == Z.Abstand[d]))
                     gleich.Anhaengen(i);
             T[d].Fertig = Z.Fertig[d];
             zeile.Knoten = d;
@@ -71,12 +70,21 @@ public:
                                                " die kleinste Entfernung der nicht fertigen Knoten"
                                          : Aufzaehlung(G, gleich.Belegt()) + " haben die kleinste Entfernung " +
                                                abstand + " der nicht fertigen Knoten; " + Name(G, d) +
-                                               " hat die kleinste Nummer") +
+                                               (gleich.Eintrag[1] == d ? " hat die kleinste Nummer"
+                                                                       : " ist gewählt")) +
                      " und wird fertig.";
         }
         zeile.Zelle = T;
         S.Dijkstra.Durchgaenge.Anhaengen(zeile);
         Zeige();
+    }
+
+    // Any unfinished node at the least distance may be finished next.
+    std::int32_t Waehle(std::int32_t vorgabe)
+    {
+        return Gewaehlt(vorgabe, [&](std::int32_t k) {
+            return k >= 1 && k <= GenutzteKnoten(G) && !Z.Fertig[k] && Z.Abstand[k] == Z.Abstand[vorgabe];
+        });
     }
 
     void Angebot(std::int32_t d, std::int32_t j, std::int64_t angebot, bool besser)

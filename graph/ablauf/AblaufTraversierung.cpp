@@ -84,6 +84,14 @@ public:
 
     void Hinein(std::int32_t) { Zeige(); }
 
+    // Any unvisited neighbour of p may come next.
+    std::int32_t Waehle(std::int32_t vorgabe, std::int32_t p)
+    {
+        return Basis::Gewaehlt(vorgabe, [&](std::int32_t k) {
+            return k >= 1 && k <= GenutzteKnoten(G) && !Z.Besucht[k] && beobachtet::IstNachbar(Z.M, p, k);
+        });
+    }
+
     void Heraus(std::int32_t p)
     {
         Beginne(ZeileIterativ::Heraus);

@@ -4,8 +4,10 @@
 #include "graph/modell/U_Graph.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 // How a run is replayed: the algorithm runs with a step observer that
@@ -13,8 +15,21 @@
 // asked for. Nothing else of the run is held, so a search with millions of
 // events costs one more run per step shown, not memory.
 
+// A choice the run makes otherwise than by the program's rule: at its
+// Nummer-th choice (from 1) it takes node Knoten. The searches choose once per
+// tree edge, the neighbour to go to; Dijkstra once per node finished.
+struct TWahl {
+    std::int32_t Nummer = 0;
+    std::int32_t Knoten = 0;
+    bool operator==(const TWahl&) const = default;
+};
+
 // One replay: which states to keep, and what every replay finds out.
 struct TWiedergabe {
+    // The run's own choices, ascending by Nummer; a choice that the state
+    // does not allow is not taken, the rule's stands.
+    std::span<const TWahl> Wahlen;
+
     // The steps Von to Bis are kept, in order; the end step also when
     // MitLetztem.
     TSchrittnummer Von = 0;
@@ -74,6 +89,22 @@ public:
     bool Genug() const { return Gesucht == Keiner && !Ganz; }
 
 protected:
+    // The node at the next choice: the one W.Wahlen names for it when
+    // erlaubt(node) says the state allows it, else vorgabe.
+    template <class Erlaubt>
+    std::int32_t Gewaehlt(std::int32_t vorgabe, const Erlaubt& erlaubt)
+    {
+        if (W.Wahlen.empty())
+            return vorgabe;
+        ++Wahlnummer;
+        while (NaechsteWahl < W.Wahlen.size() && W.Wahlen[NaechsteWahl].Nummer < Wahlnummer)
+            ++NaechsteWahl;
+        if (NaechsteWahl < W.Wahlen.size() && W.Wahlen[NaechsteWahl].Nummer == Wahlnummer &&
+            erlaubt(W.Wahlen[NaechsteWahl].Knoten))
+            return W.Wahlen[NaechsteWahl].Knoten;
+        return vorgabe;
+    }
+
     TWiedergabe& W;
     TSchrittnummer Nummer = 0;
 
@@ -98,4 +129,6 @@ private:
     const TSchrittnummer Bis;
     const bool Ganz;
     TSchrittnummer Gesucht;
+    std::int32_t Wahlnummer = 0;
+    std::size_t NaechsteWahl = 0;
 };

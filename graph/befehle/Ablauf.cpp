@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -43,10 +44,29 @@ private:
     TSchritt S;
 };
 
+// By number, of two for the same choice the later one.
+std::vector<TWahl> Geordnet(std::vector<TWahl> wahlen)
+{
+    if (wahlen.empty())
+        return wahlen;
+    std::stable_sort(wahlen.begin(), wahlen.end(), [](const TWahl& a, const TWahl& b) { return a.Nummer < b.Nummer; });
+    std::vector<TWahl> geordnet;
+    for (const TWahl& w : wahlen) {
+        if (!geordnet.empty() && geordnet.back().Nummer == w.Nummer)
+            geordnet.back() = w;
+        else
+            geordnet.push_back(w);
+    }
+    return geordnet;
+}
+
 } // namespace
 
-TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start)
-    : Befehl_(befehl), G_(WieGelesen(befehl, G)), Start_(Befehlsart(befehl).MitStart ? Start : 1)
+TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start) : TAblauf(befehl, G, Start, {}) {}
+
+TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start, std::vector<TWahl> wahlen)
+    : Befehl_(befehl), G_(WieGelesen(befehl, G)), Start_(Befehlsart(befehl).MitStart ? Start : 1),
+      Wahlen_(Geordnet(std::move(wahlen)))
 {
     if (!HatAblauf(befehl))
         throw rtl::Exception(std::string("Den Befehl „") + Befehlsname(befehl) +
@@ -72,6 +92,7 @@ TAblauf::TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start)
 
 void TAblauf::Spiele(TWiedergabe& W) const
 {
+    W.Wahlen = Wahlen_;
     if (G_.Gerichtet && Befehlsart(Befehl_).Pfeile == TPfeile::NurUngerichtet)
         TVerweigerung(G_, Befehl_, W);
     else
@@ -154,5 +175,6 @@ std::optional<TSchrittnummer> TAblauf::VorigeVerbesserung(TSchrittnummer bis) co
 std::size_t TAblauf::Speicher() const
 {
     return sizeof(*this) + Letzter_.Text.capacity() +
-           (Kreise_.capacity() + Verbesserungen_.capacity() + ErsterWeg_.capacity()) * sizeof(TSchrittnummer);
+           (Kreise_.capacity() + Verbesserungen_.capacity() + ErsterWeg_.capacity()) * sizeof(TSchrittnummer) +
+           Wahlen_.capacity() * sizeof(TWahl);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/ablauf/Schritt.h"
+#include "graph/ablauf/Schrittbeobachter.h"
 #include "graph/modell/Befehl.h"
 #include "graph/modell/U_Graph.h"
 
@@ -24,8 +25,15 @@ public:
     // the others start at node 1. A command without steps (HatAblauf) is
     // refused with a message.
     TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start = 1);
+    // The same run making its own choices where the rule would make others:
+    // the searches' next neighbour, Dijkstra's next node of several at the
+    // least distance (TWahl). A choice the state does not allow keeps the
+    // rule's; a command without such choices ignores them.
+    TAblauf(TBefehl befehl, const TGraph& G, std::int32_t Start, std::vector<TWahl> wahlen);
 
     TBefehl Befehl() const { return Befehl_; }
+    // The choices it was made with, ascending by their number.
+    const std::vector<TWahl>& Wahlen() const { return Wahlen_; }
     const TGraph& Graph() const { return G_; }
     std::int32_t Start() const { return Start_; }
 
@@ -69,6 +77,7 @@ private:
     TBefehl Befehl_;
     TGraph G_;
     std::int32_t Start_;
+    std::vector<TWahl> Wahlen_;
     TSchrittnummer Anzahl_ = 0;
     TKantenliste Liste_;
     std::vector<TSchrittnummer> Kreise_;

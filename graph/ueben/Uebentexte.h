@@ -13,6 +13,19 @@ inline constexpr TBedienwort Antwortfeld{"Ant&wort:", "Knoten oder Kante tippen;
 inline constexpr TBedienwort Laengenfeld{"Länge:", "Die Länge der Rundreise"};
 inline constexpr TBedienwort Pruefknopf{"&Prüfen", "Die Antwort prüfen (Eingabe)"};
 inline constexpr TBedienwort Nochmalknopf{"N&och einmal", "Von vorn üben, mit neuer Zählung"};
+// The mode in which any valid next step of the searches and Dijkstra counts.
+inline constexpr TBedienwort Reihenfolgeschalter{
+    "&jede gültige Reihenfolge", "Jeden möglichen nächsten Schritt gelten lassen, nicht nur den des Programms: bei "
+                                 "den Suchen jeden unbesuchten Nachbarn, bei Dijkstra jeden Knoten mit der kleinsten "
+                                 "Entfernung; der Ablauf folgt dann der Wahl"};
+// "Richtig — das Programm hätte B genommen (der kleinste unbesuchte
+// Nachbar), C geht aber auch. …", and the score's note of the mode.
+inline constexpr const char* AndereRichtig = "Richtig — das Programm hätte ";
+inline constexpr const char* AndereAuch = " geht aber auch. ";
+inline constexpr const char* AndereRegelNachbar = "der kleinste unbesuchte Nachbar";
+inline constexpr const char* AndereRegelNachfolger = "der kleinste unbesuchte Nachfolger";
+inline constexpr const char* AndereRegelDijkstra = "bei Gleichstand die kleinere Nummer";
+inline constexpr const char* JedeReihenfolgeStand = " (jede gültige Reihenfolge)";
 // Kruskal's choice; the list of wrong steps names it without the mark.
 inline constexpr const char* Nehmenknopf = "&Nehmen";
 inline constexpr const char* Verwerfenknopf = "&Verwerfen";

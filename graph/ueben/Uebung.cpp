@@ -6,11 +6,14 @@
 #include "graph/ueben/Faerbungsfragen.h"
 #include "graph/ueben/Ordnungsfragen.h"
 #include "graph/ueben/Matrixfragen.h"
+#include "graph/ueben/Reihenfolge.h"
 #include "graph/ueben/Rundreisefragen.h"
 #include "graph/ueben/Spannbaumfragen.h"
 #include "graph/ueben/Strukturfragen.h"
 #include "graph/ueben/Tabellenfragen.h"
 #include "graph/ueben/Traversierungsfragen.h"
+#include "graph/ueben/Uebentexte.h"
+#include "graph/verfahren/Traversierung.h"
 #include "rtl/Convert.h"
 
 #include <algorithm>
@@ -118,13 +121,23 @@ std::vector<TFrage> Fragen(const TAblauf& A)
 }
 
 TUebung::TUebung(std::shared_ptr<const TAblauf> ablauf)
-    : ablauf_(std::move(ablauf)), graph_(ablauf_->Graph()), fragen_(::Fragen(*ablauf_))
+    : gegeben_(std::move(ablauf)), ablauf_(gegeben_), graph_(gegeben_->Graph()), fragen_(::Fragen(*ablauf_))
 {
+    NochEinmal();
+}
+
+void TUebung::JedeReihenfolge(bool an)
+{
+    jede_ = an;
     NochEinmal();
 }
 
 void TUebung::NochEinmal()
 {
+    if (ablauf_ != gegeben_) {
+        ablauf_ = gegeben_;
+        fragen_ = ::Fragen(*ablauf_);
+    }
     ergebnisse_.assign(fragen_.size(), TErgebnis::Offen);
     gesagt_.assign(fragen_.size(), {});
     nummer_ = 0;
@@ -172,6 +185,11 @@ TAntwortfolge TUebung::Antworte(const TAntwort& a)
         Weiter(versuch_ == 1 ? TErgebnis::Richtig : TErgebnis::Zweiter);
         return folge_ = TAntwortfolge::Richtig;
     }
+    if (const std::int32_t x = Andere(*F, a)) {
+        Folge(*F, x);
+        Weiter(versuch_ == 1 ? TErgebnis::Richtig : TErgebnis::Zweiter);
+        return folge_ = TAntwortfolge::Richtig;
+    }
     if (versuch_ == 1)
         gesagt_[nummer_] = Gesagt(*F, a);
     // A second try at a choice of two tells nothing.
@@ -185,6 +203,61 @@ TAntwortfolge TUebung::Antworte(const TAntwort& a)
     rueckmeldung_ = "Leider nicht. Richtig ist " + Loesung(*F) + ". " + Erklaerung(*F, true);
     Weiter(TErgebnis::Aufgeloest);
     return folge_ = TAntwortfolge::Aufgeloest;
+}
+
+std::int32_t TUebung::Andere(const TFrage& F, const TAntwort& a) const
+{
+    if (!jede_ || F.Art != TAntwortart::Knoten)
+        return 0;
+    const TGraph& G = graph_.G;
+    const std::int32_t x = GenannterKnoten(G, a);
+    if (x < 1 || x > GenutzteKnoten(G) || x == F.Knoten)
+        return 0;
+    const TSchritt& S = F.Vorher;
+    switch (F.Grund) {
+    case TFragegrund::Besuch: {
+        // Only a visit is a choice; a tree's start and a node leaving are not.
+        const bool besuch = F.Nachher.Kanten.Anzahl > S.Kanten.Anzahl;
+        const bool frei = S.Knoten[x] == TKnotenphase::Unbesucht;
+        return besuch && frei && S.Aktuell != 0 && beobachtet::IstNachbar(graph_.M, S.Aktuell, x) ? x : 0;
+    }
+    case TFragegrund::Fertig: {
+        const TKnotentabelle& T = S.Dijkstra.Tabelle;
+        return !T[x].Fertig && T[x].Abstand < Unendlich && T[x].Abstand == T[F.Knoten].Abstand ? x : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+void TUebung::Folge(const TFrage& F, std::int32_t x)
+{
+    const TGraph& G = graph_.G;
+    // The searches choose once per tree edge, Dijkstra once per node
+    // finished: the question's choice is the one after those made before it.
+    std::int32_t gewaehlt = 0;
+    if (F.Grund == TFragegrund::Besuch) {
+        gewaehlt = F.Vorher.Kanten.Anzahl;
+    } else {
+        for (std::int32_t i = 1; i <= GenutzteKnoten(G); ++i)
+            gewaehlt += F.Vorher.Dijkstra.Tabelle[i].Fertig ? 1 : 0;
+    }
+    const std::string regel = F.Grund == TFragegrund::Fertig ? AndereRegelDijkstra
+                              : G.Gerichtet                  ? AndereRegelNachfolger
+                                                             : AndereRegelNachbar;
+    const std::string vorgabe = Name(G, F.Knoten);
+
+    std::vector<TWahl> wahlen = ablauf_->Wahlen();
+    wahlen.push_back({gewaehlt + 1, x});
+    ablauf_ = std::make_shared<const TAblauf>(ablauf_->Befehl(), ablauf_->Graph(), ablauf_->Start(), std::move(wahlen));
+    // The questions before this one are the same; those after it follow the
+    // new run, and may be fewer or more.
+    fragen_ = ::Fragen(*ablauf_);
+    ergebnisse_.resize(fragen_.size(), TErgebnis::Offen);
+    gesagt_.resize(fragen_.size());
+    const TFrage& neu = fragen_[nummer_];
+    rueckmeldung_ = std::string(AndereRichtig) + vorgabe + " genommen (" + regel + "), " + Name(G, x) +
+                    AndereAuch + Erklaerung(neu, false);
 }
 
 void TUebung::Weiter(TErgebnis ergebnis)
@@ -410,6 +483,8 @@ std::string TUebung::Stand() const
                        Anzahl(static_cast<std::int64_t>(nummer_), "Frage", "Fragen") + " beim ersten Versuch richtig";
     if (const std::size_t zweite = Zweite())
         text += ", " + rtl::IntToStr(static_cast<std::int64_t>(zweite)) + " beim zweiten";
+    if (jede_ && Reihenfolgeart(ablauf_->Befehl()) != TReihenfolgeart::Keine)
+        text += JedeReihenfolgeStand;
     return text;
 }
 

@@ -41,7 +41,16 @@ class TUebung {
 public:
     explicit TUebung(std::shared_ptr<const TAblauf> ablauf);
 
+    // The run practised on: the one given, or once an answer took another
+    // valid step, that run with the pupil's choices so far.
     const std::shared_ptr<const TAblauf>& Ablauf() const { return ablauf_; }
+
+    // Whether any valid next step counts, not only the program's: for the
+    // searches any unvisited neighbour, for Dijkstra any node at the least
+    // distance. Switching starts over; a command without such choices
+    // (Reihenfolgeart Keine) is practised as without the mode.
+    bool JedeReihenfolge() const { return jede_; }
+    void JedeReihenfolge(bool an);
     const std::vector<TFrage>& Fragen() const { return fragen_; }
     // The open question; nullptr once all are answered.
     const TFrage* Frage() const { return nummer_ < fragen_.size() ? &fragen_[nummer_] : nullptr; }
@@ -58,7 +67,7 @@ public:
     TAntwortfolge Tippe(std::string_view text, bool abgeschickt, std::string_view laenge = {});
     // The open cells' texts, by node.
     TAntwortfolge Trage(const std::vector<std::pair<std::int32_t, std::string>>& zellen);
-    // Starts over, the count at 0.
+    // Starts over on the run given, the count at 0.
     void NochEinmal();
 
     // UTF-8: "Frage 3 von 9: …", or what the end says.
@@ -86,9 +95,17 @@ private:
     std::string Erklaerung(const TFrage& F, bool alle) const;
     std::string Gesagt(const TFrage& F, const TAntwort& a) const;
     std::string Loesung(const TFrage& F) const;
+    // Another node than the program's that is a valid answer, in the mode
+    // of any valid order; 0 when there is none.
+    std::int32_t Andere(const TFrage& F, const TAntwort& a) const;
+    // Takes node x at the open question: the run replayed with it.
+    void Folge(const TFrage& F, std::int32_t x);
     void Weiter(TErgebnis ergebnis);
 
+    // The run given keeps the graph that graph_ points into.
+    std::shared_ptr<const TAblauf> gegeben_;
     std::shared_ptr<const TAblauf> ablauf_;
+    bool jede_ = false;
     TUebungsgraph graph_;
     std::vector<TFrage> fragen_;
     std::vector<TErgebnis> ergebnisse_;

@@ -53,6 +53,11 @@ struct TDijkstrabeobachter {
     // besser when it was strictly less than j's distance and so replaced it,
     // with d as predecessor. A pair without an edge offers nothing.
     void Angebot(std::int32_t, std::int32_t, std::int64_t, bool) {}
+    // Node vorgabe is to be finished next, the lowest number at the least
+    // distance; an observer may name another unfinished node at the same
+    // distance instead (the state says which there are). The default keeps
+    // the lower number.
+    std::int32_t Waehle(std::int32_t vorgabe) { return vorgabe; }
 };
 
 namespace beobachtet {
@@ -89,9 +94,11 @@ void Dijkstra(const TGraph& G, std::int32_t Start, TDijkstrazustand& Z, TKantenl
 
     // Exactly one pass per node, also once no node is left to finish.
     for (int pass = 1; pass <= n; ++pass) {
-        const std::int32_t d = NaechsterKnoten();
-        if (d != -1)
+        std::int32_t d = NaechsterKnoten();
+        if (d != -1) {
+            d = B.Waehle(d);
             Z.Fertig[d] = true;
+        }
         B.Durchgang(pass, d);
         if (d == -1)
             continue;

@@ -26,6 +26,11 @@ struct TTraversierungsbeobachter {
     // was removed from it.
     void Hinein(std::int32_t) {}
     void Heraus(std::int32_t) {}
+    // From node p the search goes on to vorgabe, its lowest unvisited
+    // neighbour; an observer may name another unvisited neighbour of p
+    // instead (the caller's state says which there are). The default keeps
+    // the ascending order and leaves the loop as it is.
+    std::int32_t Waehle(std::int32_t vorgabe, std::int32_t) { return vorgabe; }
 };
 
 using TBesucht = rtl::OneBasedArray<bool, MaxKnoten>;
@@ -76,10 +81,14 @@ void Tiefensuche(const TGraph& G, TTraversierungszustand<TAufrufe>& Z, TKantenli
         B.Betrete(p);
         for (std::int32_t j = 1; j <= n; ++j) {
             if (!Z.Besucht[j] && IstNachbar(Z.M, p, j)) {
-                Anhaengen(Liste, G.Knoten[p], G.Knoten[j]);
-                Z.Besucht[j] = true;
-                B.Baumkante(p, j);
-                Besuche(Besuche, j);
+                const std::int32_t k = B.Waehle(j, p);
+                Anhaengen(Liste, G.Knoten[p], G.Knoten[k]);
+                Z.Besucht[k] = true;
+                B.Baumkante(p, k);
+                Besuche(Besuche, k);
+                // Another neighbour was taken first: j is still to come.
+                if (k != j)
+                    --j;
             }
         }
         --Z.Behaelter.Anzahl;
@@ -158,12 +167,13 @@ void Traversiere(const TGraph& G, TTraversierungszustand<Container>& Z, TKantenl
         B.Hinein(i);
         while (!Z.Behaelter.IsEmpty()) {
             const std::int32_t p = rtl::As<TKnotenElement>(Vorn(Z.Behaelter))->Nr;
-            const std::int32_t Nachbar = NaechsterNachbar(G, Z.M, Z.Besucht, p);
+            std::int32_t Nachbar = NaechsterNachbar(G, Z.M, Z.Besucht, p);
             if (Nachbar == -1) {
                 Entferne(Z.Behaelter);
                 B.Heraus(p);
                 continue;
             }
+            Nachbar = B.Waehle(Nachbar, p);
             Hinzu(Z.Behaelter, std::make_unique<TKnotenElement>(Nachbar));
             Anhaengen(Liste, G.Knoten[p], G.Knoten[Nachbar]);
             Z.Besucht[Nachbar] = true;

@@ -8,6 +8,8 @@
 #include "ui/schritte/Ablaufansicht.h"
 #include "ui/schritte/Uebungsfeld.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -154,6 +156,67 @@ private slots:
         QTest::mouseClick(Teil<QPushButton>("B_NochEinmal"), Qt::LeftButton);
         QCOMPARE(Gezeigt(), erste.Von);
         QVERIFY(Textvon("L_Stand").isEmpty());
+        QVERIFY(d.errors.isEmpty());
+    }
+
+    // With "jede gültige Reihenfolge" a neighbour other than the lowest is
+    // right too: the feedback names the program's, and the steps and the
+    // picture go on with the pupil's; the score names the mode.
+    void acceptsAnyValidNeighbourWithTheBoxOn()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Uebe(form, TBefehl::BreitensucheMitQueue);
+        auto* box = Teil<QCheckBox>("CB_JedeReihenfolge");
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isChecked());
+        // Without the box C, a neighbour of A but not the lowest, is wrong.
+        KlickeKnoten(3);
+        QVERIFY(Textvon("L_Rueckmeldung").startsWith(QStringLiteral("Nicht ganz.")));
+
+        // The box starts over, in the new mode.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->isChecked());
+        QVERIFY(Uebung().JedeReihenfolge());
+        QCOMPARE(Uebung().Nummer(), std::size_t{0});
+        QVERIFY(Textvon("L_Rueckmeldung").isEmpty());
+        const auto gegeben = Uebung().Ablauf();
+        KlickeKnoten(3);
+        QVERIFY2(Textvon("L_Rueckmeldung")
+                     .startsWith(QStringLiteral("Richtig — das Programm hätte B genommen (der kleinste unbesuchte "
+                                                "Nachbar), C geht aber auch. Von A nach C: C wird besucht")),
+                 qPrintable(Textvon("L_Rueckmeldung")));
+        QCOMPARE(Textvon("L_Stand"), QStringLiteral("1 von 1 Frage beim ersten Versuch richtig (jede gültige "
+                                                    "Reihenfolge)."));
+        // The panel shows the pupil's run, and the picture its tree edge AC.
+        QVERIFY(Uebung().Ablauf() != gegeben);
+        QCOMPARE(Panel()->GezeigterAblauf(), Uebung().Ablauf());
+        QCOMPARE(Gezeigt(), Uebung().Frage()->Von);
+        const THervorhebung* H = Panel()->Hervorhebung();
+        QVERIFY(H);
+        const auto ac = std::find_if(H->Kanten.begin(), H->Kanten.end(), [](const TKantenmarke& k) {
+            return std::minmax(k.Von, k.Nach) == std::minmax(1, 3);
+        });
+        QVERIFY(ac != H->Kanten.end());
+        QVERIFY(std::none_of(H->Kanten.begin(), H->Kanten.end(), [](const TKantenmarke& k) {
+            return std::minmax(k.Von, k.Nach) == std::minmax(1, 2);
+        }));
+        // The rest by the run's own answers: every one right at the first try.
+        for (int i = 0; i < 100 && Uebung().Frage(); ++i)
+            KlickeKnoten(Uebung().Frage()->Knoten);
+        QCOMPARE(Uebung().Richtige(), Uebung().Fragen().size());
+        QVERIFY(Textvon("L_Stand").endsWith(QStringLiteral("(jede gültige Reihenfolge).")));
+
+        // Again from the start: the run given, shown again.
+        QTest::mouseClick(Teil<QPushButton>("B_NochEinmal"), Qt::LeftButton);
+        QCOMPARE(Uebung().Ablauf(), gegeben);
+        QCOMPARE(Panel()->GezeigterAblauf(), gegeben);
+        // Kruskal has no other valid step: no box, and its score names no mode.
+        Panel()->WaehleBefehl(TBefehl::Kruskal);
+        QVERIFY(!box->isVisible());
+        QTest::mouseClick(Teil<QPushButton>("B_Nehmen"), Qt::LeftButton);
+        QVERIFY(!Textvon("L_Stand").isEmpty());
+        QVERIFY(!Textvon("L_Stand").contains(QStringLiteral("jede gültige")));
         QVERIFY(d.errors.isEmpty());
     }
 

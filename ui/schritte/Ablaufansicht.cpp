@@ -116,6 +116,15 @@ TAblaufansicht::TAblaufansicht(TZeichnungsmodell& modell, Graphlesen lies, Zeich
     tafeln_->hide();
     uebung_ = new TUebungsfeld([this](TSchrittnummer k) { Gehe(k); }, *tafeln_, this);
     connect(uebung_, &TUebungsfeld::Geschaltet, this, &TAblaufansicht::UebenGeschaltet);
+    // The practice follows the pupil's valid choices with a run of its own.
+    connect(uebung_, &TUebungsfeld::Gefolgt, this, [this] {
+        const std::shared_ptr<const TAblauf> ablauf = uebung_->Geuebt();
+        if (!puffer_ || !ablauf || ablauf == puffer_->Ablauf())
+            return;
+        modell_.ZeigeAblauf(ablauf);
+        puffer_.emplace(ablauf);
+        leiste_->Setze(ablauf.get());
+    });
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(8, 6, 8, 6);
@@ -364,9 +373,10 @@ void TAblaufansicht::Gehe(TSchrittnummer k)
     modell_.ZeigeSchritt(k);
     const TSchritt& S = puffer_->Schritt(k);
     THervorhebung H = HervorhebungAus(S, A);
-    // The end is the command's result, and is called as the result is.
+    // The end is the command's result, and is called as the result is; a
+    // run of the pupil's choices ends with a result of its own.
     const std::optional<TErgebnis>& ergebnis = modell_.Stand().Ergebnis;
-    if (k == A.Letzter() && ergebnis && ergebnis->Befehl == A.Befehl())
+    if (k == A.Letzter() && ergebnis && ergebnis->Befehl == A.Befehl() && A.Wahlen().empty())
         H.Unterschrift = HervorhebungAus(*ergebnis, A.Graph()).Unterschrift;
     hervorhebung_ = std::move(H);
 

@@ -2,6 +2,7 @@
 
 #include "graph/bild/Bildauswahl.h"
 #include "graph/ueben/Eingabe.h"
+#include "graph/ueben/Reihenfolge.h"
 #include "graph/ueben/Uebentexte.h"
 #include "ui/gemeinsam/AnsiText.h"
 #include "ui/schritte/Arbeitsstandansicht.h"
@@ -117,6 +118,7 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
         E_Antwort->clear();
         E_Laenge->clear();
         uebung_.reset();
+        Folgt();
         if (an && ablauf_)
             Beginne();
         Zeige();
@@ -124,6 +126,22 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     });
 
     P_Uebung = new QWidget(this);
+    CB_JedeReihenfolge = new QCheckBox(Text(Reihenfolgeschalter.Text), P_Uebung);
+    CB_JedeReihenfolge->setObjectName(QStringLiteral("CB_JedeReihenfolge"));
+    CB_JedeReihenfolge->setToolTip(Text(Reihenfolgeschalter.Hilfe));
+    connect(CB_JedeReihenfolge, &QCheckBox::toggled, this, [this](bool an) {
+        if (!uebung_)
+            return;
+        // The mode counts from the first question on: it starts over.
+        Zellen(false);
+        offenFuer_ = nullptr;
+        E_Antwort->clear();
+        E_Laenge->clear();
+        uebung_->JedeReihenfolge(an);
+        Folgt();
+        gehe_(uebung_->Schritt());
+        Zeige();
+    });
     L_Frage = Textfeld("L_Uebungsfrage", Uebungsfragename, P_Uebung);
     QFont fett = L_Frage->font();
     fett.setBold(true);
@@ -188,6 +206,7 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
         Zellen(false);
         offenFuer_ = nullptr;
         uebung_->NochEinmal();
+        Folgt();
         gehe_(uebung_->Schritt());
         Zeige();
         if (bild_)
@@ -197,7 +216,7 @@ TUebungsfeld::TUebungsfeld(Gehen gehe, TArbeitsstandansicht& tafeln, QWidget* pa
     auto* spalte = new QVBoxLayout(P_Uebung);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(4);
-    for (QWidget* w : std::initializer_list<QWidget*>{L_Frage, L_Anleitung, P_Antwort, L_Rueckmeldung,
+    for (QWidget* w : std::initializer_list<QWidget*>{CB_JedeReihenfolge, L_Frage, L_Anleitung, P_Antwort, L_Rueckmeldung,
                                                       L_Stand, L_Falsche})
         spalte->addWidget(w);
     auto* knopfzeile = new QHBoxLayout;
@@ -245,15 +264,29 @@ void TUebungsfeld::Setze(std::shared_ptr<const TAblauf> ablauf)
     offenFuer_ = nullptr;
     uebung_.reset();
     ablauf_ = std::move(ablauf);
-    if (Uebt() && ablauf_)
+    gezeigt_ = ablauf_;
+    if (Uebt() && ablauf_) {
         uebung_.emplace(ablauf_);
+        if (CB_JedeReihenfolge->isChecked())
+            uebung_->JedeReihenfolge(true);
+    }
     Zeige();
 }
 
 void TUebungsfeld::Beginne()
 {
     uebung_.emplace(ablauf_);
+    if (CB_JedeReihenfolge->isChecked())
+        uebung_->JedeReihenfolge(true);
     gehe_(uebung_->Schritt());
+}
+
+void TUebungsfeld::Folgt()
+{
+    if (Geuebt() == gezeigt_)
+        return;
+    gezeigt_ = Geuebt();
+    emit Gefolgt();
 }
 
 std::optional<TSchrittnummer> TUebungsfeld::Grenze() const
@@ -396,6 +429,8 @@ void TUebungsfeld::Waehle(int wahl)
 
 void TUebungsfeld::Folge(TAntwortfolge folge)
 {
+    // A valid step other than the program's gives the practice another run.
+    Folgt();
     const bool weiter = folge == TAntwortfolge::Richtig || folge == TAntwortfolge::Aufgeloest;
     const TFrage* F = uebung_->Frage();
     // A new try begins empty; a name no node bears is typed again.
@@ -426,6 +461,8 @@ void TUebungsfeld::Zeige()
     if (!an)
         return;
     const TFrage* F = uebung_ ? uebung_->Frage() : nullptr;
+    // Only the searches and Dijkstra have other valid steps.
+    CB_JedeReihenfolge->setVisible(ablauf_ && Reihenfolgeart(ablauf_->Befehl()) != TReihenfolgeart::Keine);
     L_Frage->setText(uebung_ ? Text(uebung_->Fragetext()) : Text(UebenWaehlen));
     const std::string anleitung = uebung_ ? uebung_->Anleitung() : std::string();
     L_Anleitung->setText(Text(anleitung));

@@ -53,10 +53,15 @@ public:
     void Gezeigt(TSchrittnummer k);
 
     const TUebung* Uebung() const { return uebung_ ? &*uebung_ : nullptr; }
+    // The run whose steps are to be shown: the practice's, which follows
+    // the pupil's valid choices, or else the one set.
+    std::shared_ptr<const TAblauf> Geuebt() const { return uebung_ ? uebung_->Ablauf() : ablauf_; }
 
 signals:
     // The switch changed.
     void Geschaltet(bool an);
+    // Geuebt() is another run now; the step it is to show follows.
+    void Gefolgt();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -66,6 +71,8 @@ private:
     // Scrolls the panel to show teil.
     void InSicht(QWidget* teil);
     void Beginne();
+    // After the practice may have taken another run: says so.
+    void Folgt();
     void Folge(TAntwortfolge folge);
     // The texts and the controls for the state of the practice.
     void Zeige();
@@ -85,6 +92,8 @@ private:
     QPointer<TZeichenflaeche> bild_;
     std::shared_ptr<const TAblauf> ablauf_;
     std::optional<TUebung> uebung_;
+    // The run Geuebt() gave when last asked; the view shows its steps.
+    std::shared_ptr<const TAblauf> gezeigt_;
     // The table whose cells are open, and the question they are open for.
     QPointer<QTableWidget> offen_;
     int offenSpalte_ = 0;
@@ -95,6 +104,7 @@ private:
 
     QCheckBox* CB_Ueben;
     QWidget* P_Uebung;
+    QCheckBox* CB_JedeReihenfolge;
     QLabel* L_Frage;
     QLabel* L_Anleitung;
     QWidget* P_Antwort;
