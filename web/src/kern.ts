@@ -8,7 +8,17 @@ interface Modul {
   HEAPU8: Uint8Array;
 }
 
-declare const GraphenKern: () => Promise<Modul>;
+declare const GraphenKern: (einstellungen?: { wasmBinary?: ArrayBuffer }) => Promise<Modul>;
+
+// A new instance of the module, its wasm unpacked from the page (build.mjs
+// puts it there gzip'd, as base64).
+export async function neuerKern(): Promise<Modul> {
+  const daten = document.getElementById('kernwasm')?.textContent ?? '';
+  if (!daten) return GraphenKern();
+  const bytes = Uint8Array.from(atob(daten), (c) => c.charCodeAt(0));
+  const strom = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return GraphenKern({ wasmBinary: await new Response(strom).arrayBuffer() });
+}
 
 export interface Fehler {
   meldung: string;
@@ -78,7 +88,7 @@ export class Kern {
   private constructor(private readonly m: Modul) {}
 
   static async laden(): Promise<Kern> {
-    return new Kern(await GraphenKern());
+    return new Kern(await neuerKern());
   }
 
   private frage<T>(name: string, types: string[], args: unknown[]): Antwort<T> {

@@ -8,7 +8,7 @@ import { Bildbearbeitung } from './bearbeiten';
 import { zeichne } from './bild';
 import { setzeBlatt } from './blatt';
 import { Handbuch } from './handbuch';
-import { Edit, Kern, type Antwort, type Bild, type Blatt, type Fehler, type Geoeffnet, type Stand } from './kern';
+import { Edit, Kern, neuerKern, type Antwort, type Bild, type Blatt, type Fehler, type Geoeffnet, type Stand } from './kern';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -317,8 +317,8 @@ async function start(): Promise<void> {
   });
 
   folge();
-  // For the page's tests: the worksheet without the print dialog.
-  (window as unknown as { graphenBlatt: (n: number) => boolean }).graphenBlatt = (n) => blatt(n) !== null;
+  // For the page's tests: the worksheet without the print dialog, a module of its own.
+  Object.assign(window, { graphenBlatt: (n: number) => blatt(n) !== null, graphenNeuerKern: neuerKern });
   document.body.dataset.bereit = String(Math.round(performance.now()));
 }
 

@@ -203,7 +203,7 @@ test('the round trip of K10 runs step by step in the page', async () => {
   // The core's run alone, on the benchmark's K10 (weights k * 17 % 46, as
   // BM_AblaufBereit/TSP has them), in a module of its own.
   const ms = await page.evaluate(async () => {
-    const m = await GraphenKern();
+    const m = await window.graphenNeuerKern();
     const namen = 'ABCDEFGHIJ';
     let kanten = '';
     let k = 0;
