@@ -68,6 +68,14 @@ bool TspLohnend(const TGraph& G, std::int32_t)
     return HeldKarpTSP(G).Kreise >= (G.Gerichtet ? 1 : 2) * MindestRundreisen;
 }
 
+// The nearest neighbour's tour longer than the shortest, so that the
+// comparison shows the rule fail.
+bool NaechsterNachbarLohnend(const TGraph& G, std::int32_t start)
+{
+    const TErgebnis E = FuehreAus(TBefehl::NaechsterNachbar, G);
+    return TspLohnend(G, start) && E.Laenge && *E.Laenge > HeldKarpTSP(G).Laenge;
+}
+
 // Components: two parts at least, so that the search starts one anew.
 bool KomponentenLohnend(const TGraph& G, std::int32_t)
 {
@@ -215,6 +223,15 @@ constexpr TAufgabenart Aufgabenarten[] = {
                 "begründe, warum weniger nicht gehen.";
      },
      .Groessen = Faerbungsgroessen, .Lohnend = Faerbunglohnend},
+    {.Befehl = TBefehl::NaechsterNachbar,
+     .Frage = [](const std::string& a) {
+         return "Bilde eine Rundreise nach der Regel des nächsten Nachbarn: Beginne bei " + a +
+                " und gehe immer über die leichteste Kante zu einem noch unbesuchten Knoten; sind alle besucht, "
+                "kehre zu " + a + " zurück. Gib die Rundreise und ihre Länge an, dann die kürzeste Rundreise und "
+                "ihre Länge, und um wie viel die Regel danebenliegt.";
+     },
+     .Groessen = {TGroesse{5, 7, 8, 1, 9}, TGroesse{6, 9, 10, 1, 15}, TGroesse{7, 11, 13, 1, 20}},
+     .Gestalt = TGestalt::Rundreise, .ZaehltGewichte = true, .Lohnend = NaechsterNachbarLohnend},
 };
 
 static_assert(InAblaufordnung(Aufgabenarten), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Zeile in "

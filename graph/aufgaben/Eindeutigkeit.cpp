@@ -6,6 +6,7 @@
 #include "graph/verfahren/Eulerweg.h"
 #include "graph/verfahren/Faerbung.h"
 #include "graph/verfahren/HeldKarp.h"
+#include "graph/verfahren/Heuristik.h"
 #include "graph/verfahren/Spannbaum.h"
 #include "rtl/Convert.h"
 
@@ -262,6 +263,34 @@ std::string EinwandWelshPowell(TBefehl befehl, const TGraph& G, std::int32_t sta
     return {};
 }
 
+// Every step's nearest neighbour is the only one that near, the tour
+// closes, and the shortest round trip it is compared with is one answer.
+struct TNachbargleichstand : TNachbarbeobachter {
+    void Schritt(std::int32_t von, std::int32_t, std::int32_t gewicht, std::int32_t gleich)
+    {
+        if (gleich > 0 && Von == 0) {
+            Von = von;
+            Gewicht = gewicht;
+        }
+    }
+
+    std::int32_t Von = 0;
+    std::int32_t Gewicht = 0;
+};
+
+std::string EinwandNaechsterNachbar(TBefehl befehl, const TGraph& G, std::int32_t start)
+{
+    TNachbarzustand Z;
+    TNachbargleichstand B;
+    beobachtet::NaechsterNachbar(G, Z, B);
+    if (B.Von != 0)
+        return "Von " + Name(G, B.Von) + " aus sind mehrere unbesuchte Nachbarn gleich nah (" + IntToStr(B.Gewicht) +
+               "); welcher drankommt, entschiede nur die Reihenfolge der Knoten.";
+    if (!Z.Geschlossen)
+        return "Der nächste Nachbar bleibt stecken und findet keine Rundreise.";
+    return EinwandTSP(befehl, G, start);
+}
+
 struct TEindeutigkeitsregel {
     TBefehl Befehl;
     std::string (*Regel)(TBefehl befehl, const TGraph& G, std::int32_t start);
@@ -286,6 +315,7 @@ constexpr TEindeutigkeitsregel Regeln[] = {
     // The number is one answer; the form says that other colourings with as
     // many colours are right too.
     {TBefehl::ChromatischeZahl, EinwandGreedy},
+    {TBefehl::NaechsterNachbar, EinwandNaechsterNachbar},
 };
 static_assert(InAblaufordnung(Regeln), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Regel der "
                                        "Eindeutigkeit, in der Reihenfolge von Befehle.def.");

@@ -2,6 +2,7 @@
 
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
+#include "graph/befehle/Heuristikergebnis.h"
 #include "graph/verfahren/Faerbung.h"
 #include "graph/modell/Grundtexte.h"
 #include "graph/verfahren/Ergebnistexte.h"
@@ -167,13 +168,19 @@ void Euler(const TGraph& G, const TErgebnis& E, bool kreis, TFormular& F)
     }
 }
 
-void Rundreise(const TGraph& G, const TErgebnis& E, bool tsp, TFormular& F)
+// A round trip's boxes from node 1 back to it, the two ends given.
+void Rundreisekaestchen(const TGraph& G, const TErgebnis& E, std::string titel, TFormular& F)
 {
     std::vector<TFormzelle> folge = Folge(E.Liste, true);
     folge.resize(static_cast<std::size_t>(GenutzteKnoten(G)) + 1);
     folge.front() = Gegeben(Name(G, 1));
     folge.back() = Gegeben(Name(G, 1));
-    F.Teile.push_back(Kaestchen(tsp ? "Kürzeste Rundreise" : "Hamiltonkreis", std::move(folge)));
+    F.Teile.push_back(Kaestchen(std::move(titel), std::move(folge)));
+}
+
+void Rundreise(const TGraph& G, const TErgebnis& E, bool tsp, TFormular& F)
+{
+    Rundreisekaestchen(G, E, tsp ? "Kürzeste Rundreise" : "Hamiltonkreis", F);
     if (tsp)
         F.Teile.push_back(Antwort("Länge der Rundreise:", E.Laenge ? IntToStr(*E.Laenge) : ""));
     // Along arcs the reverse is another round trip: none, or a longer one.
@@ -352,6 +359,21 @@ void FormularKomponenten(const TAufgabe& aufgabe, TFormular& F)
     Komponenten(aufgabe.Graph, FuehreAus(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
 }
 
+// The greedy tour and the shortest side by side, each with its length, and
+// the key says by how much the rule is off.
+void FormularNaechsterNachbar(const TAufgabe& aufgabe, TFormular& F)
+{
+    const TGraph& G = aufgabe.Graph;
+    const TErgebnis E = FuehreAus(TBefehl::NaechsterNachbar, G);
+    const TErgebnis K = FuehreAus(TBefehl::TSP, G);
+    Rundreisekaestchen(G, E, "Rundreise nach dem nächsten Nachbarn", F);
+    F.Teile.push_back(Antwort("Ihre Länge:", E.Laenge ? IntToStr(*E.Laenge) : ""));
+    Rundreisekaestchen(G, K, "Kürzeste Rundreise", F);
+    F.Teile.push_back(Antwort("Ihre Länge:", K.Laenge ? IntToStr(*K.Laenge) : ""));
+    if (const std::string vergleich = Vergleich(G, "der nächste Nachbar", E.Laenge); !vergleich.empty())
+        F.Teile.push_back(Hinweis(vergleich));
+}
+
 struct TFormularart {
     TBefehl Befehl;
     void (*Form)(const TAufgabe& aufgabe, TFormular& F);
@@ -374,6 +396,7 @@ constexpr TFormularart Formulare[] = {
     {TBefehl::FaerbenGreedy, FormularFaerbung},
     {TBefehl::FaerbenWelshPowell, FormularFaerbung},
     {TBefehl::ChromatischeZahl, FormularFaerbung},
+    {TBefehl::NaechsterNachbar, FormularNaechsterNachbar},
 };
 static_assert(InAblaufordnung(Formulare), "Jeder Befehl mit Ablauf hat Aufgaben und braucht sein Formular, in der "
                                           "Reihenfolge von Befehle.def.");

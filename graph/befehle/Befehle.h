@@ -3,6 +3,7 @@
 #include "graph/ablauf/AblaufDijkstra.h"
 #include "graph/ablauf/AblaufEuler.h"
 #include "graph/ablauf/AblaufFaerbung.h"
+#include "graph/ablauf/AblaufHeuristik.h"
 #include "graph/ablauf/AblaufRundreise.h"
 #include "graph/ablauf/AblaufSpannbaum.h"
 #include "graph/ablauf/AblaufStruktur.h"
@@ -15,6 +16,7 @@
 #include "graph/befehle/Faerbungsergebnis.h"
 #include "graph/befehle/Fakten.h"
 #include "graph/befehle/Gerichtet.h"
+#include "graph/befehle/Heuristikergebnis.h"
 #include "graph/modell/Befehl.h"
 #include "graph/modell/Kantenregeln.h"
 #include "graph/modell/U_Graph.h"
@@ -31,7 +33,7 @@
 // (graph/ablauf) and its texts.
 
 // The kind of a command; each kind stands in one menu.
-enum class TFamilie { Euler, Darstellung, Faerbung, Traversierung, Struktur, Rundreise, KuerzesteWege, Spannbaum };
+enum class TFamilie { Euler, Darstellung, Faerbung, Traversierung, Struktur, Rundreise, KuerzesteWege, Spannbaum, Heuristik };
 
 // A family's menu: its title (UTF-8, without the mark of its access key) and
 // the name of the form's menu. Families that share a menu follow each other
@@ -53,6 +55,8 @@ inline constexpr TFamilienart Familien[] = {
     {TFamilie::Traversierung, "Traversierung", "MI_Traversierung"},
     {TFamilie::Struktur, "Traversierung", "MI_Traversierung"},
     {TFamilie::Rundreise, "Rundreiseproblem", "MI_Rundreise"},
+    // The heuristics beside the exact round trips, a separator between.
+    {TFamilie::Heuristik, "Rundreiseproblem", "MI_Rundreise"},
     {TFamilie::KuerzesteWege, "Kürzeste Wege", "MI_KurzeWege"},
     // The menu bar is full; a minimum spanning tree is the shortest network
     // that joins all nodes.
@@ -214,6 +218,13 @@ inline constexpr TBefehlsart Befehle[] = {
      .Ausfuehren = ErgebnisChromatisch, .Fakten = FaktenChromatisch, .Ergebnisname = "Färbung mit den wenigsten Farben",
      .Spiele = SpieleChromatisch, .Pseudocode = ChromatischCode, .Arbeitsstand = ArbeitsstandFaerbung,
      .Knotenwert = TKnotenwert::Farbe},
+    {.Befehl = TBefehl::NaechsterNachbar, .Familie = TFamilie::Heuristik,
+     .Name = "Nächster Nachbar", .Aktion = "MI_NaechsterNachbar",
+     .Ausfuehren = ErgebnisNaechsterNachbar, .Fakten = FaktenNaechsterNachbar,
+     .Ergebnisname = "Rundreise (nächster Nachbar)",
+     .Spiele = SpieleNaechsterNachbar, .Pseudocode = NaechsterNachbarCode,
+     .Arbeitsstand = ArbeitsstandNaechsterNachbar, .Startring = TStartring::Knoten1, .Nummeriert = true,
+     .Pfeile = TPfeile::Folgt},
 };
 
 // One row per line of Befehle.def, in its order, so a command finds its row

@@ -55,6 +55,8 @@ enum class TFragegrund : std::uint8_t {
     Seite,
     // The colourings: the colour the next node takes.
     Farbe,
+    // The round-trip heuristics: the node the tour takes next.
+    Naechster,
 };
 
 // An offer made during a Dijkstra pass or after a node joins Prim's tree.

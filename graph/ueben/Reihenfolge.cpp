@@ -163,6 +163,7 @@ TReihenfolgeart Reihenfolgeart(TBefehl befehl)
     case TBefehl::FaerbenGreedy:
     case TBefehl::FaerbenWelshPowell:
     case TBefehl::ChromatischeZahl:
+    case TBefehl::NaechsterNachbar:
         return TReihenfolgeart::Keine;
     }
     return TReihenfolgeart::Keine;

@@ -4,6 +4,7 @@
 #include "graph/modell/Grundtexte.h"
 #include "graph/ueben/Eulerfragen.h"
 #include "graph/ueben/Faerbungsfragen.h"
+#include "graph/ueben/Heuristikfragen.h"
 #include "graph/ueben/Rundreisefragen.h"
 #include "graph/ueben/Spannbaumfragen.h"
 #include "graph/ueben/Strukturfragen.h"
@@ -39,6 +40,7 @@ constexpr TFrageart Fragearten[] = {
     {TBefehl::FaerbenGreedy, FragenFaerbung},
     {TBefehl::FaerbenWelshPowell, FragenFaerbung},
     {TBefehl::ChromatischeZahl, FragenFaerbung},
+    {TBefehl::NaechsterNachbar, FragenNaechsterNachbar},
 };
 static_assert(InAblaufordnung(Fragearten), "Jeder Befehl mit Ablauf braucht seine Zeile in den Fragearten, in der "
                                            "Reihenfolge von Befehle.def.");
@@ -238,6 +240,8 @@ std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
         return HinweisFarbe(graph_, F, a);
     case TFragegrund::Teil:
         return HinweisTeil(graph_, F, a);
+    case TFragegrund::Naechster:
+        return HinweisNaechster(graph_, F, a);
     // A choice of two is resolved at the first wrong answer, by the step.
     case TFragegrund::Seite:
     case TFragegrund::Kruskalkante:

@@ -15,6 +15,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The graphs of the tests, core and window alike.
 
@@ -58,6 +59,50 @@ inline TGraph VollstaendigerGraph()
     }
     G.KantenAnzahl = k;
     return G;
+}
+
+// Nearest neighbour by plain loops: the walk from node 1, its weight, and
+// the node it got stuck at (0 when it closed or had no node).
+struct TPlainNachbar {
+    std::vector<std::int32_t> Weg;
+    std::int64_t Laenge = 0;
+    bool Geschlossen = false;
+    std::int32_t Steckt = 0;
+};
+
+inline TPlainNachbar PlainNaechsterNachbar(const TGraph& G)
+{
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    const std::int32_t n = G.KnotenAnzahl;
+    TPlainNachbar R;
+    if (n < 1 || n > MaxKnoten)
+        return R;
+    std::vector<bool> drin(static_cast<std::size_t>(n) + 1, false);
+    R.Weg.push_back(1);
+    drin[1] = true;
+    while (static_cast<std::int32_t>(R.Weg.size()) < n) {
+        const std::int32_t k = R.Weg.back();
+        std::int32_t beste = 0;
+        // From the top down, so that an equal weight moves to the lower number.
+        for (std::int32_t i = n; i >= 1; --i)
+            if (!drin[static_cast<std::size_t>(i)] && IstMatrixkante(M[k][i]) && (beste == 0 || M[k][i] <= M[k][beste]))
+                beste = i;
+        if (beste == 0) {
+            R.Steckt = k;
+            return R;
+        }
+        R.Laenge += M[k][beste];
+        R.Weg.push_back(beste);
+        drin[static_cast<std::size_t>(beste)] = true;
+    }
+    if (!IstMatrixkante(M[R.Weg.back()][1])) {
+        R.Steckt = R.Weg.back();
+        return R;
+    }
+    R.Laenge += M[R.Weg.back()][1];
+    R.Geschlossen = true;
+    return R;
 }
 
 // The list the graph's own operation for the command fills; empty for the
@@ -106,6 +151,17 @@ inline TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t star
         TStrukturzustand Z;
         TStrukturbeobachter ohne;
         beobachtet::Zusammenhangskomponenten(G, Z, L, ohne);
+        break;
+    }
+    case TBefehl::NaechsterNachbar: {
+        const TPlainNachbar R = PlainNaechsterNachbar(G);
+        if (!R.Geschlossen)
+            break;
+        L.Anzahl = static_cast<std::int32_t>(R.Weg.size());
+        for (std::size_t i = 0; i < R.Weg.size(); ++i) {
+            L.Kanten[static_cast<std::int32_t>(i) + 1].Von = G.Knoten[R.Weg[i]];
+            L.Kanten[static_cast<std::int32_t>(i) + 1].Nach = G.Knoten[R.Weg[(i + 1) % R.Weg.size()]];
+        }
         break;
     }
     case TBefehl::ExistenzEulerkreis:

@@ -229,6 +229,21 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
         return GreedyText(G, befehl == TBefehl::FaerbenWelshPowell);
     case TBefehl::ChromatischeZahl:
         return GreedyText(G, true, true);
+    case TBefehl::NaechsterNachbar: {
+        const TPlainNachbar R = PlainNaechsterNachbar(G);
+        if (R.Geschlossen)
+            return PaarText(L, "-");
+        if (R.Steckt == 0)
+            return "Es gibt keine Rundreise";
+        const std::string k(1, G.Knoten[R.Steckt]);
+        const std::string anfang = "Der n\xE4" "chste Nachbar bleibt bei " + k + " stecken: ";
+        if (static_cast<std::int32_t>(R.Weg.size()) < G.KnotenAnzahl)
+            return anfang + k + " hat keinen unbesuchten Nachbarn" + (G.Gerichtet ? " entlang der Pfeile." : ".");
+        return anfang + "alle Knoten sind besucht, aber " +
+               (G.Gerichtet ? "von " + k + " f\xFC" "hrt kein Pfeil zur\xFC" "ck zu " + std::string(1, G.Knoten[1])
+                            : k + " ist nicht mit " + std::string(1, G.Knoten[1]) + " verbunden") +
+               ".";
+    }
     }
     return {};
 }

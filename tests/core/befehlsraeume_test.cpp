@@ -307,6 +307,17 @@ void PruefeGegenReferenz(TBefehl befehl, const TEinfach& E)
             EXPECT_NE(R.Farbe[paar.first - 'A' + 1], R.Farbe[paar.second - 'A' + 1]) << paar.first << paar.second;
         return;
     }
+    case TBefehl::NaechsterNachbar: {
+        // A tour when the greedy walk closes, never shorter than the shortest.
+        const TPlainNachbar P = PlainNaechsterNachbar(E.Graph);
+        EXPECT_EQ(R.ListeGezeigt, P.Geschlossen);
+        if (P.Geschlossen) {
+            EXPECT_EQ(R.Laenge, P.Laenge);
+            ASSERT_TRUE(KuerzesteRundreise(E).has_value());
+            EXPECT_GE(*R.Laenge, *KuerzesteRundreise(E));
+        }
+        return;
+    }
     case TBefehl::Adjazenzliste:
         ADD_FAILURE() << "ohne Ablauf";
         return;

@@ -116,6 +116,8 @@ bool IstGefragt(const TAblauf& A, const TSchritt& vorher, const TSchritt& S)
         return Beginnt(S, "gib v");
     case TBefehl::ChromatischeZahl:
         return Beginnt(S, "nimm für v") && vorher.Faerbung.Farbe[S.Aktuell] == 0;
+    case TBefehl::NaechsterNachbar:
+        return Beginnt(S, "hänge i an");
     default:
         return false;
     }
@@ -221,6 +223,22 @@ void PruefeFragen(const TAblauf& A)
             ASSERT_EQ(N.Struktur.Seite[F.Knoten], F.Wahl + 1);
             ASSERT_EQ(N.Struktur.Seite[F.Knoten], 3 - N.Struktur.Seite[N.Schrittkante.Von]);
             break;
+        case TFragegrund::Naechster: {
+            // The unvisited neighbour over the lightest edge, the lowest
+            // number among equals, by the matrix.
+            TAdjazenzmatrix M;
+            A.Graph().Adjazenzmatrix(M);
+            const std::int32_t k = V.Aktuell;
+            const auto weg = V.Rundreise.Weg.Belegt();
+            std::int32_t beste = 0;
+            for (std::int32_t i = 1; i <= A.Graph().KnotenAnzahl; ++i)
+                if (std::find(weg.begin(), weg.end(), i) == weg.end() && IstMatrixkante(M[k][i]) &&
+                    (beste == 0 || M[k][i] < M[k][beste]))
+                    beste = i;
+            ASSERT_EQ(F.Knoten, beste);
+            ASSERT_EQ(N.Aktuell, beste);
+            break;
+        }
         case TFragegrund::Kreis:
         case TFragegrund::Verbesserung: {
             ASSERT_TRUE(Enthaelt(F.Grund == TFragegrund::Kreis ? A.Kreise() : A.Verbesserungen(), F.Bis));

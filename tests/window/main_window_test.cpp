@@ -117,7 +117,7 @@ private slots:
             "Färben (Welsh-Powell) | Chromatische Zahl",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue | - | Bipartit? | "
             "Zusammenhangskomponenten",
-            "Rundreiseproblem: Hamilton | TSP",
+            "Rundreiseproblem: Hamilton | TSP | - | Nächster Nachbar",
             "Kürzeste Wege: Dijkstra | - | Kruskal | Prim",
         };
         QStringList menus;
