@@ -20,10 +20,10 @@ constexpr std::int32_t Anfang = Zeile(NaechsterNachbarCode, "Weg := 1"),
                        Ende = Zeile(NaechsterNachbarCode, "fertig");
 }
 
-class TNachbarschrittbeobachter : public TNachbarbeobachter, public TSchrittbeobachter<TNachbarschrittbeobachter> {
+class TNachbarschrittbeobachter : public TNachbarbeobachter, public TStandschrittbeobachter<TNachbarschrittbeobachter> {
 public:
     TNachbarschrittbeobachter(const TGraph& G, const TNachbarzustand& Z, TWiedergabe& W)
-        : TSchrittbeobachter(W), G(G), Z(Z)
+        : TStandschrittbeobachter(W), G(G), Z(Z)
     {
         S.Befehl = TBefehl::NaechsterNachbar;
         S.Knoten.Fill(TKnotenphase::Unbesucht);
@@ -95,16 +95,7 @@ public:
         Schluss();
     }
 
-    TSchritt Zustand() const { return S; }
-
 private:
-    void Beginne(std::int32_t zeile)
-    {
-        NeuerSchritt();
-        S.Zeile = zeile;
-        S.Schrittkante = {};
-    }
-
     void Zeige(std::int32_t k)
     {
         if (S.Aktuell != 0)
@@ -115,7 +106,6 @@ private:
 
     const TGraph& G;
     const TNachbarzustand& Z;
-    TSchritt S;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "graph/aufgaben/Aufgabenarten.h"
 
 #include "graph/befehle/Befehle.h"
+#include "graph/verfahren/Brieftraeger.h"
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/verfahren/HeldKarp.h"
 #include "graph/verfahren/Spannbaum.h"
@@ -74,6 +75,15 @@ bool NaechsterNachbarLohnend(const TGraph& G, std::int32_t start)
 {
     const TErgebnis E = FuehreAus(TBefehl::NaechsterNachbar, G);
     return TspLohnend(G, start) && E.Laenge && *E.Laenge > HeldKarpTSP(G).Laenge;
+}
+
+// The postman: four odd nodes at least, so that the pairing is a choice.
+bool BrieftraegerLohnend(const TGraph& G, std::int32_t)
+{
+    TBrieftraegerzustand Z;
+    TBrieftraegerbeobachter ohne;
+    beobachtet::Brieftraeger(G, Z, ohne);
+    return Z.Lage == TBrieflage::Gefunden && Z.UngeradeAnzahl >= 4;
 }
 
 // Components: two parts at least, so that the search starts one anew.
@@ -232,6 +242,15 @@ constexpr TAufgabenart Aufgabenarten[] = {
      },
      .Groessen = {TGroesse{5, 7, 8, 1, 9}, TGroesse{6, 9, 10, 1, 15}, TGroesse{7, 11, 13, 1, 20}},
      .Gestalt = TGestalt::Rundreise, .ZaehltGewichte = true, .Lohnend = NaechsterNachbarLohnend},
+    {.Befehl = TBefehl::Brieftraeger,
+     .Frage = [](const std::string&) -> std::string {
+         return "Finde den kürzesten Rundgang des Briefträgers: einen geschlossenen Weg, der jede Kante mindestens "
+                "einmal benutzt. Bestimme die Knoten mit ungeradem Grad, die Kosten jeder Paarung dieser Knoten "
+                "(die Summe der kürzesten Wege zwischen den Partnern) und die günstigste; gib an, welche Kanten "
+                "doppelt gegangen werden, dann einen Rundgang und seine Länge.";
+     },
+     .Groessen = {TGroesse{5, 6, 7, 1, 9}, TGroesse{6, 8, 10, 1, 12}, TGroesse{8, 11, 13, 1, 15}},
+     .ZaehltGewichte = true, .Lohnend = BrieftraegerLohnend},
 };
 
 static_assert(InAblaufordnung(Aufgabenarten), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Zeile in "

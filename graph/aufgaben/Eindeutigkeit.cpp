@@ -2,6 +2,7 @@
 
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Grundtexte.h"
+#include "graph/verfahren/Brieftraeger.h"
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/verfahren/Eulerweg.h"
 #include "graph/verfahren/Faerbung.h"
@@ -291,6 +292,47 @@ std::string EinwandNaechsterNachbar(TBefehl befehl, const TGraph& G, std::int32_
     return EinwandTSP(befehl, G, start);
 }
 
+// The postman: one cheapest pairing, and one shortest path between each two
+// partners, so that the doubled lines are one answer; the walk over them is
+// any, as the form says.
+std::string EinwandBrieftraeger(TBefehl, const TGraph& G, std::int32_t)
+{
+    TBrieftraegerzustand Z;
+    const std::vector<TPaarung> alle = AllePaarungen(G, Z);
+    if (Z.Lage != TBrieflage::Gefunden)
+        return KeinBriefweg(G, Z);
+    const auto gleich = std::count_if(alle.begin(), alle.end(), [&](const TPaarung& p) { return p.Kosten == Z.BesteKosten; });
+    if (gleich > 1)
+        return "Mehrere Paarungen kosten gleich wenig (" + IntToStr(Z.BesteKosten) + ").";
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    const std::int32_t n = GenutzteKnoten(G);
+    for (std::int32_t i = 1; i <= Z.UngeradeAnzahl; ++i) {
+        const std::int32_t a = Z.Ungerade[i], b = Z.Beste[a];
+        if (b < a)
+            continue;
+        // The ways to each node along shortest paths from a, nearest first;
+        // an edge of weight 0 would tie a node with its neighbour.
+        std::vector<std::int32_t> ordnung;
+        for (std::int32_t v = 1; v <= n; ++v)
+            ordnung.push_back(v);
+        std::stable_sort(ordnung.begin(), ordnung.end(),
+                         [&](std::int32_t x, std::int32_t y) { return Z.Abstand[a][x] < Z.Abstand[a][y]; });
+        rtl::OneBasedArray<std::int64_t, MaxKnoten> wege{};
+        wege[a] = 1;
+        for (const std::int32_t v : ordnung)
+            for (std::int32_t u = 1; u <= n; ++u)
+                if (u != v && IstDijkstrakante(M[u][v]) && M[u][v] == 0 && Z.Abstand[a][u] < Unendlich)
+                    return "Eine Kante mit dem Gewicht 0 macht kürzeste Wege mehrdeutig.";
+                else if (u != v && IstDijkstrakante(M[u][v]) && Z.Abstand[a][u] + M[u][v] == Z.Abstand[a][v])
+                    wege[v] = std::min<std::int64_t>(wege[v] + wege[u], 2);
+        if (wege[b] > 1)
+            return "Zwischen " + Name(G, a) + " und " + Name(G, b) + " gibt es mehrere kürzeste Wege der Länge " +
+                   IntToStr(Z.Abstand[a][b]) + ".";
+    }
+    return {};
+}
+
 struct TEindeutigkeitsregel {
     TBefehl Befehl;
     std::string (*Regel)(TBefehl befehl, const TGraph& G, std::int32_t start);
@@ -316,6 +358,7 @@ constexpr TEindeutigkeitsregel Regeln[] = {
     // many colours are right too.
     {TBefehl::ChromatischeZahl, EinwandGreedy},
     {TBefehl::NaechsterNachbar, EinwandNaechsterNachbar},
+    {TBefehl::Brieftraeger, EinwandBrieftraeger},
 };
 static_assert(InAblaufordnung(Regeln), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Regel der "
                                        "Eindeutigkeit, in der Reihenfolge von Befehle.def.");

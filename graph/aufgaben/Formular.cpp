@@ -3,6 +3,7 @@
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/befehle/Heuristikergebnis.h"
+#include "graph/verfahren/Brieftraeger.h"
 #include "graph/verfahren/Faerbung.h"
 #include "graph/modell/Grundtexte.h"
 #include "graph/verfahren/Ergebnistexte.h"
@@ -374,6 +375,36 @@ void FormularNaechsterNachbar(const TAufgabe& aufgabe, TFormular& F)
         F.Teile.push_back(Hinweis(vergleich));
 }
 
+// The odd nodes, every pairing with its cost, the doubled lines, the walk.
+void FormularBrieftraeger(const TAufgabe& aufgabe, TFormular& F)
+{
+    const TGraph& G = aufgabe.Graph;
+    TBrieftraegerzustand Z;
+    const std::vector<TPaarung> alle = AllePaarungen(G, Z);
+    const TErgebnis E = FuehreAus(TBefehl::Brieftraeger, G);
+    TFormteil ungerade = Tabelle("Knoten mit ungeradem Grad", {"Knoten", "Grad"});
+    for (std::int32_t i = 1; i <= Z.UngeradeAnzahl; ++i)
+        ungerade.Zeilen.push_back({Frei(Name(G, Z.Ungerade[i])), Frei(IntToStr(Z.Grad[Z.Ungerade[i]]))});
+    F.Teile.push_back(std::move(ungerade));
+    TFormteil paarungen = Tabelle("Paarungen", {"Paarung", "Kosten"});
+    for (const TPaarung& p : alle) {
+        const bool beste = p.Partner == Z.Beste;
+        paarungen.Zeilen.push_back({Frei(Paarungswort(G, Z, p.Partner), beste), Frei(IntToStr(p.Kosten), beste)});
+    }
+    F.Teile.push_back(std::move(paarungen));
+    std::string doppelt;
+    for (std::int32_t k = GenutzteKanten(G) + 1; k <= Z.Erweitert.KantenAnzahl; ++k)
+        doppelt += (doppelt.empty() ? "" : ", ") + Kantenpaar(G, Z.Herkunft[k]);
+    F.Teile.push_back(Antwort("Doppelt gegangene Kanten:", doppelt));
+    std::vector<TFormzelle> folge = Folge(E.Liste, false);
+    folge.resize(static_cast<std::size_t>(std::max(Z.Erweitert.KantenAnzahl, GenutzteKanten(G))) + 1);
+    F.Teile.push_back(Kaestchen("Rundgang", std::move(folge)));
+    F.Teile.push_back(Antwort("Länge des Rundgangs:", E.Laenge ? IntToStr(*E.Laenge) : ""));
+    if (E.ListeGezeigt)
+        F.Teile.push_back(Hinweis("Diesen Rundgang findet das Programm; jeder andere über dieselben Kanten, mit den "
+                                  "doppelten zweimal, ist ebenso richtig."));
+}
+
 struct TFormularart {
     TBefehl Befehl;
     void (*Form)(const TAufgabe& aufgabe, TFormular& F);
@@ -397,6 +428,7 @@ constexpr TFormularart Formulare[] = {
     {TBefehl::FaerbenWelshPowell, FormularFaerbung},
     {TBefehl::ChromatischeZahl, FormularFaerbung},
     {TBefehl::NaechsterNachbar, FormularNaechsterNachbar},
+    {TBefehl::Brieftraeger, FormularBrieftraeger},
 };
 static_assert(InAblaufordnung(Formulare), "Jeder Befehl mit Ablauf hat Aufgaben und braucht sein Formular, in der "
                                           "Reihenfolge von Befehle.def.");

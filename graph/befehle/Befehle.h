@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/ablauf/AblaufBrieftraeger.h"
 #include "graph/ablauf/AblaufDijkstra.h"
 #include "graph/ablauf/AblaufEuler.h"
 #include "graph/ablauf/AblaufFaerbung.h"
@@ -12,6 +13,7 @@
 #include "graph/ablauf/Pseudocode.h"
 #include "graph/ablauf/Schritt.h"
 #include "graph/ablauf/Schrittbeobachter.h"
+#include "graph/befehle/Brieftraegerergebnis.h"
 #include "graph/befehle/Ergebnis.h"
 #include "graph/befehle/Faerbungsergebnis.h"
 #include "graph/befehle/Fakten.h"
@@ -225,6 +227,11 @@ inline constexpr TBefehlsart Befehle[] = {
      .Spiele = SpieleNaechsterNachbar, .Pseudocode = NaechsterNachbarCode,
      .Arbeitsstand = ArbeitsstandNaechsterNachbar, .Startring = TStartring::Knoten1, .Nummeriert = true,
      .Pfeile = TPfeile::Folgt},
+    {.Befehl = TBefehl::Brieftraeger, .Familie = TFamilie::Euler,
+     .Name = "Briefträger", .Aktion = "MI_Brieftraeger",
+     .Ausfuehren = ErgebnisBrieftraeger, .Fakten = FaktenBrieftraeger, .Ergebnisname = "Rundgang des Briefträgers",
+     .Spiele = SpieleBrieftraeger, .Pseudocode = BrieftraegerCode, .Arbeitsstand = ArbeitsstandBrieftraeger,
+     .Startring = TStartring::Wegbeginn, .Nummeriert = true, .Pfeile = TPfeile::NurUngerichtet},
 };
 
 // One row per line of Befehle.def, in its order, so a command finds its row

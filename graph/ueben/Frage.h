@@ -57,6 +57,8 @@ enum class TFragegrund : std::uint8_t {
     Farbe,
     // The round-trip heuristics: the node the tour takes next.
     Naechster,
+    // The postman: the cheapest pairing of the odd nodes.
+    Paarung,
 };
 
 // An offer made during a Dijkstra pass or after a node joins Prim's tree.

@@ -164,6 +164,7 @@ TReihenfolgeart Reihenfolgeart(TBefehl befehl)
     case TBefehl::FaerbenWelshPowell:
     case TBefehl::ChromatischeZahl:
     case TBefehl::NaechsterNachbar:
+    case TBefehl::Brieftraeger:
         return TReihenfolgeart::Keine;
     }
     return TReihenfolgeart::Keine;

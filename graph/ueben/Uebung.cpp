@@ -2,6 +2,7 @@
 
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Grundtexte.h"
+#include "graph/ueben/Brieftraegerfragen.h"
 #include "graph/ueben/Eulerfragen.h"
 #include "graph/ueben/Faerbungsfragen.h"
 #include "graph/ueben/Heuristikfragen.h"
@@ -41,6 +42,7 @@ constexpr TFrageart Fragearten[] = {
     {TBefehl::FaerbenWelshPowell, FragenFaerbung},
     {TBefehl::ChromatischeZahl, FragenFaerbung},
     {TBefehl::NaechsterNachbar, FragenNaechsterNachbar},
+    {TBefehl::Brieftraeger, FragenBrieftraeger},
 };
 static_assert(InAblaufordnung(Fragearten), "Jeder Befehl mit Ablauf braucht seine Zeile in den Fragearten, in der "
                                            "Reihenfolge von Befehle.def.");
@@ -242,6 +244,8 @@ std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
         return HinweisTeil(graph_, F, a);
     case TFragegrund::Naechster:
         return HinweisNaechster(graph_, F, a);
+    case TFragegrund::Paarung:
+        return HinweisPaarung(graph_, F, a);
     // A choice of two is resolved at the first wrong answer, by the step.
     case TFragegrund::Seite:
     case TFragegrund::Kruskalkante:

@@ -3,6 +3,7 @@
 #include "graph/befehle/Befehle.h"
 #include "graph/datei/Graphdatei.h"
 #include "graph/modell/Zeilenlisten.h"
+#include "graph/verfahren/Brieftraeger.h"
 #include "graph/verfahren/Spannbaum.h"
 #include "graph/verfahren/Struktur.h"
 #include "rtl/Bytes.h"
@@ -162,6 +163,22 @@ inline TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t star
             L.Kanten[static_cast<std::int32_t>(i) + 1].Von = G.Knoten[R.Weg[i]];
             L.Kanten[static_cast<std::int32_t>(i) + 1].Nach = G.Knoten[R.Weg[(i + 1) % R.Weg.size()]];
         }
+        break;
+    }
+    case TBefehl::Brieftraeger: {
+        // The plain construction on the graph with the doubled lines, from
+        // the first node with a line.
+        TBrieftraegerzustand Z;
+        TBrieftraegerbeobachter ohne;
+        beobachtet::Brieftraeger(G, Z, ohne);
+        if (Z.Lage != TBrieflage::Gefunden)
+            break;
+        TGraph E = Z.Erweitert;
+        std::int32_t erster = 1;
+        while (Z.Grad[erster] == 0)
+            ++erster;
+        std::swap(E.Knoten[1], E.Knoten[erster]);
+        E.FindeEulerkreis(L);
         break;
     }
     case TBefehl::ExistenzEulerkreis:
@@ -357,3 +374,20 @@ inline bool Passend(TBefehl befehl, const TGraph& G, int maxRundreise)
         return false;
     return (befehl != TBefehl::Hamilton && befehl != TBefehl::TSP) || G.KnotenAnzahl <= maxRundreise;
 }
+
+// The cheapest pairing of the nodes ungerade (an even number), by brute
+// force over every pairing, with the distances d between them.
+inline std::int64_t GuenstigstePaarung(const std::vector<std::vector<std::int64_t>>& d, std::vector<std::size_t> ungerade)
+{
+    if (ungerade.empty())
+        return 0;
+    std::int64_t beste = std::numeric_limits<std::int64_t>::max();
+    for (std::size_t j = 1; j < ungerade.size(); ++j) {
+        std::vector<std::size_t> rest = ungerade;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(j));
+        rest.erase(rest.begin());
+        beste = std::min(beste, d[ungerade[0]][ungerade[j]] + GuenstigstePaarung(d, rest));
+    }
+    return beste;
+}
+

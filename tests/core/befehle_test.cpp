@@ -229,6 +229,14 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
         return GreedyText(G, befehl == TBefehl::FaerbenWelshPowell);
     case TBefehl::ChromatischeZahl:
         return GreedyText(G, true, true);
+    case TBefehl::Brieftraeger: {
+        if (L.Anzahl > 0)
+            return PaarText(L, "-");
+        TBrieftraegerzustand Z;
+        TBrieftraegerbeobachter ohne;
+        beobachtet::Brieftraeger(G, Z, ohne);
+        return rtl::Utf8ToAnsi(KeinBriefweg(G, Z)).value_or("");
+    }
     case TBefehl::NaechsterNachbar: {
         const TPlainNachbar R = PlainNaechsterNachbar(G);
         if (R.Geschlossen)
@@ -266,7 +274,8 @@ TEST(FuehreAus, AgreesWithThePlainOperationsOnGeneratedGraphs)
             const TErgebnis E = FuehreAus(befehl, G, start);
             ASSERT_EQ(E.Text, PlainText(befehl, G, start));
             const bool euler = befehl == TBefehl::FindeEulerkreis || befehl == TBefehl::FindeEulerweg;
-            const bool matrix = !euler;
+            // The postman walks edge lines, some twice.
+            const bool matrix = !euler && befehl != TBefehl::Brieftraeger;
             for (int i = 1; i <= E.Liste.Anzahl; ++i) {
                 const TKante& eintrag = E.Liste.Kanten[i];
                 const TErgebniskante& kante = E.Kanten[i];

@@ -1,5 +1,7 @@
 #include "TestGraphs.h"
 
+#include "graph/verfahren/Brieftraeger.h"
+
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Grundtexte.h"
@@ -118,6 +120,13 @@ bool IstGefragt(const TAblauf& A, const TSchritt& vorher, const TSchritt& S)
         return Beginnt(S, "nimm für v") && vorher.Faerbung.Farbe[S.Aktuell] == 0;
     case TBefehl::NaechsterNachbar:
         return Beginnt(S, "hänge i an");
+    case TBefehl::Brieftraeger: {
+        // Asked where some pairing costs more than the cheapest.
+        TBrieftraegerzustand Z;
+        const std::vector<TPaarung> alle = AllePaarungen(A.Graph(), Z);
+        return Beginnt(S, "beste Paarung") &&
+               std::any_of(alle.begin(), alle.end(), [&](const TPaarung& p) { return p.Kosten > Z.BesteKosten; });
+    }
     default:
         return false;
     }
@@ -237,6 +246,24 @@ void PruefeFragen(const TAblauf& A)
                     beste = i;
             ASSERT_EQ(F.Knoten, beste);
             ASSERT_EQ(N.Aktuell, beste);
+            break;
+        }
+        case TFragegrund::Paarung: {
+            // The right choice is the cheapest pairing, the others cost more.
+            ASSERT_TRUE(F.Wahl >= 0 && static_cast<std::size_t>(F.Wahl) < F.Wahlen.size());
+            TBrieftraegerzustand Z;
+            const std::vector<TPaarung> alle = AllePaarungen(A.Graph(), Z);
+            for (std::size_t i = 0; i < F.Wahlen.size(); ++i) {
+                const auto p = std::find_if(alle.begin(), alle.end(), [&](const TPaarung& q) {
+                    return Paarungswort(A.Graph(), Z, q.Partner) == F.Wahlen[i];
+                });
+                ASSERT_NE(p, alle.end()) << F.Wahlen[i];
+                if (static_cast<std::int32_t>(i) == F.Wahl) {
+                    ASSERT_EQ(p->Kosten, Z.BesteKosten);
+                } else {
+                    ASSERT_GT(p->Kosten, Z.BesteKosten);
+                }
+            }
             break;
         }
         case TFragegrund::Kreis:

@@ -112,7 +112,7 @@ private slots:
         TForm1 form(d);
         const QStringList expected = {
             "Datei: Neu | Öffnen... | Zuletzt geöffnet | Beispiele | Speichern... | Handbuch | Über Graphen | - | Beenden",
-            "Eulerkreis: Prüfe Existenz | Finde Eulerkreis | Finde Eulerweg",
+            "Eulerkreis: Prüfe Existenz | Finde Eulerkreis | Finde Eulerweg | Briefträger",
             "Darstellung als...: Adjazenzmatrix | Adjazenzliste | Zeichnung | - | Färben (Greedy) | "
             "Färben (Welsh-Powell) | Chromatische Zahl",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue | - | Bipartit? | "
