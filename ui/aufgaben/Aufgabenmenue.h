@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/aufgaben/Arbeitsblatt.h"
+#include "graph/aufgaben/Gegenbeispiel.h"
 #include "ui/gemeinsam/Dialogs.h"
 
 #include <QObject>
@@ -17,7 +18,8 @@ class TZeichnungsfenster;
 // dialog and hands it to the main window, which puts it into the lists;
 // "Arbeitsblatt..." makes a sheet of tasks, of seeds or of the current
 // graph, as a PDF file or on the printer; "Reihenfolge prüfen..." checks an
-// order a pupil types against every order of visiting neighbours.
+// order a pupil types against every order of visiting neighbours;
+// "Gegenbeispiel suchen" puts in a small graph on which a claim fails.
 class TAufgabenmenue : public QObject {
     Q_OBJECT
 
@@ -26,15 +28,20 @@ public:
     using Rahmen = std::function<void(const std::function<void()>& befehl)>;
     // Puts the task's graph into the lists, as an undoable step.
     using Stelle = std::function<void(const TAufgabe& aufgabe)>;
+    // Puts a graph's lists in, as an undoable step, with the status line's
+    // sentence; false when the user keeps the graph there.
+    using Setze = std::function<bool(const TListen& listen, const std::string& meldung)>;
 
     TAufgabenmenue(TZeichnungsfenster& fenster, Dialogs& dialogs, const TGraphverlauf& verlauf, Rahmen rahmen,
-              Stelle stelle);
+              Stelle stelle, Setze setze = {});
     ~TAufgabenmenue() override;
 
     void MI_AufgabeClick();
     void MI_ArbeitsblattClick();
     // Opens the check of an order beside the drawing, the same window each time.
     void MI_ReihenfolgeClick();
+    // Searches the smallest graph that refutes the claim and puts it in.
+    void Gegenbeispiel(TBehauptung behauptung);
 
 private:
     TZeichnungsfenster& fenster_;
@@ -42,6 +49,7 @@ private:
     const TGraphverlauf& verlauf_;
     Rahmen rahmen_;
     Stelle stelle_;
+    Setze setze_;
     // The choices shown next: the last ones.
     TAufgabenwahl aufgabe_;
     TBlattwahl blatt_;
