@@ -77,6 +77,12 @@ bool NaechsterNachbarLohnend(const TGraph& G, std::int32_t start)
     return TspLohnend(G, start) && E.Laenge && *E.Laenge > HeldKarpTSP(G).Laenge;
 }
 
+bool EinfuegenLohnend(const TGraph& G, std::int32_t start)
+{
+    const TErgebnis E = FuehreAus(TBefehl::EinfuegenEntferntester, G);
+    return TspLohnend(G, start) && E.Laenge.has_value();
+}
+
 // The postman: four odd nodes at least, so that the pairing is a choice.
 bool BrieftraegerLohnend(const TGraph& G, std::int32_t)
 {
@@ -251,6 +257,17 @@ constexpr TAufgabenart Aufgabenarten[] = {
      },
      .Groessen = {TGroesse{5, 6, 7, 1, 9}, TGroesse{6, 8, 10, 1, 12}, TGroesse{8, 11, 13, 1, 15}},
      .ZaehltGewichte = true, .Lohnend = BrieftraegerLohnend},
+    {.Befehl = TBefehl::EinfuegenEntferntester,
+     .Frage = [](const std::string& a) {
+         return "Bilde eine Rundreise durch entferntestes Einfügen: Beginne mit " + a +
+                " und dem Nachbarn, der hin und zurück am weitesten weg ist. Nimm dann immer den unbesuchten Knoten, "
+                "dessen nächster Knoten der Rundreise am weitesten weg ist, und füge ihn dort ein, wo die Rundreise "
+                "am wenigsten wächst. Gib die Rundreise und ihre Länge an, dann die kürzeste Rundreise und ihre Länge.";
+     },
+     // As many edges as the picture takes: without detours the rule needs
+     // both edges at the place it inserts; wide weights leave few ties.
+     .Groessen = {TGroesse{5, 7, 8, 1, 25}, TGroesse{6, 9, 11, 1, 35}, TGroesse{7, 11, 14, 1, 45}},
+     .Gestalt = TGestalt::Rundreise, .ZaehltGewichte = true, .Lohnend = EinfuegenLohnend},
 };
 
 static_assert(InAblaufordnung(Aufgabenarten), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Zeile in "

@@ -292,6 +292,70 @@ std::string EinwandNaechsterNachbar(TBefehl befehl, const TGraph& G, std::int32_
     return EinwandTSP(befehl, G, start);
 }
 
+// Farthest insertion: no two nodes as far, no two places as good, at any
+// step; the tour closes; the shortest round trip is one answer.
+struct TEinfuegegleichstand : TEinfuegebeobachter {
+    TEinfuegegleichstand(const TGraph& G, const TEinfuegezustand& Z) : G(G), Z(Z) {}
+
+    void Anfang(std::int32_t j)
+    {
+        const std::int64_t hinher = std::int64_t{Z.M[1][j]} + Z.M[j][1];
+        for (std::int32_t k = 2; k <= G.KnotenAnzahl && Einwand.empty(); ++k)
+            if (k != j && IstMatrixkante(Z.M[1][k]) && IstMatrixkante(Z.M[k][1]) &&
+                std::int64_t{Z.M[1][k]} + Z.M[k][1] == hinher)
+                Einwand = "Zwei Nachbarn von " + Name(G, 1) + " sind hin und zurück gleich weit weg.";
+    }
+
+    void Einfuegen(std::int32_t v, std::int32_t stelle, std::int64_t abstand, std::int64_t zuwachs)
+    {
+        if (!Einwand.empty())
+            return;
+        // The state before v came in: v and its place taken out again.
+        TEinfuegezustand vorher = Z;
+        for (std::int32_t s = stelle + 1; s < vorher.Laenge; ++s)
+            vorher.Pfad[s] = vorher.Pfad[s + 1];
+        --vorher.Laenge;
+        vorher.Besucht[v] = false;
+        for (std::int32_t u = 1; u <= G.KnotenAnzahl; ++u) {
+            if (u == v || vorher.Besucht[u])
+                continue;
+            if (beobachtet::Tourabstand(vorher.M, {&vorher.Pfad[1], static_cast<std::size_t>(vorher.Laenge)}, u) ==
+                abstand) {
+                Einwand = Name(G, v) + " und " + Name(G, u) + " sind gleich weit von der Rundreise weg.";
+                return;
+            }
+        }
+        // Into a tour of two, both places give one circuit, in either
+        // direction, when the edges go both ways.
+        if (vorher.Laenge == 2 && !G.Gerichtet)
+            return;
+        for (std::int32_t s = 1; s <= vorher.Laenge; ++s) {
+            const std::int32_t a = vorher.Pfad[s], b = vorher.Pfad[s < vorher.Laenge ? s + 1 : 1];
+            if (s != stelle && IstMatrixkante(vorher.M[a][v]) && IstMatrixkante(vorher.M[v][b]) &&
+                std::int64_t{vorher.M[a][v]} + vorher.M[v][b] - vorher.M[a][b] == zuwachs) {
+                Einwand = "Zwei Stellen für " + Name(G, v) + " lassen die Rundreise gleich viel wachsen.";
+                return;
+            }
+        }
+    }
+
+    const TGraph& G;
+    const TEinfuegezustand& Z;
+    std::string Einwand;
+};
+
+std::string EinwandEinfuegen(TBefehl befehl, const TGraph& G, std::int32_t start)
+{
+    TEinfuegezustand Z;
+    TEinfuegegleichstand B(G, Z);
+    beobachtet::EntferntestesEinfuegen(G, Z, B);
+    if (!B.Einwand.empty())
+        return B.Einwand;
+    if (!Z.Geschlossen)
+        return "Das Einfügen bleibt stecken und findet keine Rundreise.";
+    return EinwandTSP(befehl, G, start);
+}
+
 // The postman: one cheapest pairing, and one shortest path between each two
 // partners, so that the doubled lines are one answer; the walk over them is
 // any, as the form says.
@@ -359,6 +423,7 @@ constexpr TEindeutigkeitsregel Regeln[] = {
     {TBefehl::ChromatischeZahl, EinwandGreedy},
     {TBefehl::NaechsterNachbar, EinwandNaechsterNachbar},
     {TBefehl::Brieftraeger, EinwandBrieftraeger},
+    {TBefehl::EinfuegenEntferntester, EinwandEinfuegen},
 };
 static_assert(InAblaufordnung(Regeln), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Regel der "
                                        "Eindeutigkeit, in der Reihenfolge von Befehle.def.");

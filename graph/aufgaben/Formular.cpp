@@ -360,19 +360,29 @@ void FormularKomponenten(const TAufgabe& aufgabe, TFormular& F)
     Komponenten(aufgabe.Graph, FuehreAus(aufgabe.Wahl.Befehl, aufgabe.Graph), F);
 }
 
-// The greedy tour and the shortest side by side, each with its length, and
-// the key says by how much the rule is off.
-void FormularNaechsterNachbar(const TAufgabe& aufgabe, TFormular& F)
+// A heuristic's tour and the shortest side by side, each with its length,
+// and the key says by how much the rule is off.
+void Heuristikformular(const TAufgabe& aufgabe, TBefehl befehl, const char* titel, const char* wer, TFormular& F)
 {
     const TGraph& G = aufgabe.Graph;
-    const TErgebnis E = FuehreAus(TBefehl::NaechsterNachbar, G);
+    const TErgebnis E = FuehreAus(befehl, G);
     const TErgebnis K = FuehreAus(TBefehl::TSP, G);
-    Rundreisekaestchen(G, E, "Rundreise nach dem nächsten Nachbarn", F);
+    Rundreisekaestchen(G, E, titel, F);
     F.Teile.push_back(Antwort("Ihre Länge:", E.Laenge ? IntToStr(*E.Laenge) : ""));
     Rundreisekaestchen(G, K, "Kürzeste Rundreise", F);
     F.Teile.push_back(Antwort("Ihre Länge:", K.Laenge ? IntToStr(*K.Laenge) : ""));
-    if (const std::string vergleich = Vergleich(G, "der nächste Nachbar", E.Laenge); !vergleich.empty())
+    if (const std::string vergleich = Vergleich(G, wer, E.Laenge); !vergleich.empty())
         F.Teile.push_back(Hinweis(vergleich));
+}
+
+void FormularNaechsterNachbar(const TAufgabe& aufgabe, TFormular& F)
+{
+    Heuristikformular(aufgabe, TBefehl::NaechsterNachbar, "Rundreise nach dem nächsten Nachbarn", "der nächste Nachbar", F);
+}
+
+void FormularEinfuegen(const TAufgabe& aufgabe, TFormular& F)
+{
+    Heuristikformular(aufgabe, TBefehl::EinfuegenEntferntester, "Rundreise durch Einfügen", "das Einfügen", F);
 }
 
 // The odd nodes, every pairing with its cost, the doubled lines, the walk.
@@ -429,6 +439,7 @@ constexpr TFormularart Formulare[] = {
     {TBefehl::ChromatischeZahl, FormularFaerbung},
     {TBefehl::NaechsterNachbar, FormularNaechsterNachbar},
     {TBefehl::Brieftraeger, FormularBrieftraeger},
+    {TBefehl::EinfuegenEntferntester, FormularEinfuegen},
 };
 static_assert(InAblaufordnung(Formulare), "Jeder Befehl mit Ablauf hat Aufgaben und braucht sein Formular, in der "
                                           "Reihenfolge von Befehle.def.");

@@ -232,6 +232,11 @@ inline constexpr TBefehlsart Befehle[] = {
      .Ausfuehren = ErgebnisBrieftraeger, .Fakten = FaktenBrieftraeger, .Ergebnisname = "Rundgang des Briefträgers",
      .Spiele = SpieleBrieftraeger, .Pseudocode = BrieftraegerCode, .Arbeitsstand = ArbeitsstandBrieftraeger,
      .Startring = TStartring::Wegbeginn, .Nummeriert = true, .Pfeile = TPfeile::NurUngerichtet},
+    {.Befehl = TBefehl::EinfuegenEntferntester, .Familie = TFamilie::Heuristik,
+     .Name = "Einfügen (entferntester Knoten)", .Aktion = "MI_EinfuegenEntferntester",
+     .Ausfuehren = ErgebnisEinfuegen, .Fakten = FaktenEinfuegen, .Ergebnisname = "Rundreise (Einfügen)",
+     .Spiele = SpieleEinfuegen, .Pseudocode = EinfuegenCode, .Arbeitsstand = ArbeitsstandEinfuegen,
+     .Startring = TStartring::Knoten1, .Nummeriert = true, .Pfeile = TPfeile::Folgt},
 };
 
 // One row per line of Befehle.def, in its order, so a command finds its row

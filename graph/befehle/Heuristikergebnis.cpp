@@ -4,7 +4,6 @@
 #include "graph/modell/Grundtexte.h"
 #include "graph/verfahren/Ergebnistexte.h"
 #include "graph/verfahren/HeldKarp.h"
-#include "graph/verfahren/Heuristik.h"
 #include "rtl/AnsiCodePage.h"
 #include "rtl/Convert.h"
 
@@ -31,7 +30,54 @@ std::string SteckText(const TGraph& G, const TNachbarzustand& Z, const char* Wer
            ".";
 }
 
+// The tour's list, edges and length into the result.
+void Rundreiseergebnis(const TGraph& G, const beobachtet::TPfad& Pfad, std::int32_t n, std::int64_t laenge, TErgebnis& E)
+{
+    beobachtet::Kreisliste(G, Pfad, n, E.Liste);
+    E.ListeGezeigt = true;
+    E.Text = PaarText(E.Liste, "-");
+    for (std::int32_t i = 1; i <= n; ++i)
+        E.Kanten[i] = Matrixeintrag(G, Pfad[i], Pfad[i < n ? i + 1 : 1]);
+    E.Laenge = laenge;
+    E.Start = 1;
+}
+
+// The facts of a heuristic's tour: its length, the comparison, and where
+// there is no round trip at all why, as the exact search says it.
+std::string Heuristikfakten(const TGraph& G, const TErgebnis& E, const char* wer)
+{
+    std::string text;
+    if (E.Laenge)
+        text = "Länge der Rundreise: " + IntToStr(*E.Laenge) + ".\n";
+    text += Vergleich(G, wer, E.Laenge);
+    if (!E.Laenge && !HeldKarpTSP(G).Gefunden) {
+        TErgebnis tsp;
+        ErgebnisTSP(G, 1, tsp);
+        if (const std::string warum = FaktenTSP(G, tsp); !warum.empty())
+            text += "\n" + warum;
+    }
+    return text;
+}
+
 } // namespace
+
+void ErgebnisEinfuegen(const TGraph& G, std::int32_t, TErgebnis& E)
+{
+    TEinfuegezustand Z;
+    TEinfuegebeobachter ohne;
+    beobachtet::EntferntestesEinfuegen(G, Z, ohne);
+    if (Z.Geschlossen) {
+        Rundreiseergebnis(G, Z.Pfad, Z.Laenge, Z.Gewicht, E);
+        return;
+    }
+    E.Text = Z.Grund == TSteckgrund::Keiner ? std::string("Es gibt keine Rundreise") : Ansi(EinfuegenSteckt(G, Z));
+    E.Start = Z.Laenge >= 1 ? 1 : 0;
+}
+
+std::string FaktenEinfuegen(const TGraph& G, const TErgebnis& E)
+{
+    return Heuristikfakten(G, E, "das Einfügen");
+}
 
 void ErgebnisNaechsterNachbar(const TGraph& G, std::int32_t, TErgebnis& E)
 {
@@ -43,13 +89,7 @@ void ErgebnisNaechsterNachbar(const TGraph& G, std::int32_t, TErgebnis& E)
         E.Start = Z.Laenge >= 1 ? 1 : 0;
         return;
     }
-    beobachtet::Kreisliste(G, Z.Pfad, Z.Laenge, E.Liste);
-    E.ListeGezeigt = true;
-    E.Text = PaarText(E.Liste, "-");
-    for (std::int32_t i = 1; i <= Z.Laenge; ++i)
-        E.Kanten[i] = Matrixeintrag(G, Z.Pfad[i], Z.Pfad[i < Z.Laenge ? i + 1 : 1]);
-    E.Laenge = Z.Gewicht;
-    E.Start = 1;
+    Rundreiseergebnis(G, Z.Pfad, Z.Laenge, Z.Gewicht, E);
 }
 
 std::string Vergleich(const TGraph& G, const char* wer, std::optional<std::int64_t> laenge)
@@ -70,16 +110,5 @@ std::string Vergleich(const TGraph& G, const char* wer, std::optional<std::int64
 
 std::string FaktenNaechsterNachbar(const TGraph& G, const TErgebnis& E)
 {
-    std::string text;
-    if (E.Laenge)
-        text = "Länge der Rundreise: " + IntToStr(*E.Laenge) + ".\n";
-    text += Vergleich(G, "der nächste Nachbar", E.Laenge);
-    if (!E.Laenge && !HeldKarpTSP(G).Gefunden) {
-        // Why there is none, as the exact search says it.
-        TErgebnis tsp;
-        ErgebnisTSP(G, 1, tsp);
-        if (const std::string warum = FaktenTSP(G, tsp); !warum.empty())
-            text += "\n" + warum;
-    }
-    return text;
+    return Heuristikfakten(G, E, "der nächste Nachbar");
 }

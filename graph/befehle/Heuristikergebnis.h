@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/befehle/Ergebnis.h"
+#include "graph/verfahren/Heuristik.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,9 @@
 
 void ErgebnisNaechsterNachbar(const TGraph& G, std::int32_t Start, TErgebnis& E);
 std::string FaktenNaechsterNachbar(const TGraph& G, const TErgebnis& E);
+void ErgebnisEinfuegen(const TGraph& G, std::int32_t Start, TErgebnis& E);
+std::string FaktenEinfuegen(const TGraph& G, const TErgebnis& E);
+
 
 // "Die kürzeste Rundreise ist 31 lang; der nächste Nachbar liegt 6 darüber
 // (19 %)." for a heuristic's tour of the given length, or where it has none,

@@ -59,6 +59,8 @@ enum class TFragegrund : std::uint8_t {
     Naechster,
     // The postman: the cheapest pairing of the odd nodes.
     Paarung,
+    // Farthest insertion: the node inserted next.
+    Einfuegeknoten,
 };
 
 // An offer made during a Dijkstra pass or after a node joins Prim's tree.

@@ -1,6 +1,8 @@
 #include "graph/ueben/Heuristikfragen.h"
 
+#include "graph/ablauf/AblaufHeuristik.h"
 #include "graph/modell/Grundtexte.h"
+#include "graph/verfahren/Heuristik.h"
 #include "rtl/Convert.h"
 
 #include <algorithm>
@@ -49,3 +51,33 @@ std::string HinweisNaechster(const TUebungsgraph& U, const TFrage& F, const TAnt
     return "Von " + K + " nach " + X + " wiegt die Kante " + rtl::IntToStr(wx) +
            "; ein anderer unbesuchter Nachbar liegt näher.";
 }
+
+void FragenEinfuegen(const TAblauf& A, std::vector<TFrage>& fragen)
+{
+    constexpr std::int32_t Fuege = Zeile(EinfuegenCode, "füge v");
+    JedesPaar(A, [&](const TSchritt& vorher, const TSchritt& nachher) {
+        if (nachher.Zeile != Fuege)
+            return;
+        TFrage F = NeueFrage(TAntwortart::Knoten, TFragegrund::Einfuegeknoten, vorher, nachher,
+                             "Welchen Knoten fügt das Einfügen als nächsten in die Rundreise ein?");
+        F.Knoten = nachher.Aktuell;
+        fragen.push_back(std::move(F));
+    });
+}
+
+std::string HinweisEinfuegen(const TUebungsgraph& U, const TFrage& F, const TAntwort& a)
+{
+    const TGraph& G = U.G;
+    const std::int32_t x = GenannterKnoten(G, a);
+    const std::string X = Name(G, x);
+    if (x == 0)
+        return NichtDas(X);
+    if (AufDemWeg(F.Vorher, x))
+        return X + " ist schon in der Rundreise.";
+    const std::int64_t naechster = beobachtet::Tourabstand(U.M, F.Vorher.Rundreise.Weg.Belegt(), x);
+    if (naechster < 0)
+        return X + " ist mit keinem Knoten der Rundreise verbunden.";
+    return "Der nächste Knoten der Rundreise ist " + rtl::IntToStr(naechster) + " von " + X +
+           " weg; ein anderer unbesuchter Knoten liegt weiter weg, oder gleich weit mit kleinerer Nummer.";
+}
+

@@ -165,6 +165,7 @@ TReihenfolgeart Reihenfolgeart(TBefehl befehl)
     case TBefehl::ChromatischeZahl:
     case TBefehl::NaechsterNachbar:
     case TBefehl::Brieftraeger:
+    case TBefehl::EinfuegenEntferntester:
         return TReihenfolgeart::Keine;
     }
     return TReihenfolgeart::Keine;

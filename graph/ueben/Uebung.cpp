@@ -43,6 +43,7 @@ constexpr TFrageart Fragearten[] = {
     {TBefehl::ChromatischeZahl, FragenFaerbung},
     {TBefehl::NaechsterNachbar, FragenNaechsterNachbar},
     {TBefehl::Brieftraeger, FragenBrieftraeger},
+    {TBefehl::EinfuegenEntferntester, FragenEinfuegen},
 };
 static_assert(InAblaufordnung(Fragearten), "Jeder Befehl mit Ablauf braucht seine Zeile in den Fragearten, in der "
                                            "Reihenfolge von Befehle.def.");
@@ -246,6 +247,8 @@ std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
         return HinweisNaechster(graph_, F, a);
     case TFragegrund::Paarung:
         return HinweisPaarung(graph_, F, a);
+    case TFragegrund::Einfuegeknoten:
+        return HinweisEinfuegen(graph_, F, a);
     // A choice of two is resolved at the first wrong answer, by the step.
     case TFragegrund::Seite:
     case TFragegrund::Kruskalkante:

@@ -106,6 +106,93 @@ inline TPlainNachbar PlainNaechsterNachbar(const TGraph& G)
     return R;
 }
 
+// Farthest insertion by plain loops over a vector tour; Steckt as in
+// TEinfuegezustand, Grund 1 no partner for node 1, 2 no node joined to the
+// tour, 3 no place for the node.
+struct TPlainEinfuegen {
+    std::vector<std::int32_t> Tour;
+    std::int64_t Laenge = 0;
+    bool Geschlossen = false;
+    std::int32_t Steckt = 0;
+    int Grund = 0;
+};
+
+inline TPlainEinfuegen PlainEinfuegen(const TGraph& G)
+{
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    const std::int32_t n = G.KnotenAnzahl;
+    TPlainEinfuegen R;
+    if (n < 1 || n > MaxKnoten)
+        return R;
+    const auto kante = [&](std::int32_t a, std::int32_t b) { return IstMatrixkante(M[a][b]); };
+    const auto laenge = [&] {
+        std::int64_t summe = 0;
+        for (std::size_t i = 0; i < R.Tour.size(); ++i)
+            summe += M[R.Tour[i]][R.Tour[(i + 1) % R.Tour.size()]];
+        return summe;
+    };
+    R.Tour = {1};
+    if (n == 1) {
+        R.Geschlossen = kante(1, 1);
+        R.Laenge = R.Geschlossen ? M[1][1] : 0;
+        R.Steckt = R.Geschlossen ? 0 : 1;
+        R.Grund = R.Geschlossen ? 0 : 1;
+        return R;
+    }
+    std::int32_t partner = 0;
+    for (std::int32_t j = n; j >= 2; --j)
+        if (kante(1, j) && kante(j, 1) && (partner == 0 || M[1][j] + std::int64_t{M[j][1]} >= M[1][partner] + std::int64_t{M[partner][1]}))
+            partner = j;
+    if (partner == 0) {
+        R.Steckt = 1;
+        R.Grund = 1;
+        return R;
+    }
+    R.Tour.push_back(partner);
+    while (static_cast<std::int32_t>(R.Tour.size()) < n) {
+        std::int32_t v = 0;
+        std::int64_t weitester = -1;
+        for (std::int32_t u = 1; u <= n; ++u) {
+            if (std::find(R.Tour.begin(), R.Tour.end(), u) != R.Tour.end())
+                continue;
+            std::int64_t nah = -1;
+            for (const std::int32_t t : R.Tour)
+                for (const std::int64_t d : {kante(t, u) ? std::int64_t{M[t][u]} : -1, kante(u, t) ? std::int64_t{M[u][t]} : -1})
+                    if (d >= 0 && (nah < 0 || d < nah))
+                        nah = d;
+            if (nah > weitester) {
+                weitester = nah;
+                v = u;
+            }
+        }
+        if (v == 0) {
+            R.Steckt = R.Tour.back();
+            R.Grund = 2;
+            return R;
+        }
+        std::size_t stelle = R.Tour.size();
+        std::int64_t zuwachs = 0;
+        for (std::size_t i = 0; i < R.Tour.size(); ++i) {
+            const std::int32_t a = R.Tour[i], b = R.Tour[(i + 1) % R.Tour.size()];
+            const std::int64_t mehr = std::int64_t{M[a][v]} + M[v][b] - M[a][b];
+            if (kante(a, v) && kante(v, b) && (stelle == R.Tour.size() || mehr < zuwachs)) {
+                stelle = i;
+                zuwachs = mehr;
+            }
+        }
+        if (stelle == R.Tour.size()) {
+            R.Steckt = v;
+            R.Grund = 3;
+            return R;
+        }
+        R.Tour.insert(R.Tour.begin() + static_cast<std::ptrdiff_t>(stelle) + 1, v);
+    }
+    R.Laenge = laenge();
+    R.Geschlossen = true;
+    return R;
+}
+
 // The list the graph's own operation for the command fills; empty for the
 // commands that fill none.
 inline TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t start)
@@ -179,6 +266,17 @@ inline TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t star
             ++erster;
         std::swap(E.Knoten[1], E.Knoten[erster]);
         E.FindeEulerkreis(L);
+        break;
+    }
+    case TBefehl::EinfuegenEntferntester: {
+        const TPlainEinfuegen R = PlainEinfuegen(G);
+        if (!R.Geschlossen)
+            break;
+        L.Anzahl = static_cast<std::int32_t>(R.Tour.size());
+        for (std::size_t i = 0; i < R.Tour.size(); ++i) {
+            L.Kanten[static_cast<std::int32_t>(i) + 1].Von = G.Knoten[R.Tour[i]];
+            L.Kanten[static_cast<std::int32_t>(i) + 1].Nach = G.Knoten[R.Tour[(i + 1) % R.Tour.size()]];
+        }
         break;
     }
     case TBefehl::ExistenzEulerkreis:

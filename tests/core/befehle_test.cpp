@@ -229,6 +229,28 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
         return GreedyText(G, befehl == TBefehl::FaerbenWelshPowell);
     case TBefehl::ChromatischeZahl:
         return GreedyText(G, true, true);
+    case TBefehl::EinfuegenEntferntester: {
+        const TPlainEinfuegen R = PlainEinfuegen(G);
+        if (R.Geschlossen)
+            return PaarText(L, "-");
+        if (R.Grund == 0)
+            return "Es gibt keine Rundreise";
+        const std::string k(1, G.Knoten[R.Steckt]);
+        switch (R.Grund) {
+        case 1:
+            return G.KnotenAnzahl == 1
+                       ? "Das Einf\xFCgen bleibt bei " + k + " stecken: ohne Schlinge kein Weg zur\xFC" "ck."
+                       : "Das Einf\xFCgen bleibt bei " + k + " stecken: kein Nachbar ist mit " + k +
+                             (G.Gerichtet ? " in beiden Richtungen durch Pfeile verbunden." : " verbunden.");
+        case 2:
+            return "Das Einf\xFCgen bleibt stecken: kein unbesuchter Knoten ist mit der Rundreise verbunden.";
+        case 3:
+            return "Das Einf\xFCgen bleibt bei " + k + " stecken: an keiner Stelle der Rundreise f\xFChren Kanten zu " + k +
+                   " und weiter.";
+        default:
+            return "Es gibt keine Rundreise";
+        }
+    }
     case TBefehl::Brieftraeger: {
         if (L.Anzahl > 0)
             return PaarText(L, "-");

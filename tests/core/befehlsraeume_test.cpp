@@ -355,6 +355,16 @@ void PruefeGegenReferenz(TBefehl befehl, const TEinfach& E)
         EXPECT_EQ(R.Laenge, laenge);
         return;
     }
+    case TBefehl::EinfuegenEntferntester: {
+        const TPlainEinfuegen P = PlainEinfuegen(E.Graph);
+        EXPECT_EQ(R.ListeGezeigt, P.Geschlossen);
+        if (P.Geschlossen) {
+            EXPECT_EQ(R.Laenge, P.Laenge);
+            ASSERT_TRUE(KuerzesteRundreise(E).has_value());
+            EXPECT_GE(*R.Laenge, *KuerzesteRundreise(E));
+        }
+        return;
+    }
     case TBefehl::NaechsterNachbar: {
         // A tour when the greedy walk closes, never shorter than the shortest.
         const TPlainNachbar P = PlainNaechsterNachbar(E.Graph);

@@ -164,3 +164,62 @@ TEST(NaechsterNachbar, StepsTakeOneNodeEachInTheRulesOrder)
     EXPECT_EQ(stand.Tafeln[1].Zeilen[0][0].Text, "C");
     EXPECT_EQ(stand.Tafeln[1].Zeilen[1][1].Text, "3");
 }
+
+// Farthest insertion: the start with the node farthest there and back, the
+// farthest node next, the cheapest place; where no place has both edges it
+// says so.
+TEST(Einfuegen, InsertsTheFarthestNodeWhereTheTourGrowsLeast)
+{
+    struct TFall {
+        const char* Name;
+        TGraph G;
+        const char* Text;
+        const char* Fakten;
+    };
+    const TFall faelle[] = {
+        // A-C first (5 there, 5 back), then B and D into the cheapest places.
+        {"Quadrat", MakeGraph("ABCD", {"AB,1", "BC,1", "CD,1", "DA,1", "AC,5"}), "AB-BC-CD-DA-",
+         "Länge der Rundreise: 4.\nDie kürzeste Rundreise ist 4 lang; das Einfügen findet hier eine kürzeste."},
+        {"kein Platz", MakeGraph("ABCD", {"AB,1", "AC,1", "BC,1", "CD,1"}),
+         "Das Einfügen bleibt bei D stecken: an keiner Stelle der Rundreise führen Kanten zu D und weiter.",
+         "Es gibt auch keine Rundreise durch alle Knoten."},
+        {"kein Partner", Gerichtet(MakeGraph("ABC", {"AB,1", "BC,1", "CA,1"})),
+         "Das Einfügen bleibt bei A stecken: kein Nachbar ist mit A in beiden Richtungen durch Pfeile verbunden.",
+         "Die kürzeste Rundreise ist 3 lang; es gibt sie, nur findet das Einfügen sie nicht."},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        const TErgebnis E = FuehreAus(TBefehl::EinfuegenEntferntester, f.G);
+        EXPECT_EQ(rtl::AnsiToUtf8(E.Text), f.Text);
+        EXPECT_EQ(E.Fakten.substr(0, std::string(f.Fakten).size()), f.Fakten);
+    }
+}
+
+// On generated graphs the tour is the plain rule's and never shorter than
+// the optimum.
+TEST(Einfuegen, AgreesWithAPlainRuleAndNeverBeatsTheOptimum)
+{
+    int geschlossen = 0, daneben = 0;
+    for (int nummer = 0; nummer < 600; ++nummer) {
+        SCOPED_TRACE(nummer);
+        Zufall z(static_cast<std::uint64_t>(nummer));
+        TGraph G = nummer % 3 == 0   ? ErzeugterGraph(nummer, nummer % 2 == 0)
+                   : nummer % 3 == 1 ? RandomGraph(z, [](Zufall& w) { return 1 + w.Bis(9); })
+                                     : Vollstaendig(z, nummer % 2 == 1);
+        G.Gerichtet = nummer % 2 == 1;
+        const TErgebnis E = FuehreAus(TBefehl::EinfuegenEntferntester, G);
+        const TPlainEinfuegen P = PlainEinfuegen(G);
+        ASSERT_EQ(E.ListeGezeigt, P.Geschlossen);
+        if (!P.Geschlossen)
+            continue;
+        ++geschlossen;
+        ASSERT_EQ(E.Liste.Anzahl, static_cast<std::int32_t>(P.Tour.size()));
+        for (std::int32_t i = 1; i <= E.Liste.Anzahl; ++i)
+            EXPECT_EQ(E.Kanten[i].Von, P.Tour[static_cast<std::size_t>(i - 1)]);
+        EXPECT_EQ(E.Laenge, P.Laenge);
+        EXPECT_GE(*E.Laenge, HeldKarpTSP(G).Laenge);
+        daneben += *E.Laenge > HeldKarpTSP(G).Laenge;
+    }
+    EXPECT_GT(geschlossen, 150);
+    EXPECT_GT(daneben, 20);
+}

@@ -120,6 +120,8 @@ bool IstGefragt(const TAblauf& A, const TSchritt& vorher, const TSchritt& S)
         return Beginnt(S, "nimm für v") && vorher.Faerbung.Farbe[S.Aktuell] == 0;
     case TBefehl::NaechsterNachbar:
         return Beginnt(S, "hänge i an");
+    case TBefehl::EinfuegenEntferntester:
+        return Beginnt(S, "füge v");
     case TBefehl::Brieftraeger: {
         // Asked where some pairing costs more than the cheapest.
         TBrieftraegerzustand Z;
@@ -248,6 +250,13 @@ void PruefeFragen(const TAblauf& A)
             ASSERT_EQ(N.Aktuell, beste);
             break;
         }
+        case TFragegrund::Einfuegeknoten:
+            // The node the step puts into the tour, not in it before.
+            ASSERT_EQ(N.Aktuell, F.Knoten);
+            ASSERT_EQ(N.Rundreise.Weg.Anzahl, V.Rundreise.Weg.Anzahl + 1);
+            for (const std::int32_t t : V.Rundreise.Weg.Belegt())
+                ASSERT_NE(t, F.Knoten);
+            break;
         case TFragegrund::Paarung: {
             // The right choice is the cheapest pairing, the others cost more.
             ASSERT_TRUE(F.Wahl >= 0 && static_cast<std::size_t>(F.Wahl) < F.Wahlen.size());

@@ -117,7 +117,7 @@ private slots:
             "Färben (Welsh-Powell) | Chromatische Zahl",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue | - | Bipartit? | "
             "Zusammenhangskomponenten",
-            "Rundreiseproblem: Hamilton | TSP | - | Nächster Nachbar",
+            "Rundreiseproblem: Hamilton | TSP | - | Nächster Nachbar | Einfügen (entferntester Knoten)",
             "Kürzeste Wege: Dijkstra | - | Kruskal | Prim",
         };
         QStringList menus;
