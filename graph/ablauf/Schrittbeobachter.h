@@ -132,3 +132,24 @@ private:
     std::int32_t Wahlnummer = 0;
     std::size_t NaechsteWahl = 0;
 };
+
+// A step observer for runs of few steps: it keeps the state of the step in
+// progress as the events change it, and each event begins a step at a line
+// of the listing.
+template <class Abgeleitet>
+class TStandschrittbeobachter : public TSchrittbeobachter<Abgeleitet> {
+public:
+    TSchritt Zustand() const { return S; }
+
+protected:
+    using TSchrittbeobachter<Abgeleitet>::TSchrittbeobachter;
+
+    void Beginne(std::int32_t zeile)
+    {
+        this->NeuerSchritt();
+        S.Zeile = zeile;
+        S.Schrittkante = {};
+    }
+
+    TSchritt S;
+};

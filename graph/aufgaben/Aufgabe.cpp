@@ -282,6 +282,8 @@ bool HatGerichteteAufgaben(TBefehl befehl)
     case TFamilie::Faerbung:
     case TFamilie::Struktur:
     case TFamilie::Spannbaum:
+    // The command follows the arcs; its tasks keep to edges for now.
+    case TFamilie::Heuristik:
         break;
     }
     return false;

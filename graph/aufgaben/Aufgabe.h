@@ -40,6 +40,9 @@ bool HatAufgaben(TBefehl befehl);
 //   the colourings       6, 7–8;  7, 9–11;  9, 12–15
 //   Floyd                4, 5, 1–9;  5, 6–7, 1–12;  6, 8–9, 1–15
 //   Warshall             4, 5;  5, 6–7;  6, 8–9
+//   Nächster Nachbar     5, 8, 1–9;  6, 9–10, 1–15;  7, 11–13, 1–20
+//   Einfügen             5, 8, 1–25;  6, 10–11, 1–35;  7, 12–14, 1–45
+//   Briefträger          5, 6–7, 1–9;  6, 8–10, 1–12;  8, 11–13, 1–15
 TGroesse Groesse(TBefehl befehl, TStufe stufe);
 
 // Whether the weights belong to the question, and so to its picture.

@@ -1,6 +1,7 @@
 #include "graph/aufgaben/Aufgabenarten.h"
 
 #include "graph/befehle/Befehle.h"
+#include "graph/verfahren/Brieftraeger.h"
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/verfahren/Faerbung.h"
 #include "graph/verfahren/HeldKarp.h"
@@ -69,6 +70,29 @@ bool TspLohnend(const TGraph& G, std::int32_t)
     // Each round trip along edges counts in both directions; along arcs a
     // round trip and its reverse are two.
     return HeldKarpTSP(G).Kreise >= (G.Gerichtet ? 1 : 2) * MindestRundreisen;
+}
+
+// The nearest neighbour's tour longer than the shortest, so that the
+// comparison shows the rule fail.
+bool NaechsterNachbarLohnend(const TGraph& G, std::int32_t start)
+{
+    const TErgebnis E = FuehreAus(TBefehl::NaechsterNachbar, G);
+    return TspLohnend(G, start) && E.Laenge && *E.Laenge > HeldKarpTSP(G).Laenge;
+}
+
+bool EinfuegenLohnend(const TGraph& G, std::int32_t start)
+{
+    const TErgebnis E = FuehreAus(TBefehl::EinfuegenEntferntester, G);
+    return TspLohnend(G, start) && E.Laenge.has_value();
+}
+
+// The postman: four odd nodes at least, so that the pairing is a choice.
+bool BrieftraegerLohnend(const TGraph& G, std::int32_t)
+{
+    TBrieftraegerzustand Z;
+    TBrieftraegerbeobachter ohne;
+    beobachtet::Brieftraeger(G, Z, ohne);
+    return Z.Lage == TBrieflage::Gefunden && Z.UngeradeAnzahl >= 4;
 }
 
 // Components: two parts at least, so that the search starts one anew.
@@ -329,6 +353,37 @@ constexpr TAufgabenart Aufgabenarten[] = {
      // Reachability reads no weights.
      .Groessen = {TGroesse{4, 5, 5, 1, 1}, TGroesse{5, 6, 7, 1, 1}, TGroesse{6, 8, 9, 1, 1}},
      .Lohnend = WarshallLohnend},
+    {.Befehl = TBefehl::NaechsterNachbar,
+     .Frage = [](const std::string& a) {
+         return "Bilde eine Rundreise nach der Regel des nächsten Nachbarn: Beginne bei " + a +
+                " und gehe immer über die leichteste Kante zu einem noch unbesuchten Knoten; sind alle besucht, "
+                "kehre zu " + a + " zurück. Gib die Rundreise und ihre Länge an, dann die kürzeste Rundreise und "
+                "ihre Länge, und um wie viel die Regel danebenliegt.";
+     },
+     // On five nodes seven edges leave too few round trips for a task.
+     .Groessen = {TGroesse{5, 8, 8, 1, 9}, TGroesse{6, 9, 10, 1, 15}, TGroesse{7, 11, 13, 1, 20}},
+     .Gestalt = TGestalt::Rundreise, .ZaehltGewichte = true, .Lohnend = NaechsterNachbarLohnend},
+    {.Befehl = TBefehl::Brieftraeger,
+     .Frage = [](const std::string&) -> std::string {
+         return "Finde den kürzesten Rundgang des Briefträgers: einen geschlossenen Weg, der jede Kante mindestens "
+                "einmal benutzt. Bestimme die Knoten mit ungeradem Grad, die Kosten jeder Paarung dieser Knoten "
+                "(die Summe der kürzesten Wege zwischen den Partnern) und die günstigste; gib an, welche Kanten "
+                "doppelt gegangen werden, dann einen Rundgang und seine Länge.";
+     },
+     .Groessen = {TGroesse{5, 6, 7, 1, 9}, TGroesse{6, 8, 10, 1, 12}, TGroesse{8, 11, 13, 1, 15}},
+     .ZaehltGewichte = true, .Lohnend = BrieftraegerLohnend},
+    {.Befehl = TBefehl::EinfuegenEntferntester,
+     .Frage = [](const std::string& a) {
+         return "Bilde eine Rundreise durch entferntestes Einfügen: Beginne mit " + a +
+                " und dem Nachbarn, der hin und zurück am weitesten weg ist. Nimm dann immer den unbesuchten Knoten, "
+                "dessen nächster Knoten der Rundreise am weitesten weg ist, und füge ihn dort ein, wo die Rundreise "
+                "am wenigsten wächst. Gib die Rundreise und ihre Länge an, dann die kürzeste Rundreise und ihre Länge.";
+     },
+     // As many edges as the picture takes: without detours the rule needs
+     // both edges at the place it inserts; wide weights leave few ties.
+     // Fewer edges leave an insertion stuck: those sizes never make a task.
+     .Groessen = {TGroesse{5, 8, 8, 1, 25}, TGroesse{6, 10, 11, 1, 35}, TGroesse{7, 12, 14, 1, 45}},
+     .Gestalt = TGestalt::Rundreise, .ZaehltGewichte = true, .Lohnend = EinfuegenLohnend},
 };
 
 static_assert(InAblaufordnung(Aufgabenarten), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Zeile in "

@@ -2,11 +2,13 @@
 
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Grundtexte.h"
+#include "graph/verfahren/Brieftraeger.h"
 #include "graph/verfahren/Dijkstra.h"
 #include "graph/verfahren/Eulerweg.h"
 #include "graph/verfahren/Faerbung.h"
 #include "graph/verfahren/HeldKarp.h"
 #include "graph/verfahren/Matrix.h"
+#include "graph/verfahren/Heuristik.h"
 #include "graph/verfahren/Spannbaum.h"
 #include "rtl/Convert.h"
 
@@ -287,6 +289,139 @@ std::string EinwandMatrix(TBefehl befehl, const TGraph& G, std::int32_t)
     return {};
 }
 
+// Every step's nearest neighbour is the only one that near, the tour
+// closes, and the shortest round trip it is compared with is one answer.
+struct TNachbargleichstand : TNachbarbeobachter {
+    void Schritt(std::int32_t von, std::int32_t, std::int32_t gewicht, std::int32_t gleich)
+    {
+        if (gleich > 0 && Von == 0) {
+            Von = von;
+            Gewicht = gewicht;
+        }
+    }
+
+    std::int32_t Von = 0;
+    std::int32_t Gewicht = 0;
+};
+
+std::string EinwandNaechsterNachbar(TBefehl befehl, const TGraph& G, std::int32_t start)
+{
+    TNachbarzustand Z;
+    TNachbargleichstand B;
+    beobachtet::NaechsterNachbar(G, Z, B);
+    if (B.Von != 0)
+        return "Von " + Name(G, B.Von) + " aus sind mehrere unbesuchte Nachbarn gleich nah (" + IntToStr(B.Gewicht) +
+               "); welcher drankommt, entschiede nur die Reihenfolge der Knoten.";
+    if (!Z.Geschlossen)
+        return "Der nächste Nachbar bleibt stecken und findet keine Rundreise.";
+    return EinwandTSP(befehl, G, start);
+}
+
+// Farthest insertion: no two nodes as far, no two places as good, at any
+// step; the tour closes; the shortest round trip is one answer.
+struct TEinfuegegleichstand : TEinfuegebeobachter {
+    TEinfuegegleichstand(const TGraph& G, const TEinfuegezustand& Z) : G(G), Z(Z) {}
+
+    void Anfang(std::int32_t j)
+    {
+        const std::int64_t hinher = std::int64_t{Z.M[1][j]} + Z.M[j][1];
+        for (std::int32_t k = 2; k <= G.KnotenAnzahl && Einwand.empty(); ++k)
+            if (k != j && IstMatrixkante(Z.M[1][k]) && IstMatrixkante(Z.M[k][1]) &&
+                std::int64_t{Z.M[1][k]} + Z.M[k][1] == hinher)
+                Einwand = "Zwei Nachbarn von " + Name(G, 1) + " sind hin und zurück gleich weit weg.";
+    }
+
+    void Einfuegen(std::int32_t v, std::int32_t stelle, std::int64_t abstand, std::int64_t zuwachs)
+    {
+        if (!Einwand.empty())
+            return;
+        // The state before v came in: v and its place taken out again.
+        TEinfuegezustand vorher = Z;
+        for (std::int32_t s = stelle + 1; s < vorher.Laenge; ++s)
+            vorher.Pfad[s] = vorher.Pfad[s + 1];
+        --vorher.Laenge;
+        vorher.Besucht[v] = false;
+        for (std::int32_t u = 1; u <= G.KnotenAnzahl; ++u) {
+            if (u == v || vorher.Besucht[u])
+                continue;
+            if (beobachtet::Tourabstand(vorher.M, {&vorher.Pfad[1], static_cast<std::size_t>(vorher.Laenge)}, u) ==
+                abstand) {
+                Einwand = Name(G, v) + " und " + Name(G, u) + " sind gleich weit von der Rundreise weg.";
+                return;
+            }
+        }
+        // Into a tour of two, both places give one circuit, in either
+        // direction, when the edges go both ways.
+        if (vorher.Laenge == 2 && !G.Gerichtet)
+            return;
+        for (std::int32_t s = 1; s <= vorher.Laenge; ++s) {
+            const std::int32_t a = vorher.Pfad[s], b = vorher.Pfad[s < vorher.Laenge ? s + 1 : 1];
+            if (s != stelle && IstMatrixkante(vorher.M[a][v]) && IstMatrixkante(vorher.M[v][b]) &&
+                std::int64_t{vorher.M[a][v]} + vorher.M[v][b] - vorher.M[a][b] == zuwachs) {
+                Einwand = "Zwei Stellen für " + Name(G, v) + " lassen die Rundreise gleich viel wachsen.";
+                return;
+            }
+        }
+    }
+
+    const TGraph& G;
+    const TEinfuegezustand& Z;
+    std::string Einwand;
+};
+
+std::string EinwandEinfuegen(TBefehl befehl, const TGraph& G, std::int32_t start)
+{
+    TEinfuegezustand Z;
+    TEinfuegegleichstand B(G, Z);
+    beobachtet::EntferntestesEinfuegen(G, Z, B);
+    if (!B.Einwand.empty())
+        return B.Einwand;
+    if (!Z.Geschlossen)
+        return "Das Einfügen bleibt stecken und findet keine Rundreise.";
+    return EinwandTSP(befehl, G, start);
+}
+
+// The postman: one cheapest pairing, and one shortest path between each two
+// partners, so that the doubled lines are one answer; the walk over them is
+// any, as the form says.
+std::string EinwandBrieftraeger(TBefehl, const TGraph& G, std::int32_t)
+{
+    TBrieftraegerzustand Z;
+    const std::vector<TPaarung> alle = AllePaarungen(G, Z);
+    if (Z.Lage != TBrieflage::Gefunden)
+        return KeinBriefweg(G, Z);
+    const auto gleich = std::count_if(alle.begin(), alle.end(), [&](const TPaarung& p) { return p.Kosten == Z.BesteKosten; });
+    if (gleich > 1)
+        return "Mehrere Paarungen kosten gleich wenig (" + IntToStr(Z.BesteKosten) + ").";
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    const std::int32_t n = GenutzteKnoten(G);
+    for (std::int32_t i = 1; i <= Z.UngeradeAnzahl; ++i) {
+        const std::int32_t a = Z.Ungerade[i], b = Z.Beste[a];
+        if (b < a)
+            continue;
+        // The ways to each node along shortest paths from a, nearest first;
+        // an edge of weight 0 would tie a node with its neighbour.
+        std::vector<std::int32_t> ordnung;
+        for (std::int32_t v = 1; v <= n; ++v)
+            ordnung.push_back(v);
+        std::stable_sort(ordnung.begin(), ordnung.end(),
+                         [&](std::int32_t x, std::int32_t y) { return Z.Abstand[a][x] < Z.Abstand[a][y]; });
+        rtl::OneBasedArray<std::int64_t, MaxKnoten> wege{};
+        wege[a] = 1;
+        for (const std::int32_t v : ordnung)
+            for (std::int32_t u = 1; u <= n; ++u)
+                if (u != v && IstDijkstrakante(M[u][v]) && M[u][v] == 0 && Z.Abstand[a][u] < Unendlich)
+                    return "Eine Kante mit dem Gewicht 0 macht kürzeste Wege mehrdeutig.";
+                else if (u != v && IstDijkstrakante(M[u][v]) && Z.Abstand[a][u] + M[u][v] == Z.Abstand[a][v])
+                    wege[v] = std::min<std::int64_t>(wege[v] + wege[u], 2);
+        if (wege[b] > 1)
+            return "Zwischen " + Name(G, a) + " und " + Name(G, b) + " gibt es mehrere kürzeste Wege der Länge " +
+                   IntToStr(Z.Abstand[a][b]) + ".";
+    }
+    return {};
+}
+
 struct TEindeutigkeitsregel {
     TBefehl Befehl;
     std::string (*Regel)(TBefehl befehl, const TGraph& G, std::int32_t start);
@@ -315,6 +450,9 @@ constexpr TEindeutigkeitsregel Regeln[] = {
     {TBefehl::StarkeZusammenhangskomponenten, EinwandOrdnung},
     {TBefehl::Floyd, EinwandMatrix},
     {TBefehl::Warshall, EinwandMatrix},
+    {TBefehl::NaechsterNachbar, EinwandNaechsterNachbar},
+    {TBefehl::Brieftraeger, EinwandBrieftraeger},
+    {TBefehl::EinfuegenEntferntester, EinwandEinfuegen},
 };
 static_assert(InAblaufordnung(Regeln), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Regel der "
                                        "Eindeutigkeit, in der Reihenfolge von Befehle.def.");

@@ -3,6 +3,8 @@
 #include "graph/befehle/Ablauf.h"
 #include "graph/ablauf/AblaufMatrix.h"
 #include "graph/befehle/Befehle.h"
+#include "graph/befehle/Heuristikergebnis.h"
+#include "graph/verfahren/Brieftraeger.h"
 #include "graph/verfahren/Faerbung.h"
 #include "graph/modell/Grundtexte.h"
 #include "graph/verfahren/Ergebnistexte.h"
@@ -168,13 +170,19 @@ void Euler(const TGraph& G, const TErgebnis& E, bool kreis, TFormular& F)
     }
 }
 
-void Rundreise(const TGraph& G, const TErgebnis& E, bool tsp, TFormular& F)
+// A round trip's boxes from node 1 back to it, the two ends given.
+void Rundreisekaestchen(const TGraph& G, const TErgebnis& E, std::string titel, TFormular& F)
 {
     std::vector<TFormzelle> folge = Folge(E.Liste, true);
     folge.resize(static_cast<std::size_t>(GenutzteKnoten(G)) + 1);
     folge.front() = Gegeben(Name(G, 1));
     folge.back() = Gegeben(Name(G, 1));
-    F.Teile.push_back(Kaestchen(tsp ? "Kürzeste Rundreise" : "Hamiltonkreis", std::move(folge)));
+    F.Teile.push_back(Kaestchen(std::move(titel), std::move(folge)));
+}
+
+void Rundreise(const TGraph& G, const TErgebnis& E, bool tsp, TFormular& F)
+{
+    Rundreisekaestchen(G, E, tsp ? "Kürzeste Rundreise" : "Hamiltonkreis", F);
     if (tsp)
         F.Teile.push_back(Antwort("Länge der Rundreise:", E.Laenge ? IntToStr(*E.Laenge) : ""));
     // Along arcs the reverse is another round trip: none, or a longer one.
@@ -462,6 +470,61 @@ void FormularMatrix(const TAufgabe& aufgabe, TFormular& F)
     F.Teile.push_back(Hinweis("Zeile: von, Spalte: nach. Fett gedruckt ist, was der Durchgang ändert."));
 }
 
+// A heuristic's tour and the shortest side by side, each with its length,
+// and the key says by how much the rule is off.
+void Heuristikformular(const TAufgabe& aufgabe, TBefehl befehl, const char* titel, const char* wer, TFormular& F)
+{
+    const TGraph& G = aufgabe.Graph;
+    const TErgebnis E = FuehreAus(befehl, G);
+    const TErgebnis K = FuehreAus(TBefehl::TSP, G);
+    Rundreisekaestchen(G, E, titel, F);
+    F.Teile.push_back(Antwort("Ihre Länge:", E.Laenge ? IntToStr(*E.Laenge) : ""));
+    Rundreisekaestchen(G, K, "Kürzeste Rundreise", F);
+    F.Teile.push_back(Antwort("Ihre Länge:", K.Laenge ? IntToStr(*K.Laenge) : ""));
+    if (const std::string vergleich = Vergleich(G, wer, E.Laenge); !vergleich.empty())
+        F.Teile.push_back(Hinweis(vergleich));
+}
+
+void FormularNaechsterNachbar(const TAufgabe& aufgabe, TFormular& F)
+{
+    Heuristikformular(aufgabe, TBefehl::NaechsterNachbar, "Rundreise nach dem nächsten Nachbarn", "der nächste Nachbar", F);
+}
+
+void FormularEinfuegen(const TAufgabe& aufgabe, TFormular& F)
+{
+    Heuristikformular(aufgabe, TBefehl::EinfuegenEntferntester, "Rundreise durch Einfügen", "das Einfügen", F);
+}
+
+// The odd nodes, every pairing with its cost, the doubled lines, the walk.
+void FormularBrieftraeger(const TAufgabe& aufgabe, TFormular& F)
+{
+    const TGraph& G = aufgabe.Graph;
+    TBrieftraegerzustand Z;
+    const std::vector<TPaarung> alle = AllePaarungen(G, Z);
+    const TErgebnis E = FuehreAus(TBefehl::Brieftraeger, G);
+    TFormteil ungerade = Tabelle("Knoten mit ungeradem Grad", {"Knoten", "Grad"});
+    for (std::int32_t i = 1; i <= Z.UngeradeAnzahl; ++i)
+        ungerade.Zeilen.push_back({Frei(Name(G, Z.Ungerade[i])), Frei(IntToStr(Z.Grad[Z.Ungerade[i]]))});
+    F.Teile.push_back(std::move(ungerade));
+    TFormteil paarungen = Tabelle("Paarungen", {"Paarung", "Kosten"});
+    for (const TPaarung& p : alle) {
+        const bool beste = p.Partner == Z.Beste;
+        paarungen.Zeilen.push_back({Frei(Paarungswort(G, Z, p.Partner), beste), Frei(IntToStr(p.Kosten), beste)});
+    }
+    F.Teile.push_back(std::move(paarungen));
+    std::string doppelt;
+    for (std::int32_t k = GenutzteKanten(G) + 1; k <= Z.Erweitert.KantenAnzahl; ++k)
+        doppelt += (doppelt.empty() ? "" : ", ") + Kantenpaar(G, Z.Herkunft[k]);
+    F.Teile.push_back(Antwort("Doppelt gegangene Kanten:", doppelt));
+    std::vector<TFormzelle> folge = Folge(E.Liste, false);
+    folge.resize(static_cast<std::size_t>(std::max(Z.Erweitert.KantenAnzahl, GenutzteKanten(G))) + 1);
+    F.Teile.push_back(Kaestchen("Rundgang", std::move(folge)));
+    F.Teile.push_back(Antwort("Länge des Rundgangs:", E.Laenge ? IntToStr(*E.Laenge) : ""));
+    if (E.ListeGezeigt)
+        F.Teile.push_back(Hinweis("Diesen Rundgang findet das Programm; jeder andere über dieselben Kanten, mit den "
+                                  "doppelten zweimal, ist ebenso richtig."));
+}
+
 struct TFormularart {
     TBefehl Befehl;
     void (*Form)(const TAufgabe& aufgabe, TFormular& F);
@@ -488,6 +551,9 @@ constexpr TFormularart Formulare[] = {
     {TBefehl::StarkeZusammenhangskomponenten, FormularStark},
     {TBefehl::Floyd, FormularMatrix},
     {TBefehl::Warshall, FormularMatrix},
+    {TBefehl::NaechsterNachbar, FormularNaechsterNachbar},
+    {TBefehl::Brieftraeger, FormularBrieftraeger},
+    {TBefehl::EinfuegenEntferntester, FormularEinfuegen},
 };
 static_assert(InAblaufordnung(Formulare), "Jeder Befehl mit Ablauf hat Aufgaben und braucht sein Formular, in der "
                                           "Reihenfolge von Befehle.def.");

@@ -307,6 +307,11 @@ constexpr TMoodleform Moodleformen[] = {
     // The matrices of the passes, cell by cell.
     {TBefehl::Floyd, GanzeTabelle},
     {TBefehl::Warshall, GanzeTabelle},
+    // Both tours, each with its length.
+    {TBefehl::NaechsterNachbar, GanzeRundreise},
+    // The edges walked twice and the length; the walk itself is one of many.
+    {TBefehl::Brieftraeger, Antworten, "Gib hier die doppelt gegangenen Kanten und die Länge des Rundgangs an."},
+    {TBefehl::EinfuegenEntferntester, GanzeRundreise},
 };
 static_assert(InAblaufordnung(Moodleformen), "Jeder Befehl mit Ablauf hat Aufgaben und braucht seine Moodle-Frage in "
                                              "Moodleformen, in der Reihenfolge von Befehle.def.");

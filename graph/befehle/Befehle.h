@@ -1,10 +1,12 @@
 #pragma once
 
+#include "graph/ablauf/AblaufBrieftraeger.h"
 #include "graph/ablauf/AblaufDijkstra.h"
 #include "graph/ablauf/AblaufEuler.h"
 #include "graph/ablauf/AblaufFaerbung.h"
 #include "graph/ablauf/AblaufOrdnung.h"
 #include "graph/ablauf/AblaufMatrix.h"
+#include "graph/ablauf/AblaufHeuristik.h"
 #include "graph/ablauf/AblaufRundreise.h"
 #include "graph/ablauf/AblaufSpannbaum.h"
 #include "graph/ablauf/AblaufStruktur.h"
@@ -13,12 +15,14 @@
 #include "graph/ablauf/Pseudocode.h"
 #include "graph/ablauf/Schritt.h"
 #include "graph/ablauf/Schrittbeobachter.h"
+#include "graph/befehle/Brieftraegerergebnis.h"
 #include "graph/befehle/Ergebnis.h"
 #include "graph/befehle/Faerbungsergebnis.h"
 #include "graph/befehle/Fakten.h"
 #include "graph/befehle/Ordnungsergebnis.h"
 #include "graph/befehle/Matrixergebnis.h"
 #include "graph/befehle/Gerichtet.h"
+#include "graph/befehle/Heuristikergebnis.h"
 #include "graph/modell/Befehl.h"
 #include "graph/modell/Kantenregeln.h"
 #include "graph/modell/U_Graph.h"
@@ -35,7 +39,8 @@
 // (graph/ablauf) and its texts.
 
 // The kind of a command; each kind stands in one menu.
-enum class TFamilie { Euler, Darstellung, Faerbung, Traversierung, Struktur, Rundreise, KuerzesteWege, Spannbaum, Ordnung };
+enum class TFamilie { Euler, Darstellung, Faerbung, Traversierung, Struktur, Rundreise, KuerzesteWege, Spannbaum, Ordnung,
+                       Heuristik };
 
 // A family's menu: its title (UTF-8, without the mark of its access key) and
 // the name of the form's menu. Families that share a menu follow each other
@@ -59,6 +64,8 @@ inline constexpr TFamilienart Familien[] = {
     // The order of the arcs: a sorting and the strong components.
     {TFamilie::Ordnung, "Traversierung", "MI_Traversierung"},
     {TFamilie::Rundreise, "Rundreiseproblem", "MI_Rundreise"},
+    // The heuristics beside the exact round trips, a separator between.
+    {TFamilie::Heuristik, "Rundreiseproblem", "MI_Rundreise"},
     {TFamilie::KuerzesteWege, "Kürzeste Wege", "MI_KurzeWege"},
     // The menu bar is full; a minimum spanning tree is the shortest network
     // that joins all nodes.
@@ -242,6 +249,23 @@ inline constexpr TBefehlsart Befehle[] = {
      .Ausfuehren = ErgebnisWarshall, .Fakten = FaktenWarshall,
      .Spiele = SpieleWarshall, .Pseudocode = WarshallCode, .Arbeitsstand = ArbeitsstandWarshall,
      .Pfeile = TPfeile::Folgt},
+    {.Befehl = TBefehl::NaechsterNachbar, .Familie = TFamilie::Heuristik,
+     .Name = "Nächster Nachbar", .Aktion = "MI_NaechsterNachbar",
+     .Ausfuehren = ErgebnisNaechsterNachbar, .Fakten = FaktenNaechsterNachbar,
+     .Ergebnisname = "Rundreise (nächster Nachbar)",
+     .Spiele = SpieleNaechsterNachbar, .Pseudocode = NaechsterNachbarCode,
+     .Arbeitsstand = ArbeitsstandNaechsterNachbar, .Startring = TStartring::Knoten1, .Nummeriert = true,
+     .Pfeile = TPfeile::Folgt},
+    {.Befehl = TBefehl::Brieftraeger, .Familie = TFamilie::Euler,
+     .Name = "Briefträger", .Aktion = "MI_Brieftraeger",
+     .Ausfuehren = ErgebnisBrieftraeger, .Fakten = FaktenBrieftraeger, .Ergebnisname = "Rundgang des Briefträgers",
+     .Spiele = SpieleBrieftraeger, .Pseudocode = BrieftraegerCode, .Arbeitsstand = ArbeitsstandBrieftraeger,
+     .Startring = TStartring::Wegbeginn, .Nummeriert = true, .Pfeile = TPfeile::NurUngerichtet},
+    {.Befehl = TBefehl::EinfuegenEntferntester, .Familie = TFamilie::Heuristik,
+     .Name = "Einfügen (entferntester Knoten)", .Aktion = "MI_EinfuegenEntferntester",
+     .Ausfuehren = ErgebnisEinfuegen, .Fakten = FaktenEinfuegen, .Ergebnisname = "Rundreise (Einfügen)",
+     .Spiele = SpieleEinfuegen, .Pseudocode = EinfuegenCode, .Arbeitsstand = ArbeitsstandEinfuegen,
+     .Startring = TStartring::Knoten1, .Nummeriert = true, .Pfeile = TPfeile::Folgt},
 };
 
 // One row per line of Befehle.def, in its order, so a command finds its row

@@ -110,6 +110,9 @@ inline constexpr TBedingungsquelle Bedingungsquellen[] = {
     {TBefehl::StarkeZusammenhangskomponenten, {}},
     {TBefehl::Floyd, {}},
     {TBefehl::Warshall, {}},
+    {TBefehl::NaechsterNachbar, {}},
+    {TBefehl::Brieftraeger, {}},
+    {TBefehl::EinfuegenEntferntester, {}},
 };
 
 inline constexpr bool InBedingungsordnung = [] {

@@ -64,6 +64,12 @@ enum class TFragegrund : std::uint8_t {
     Eingrad,
     // Warshall and Floyd: one column of the matrix after a pass.
     Matrixspalte,
+    // The round-trip heuristics: the node the tour takes next.
+    Naechster,
+    // The postman: the cheapest pairing of the odd nodes.
+    Paarung,
+    // Farthest insertion: the node inserted next.
+    Einfuegeknoten,
 };
 
 // An offer made during a Dijkstra pass or after a node joins Prim's tree.

@@ -167,6 +167,9 @@ TReihenfolgeart Reihenfolgeart(TBefehl befehl)
     case TBefehl::StarkeZusammenhangskomponenten:
     case TBefehl::Floyd:
     case TBefehl::Warshall:
+    case TBefehl::NaechsterNachbar:
+    case TBefehl::Brieftraeger:
+    case TBefehl::EinfuegenEntferntester:
         return TReihenfolgeart::Keine;
     }
     return TReihenfolgeart::Keine;

@@ -2,11 +2,13 @@
 
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Grundtexte.h"
+#include "graph/ueben/Brieftraegerfragen.h"
 #include "graph/ueben/Eulerfragen.h"
 #include "graph/ueben/Faerbungsfragen.h"
 #include "graph/ueben/Ordnungsfragen.h"
 #include "graph/ueben/Matrixfragen.h"
 #include "graph/ueben/Reihenfolge.h"
+#include "graph/ueben/Heuristikfragen.h"
 #include "graph/ueben/Rundreisefragen.h"
 #include "graph/ueben/Spannbaumfragen.h"
 #include "graph/ueben/Strukturfragen.h"
@@ -48,6 +50,9 @@ constexpr TFrageart Fragearten[] = {
     {TBefehl::StarkeZusammenhangskomponenten, FragenStark},
     {TBefehl::Floyd, FragenMatrix},
     {TBefehl::Warshall, FragenMatrix},
+    {TBefehl::NaechsterNachbar, FragenNaechsterNachbar},
+    {TBefehl::Brieftraeger, FragenBrieftraeger},
+    {TBefehl::EinfuegenEntferntester, FragenEinfuegen},
 };
 static_assert(InAblaufordnung(Fragearten), "Jeder Befehl mit Ablauf braucht seine Zeile in den Fragearten, in der "
                                            "Reihenfolge von Befehle.def.");
@@ -327,6 +332,12 @@ std::string TUebung::Hinweis(const TFrage& F, const TAntwort& a) const
         return HinweisEingrad(graph_, F, a);
     case TFragegrund::Matrixspalte:
         return HinweisMatrix(graph_, F, a);
+    case TFragegrund::Naechster:
+        return HinweisNaechster(graph_, F, a);
+    case TFragegrund::Paarung:
+        return HinweisPaarung(graph_, F, a);
+    case TFragegrund::Einfuegeknoten:
+        return HinweisEinfuegen(graph_, F, a);
     // A choice of two is resolved at the first wrong answer, by the step.
     case TFragegrund::Seite:
     case TFragegrund::Kruskalkante:

@@ -4,6 +4,7 @@
 #include "graph/datei/Graphdatei.h"
 #include "graph/modell/Zeilenlisten.h"
 #include "graph/verfahren/Ordnung.h"
+#include "graph/verfahren/Brieftraeger.h"
 #include "graph/verfahren/Spannbaum.h"
 #include "graph/verfahren/Struktur.h"
 #include "rtl/Bytes.h"
@@ -16,6 +17,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The graphs of the tests, core and window alike.
 
@@ -59,6 +61,137 @@ inline TGraph VollstaendigerGraph()
     }
     G.KantenAnzahl = k;
     return G;
+}
+
+// Nearest neighbour by plain loops: the walk from node 1, its weight, and
+// the node it got stuck at (0 when it closed or had no node).
+struct TPlainNachbar {
+    std::vector<std::int32_t> Weg;
+    std::int64_t Laenge = 0;
+    bool Geschlossen = false;
+    std::int32_t Steckt = 0;
+};
+
+inline TPlainNachbar PlainNaechsterNachbar(const TGraph& G)
+{
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    const std::int32_t n = G.KnotenAnzahl;
+    TPlainNachbar R;
+    if (n < 1 || n > MaxKnoten)
+        return R;
+    std::vector<bool> drin(static_cast<std::size_t>(n) + 1, false);
+    R.Weg.push_back(1);
+    drin[1] = true;
+    while (static_cast<std::int32_t>(R.Weg.size()) < n) {
+        const std::int32_t k = R.Weg.back();
+        std::int32_t beste = 0;
+        // From the top down, so that an equal weight moves to the lower number.
+        for (std::int32_t i = n; i >= 1; --i)
+            if (!drin[static_cast<std::size_t>(i)] && IstMatrixkante(M[k][i]) && (beste == 0 || M[k][i] <= M[k][beste]))
+                beste = i;
+        if (beste == 0) {
+            R.Steckt = k;
+            return R;
+        }
+        R.Laenge += M[k][beste];
+        R.Weg.push_back(beste);
+        drin[static_cast<std::size_t>(beste)] = true;
+    }
+    if (!IstMatrixkante(M[R.Weg.back()][1])) {
+        R.Steckt = R.Weg.back();
+        return R;
+    }
+    R.Laenge += M[R.Weg.back()][1];
+    R.Geschlossen = true;
+    return R;
+}
+
+// Farthest insertion by plain loops over a vector tour; Steckt as in
+// TEinfuegezustand, Grund 1 no partner for node 1, 2 no node joined to the
+// tour, 3 no place for the node.
+struct TPlainEinfuegen {
+    std::vector<std::int32_t> Tour;
+    std::int64_t Laenge = 0;
+    bool Geschlossen = false;
+    std::int32_t Steckt = 0;
+    int Grund = 0;
+};
+
+inline TPlainEinfuegen PlainEinfuegen(const TGraph& G)
+{
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    const std::int32_t n = G.KnotenAnzahl;
+    TPlainEinfuegen R;
+    if (n < 1 || n > MaxKnoten)
+        return R;
+    const auto kante = [&](std::int32_t a, std::int32_t b) { return IstMatrixkante(M[a][b]); };
+    const auto laenge = [&] {
+        std::int64_t summe = 0;
+        for (std::size_t i = 0; i < R.Tour.size(); ++i)
+            summe += M[R.Tour[i]][R.Tour[(i + 1) % R.Tour.size()]];
+        return summe;
+    };
+    R.Tour = {1};
+    if (n == 1) {
+        R.Geschlossen = kante(1, 1);
+        R.Laenge = R.Geschlossen ? M[1][1] : 0;
+        R.Steckt = R.Geschlossen ? 0 : 1;
+        R.Grund = R.Geschlossen ? 0 : 1;
+        return R;
+    }
+    std::int32_t partner = 0;
+    for (std::int32_t j = n; j >= 2; --j)
+        if (kante(1, j) && kante(j, 1) && (partner == 0 || M[1][j] + std::int64_t{M[j][1]} >= M[1][partner] + std::int64_t{M[partner][1]}))
+            partner = j;
+    if (partner == 0) {
+        R.Steckt = 1;
+        R.Grund = 1;
+        return R;
+    }
+    R.Tour.push_back(partner);
+    while (static_cast<std::int32_t>(R.Tour.size()) < n) {
+        std::int32_t v = 0;
+        std::int64_t weitester = -1;
+        for (std::int32_t u = 1; u <= n; ++u) {
+            if (std::find(R.Tour.begin(), R.Tour.end(), u) != R.Tour.end())
+                continue;
+            std::int64_t nah = -1;
+            for (const std::int32_t t : R.Tour)
+                for (const std::int64_t d : {kante(t, u) ? std::int64_t{M[t][u]} : -1, kante(u, t) ? std::int64_t{M[u][t]} : -1})
+                    if (d >= 0 && (nah < 0 || d < nah))
+                        nah = d;
+            if (nah > weitester) {
+                weitester = nah;
+                v = u;
+            }
+        }
+        if (v == 0) {
+            R.Steckt = R.Tour.back();
+            R.Grund = 2;
+            return R;
+        }
+        std::size_t stelle = R.Tour.size();
+        std::int64_t zuwachs = 0;
+        for (std::size_t i = 0; i < R.Tour.size(); ++i) {
+            const std::int32_t a = R.Tour[i], b = R.Tour[(i + 1) % R.Tour.size()];
+            const std::int64_t mehr = std::int64_t{M[a][v]} + M[v][b] - M[a][b];
+            if (kante(a, v) && kante(v, b) && (stelle == R.Tour.size() || mehr < zuwachs)) {
+                stelle = i;
+                zuwachs = mehr;
+            }
+        }
+        if (stelle == R.Tour.size()) {
+            R.Steckt = v;
+            R.Grund = 3;
+            return R;
+        }
+        R.Tour.insert(R.Tour.begin() + static_cast<std::ptrdiff_t>(stelle) + 1, v);
+    }
+    R.Laenge = laenge();
+    R.Geschlossen = true;
+    return R;
 }
 
 // The list the graph's own operation for the command fills; empty for the
@@ -107,6 +240,44 @@ inline TKantenliste PlainList(TBefehl befehl, const TGraph& G, std::int32_t star
         TStrukturzustand Z;
         TStrukturbeobachter ohne;
         beobachtet::Zusammenhangskomponenten(G, Z, L, ohne);
+        break;
+    }
+    case TBefehl::NaechsterNachbar: {
+        const TPlainNachbar R = PlainNaechsterNachbar(G);
+        if (!R.Geschlossen)
+            break;
+        L.Anzahl = static_cast<std::int32_t>(R.Weg.size());
+        for (std::size_t i = 0; i < R.Weg.size(); ++i) {
+            L.Kanten[static_cast<std::int32_t>(i) + 1].Von = G.Knoten[R.Weg[i]];
+            L.Kanten[static_cast<std::int32_t>(i) + 1].Nach = G.Knoten[R.Weg[(i + 1) % R.Weg.size()]];
+        }
+        break;
+    }
+    case TBefehl::Brieftraeger: {
+        // The plain construction on the graph with the doubled lines, from
+        // the first node with a line.
+        TBrieftraegerzustand Z;
+        TBrieftraegerbeobachter ohne;
+        beobachtet::Brieftraeger(G, Z, ohne);
+        if (Z.Lage != TBrieflage::Gefunden)
+            break;
+        TGraph E = Z.Erweitert;
+        std::int32_t erster = 1;
+        while (Z.Grad[erster] == 0)
+            ++erster;
+        std::swap(E.Knoten[1], E.Knoten[erster]);
+        E.FindeEulerkreis(L);
+        break;
+    }
+    case TBefehl::EinfuegenEntferntester: {
+        const TPlainEinfuegen R = PlainEinfuegen(G);
+        if (!R.Geschlossen)
+            break;
+        L.Anzahl = static_cast<std::int32_t>(R.Tour.size());
+        for (std::size_t i = 0; i < R.Tour.size(); ++i) {
+            L.Kanten[static_cast<std::int32_t>(i) + 1].Von = G.Knoten[R.Tour[i]];
+            L.Kanten[static_cast<std::int32_t>(i) + 1].Nach = G.Knoten[R.Tour[(i + 1) % R.Tour.size()]];
+        }
         break;
     }
     case TBefehl::TopologischeSortierung: {
@@ -348,3 +519,20 @@ inline bool Passend(TBefehl befehl, const TGraph& G, int maxRundreise)
         return false;
     return (befehl != TBefehl::Hamilton && befehl != TBefehl::TSP) || G.KnotenAnzahl <= maxRundreise;
 }
+
+// The cheapest pairing of the nodes ungerade (an even number), by brute
+// force over every pairing, with the distances d between them.
+inline std::int64_t GuenstigstePaarung(const std::vector<std::vector<std::int64_t>>& d, std::vector<std::size_t> ungerade)
+{
+    if (ungerade.empty())
+        return 0;
+    std::int64_t beste = std::numeric_limits<std::int64_t>::max();
+    for (std::size_t j = 1; j < ungerade.size(); ++j) {
+        std::vector<std::size_t> rest = ungerade;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(j));
+        rest.erase(rest.begin());
+        beste = std::min(beste, d[ungerade[0]][ungerade[j]] + GuenstigstePaarung(d, rest));
+    }
+    return beste;
+}
+

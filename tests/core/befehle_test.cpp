@@ -275,6 +275,51 @@ std::string PlainText(TBefehl befehl, const TGraph& G, std::int32_t start)
     case TBefehl::Floyd:
     case TBefehl::Warshall:
         return FuehreAus(befehl, G, start).Text;
+    case TBefehl::EinfuegenEntferntester: {
+        const TPlainEinfuegen R = PlainEinfuegen(G);
+        if (R.Geschlossen)
+            return PaarText(L, "-");
+        if (R.Grund == 0)
+            return "Es gibt keine Rundreise";
+        const std::string k(1, G.Knoten[R.Steckt]);
+        switch (R.Grund) {
+        case 1:
+            return G.KnotenAnzahl == 1
+                       ? "Das Einf\xFCgen bleibt bei " + k + " stecken: ohne Schlinge kein Weg zur\xFC" "ck."
+                       : "Das Einf\xFCgen bleibt bei " + k + " stecken: kein Nachbar ist mit " + k +
+                             (G.Gerichtet ? " in beiden Richtungen durch Pfeile verbunden." : " verbunden.");
+        case 2:
+            return "Das Einf\xFCgen bleibt stecken: kein unbesuchter Knoten ist mit der Rundreise verbunden.";
+        case 3:
+            return "Das Einf\xFCgen bleibt bei " + k + " stecken: an keiner Stelle der Rundreise f\xFChren Kanten zu " + k +
+                   " und weiter.";
+        default:
+            return "Es gibt keine Rundreise";
+        }
+    }
+    case TBefehl::Brieftraeger: {
+        if (L.Anzahl > 0)
+            return PaarText(L, "-");
+        TBrieftraegerzustand Z;
+        TBrieftraegerbeobachter ohne;
+        beobachtet::Brieftraeger(G, Z, ohne);
+        return rtl::Utf8ToAnsi(KeinBriefweg(G, Z)).value_or("");
+    }
+    case TBefehl::NaechsterNachbar: {
+        const TPlainNachbar R = PlainNaechsterNachbar(G);
+        if (R.Geschlossen)
+            return PaarText(L, "-");
+        if (R.Steckt == 0)
+            return "Es gibt keine Rundreise";
+        const std::string k(1, G.Knoten[R.Steckt]);
+        const std::string anfang = "Der n\xE4" "chste Nachbar bleibt bei " + k + " stecken: ";
+        if (static_cast<std::int32_t>(R.Weg.size()) < G.KnotenAnzahl)
+            return anfang + k + " hat keinen unbesuchten Nachbarn" + (G.Gerichtet ? " entlang der Pfeile." : ".");
+        return anfang + "alle Knoten sind besucht, aber " +
+               (G.Gerichtet ? "von " + k + " f\xFC" "hrt kein Pfeil zur\xFC" "ck zu " + std::string(1, G.Knoten[1])
+                            : k + " ist nicht mit " + std::string(1, G.Knoten[1]) + " verbunden") +
+               ".";
+    }
     }
     return {};
 }
@@ -297,7 +342,8 @@ TEST(FuehreAus, AgreesWithThePlainOperationsOnGeneratedGraphs)
             const TErgebnis E = FuehreAus(befehl, G, start);
             ASSERT_EQ(E.Text, PlainText(befehl, G, start));
             const bool euler = befehl == TBefehl::FindeEulerkreis || befehl == TBefehl::FindeEulerweg;
-            const bool matrix = !euler;
+            // The postman walks edge lines, some twice.
+            const bool matrix = !euler && befehl != TBefehl::Brieftraeger;
             for (int i = 1; i <= E.Liste.Anzahl; ++i) {
                 const TKante& eintrag = E.Liste.Kanten[i];
                 const TErgebniskante& kante = E.Kanten[i];

@@ -199,6 +199,32 @@ int WenigsteFarben(const TEinfach& E)
     }
 }
 
+// The postman's length: every edge once, plus the cheapest pairing of the
+// odd nodes by brute force over the pairings, with Floyd's distances.
+std::int64_t Briefweglaenge(const TEinfach& E)
+{
+    const std::size_t n = E.Namen.size();
+    constexpr std::int64_t Weit = std::numeric_limits<std::int64_t>::max() / 4;
+    std::vector<std::vector<std::int64_t>> d(n, std::vector<std::int64_t>(n, Weit));
+    std::int64_t summe = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        d[i][i] = 0;
+    for (const auto& [paar, w] : E.Gewicht) {
+        const auto a = static_cast<std::size_t>(paar.first - 'A'), b = static_cast<std::size_t>(paar.second - 'A');
+        d[a][b] = d[b][a] = std::min(d[a][b], w);
+        summe += w;
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j)
+                d[i][j] = std::min(d[i][j], d[i][k] + d[k][j]);
+    std::vector<std::size_t> ungerade;
+    for (std::size_t i = 0; i < n; ++i)
+        if (Grad(E, E.Namen[i]) % 2 != 0)
+            ungerade.push_back(i);
+    return summe + GuenstigstePaarung(d, ungerade);
+}
+
 // Checks the command's result on E against the references above.
 void PruefeGegenReferenz(TBefehl befehl, const TEinfach& E)
 {
@@ -334,6 +360,49 @@ void PruefeGegenReferenz(TBefehl befehl, const TEinfach& E)
                 else
                     EXPECT_EQ(D[i][j], (a == b ? Grad(E, nach) > 0 : d.contains(nach)) ? 1 : 0) << E.Namen[a] << nach;
             }
+        }
+        return;
+    }
+    case TBefehl::Brieftraeger: {
+        // A closed walk over every edge, some twice, as long as the reference.
+        EXPECT_EQ(R.ListeGezeigt, zusammen && !E.Gewicht.empty());
+        if (!R.ListeGezeigt)
+            return;
+        std::set<std::pair<char, char>> benutzt;
+        std::int64_t laenge = 0;
+        for (int k = 1; k <= R.Liste.Anzahl; ++k) {
+            const TKante& e = R.Liste.Kanten[k];
+            ASSERT_TRUE(Kante(E, e.Von, e.Nach)) << e.Von << e.Nach;
+            benutzt.insert(Paar(e.Von, e.Nach));
+            laenge += E.Gewicht.at(Paar(e.Von, e.Nach));
+            if (k > 1) {
+                EXPECT_EQ(e.Von, R.Liste.Kanten[k - 1].Nach) << k;
+            }
+        }
+        EXPECT_EQ(R.Liste.Kanten[1].Von, R.Liste.Kanten[R.Liste.Anzahl].Nach);
+        EXPECT_EQ(benutzt, AlleKanten(E));
+        EXPECT_EQ(laenge, Briefweglaenge(E));
+        EXPECT_EQ(R.Laenge, laenge);
+        return;
+    }
+    case TBefehl::EinfuegenEntferntester: {
+        const TPlainEinfuegen P = PlainEinfuegen(E.Graph);
+        EXPECT_EQ(R.ListeGezeigt, P.Geschlossen);
+        if (P.Geschlossen) {
+            EXPECT_EQ(R.Laenge, P.Laenge);
+            ASSERT_TRUE(KuerzesteRundreise(E).has_value());
+            EXPECT_GE(*R.Laenge, *KuerzesteRundreise(E));
+        }
+        return;
+    }
+    case TBefehl::NaechsterNachbar: {
+        // A tour when the greedy walk closes, never shorter than the shortest.
+        const TPlainNachbar P = PlainNaechsterNachbar(E.Graph);
+        EXPECT_EQ(R.ListeGezeigt, P.Geschlossen);
+        if (P.Geschlossen) {
+            EXPECT_EQ(R.Laenge, P.Laenge);
+            ASSERT_TRUE(KuerzesteRundreise(E).has_value());
+            EXPECT_GE(*R.Laenge, *KuerzesteRundreise(E));
         }
         return;
     }

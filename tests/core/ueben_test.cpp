@@ -1,5 +1,7 @@
 #include "TestGraphs.h"
 
+#include "graph/verfahren/Brieftraeger.h"
+
 #include "graph/befehle/Ablauf.h"
 #include "graph/befehle/Befehle.h"
 #include "graph/modell/Grundtexte.h"
@@ -120,6 +122,17 @@ bool IstGefragt(const TAblauf& A, const TSchritt& vorher, const TSchritt& S)
         return Beginnt(S, "p := vorderster") || Beginnt(S, "Eingrad(j) :=");
     case TBefehl::StarkeZusammenhangskomponenten:
         return Beginnt(S, "v ist fertig") || Beginnt(S, "wenn v in keiner");
+    case TBefehl::NaechsterNachbar:
+        return Beginnt(S, "hänge i an");
+    case TBefehl::EinfuegenEntferntester:
+        return Beginnt(S, "füge v");
+    case TBefehl::Brieftraeger: {
+        // Asked where some pairing costs more than the cheapest.
+        TBrieftraegerzustand Z;
+        const std::vector<TPaarung> alle = AllePaarungen(A.Graph(), Z);
+        return Beginnt(S, "beste Paarung") &&
+               std::any_of(alle.begin(), alle.end(), [&](const TPaarung& p) { return p.Kosten > Z.BesteKosten; });
+    }
     default:
         return false;
     }
@@ -248,6 +261,47 @@ void PruefeFragen(const TAblauf& A)
             ASSERT_EQ(N.Struktur.Seite[F.Knoten], F.Wahl + 1);
             ASSERT_EQ(N.Struktur.Seite[F.Knoten], 3 - N.Struktur.Seite[N.Schrittkante.Von]);
             break;
+        case TFragegrund::Naechster: {
+            // The unvisited neighbour over the lightest edge, the lowest
+            // number among equals, by the matrix.
+            TAdjazenzmatrix M;
+            A.Graph().Adjazenzmatrix(M);
+            const std::int32_t k = V.Aktuell;
+            const auto weg = V.Rundreise.Weg.Belegt();
+            std::int32_t beste = 0;
+            for (std::int32_t i = 1; i <= A.Graph().KnotenAnzahl; ++i)
+                if (std::find(weg.begin(), weg.end(), i) == weg.end() && IstMatrixkante(M[k][i]) &&
+                    (beste == 0 || M[k][i] < M[k][beste]))
+                    beste = i;
+            ASSERT_EQ(F.Knoten, beste);
+            ASSERT_EQ(N.Aktuell, beste);
+            break;
+        }
+        case TFragegrund::Einfuegeknoten:
+            // The node the step puts into the tour, not in it before.
+            ASSERT_EQ(N.Aktuell, F.Knoten);
+            ASSERT_EQ(N.Rundreise.Weg.Anzahl, V.Rundreise.Weg.Anzahl + 1);
+            for (const std::int32_t t : V.Rundreise.Weg.Belegt())
+                ASSERT_NE(t, F.Knoten);
+            break;
+        case TFragegrund::Paarung: {
+            // The right choice is the cheapest pairing, the others cost more.
+            ASSERT_TRUE(F.Wahl >= 0 && static_cast<std::size_t>(F.Wahl) < F.Wahlen.size());
+            TBrieftraegerzustand Z;
+            const std::vector<TPaarung> alle = AllePaarungen(A.Graph(), Z);
+            for (std::size_t i = 0; i < F.Wahlen.size(); ++i) {
+                const auto p = std::find_if(alle.begin(), alle.end(), [&](const TPaarung& q) {
+                    return Paarungswort(A.Graph(), Z, q.Partner) == F.Wahlen[i];
+                });
+                ASSERT_NE(p, alle.end()) << F.Wahlen[i];
+                if (static_cast<std::int32_t>(i) == F.Wahl) {
+                    ASSERT_EQ(p->Kosten, Z.BesteKosten);
+                } else {
+                    ASSERT_GT(p->Kosten, Z.BesteKosten);
+                }
+            }
+            break;
+        }
         case TFragegrund::Kreis:
         case TFragegrund::Verbesserung: {
             ASSERT_TRUE(Enthaelt(F.Grund == TFragegrund::Kreis ? A.Kreise() : A.Verbesserungen(), F.Bis));

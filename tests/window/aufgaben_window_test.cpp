@@ -6,6 +6,7 @@
 #include "graph/aufgaben/Fassung.h"
 #include "graph/aufgaben/Arbeitsblatt.h"
 #include "graph/konstruktion/Konstruktion.h"
+#include "graph/aufgaben/Gegenbeispiel.h"
 #include "ui/aufgaben/Arbeitsblattdialog.h"
 #include "ui/aufgaben/Arbeitsblattdruck.h"
 #include "ui/aufgaben/Zeilenmass.h"
@@ -122,7 +123,28 @@ private slots:
                                          "MI_Arbeitsblatt " + Text(Arbeitsblattbefehl),
                                          "MI_Moodle " + Text(Moodlebefehl),
                                          "MI_Reihenfolge " + Text(Reihenfolgebefehl),
-                                         "MI_Konstruktion " + Text(Konstruktionsbefehl)}));
+                                         "MI_Konstruktion " + Text(Konstruktionsbefehl),
+                                         "MI_Gegenbeispiel " + Text(Gegenbeispielbefehl)}));
+    }
+
+    // A claim chosen puts the smallest graph found that refutes it into the
+    // lists as one step of the history, and says what goes wrong on it.
+    void aCounterexampleBecomesTheGraph()
+    {
+        FakeDialogs d;
+        TForm1 form(d);
+        Oeffne(form);
+        const TGegenbeispiel B = SucheGegenbeispiel(TBehauptung::NaechsterNachbar);
+        QVERIFY(B.Gefunden);
+        auto* punkt = Teil<QAction>("MI_Gegenbeispiel_0");
+        QVERIFY(punkt);
+        QCOMPARE(punkt->text(), Text(Behauptungen[0].Satz));
+        punkt->trigger();
+        QCOMPARE(Memos(form), MemoText(B.Listen.Knoten) + u'|' + MemoText(B.Listen.Kanten));
+        QCOMPARE(d.messages, QStringList{Text(B.Satz)});
+        QVERIFY(Status().contains(Text(B.Satz)));
+        QTest::keyClick(Fenster()[0], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Memos(form), DefaultNodes + u'|' + DefaultEdges);
     }
 
     // The order typed is checked at once on the graph as it stands, and again

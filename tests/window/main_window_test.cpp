@@ -112,12 +112,12 @@ private slots:
         TForm1 form(d);
         const QStringList expected = {
             "Datei: Neu | Öffnen... | Zuletzt geöffnet | Beispiele | Speichern... | Handbuch | Über Graphen | - | Beenden",
-            "Eulerkreis: Prüfe Existenz | Finde Eulerkreis | Finde Eulerweg",
+            "Eulerkreis: Prüfe Existenz | Finde Eulerkreis | Finde Eulerweg | Briefträger",
             "Darstellung als...: Adjazenzmatrix | Adjazenzliste | Zeichnung | - | Färben (Greedy) | "
             "Färben (Welsh-Powell) | Chromatische Zahl | - | Warshall",
             "Traversierung: Tiefensuche | Tiefensuche mit Stack | Breitensuche mit Queue | - | Bipartit? | "
             "Zusammenhangskomponenten | - | Topologische Sortierung | Starke Zusammenhangskomponenten",
-            "Rundreiseproblem: Hamilton | TSP",
+            "Rundreiseproblem: Hamilton | TSP | - | Nächster Nachbar | Einfügen (entferntester Knoten)",
             "Kürzeste Wege: Dijkstra | - | Kruskal | Prim | - | Floyd",
         };
         QStringList menus;

@@ -27,9 +27,10 @@
 #include <algorithm>
 
 TAufgabenmenue::TAufgabenmenue(TZeichnungsfenster& fenster, Dialogs& dialogs, const TGraphverlauf& verlauf, Rahmen rahmen,
-                     Stelle stelle)
+                     Stelle stelle, Setze setze)
     : QObject(&fenster), fenster_(fenster), dialogs_(dialogs), verlauf_(verlauf), rahmen_(std::move(rahmen)),
-      stelle_(std::move(stelle)), datei_{QStringLiteral("pdf"), Text(Blattdatei), Text(Blattfilter)},
+      stelle_(std::move(stelle)), setze_(std::move(setze)),
+      datei_{QStringLiteral("pdf"), Text(Blattdatei), Text(Blattfilter)},
       moodledatei_{QStringLiteral("xml"), Text(Moodledatei), Text(Moodlefilter)}
 {
     aufgabe_.Startwert = static_cast<std::uint32_t>(aufgabenwahl::NeuerStartwert());
@@ -46,6 +47,24 @@ TAufgabenmenue::TAufgabenmenue(TZeichnungsfenster& fenster, Dialogs& dialogs, co
     befehl(Moodlebefehl, "MI_Moodle", &TAufgabenmenue::MI_MoodleClick);
     befehl(Reihenfolgebefehl, "MI_Reihenfolge", &TAufgabenmenue::MI_ReihenfolgeClick);
     befehl(Konstruktionsbefehl, "MI_Konstruktion", &TAufgabenmenue::MI_KonstruktionClick);
+    // One item per claim: the choice is the whole question.
+    QMenu* gegenbeispiel = fenster_.Uebungen().addMenu(Text(Gegenbeispielbefehl));
+    gegenbeispiel->menuAction()->setObjectName(QStringLiteral("MI_Gegenbeispiel"));
+    for (const TBehauptungsart& art : Behauptungen) {
+        QAction* action = gegenbeispiel->addAction(Text(art.Satz));
+        const TBehauptung behauptung = art.Behauptung;
+        action->setObjectName(QStringLiteral("MI_Gegenbeispiel_") + QString::number(static_cast<int>(behauptung)));
+        connect(action, &QAction::triggered, this,
+                [this, behauptung] { rahmen_([this, behauptung] { Gegenbeispiel(behauptung); }); });
+    }
+}
+
+void TAufgabenmenue::Gegenbeispiel(TBehauptung behauptung)
+{
+    const TGegenbeispiel B = SucheGegenbeispiel(behauptung);
+    if (B.Gefunden && setze_ && !setze_(B.Listen, B.Satz))
+        return;
+    dialogs_.Message(&fenster_, Text(B.Satz));
 }
 
 void TAufgabenmenue::MI_ReihenfolgeClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/aufgaben/Arbeitsblatt.h"
+#include "graph/aufgaben/Gegenbeispiel.h"
 #include "ui/gemeinsam/Dialogs.h"
 
 #include <QObject>
@@ -19,7 +20,8 @@ class TZeichnungsfenster;
 // "Arbeitsblatt..." makes a sheet of tasks, of seeds or of the current
 // graph, as a PDF file or on the printer; "Für Moodle exportieren..." writes
 // tasks as a question pool that Moodle imports; "Reihenfolge prüfen..."
-// checks an order a pupil types against every order of visiting neighbours.
+// checks an order a pupil types against every order of visiting neighbours;
+// "Gegenbeispiel suchen" puts in a small graph on which a claim fails.
 class TAufgabenmenue : public QObject {
     Q_OBJECT
 
@@ -28,9 +30,12 @@ public:
     using Rahmen = std::function<void(const std::function<void()>& befehl)>;
     // Puts the task's graph into the lists, as an undoable step.
     using Stelle = std::function<void(const TAufgabe& aufgabe)>;
+    // Puts a graph's lists in, as an undoable step, with the status line's
+    // sentence; false when the user keeps the graph there.
+    using Setze = std::function<bool(const TListen& listen, const std::string& meldung)>;
 
     TAufgabenmenue(TZeichnungsfenster& fenster, Dialogs& dialogs, const TGraphverlauf& verlauf, Rahmen rahmen,
-              Stelle stelle);
+              Stelle stelle, Setze setze = {});
     ~TAufgabenmenue() override;
 
     void MI_AufgabeClick();
@@ -41,6 +46,8 @@ public:
     // "Konstruktionsaufgabe...": the conditions chosen stand as a checklist
     // beside the picture, ticked as the graph is built.
     void MI_KonstruktionClick();
+    // Searches the smallest graph that refutes the claim and puts it in.
+    void Gegenbeispiel(TBehauptung behauptung);
 
 private:
     // The checklist's task, with a found solution, as a PDF sheet.
@@ -51,6 +58,7 @@ private:
     const TGraphverlauf& verlauf_;
     Rahmen rahmen_;
     Stelle stelle_;
+    Setze setze_;
     // The choices shown next: the last ones.
     TAufgabenwahl aufgabe_;
     TBlattwahl blatt_;

@@ -628,7 +628,14 @@ void TForm1::MI_ZeichnungClick()
         zeichnung_->SetzeHilfe([this](const std::string& seite, QWidget* von) { Handbuch(seite, von); });
         new TAufgabenmenue(
             *zeichnung_, dialogs_, *verlauf_, [this, rahmen](const std::function<void()>& befehl) { rahmen(zeichnung_.get(), befehl); },
-            [this](const TAufgabe& aufgabe) { StelleAufgabe(aufgabe); });
+            [this](const TAufgabe& aufgabe) { StelleAufgabe(aufgabe); },
+            [this](const TListen& listen, const std::string& meldung) {
+                if (!OfferToSave())
+                    return false;
+                const TGraph G = GraphAusListen(listen);
+                Ersetze(G, Anordnen(ZeichnungAus(G, {}, {})), meldung);
+                return true;
+            });
     }
     zeichnung_->Zeige();
 }
