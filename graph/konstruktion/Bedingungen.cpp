@@ -81,6 +81,14 @@ std::vector<std::int32_t> Besuchsfolge(const TGraph& G, const TErgebnis& E)
 {
     std::vector<std::int32_t> folge;
     const std::int32_t n = GenutzteKnoten(G);
+    // The sorting: its nodes by their places.
+    if (E.MitPlaetzen) {
+        for (std::int32_t platz = 1; platz <= n; ++platz)
+            for (std::int32_t i = 1; i <= n; ++i)
+                if (E.Platz[i] == platz)
+                    folge.push_back(i);
+        return folge;
+    }
     for (std::int32_t baum = 1; baum <= E.Baeume; ++baum) {
         for (std::int32_t i = 1; i <= n; ++i)
             if (E.Baum[i] == baum) {
@@ -113,7 +121,8 @@ TBedingungspruefung PruefeReihenfolgebedingung(const TBedingung& b, const TGraph
     const std::vector<std::int32_t> eigene = Besuchsfolge(G, E);
     if (eigene == gewuenscht.Knoten)
         return Erfuellt();
-    std::string grund = std::string("„") + Befehlsname(b.Befehl) + "“ besucht " + Folgetext(G, eigene) + ".";
+    std::string grund = std::string("„") + Befehlsname(b.Befehl) + (E.MitPlaetzen ? "“ ordnet " : "“ besucht ") +
+                        (eigene.empty() ? std::string("keinen Knoten ein") : Folgetext(G, eigene)) + ".";
     const TReihenfolgepruefung moeglich = PruefeReihenfolge(b.Befehl, G, gewuenscht.Knoten);
     grund += " " + (moeglich.Moeglich ? std::string("Die gewünschte Reihenfolge wäre bei anderer Wahl unter "
                                                     "Nachbarn möglich, doch das Programm nimmt den, der in der "

@@ -105,8 +105,9 @@ inline constexpr TBedingungsquelle Bedingungsquellen[] = {
     {TBefehl::FaerbenGreedy, {}},
     {TBefehl::FaerbenWelshPowell, {}},
     {TBefehl::ChromatischeZahl, bedingungen::Farben},
-    // Acyclic and strongly connected are read from the lists (Grundbedingungen).
-    {TBefehl::TopologischeSortierung, {}},
+    // Acyclic and strongly connected are read from the lists (Grundbedingungen);
+    // the sorting brings its order as the searches do.
+    {TBefehl::TopologischeSortierung, bedingungen::Traversierung},
     {TBefehl::StarkeZusammenhangskomponenten, {}},
     {TBefehl::Floyd, {}},
     {TBefehl::Warshall, {}},

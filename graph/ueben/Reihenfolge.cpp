@@ -138,6 +138,58 @@ TReihenfolgepruefung Dijkstra(const TGraph& G, const TFolge& folge, std::int32_t
     return Moeglich(G, folge);
 }
 
+// Kahn's queue: each batch of nodes freed at once stands behind the ones
+// before it, in any order within; the next node comes from the front batch.
+TReihenfolgepruefung Topologisch(const TGraph& G, const TFolge& folge)
+{
+    const std::int32_t n = GenutzteKnoten(G);
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    std::vector<std::int32_t> hinein(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t i = 1; i <= n; ++i)
+        for (std::int32_t j = 1; j <= n; ++j)
+            if (IstMatrixkante(M[i][j]))
+                ++hinein[static_cast<std::size_t>(j)];
+    std::vector<bool> genommen(static_cast<std::size_t>(n) + 1, false);
+    std::deque<std::vector<std::int32_t>> queue(1);
+    for (std::int32_t j = 1; j <= n; ++j)
+        if (hinein[static_cast<std::size_t>(j)] == 0)
+            queue.front().push_back(j);
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        const std::int32_t v = folge[i];
+        while (!queue.empty() && queue.front().empty())
+            queue.pop_front();
+        if (genommen[static_cast<std::size_t>(v)])
+            return Bruch(i, Anfang(G, folge, i) + Name(G, v) + " ist schon eingeordnet.");
+        if (queue.empty())
+            return Bruch(i, Anfang(G, folge, i) + "Die Queue ist leer: ein Kreis hält die übrigen Knoten auf.");
+        std::vector<std::int32_t>& vorn = queue.front();
+        const auto stelle = std::find(vorn.begin(), vorn.end(), v);
+        if (stelle == vorn.end()) {
+            const std::string warum = hinein[static_cast<std::size_t>(v)] > 0
+                                          ? Name(G, v) + " hat noch " + Anzahl(hinein[static_cast<std::size_t>(v)],
+                                                                            "Pfeil", "Pfeile") + " hinein"
+                                          : Name(G, v) + " steht in der Queue hinter " + Aufzaehlung(G, vorn);
+            return Bruch(i, Anfang(G, folge, i) + warum + ".");
+        }
+        vorn.erase(stelle);
+        genommen[static_cast<std::size_t>(v)] = true;
+        std::vector<std::int32_t> frei;
+        for (std::int32_t j = 1; j <= n; ++j)
+            if (IstMatrixkante(M[v][j]) && --hinein[static_cast<std::size_t>(j)] == 0 && !genommen[static_cast<std::size_t>(j)])
+                frei.push_back(j);
+        if (!frei.empty())
+            queue.push_back(std::move(frei));
+    }
+    std::vector<std::int32_t> fehlen;
+    for (std::int32_t j = 1; j <= n; ++j)
+        if (!genommen[static_cast<std::size_t>(j)])
+            fehlen.push_back(j);
+    if (!fehlen.empty())
+        return Bruch(folge.size(), "Die Sortierung ordnet jeden Knoten ein; es fehlen noch " + Aufzaehlung(G, fehlen) + ".");
+    return Moeglich(G, folge);
+}
+
 } // namespace
 
 TReihenfolgeart Reihenfolgeart(TBefehl befehl)
@@ -150,6 +202,8 @@ TReihenfolgeart Reihenfolgeart(TBefehl befehl)
         return TReihenfolgeart::Breitensuche;
     case TBefehl::Dijkstra:
         return TReihenfolgeart::Dijkstra;
+    case TBefehl::TopologischeSortierung:
+        return TReihenfolgeart::Topologisch;
     case TBefehl::ExistenzEulerkreis:
     case TBefehl::FindeEulerkreis:
     case TBefehl::FindeEulerweg:
@@ -163,7 +217,6 @@ TReihenfolgeart Reihenfolgeart(TBefehl befehl)
     case TBefehl::FaerbenGreedy:
     case TBefehl::FaerbenWelshPowell:
     case TBefehl::ChromatischeZahl:
-    case TBefehl::TopologischeSortierung:
     case TBefehl::StarkeZusammenhangskomponenten:
     case TBefehl::Floyd:
     case TBefehl::Warshall:
@@ -173,6 +226,13 @@ TReihenfolgeart Reihenfolgeart(TBefehl befehl)
         return TReihenfolgeart::Keine;
     }
     return TReihenfolgeart::Keine;
+}
+
+bool JedeReihenfolgeUebbar(TBefehl befehl)
+{
+    const TReihenfolgeart art = Reihenfolgeart(befehl);
+    return art == TReihenfolgeart::Tiefensuche || art == TReihenfolgeart::Breitensuche ||
+           art == TReihenfolgeart::Dijkstra;
 }
 
 TReihenfolgepruefung PruefeReihenfolge(TBefehl befehl, const TGraph& G, const std::vector<std::int32_t>& folge,
@@ -195,6 +255,8 @@ TReihenfolgepruefung PruefeReihenfolge(TBefehl befehl, const TGraph& G, const st
         if (start < 1 || start > n)
             return Bruch(0, "Der Start ist kein Knoten des Graphen.");
         return Dijkstra(gelesen, folge, start);
+    case TReihenfolgeart::Topologisch:
+        return Topologisch(gelesen, folge);
     case TReihenfolgeart::Keine:
         break;
     }

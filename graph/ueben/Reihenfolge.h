@@ -13,12 +13,17 @@
 // against every order of visiting neighbours, not only the ascending one the
 // program takes. The searches start at the list's first node and begin anew
 // at the lowest unvisited node, as the program's do; Dijkstra's order is the
-// order in which the nodes become finished, ties in either order.
+// order in which the nodes become finished, ties in either order; a
+// topological order is Kahn's with its queue: the nodes freed at once (at the
+// start, or by one node's arcs) enter it in any order among themselves.
 
 // Which orders a command makes: none for a command whose order is not a
 // question of ties (the compiler asks each new command).
-enum class TReihenfolgeart { Keine, Tiefensuche, Breitensuche, Dijkstra };
+enum class TReihenfolgeart { Keine, Tiefensuche, Breitensuche, Dijkstra, Topologisch };
 TReihenfolgeart Reihenfolgeart(TBefehl befehl);
+// Practice takes any valid next step of these: the searches and Dijkstra,
+// whose runs can follow a choice (graph/ueben/Uebung.h).
+bool JedeReihenfolgeUebbar(TBefehl befehl);
 
 struct TReihenfolgepruefung {
     bool Moeglich = false;

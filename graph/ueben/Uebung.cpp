@@ -494,7 +494,7 @@ std::string TUebung::Stand() const
                        Anzahl(static_cast<std::int64_t>(nummer_), "Frage", "Fragen") + " beim ersten Versuch richtig";
     if (const std::size_t zweite = Zweite())
         text += ", " + rtl::IntToStr(static_cast<std::int64_t>(zweite)) + " beim zweiten";
-    if (jede_ && Reihenfolgeart(ablauf_->Befehl()) != TReihenfolgeart::Keine)
+    if (jede_ && JedeReihenfolgeUebbar(ablauf_->Befehl()))
         text += JedeReihenfolgeStand;
     return text;
 }

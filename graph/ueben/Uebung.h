@@ -48,7 +48,7 @@ public:
     // Whether any valid next step counts, not only the program's: for the
     // searches any unvisited neighbour, for Dijkstra any node at the least
     // distance. Switching starts over; a command without such choices
-    // (Reihenfolgeart Keine) is practised as without the mode.
+    // (JedeReihenfolgeUebbar false) is practised as without the mode.
     bool JedeReihenfolge() const { return jede_; }
     void JedeReihenfolge(bool an);
     const std::vector<TFrage>& Fragen() const { return fragen_; }

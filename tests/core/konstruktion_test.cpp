@@ -98,6 +98,10 @@ std::vector<TFall> Faelle()
         {"Pfeilkreis stark", kreis, Bed(TBedingungsart::StarkZusammenhaengend), true},
         {"Kette nicht stark", kette, Bed(TBedingungsart::StarkZusammenhaengend), false, "schwach"},
         {"Kette kreisfrei", kette, Bed(TBedingungsart::Kreisfrei), true},
+        {"Kette sortiert", kette, Folge(TBefehl::TopologischeSortierung, "A B C"), true},
+        {"Kette anders sortiert", kette, Folge(TBefehl::TopologischeSortierung, "A C B"), false,
+         "„Topologische Sortierung“ ordnet A, B, C. Nach A kann C nicht kommen: C hat noch 1 Pfeil hinein."},
+        {"Kreis unsortierbar", kreis, Folge(TBefehl::TopologischeSortierung, "A B C"), false, "ordnet keinen Knoten ein"},
         {"Pfeilkreis nicht kreisfrei", kreis, Bed(TBedingungsart::Kreisfrei), false, "Kreis"},
         {"ungerichtet nicht kreisfrei", dreieck, Bed(TBedingungsart::Kreisfrei), false, "ungerichtet"},
     };
@@ -317,7 +321,7 @@ TEST(Konstruktion, DerDialogHatFuerJedeArtEineZeileUndJedeTraversierungIhreReihe
     }
     EXPECT_EQ(arten.size(), static_cast<std::size_t>(Farbenzahl) + 1);
     EXPECT_EQ(folgen, (std::set<TBefehl>{TBefehl::Tiefensuche, TBefehl::TiefensucheMitStack,
-                                         TBefehl::BreitensucheMitQueue}));
+                                         TBefehl::BreitensucheMitQueue, TBefehl::TopologischeSortierung}));
 }
 
 TEST(Konstruktion, DasBlattSagtImSchluesselEineGefundeneLoesungOderDassKeineGefundenWurde)

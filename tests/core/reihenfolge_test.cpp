@@ -245,3 +245,91 @@ TEST(Reihenfolge, SaysWhereAndWhyAnOrderBreaks)
 }
 
 } // namespace
+
+namespace {
+
+// Kahn's orders by brute force: at each step any node of the front batch
+// (the nodes freed at once), its freed successors a batch behind the rest.
+std::set<TFolge> AlleSortierungen(const TGraph& G)
+{
+    const int n = GenutzteKnoten(G);
+    TAdjazenzmatrix M;
+    G.Adjazenzmatrix(M);
+    std::set<TFolge> alle;
+    const std::function<void(std::vector<int>, std::vector<std::vector<int>>, TFolge)> weiter =
+        [&](std::vector<int> hinein, std::vector<std::vector<int>> queue, TFolge folge) {
+            while (!queue.empty() && queue.front().empty())
+                queue.erase(queue.begin());
+            if (queue.empty()) {
+                alle.insert(folge);
+                return;
+            }
+            for (std::size_t k = 0; k < queue.front().size(); ++k) {
+                auto h = hinein;
+                auto q = queue;
+                auto f = folge;
+                const int v = q.front()[k];
+                q.front().erase(q.front().begin() + static_cast<std::ptrdiff_t>(k));
+                f.push_back(v);
+                std::vector<int> frei;
+                for (int j = 1; j <= n; ++j)
+                    if (IstMatrixkante(M[v][j]) && --h[static_cast<std::size_t>(j)] == 0)
+                        frei.push_back(j);
+                if (!frei.empty())
+                    q.push_back(frei);
+                weiter(h, q, f);
+            }
+        };
+    std::vector<int> hinein(static_cast<std::size_t>(n) + 1, 0);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            if (IstMatrixkante(M[i][j]))
+                ++hinein[static_cast<std::size_t>(j)];
+    std::vector<int> erste;
+    for (int j = 1; j <= n; ++j)
+        if (hinein[static_cast<std::size_t>(j)] == 0)
+            erste.push_back(j);
+    weiter(hinein, {erste}, {});
+    return alle;
+}
+
+// Every arrangement of the nodes, and every prefix of it: accepted exactly
+// when Kahn's queue with some order of ties gives it, complete; and each
+// accepted order sends every arc forward.
+TEST(Reihenfolge, ATopologicalOrderIsKahnsWithAnyOrderOfTies)
+{
+    for (int nummer = 0; nummer < 200; ++nummer) {
+        const TGraph G = Klein(nummer, true);
+        const std::set<TFolge> alle = AlleSortierungen(G);
+        TFolge folge(static_cast<std::size_t>(GenutzteKnoten(G)));
+        std::iota(folge.begin(), folge.end(), 1);
+        do {
+            const TReihenfolgepruefung p = PruefeReihenfolge(TBefehl::TopologischeSortierung, G, folge);
+            const bool vollstaendig = alle.count(folge) == 1 && folge.size() == static_cast<std::size_t>(GenutzteKnoten(G));
+            ASSERT_EQ(p.Moeglich, vollstaendig) << nummer << ": " << p.Text;
+            if (p.Moeglich)
+                for (int k = 1; k <= GenutzteKanten(G); ++k) {
+                    const auto a = std::find(folge.begin(), folge.end(), ErsterKnoten(G, G.Kanten[k].Von));
+                    const auto b = std::find(folge.begin(), folge.end(), ErsterKnoten(G, G.Kanten[k].Nach));
+                    if (G.Kanten[k].Gewicht >= 1)
+                        EXPECT_LT(a, b) << nummer;
+                }
+        } while (std::next_permutation(folge.begin(), folge.end()));
+    }
+    const TGraph G = MakeGraph("ABCD", {"AC,1", "BC,1", "CD,1"});
+    TGraph D = G;
+    D.Gerichtet = true;
+    EXPECT_EQ(PruefeReihenfolge(TBefehl::TopologischeSortierung, D, "B A C D").Text,
+              "Die Reihenfolge B, A, C, D ist möglich.");
+    EXPECT_EQ(PruefeReihenfolge(TBefehl::TopologischeSortierung, D, "A C B D").Text,
+              "Nach A kann C nicht kommen: C hat noch 1 Pfeil hinein.");
+    const TGraph F = [] {
+        TGraph g = MakeGraph("ABC", {"AC,1"});
+        g.Gerichtet = true;
+        return g;
+    }();
+    EXPECT_EQ(PruefeReihenfolge(TBefehl::TopologischeSortierung, F, "A C B").Text,
+              "Nach A kann C nicht kommen: C steht in der Queue hinter B.");
+}
+
+} // namespace

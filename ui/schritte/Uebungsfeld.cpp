@@ -462,7 +462,7 @@ void TUebungsfeld::Zeige()
         return;
     const TFrage* F = uebung_ ? uebung_->Frage() : nullptr;
     // Only the searches and Dijkstra have other valid steps.
-    CB_JedeReihenfolge->setVisible(ablauf_ && Reihenfolgeart(ablauf_->Befehl()) != TReihenfolgeart::Keine);
+    CB_JedeReihenfolge->setVisible(ablauf_ && JedeReihenfolgeUebbar(ablauf_->Befehl()));
     L_Frage->setText(uebung_ ? Text(uebung_->Fragetext()) : Text(UebenWaehlen));
     const std::string anleitung = uebung_ ? uebung_->Anleitung() : std::string();
     L_Anleitung->setText(Text(anleitung));
