@@ -201,6 +201,7 @@ void Sitzung(std::string_view bytes)
     TFragen f(bytes);
     // The last answer that gave the lists.
     std::string letzte;
+    int aufgaben = 0;
     for (int n = 0; f.Da() && n < 24; ++n) {
         std::string antwort;
         switch (f.Byte() % 12) {
@@ -249,12 +250,18 @@ void Sitzung(std::string_view bytes)
         }
         case 9: {
             const std::int32_t befehl = f.Klein(), stufe = f.Klein() % 4;
+            // A task costs thousands of the other questions: one per input.
+            if (aufgaben++ > 0)
+                continue;
             antwort = bruecke::Aufgabe(befehl, stufe, f.Klein(), f.Klein());
             break;
         }
         case 10: {
+            // A sheet's count beyond two and the refused ones are read alike.
             const std::int32_t stufe = f.Klein() % 4, anzahl = f.Klein() % 8;
-            antwort = bruecke::Arbeitsblatt(f.Text(), stufe, f.Klein(), anzahl);
+            if (aufgaben++ > 0)
+                continue;
+            antwort = bruecke::Arbeitsblatt(f.Text(), stufe, f.Klein(), anzahl > 2 && anzahl < 7 ? 2 : anzahl);
             break;
         }
         default:
