@@ -317,7 +317,8 @@ TEntfernungslesung LiesEntfernungen(std::string_view text)
         const std::size_t zahl = paar.find_first_of("-0123456789");
         const std::string_view name = Getrimmt(paar.substr(0, std::min(zahl, paar.size())));
         std::string_view ohne = name;
-        if (!ohne.empty() && (ohne.back() == ':' || ohne.back() == '='))
+        // "B: 3" and "B=3" name B; a node named ":" or "=" keeps its name.
+        if (ohne.size() > 1 && (ohne.back() == ':' || ohne.back() == '='))
             ohne = Getrimmt(ohne.substr(0, ohne.size() - 1));
         const std::optional<std::string> ansi = rtl::Utf8ToAnsi(ohne);
         if (!ansi || ansi->size() != 1 || zahl == std::string_view::npos) {

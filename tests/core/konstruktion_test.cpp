@@ -287,6 +287,9 @@ TEST(Konstruktion, EntfernungenLesenSichWieGetipptOderSagenWarumNicht)
         {"B:2;C=13 ,", {{'B', 2}, {'C', 13}}, ""},
         {"Ä 4", {{'\xC4', 4}}, ""},
         {"B -1", {{'B', -1}}, ""},
+        // A node named by a separator's sign keeps it, and reads back the same.
+        {":=1, = 2", {{':', 1}, {'=', 2}}, ""},
+        {": 1", {{':', 1}}, ""},
         {"", {}, "keinen Knoten"},
         {" , ;", {}, "keinen Knoten"},
         {"BC 2", {}, "„BC 2“ ist kein Knoten"},
