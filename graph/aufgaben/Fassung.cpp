@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <optional>
 
 namespace {
 
@@ -73,8 +72,8 @@ TAufgabe Fassung(const TAufgabe& aufgabe, std::size_t nummer)
     TGraph neu = G;
     // A version is as long to work through as the task: where the order of
     // the list leads the run (Floyd's passes), a relabelling may not.
-    const std::optional<TSchrittnummer> schritte =
-        HatAblauf(befehl) ? std::optional(TAblauf(befehl, G, start).Anzahl()) : std::nullopt;
+    const bool mitAblauf = HatAblauf(befehl);
+    const TSchrittnummer schritte = mitAblauf ? TAblauf(befehl, G, start).Anzahl() : 0;
     for (int versuch = 0; versuch < Versuche; ++versuch) {
         std::vector<std::int32_t> andere;
         for (std::int32_t i = 1; i <= n; ++i)
@@ -91,7 +90,7 @@ TAufgabe Fassung(const TAufgabe& aufgabe, std::size_t nummer)
         // A graph of the user's own may have no one answer; its versions
         // keep what it has.
         if ((!aufgabe.Einwand.empty() || Einwand(befehl, probe, start).empty()) &&
-            (!schritte || TAblauf(befehl, probe, start).Anzahl() == *schritte)) {
+            (!mitAblauf || TAblauf(befehl, probe, start).Anzahl() == schritte)) {
             sigma = s;
             neu = probe;
             break;

@@ -233,8 +233,9 @@ TEST(Matrixbefehle, StepThroughThePassesAndMarkTheChangedCells)
                 continue;
             ASSERT_TRUE(S.Matrix.Geaendert[S.Matrix.Zeile][S.Matrix.Spalte]);
             EXPECT_EQ(S.Aktuell, S.Matrix.Durchgang);
-            if (befehl == TBefehl::Floyd)
+            if (befehl == TBefehl::Floyd) {
                 EXPECT_NE(S.Text.find(" < "), std::string::npos) << S.Text;
+            }
             const TArbeitsstand stand = Arbeitsstand(G, S);
             const TZelle& z = stand.Tafeln.at(0).Zeilen.at(static_cast<std::size_t>(S.Matrix.Zeile - 1))
                                   .at(static_cast<std::size_t>(S.Matrix.Spalte));

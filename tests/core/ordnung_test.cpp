@@ -83,8 +83,9 @@ TEST(TopologischeSortierung, OrdersEveryArcForwardOrNamesARealCycle)
             ASSERT_EQ(*plaetze.rbegin(), n);
             for (std::int32_t i = 1; i <= n; ++i)
                 for (std::int32_t j = 1; j <= n; ++j)
-                    if (IstMatrixkante(M[i][j]))
+                    if (IstMatrixkante(M[i][j])) {
                         ASSERT_LT(E.Platz[i], E.Platz[j]) << G.Knoten[i] << G.Knoten[j];
+                    }
             ASSERT_EQ(E.Liste.Anzahl, 0);
             continue;
         }
@@ -104,8 +105,9 @@ TEST(TopologischeSortierung, OrdersEveryArcForwardOrNamesARealCycle)
         // The nodes placed before the queue ran empty keep every arc forward.
         for (std::int32_t i = 1; i <= n; ++i)
             for (std::int32_t j = 1; j <= n; ++j)
-                if (IstMatrixkante(M[i][j]) && E.Platz[j] != 0)
+                if (IstMatrixkante(M[i][j]) && E.Platz[j] != 0) {
                     ASSERT_TRUE(E.Platz[i] != 0 && E.Platz[i] < E.Platz[j]);
+                }
     }
     EXPECT_GT(mitKreis, 50);
 }

@@ -311,8 +311,9 @@ TEST(Reihenfolge, ATopologicalOrderIsKahnsWithAnyOrderOfTies)
                 for (int k = 1; k <= GenutzteKanten(G); ++k) {
                     const auto a = std::find(folge.begin(), folge.end(), ErsterKnoten(G, G.Kanten[k].Von));
                     const auto b = std::find(folge.begin(), folge.end(), ErsterKnoten(G, G.Kanten[k].Nach));
-                    if (G.Kanten[k].Gewicht >= 1)
+                    if (G.Kanten[k].Gewicht >= 1) {
                         EXPECT_LT(a, b) << nummer;
+                    }
                 }
         } while (std::next_permutation(folge.begin(), folge.end()));
     }
