@@ -41,8 +41,8 @@ std::string Folgewort(const TGraph& G, const TKnotenfolge& f)
     return text.empty() ? "–" : text;
 }
 
-class TToposchrittbeobachter : public TTopobeobachter, public TSchrittbeobachter<TToposchrittbeobachter> {
-    using Basis = TSchrittbeobachter<TToposchrittbeobachter>;
+class TToposchrittbeobachter : public TTopobeobachter, public TStandschrittbeobachter<TToposchrittbeobachter> {
+    using Basis = TStandschrittbeobachter<TToposchrittbeobachter>;
 
 public:
     TToposchrittbeobachter(const TGraph& G, const TTopozustand& Z, TWiedergabe& W) : Basis(W), G(G), Z(Z)
@@ -114,16 +114,7 @@ public:
         Basis::Schluss();
     }
 
-    TSchritt Zustand() const { return S; }
-
 private:
-    void Beginne(std::int32_t zeile)
-    {
-        Basis::NeuerSchritt();
-        S.Zeile = zeile;
-        S.Schrittkante = {};
-    }
-
     void Zeige(std::int32_t p)
     {
         S.Behaelter = {};
@@ -145,11 +136,10 @@ private:
 
     const TGraph& G;
     const TTopozustand& Z;
-    TSchritt S;
 };
 
-class TStarkschrittbeobachter : public TStarkbeobachter, public TSchrittbeobachter<TStarkschrittbeobachter> {
-    using Basis = TSchrittbeobachter<TStarkschrittbeobachter>;
+class TStarkschrittbeobachter : public TStarkbeobachter, public TStandschrittbeobachter<TStarkschrittbeobachter> {
+    using Basis = TStandschrittbeobachter<TStarkschrittbeobachter>;
 
 public:
     // nummer: each component's number in the result, by its place in the
@@ -227,8 +217,6 @@ public:
         Basis::Schluss();
     }
 
-    TSchritt Zustand() const { return S; }
-
 private:
     void Beginne(std::int32_t zeile)
     {
@@ -265,7 +253,6 @@ private:
     const TGraph& G;
     const TStarkzustand& Z;
     const TKnotenzahlen& Nummer;
-    TSchritt S;
 };
 
 } // namespace
